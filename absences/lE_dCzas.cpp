@@ -161,8 +161,8 @@ TCzasPracy_WydrukRok::TCzasPracy_WydrukRok(db::DataSet& b, const KartaRoczna& k,
 void mCzasPracyClick(bool wszyscy, TMKsiega* okno) {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyLista || !BazyKsiega) return;
-  const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-  const int mies = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 12));
+  const int rok = s.okresRoboczy.year();
+  const int mies = s.okresRoboczy.month();
   if (!core::Date::isValid(rok, 1, 1)) return;
   {
     TSzukaj_ZakresDaty zakres;

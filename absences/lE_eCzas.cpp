@@ -61,7 +61,7 @@ TCzasPracy_Edycja::TCzasPracy_Edycja(QWidget* rodzic) : ui::Form(rodzic) {
   setCaption("Karta ewidencji czasu pracy");
   setEnterMovesFocus(true);
   const StanProgramu& s = MKsiega();
-  liczbaDniMiesiaca = ::liczbaDniMiesiaca(s.rokRoboczy, s.miesiacRoboczy);
+  liczbaDniMiesiaca = ::liczbaDniMiesiaca(s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
   db::DataSource* ds = &BazyLista->dsCzasPracy;
   db::Table& dawca = BazyLista->bDawca;
   const bool dawcaOtwarty = dawca.active() && !dawca.isEmpty();
@@ -232,8 +232,8 @@ TCzasPracy_Edycja::TCzasPracy_Edycja(QWidget* rodzic) : ui::Form(rodzic) {
   }
   // The weekdays coloured by the calendar from the month's first day on.
   db::Table& kalendarz = BazyLista->bRobocze;
-  const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-  const int mies = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+  const int rok = s.okresRoboczy.year();
+  const int mies = s.okresRoboczy.month();
   if (kalendarz.active() && core::Date::isValid(rok, mies, 1) &&
       kalendarz.locate("DzienWRoku", {core::Date::fromYmd(rok, mies, 1)})) {
     for (int d = 1; d <= 31 && !kalendarz.eof(); ++d) {

@@ -86,14 +86,14 @@ TCzasPracy_Tabela::TCzasPracy_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rod
 
 void TCzasPracy_Tabela::formActivate() {
   const StanProgramu& s = MKsiega();
-  setCaption(podpisTabeliKart(s.rokRoboczy, s.miesiacRoboczy));
+  setCaption(podpisTabeliKart(s.okresRoboczy.yearText(), s.okresRoboczy.monthText()));
   ui::GridForm::formActivate();
 }
 
 void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
   const StanProgramu& s = MKsiega();
-  const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-  const int mies = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+  const int rok = s.okresRoboczy.year();
+  const int mies = s.okresRoboczy.month();
   if (!core::Date::isValid(rok, mies, 1)) return;
   const core::Date pierwszy = core::Date::fromYmd(rok, mies, 1);
   db::Table& k = karty();
@@ -147,8 +147,8 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
       };
       auto zbuduj = [&] {
         k.append();
-        przygotujKarteCzasuPracy(k, biorca, b.bRobocze, b.bDawca, dieta, placa, s.rokRoboczy,
-                                 s.miesiacRoboczy);
+        przygotujKarteCzasuPracy(k, biorca, b.bRobocze, b.bDawca, dieta, placa,
+                                 s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
       };
       if (jednaOsoba) {
         int wynik = ui::mrCancel;
@@ -326,7 +326,8 @@ void mEdycjaCzasuPracyClick() {
   const StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyLista) return;
   db::Table& k = BazyLista->bCzasPracy;
-  k.setFilter("LPROK=" + db::quote(s.rokRoboczy) + " and LPMIESIAC=" + db::quote(s.miesiacRoboczy));
+  k.setFilter("LPROK=" + db::quote(s.okresRoboczy.yearText()) +
+              " and LPMIESIAC=" + db::quote(s.okresRoboczy.monthText()));
   k.setFiltered(true);
   try {
     OtwartaTabela tabela(k);

@@ -55,7 +55,7 @@ struct TabelaKartRoku {
   db::Table* tabela = nullptr;
   explicit TabelaKartRoku(int rok) {
     db::Table& robocza = bazyEUrlo().bCzasPracy;
-    if (std::to_string(rok) == MKsiega().rokRoboczy) {
+    if (std::to_string(rok) == MKsiega().okresRoboczy.yearText()) {
       tabela = &robocza;
       return;
     }
@@ -209,7 +209,7 @@ void TEdycja_UrlopowaKartoteka::otworzWpis() {
       u.append();
       u.fieldByName("CoWpisano").setAsString(trybWpisu == Tryb::NowyUrlop ? "-" : "+");
       if (trybWpisu == Tryb::NowyWymiar) {
-        const int rok = static_cast<int>(core::strToIntDef(MKsiega().rokRoboczy, 0));
+        const int rok = MKsiega().okresRoboczy.year();
         if (core::Date::isValid(rok, 1, 1))
           u.fieldByName("DataOdDnia").setAsDate(core::Date::fromYmd(rok, 1, 1));
       }
@@ -266,8 +266,7 @@ void TEdycja_UrlopowaKartoteka::podpowiedzKalendarza(bool poczatek) {
   if (!e->calendar() || !e->date().isEmpty()) return;
   const StanProgramu& s = MKsiega();
   const core::Date dzien =
-      poczatek ? dzienKalendarzaPoczatku({}, static_cast<int>(core::strToIntDef(s.rokRoboczy, 0)),
-                                         static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),
+      poczatek ? dzienKalendarzaPoczatku({}, s.okresRoboczy.year(), s.okresRoboczy.month(),
                                          koniecOstatniegoWpisu)
                : poleEUrlo("DataOdDnia");
   if (dzien.isEmpty()) return;

@@ -35,7 +35,7 @@ db::Table& urlopyGUrlo() {
 }
 
 int rokRoboczy() {
-  return static_cast<int>(core::strToIntDef(MKsiega().rokRoboczy, 0));
+  return MKsiega().okresRoboczy.year();
 }
 
 ui::GridFormDescription opisGUrlo() {
@@ -366,7 +366,7 @@ void TTabela_UrlopowaKartoteka::KlawDrukujWgRodzaju() {
   core::Date od, doDnia;
   try {
     const int rok = rokRoboczy();
-    const int mies = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+    const int mies = s.okresRoboczy.month();
     if (!core::Date::isValid(rok, mies, 1)) return;
     TSzukaj_ZakresDaty zakres;
     const core::Date pierwszy = core::Date::fromYmd(rok, mies, 1);

@@ -247,8 +247,8 @@ void TEdycja_ZasilkowChorobowych::PodpowiedzKalendarzClick() {
   core::Date od = dataPola(z, "DataOdDnia");
   if (od == core::Date{}) {
     const StanProgramu& s = MKsiega();
-    const int r = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-    const int m = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+    const int r = s.okresRoboczy.year();
+    const int m = s.okresRoboczy.month();
     const core::Date poczatek =
         core::Date::isValid(r, m, 1) ? core::Date::fromYmd(r, m, 1) : core::Date::today();
     const core::Date koniec = stan_.poprzedni.dataDoDnia;

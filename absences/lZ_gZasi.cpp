@@ -166,7 +166,7 @@ void TTabela_ZasilkowChorobowych::formShow() {
   if (!obliczZasilkiWgKodow(1) || !obliczZasilkiWgKodow(2))
     Komunikat->setText(ui::qs("Brak dostępu do bazy z kodami zasiłków!  Powtórz za chwilę ..."));
   NaglowekRoku->setText(
-      ui::qs("Liczba dni zwolnienia ZLA  w   " + MKsiega().rokRoboczy + " roku : "));
+      ui::qs("Liczba dni zwolnienia ZLA  w   " + MKsiega().okresRoboczy.yearText() + " roku : "));
   if (zasilkiGZasi().active()) zasilkiGZasi().last();
   grid()->setFocus();
 }
@@ -195,7 +195,7 @@ bool TTabela_ZasilkowChorobowych::obliczZasilkiWgKodow(int krok) {
                          static_cast<int>(z.fieldByName("DniZasilek").asInteger())});
       if (tu != 0) z.gotoBookmark(tu);
     }
-    const std::array<int, 10> dni = dniZasilkuWgKodow(wpisy, MKsiega().rokRoboczy);
+    const std::array<int, 10> dni = dniZasilkuWgKodow(wpisy, MKsiega().okresRoboczy.yearText());
     for (std::size_t s = 0; s < 10; ++s)
       DniKodu[s]->setText(ui::qs(etykietaDniZasilku(nazwy_[s], dni[s])));
     DniNieprzerwane->setText(ui::qs(std::to_string(dniNieprzerwanegoZwolnienia(wpisy)) + " dni"));
@@ -327,7 +327,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
   {
     TSzukaj_ZakresDaty zakres(this);
     const StanProgramu& s = MKsiega();
-    const int r = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
+    const int r = s.okresRoboczy.year();
     if (core::Date::isValid(r, 1, 1)) {
       zakres.ustawDateOd(core::Date::fromYmd(r, 1, 1));
       zakres.ustawDateDo(core::Date::fromYmd(r, 12, 31));
@@ -392,8 +392,8 @@ void TTabela_ZasilkowChorobowych::KlawInfoClick() {
 void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
   StanProgramu& s = MKsiega();
   const int rodzaj = static_cast<int>(std::llround(s.wartoscPrzekazana.toDouble()));
-  const int r = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-  const int m = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
+  const int r = s.okresRoboczy.year();
+  const int m = s.okresRoboczy.month();
   if (!core::Date::isValid(r, m, 1)) return;
   core::Date od = core::Date::fromYmd(r, m, 1);
   core::Date doDnia = ostatniDzienMiesiaca(od);
@@ -415,12 +415,13 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
       doDnia = ostatniDzienMiesiaca(od);
     }
   }
-  s.parametrOkna = tytulZestawieniaZasilkow(rodzaj, od, doDnia, s.rokRoboczy, s.miesiacRoboczy);
+  s.parametrOkna = tytulZestawieniaZasilkow(rodzaj, od, doDnia, s.okresRoboczy.yearText(),
+                                            s.okresRoboczy.monthText());
   db::Table& z = zasilkiGZasi();
   db::Query q;
   try {
     przygotujZapytanieZasilkow(q, core::joinPath(z.folder(), z.tableName()), rodzaj, od, doDnia,
-                               s.rokRoboczy, s.miesiacRoboczy, wgDaty);
+                               s.okresRoboczy.yearText(), s.okresRoboczy.monthText(), wgDaty);
     q.open();
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd otwarcia:  \"SQL-zasiłki\".");

@@ -110,8 +110,7 @@ void mInformacjaWykorzystanieUrlopowClick() {
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     try {
       const core::Date d = s.dataPodpowiadana;
-      TWydruk_UrlopoweWykorzystanie wydruk(biorca, *urlopy, *konfig,
-                                           static_cast<int>(core::strToIntDef(s.rokRoboczy, 0)),
+      TWydruk_UrlopoweWykorzystanie wydruk(biorca, *urlopy, *konfig, s.okresRoboczy.year(),
                                            d == core::Date{} ? "" : d.toString());
       rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
       if (rep::printAsSettings(wydruk.QuickRep1, ustawienia,
@@ -155,8 +154,7 @@ void mInformacjaWykorzystanieUrlopowExcelClick(TMKsiega* okno) {
     OtwartaTabela konfig(BazyKsiega->bKonfig);
     ZrzutArkusza z;
     z.folder = folderEksportu(konfig->fieldByName("Path4").asString());
-    z.rokRoboczy = s.rokRoboczy;
-    z.miesiacRoboczy = s.miesiacRoboczy;
+    z.okresRoboczy = s.okresRoboczy;
     z.chwila = core::DateTime::now();
     if (okno && okno->ProgressBar0) {
       ui::ProgressGroup* p = okno->ProgressBar0;

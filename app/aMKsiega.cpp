@@ -745,7 +745,7 @@ void TMKsiega::MZmianaOperatoraClick() {
 
 void TMKsiega::pokazOkres() {
   try {
-    PasekStanu->setPanelText(0, nazwaMiesiaca(2, std::stoi(miesiacRoboczy), rokRoboczy));
+    PasekStanu->setPanelText(0, nazwaMiesiaca(2, okresRoboczy));
   } catch (const std::exception&) {
     PasekStanu->setPanelText(0, "");
   }

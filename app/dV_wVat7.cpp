@@ -69,16 +69,17 @@ TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui
 
 void TWybierzDeklaracje_Vat7_Pit4::formActivate() {
   const StanProgramu& s = MKsiega();
-  ComboBox1->setEditText(qs(s.rokRoboczy));
+  ComboBox1->setEditText(qs(s.okresRoboczy.yearText()));
   if (tryb_ == "M")
-    ComboBox2->setEditText(qs(s.miesiacRoboczy));
+    ComboBox2->setEditText(qs(s.okresRoboczy.monthText()));
   else
-    ComboBox3->setEditText(qs(kwartalMiesiaca(s.miesiacRoboczy)));
+    ComboBox3->setEditText(qs(
+        s.okresRoboczy.isEmpty() ? std::string("1") : s.okresRoboczy.quarterPeriod().numberText()));
   ComboBox1->setFocus();
 }
 
 void TWybierzDeklaracje_Vat7_Pit4::KlawZatwierdzClick() {
-  std::string wynik;
+  core::Period wynik;
   const std::string blad =
       sprawdzOkresDeklaracji(tryb_, ss(ComboBox1->currentText()), ss(ComboBox2->currentText()),
                              ss(ComboBox3->currentText()), wynik);
@@ -88,6 +89,6 @@ void TWybierzDeklaracje_Vat7_Pit4::KlawZatwierdzClick() {
     formActivate();
     return;
   }
-  MKsiega().parametrOkna = wynik;
+  wynik_ = wynik;
   setModalResult(ui::mrOk);
 }

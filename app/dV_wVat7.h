@@ -1,6 +1,8 @@
 #pragma once
 // TWybierzDeklaracje_Vat7_Pit4: the period of a declaration. In: parametrOkna "M" (year and
-// month) or "K" (year and quarter); out on OK: parametrOkna = year + month, or year + quarter.
+// month), "K" (year and quarter) or another mode (the year alone); out on OK: `wynik()`, the
+// month, or the quarter, chosen.
+#include "platform/core/period.h"
 #include "platform/forms/form.h"
 
 class QComboBox;
@@ -19,10 +21,13 @@ class TWybierzDeklaracje_Vat7_Pit4 : public ui::Form {
   QPushButton* KlawZatwierdz = nullptr;
   QPushButton* KlawRezygnuj = nullptr;
   void KlawZatwierdzClick();
+  // The period confirmed (empty until the dialog closes with OK).
+  core::Period wynik() const { return wynik_; }
 
  protected:
   void formActivate() override;
 
  private:
   std::string tryb_;
+  core::Period wynik_;
 };

@@ -63,17 +63,6 @@ std::string sprawdzZakresDat(const std::string& od, const std::string& do_) {
   }
 }
 
-std::string kwartalMiesiaca(const std::string& miesiac) {
-  int m = 0;
-  try {
-    m = std::stoi(miesiac);
-  } catch (const std::exception&) {
-    return "1";
-  }
-  if (m < 1 || m > 12) return "1";
-  return std::to_string(core::quarterOfMonth(m));
-}
-
 namespace {
 bool jedenZ(const std::string& tekst, int od, int do_, int szerokosc) {
   for (int i = od; i <= do_; ++i) {
@@ -87,17 +76,17 @@ bool jedenZ(const std::string& tekst, int od, int do_, int szerokosc) {
 
 std::string sprawdzOkresDeklaracji(const std::string& tryb, const std::string& rok,
                                    const std::string& miesiac, const std::string& kwartal,
-                                   std::string& wynik) {
+                                   core::Period& wynik) {
   if (!jedenZ(rok, kPierwszyRokProgramu, kOstatniRokProgramu, 4))
     return "Wprowadzony tekst " + rok + " nie oznacza roku!  Powtórz ...";
   if (tryb == "M") {
     if (!jedenZ(miesiac, 1, 12, 2))
       return "Wprowadzony tekst " + miesiac + " nie oznacza miesiąca!  Powtórz ...";
-    wynik = rok + miesiac;
+    wynik = core::Period::fromTexts(rok, miesiac);
   } else {
     if (!jedenZ(kwartal, 1, 4, 1))
       return "Wprowadzony tekst " + kwartal + " nie oznacza kwartału!  Powtórz ...";
-    wynik = rok + kwartal;
+    wynik = core::Period::quarterFromTexts(rok, kwartal);
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 // The years the program serves: the period, declaration and calendar choices offer them.
 constexpr int kPierwszyRokProgramu = 2000;
@@ -32,10 +33,8 @@ core::Date rokDalejLubBezZmian(core::Date data, int oIle);
 // dates or empty; an empty end accepts any start date.
 std::string sprawdzZakresDat(const std::string& od, const std::string& do_);
 
-// Declaration period. The quarter ("1".."4") of a month text "01".."12".
-std::string kwartalMiesiaca(const std::string& miesiac);
-// Confirming: "" and `wynik` := year + month (mode "M") or year + quarter (other modes), or
-// the message to show.
+// Declaration period. Confirming the texts of the dialog: "" and `wynik` := the month (mode
+// "M") or the quarter (other modes) of the year, or the message to show.
 std::string sprawdzOkresDeklaracji(const std::string& tryb, const std::string& rok,
                                    const std::string& miesiac, const std::string& kwartal,
-                                   std::string& wynik);
+                                   core::Period& wynik);

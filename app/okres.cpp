@@ -4,20 +4,14 @@
 #include "data/moduly.h"
 #include "data/pomocnicze.h"
 
-OcenaOkresu ocenOkres(const std::string& rok, int miesiac, const std::string& rokKonfiguracji,
-                      const std::string& miesiacKonfiguracji, const std::string& katalogFirmy) {
-  // Years compare as texts, as the configuration stores them.
-  if (rok > rokKonfiguracji) return OcenaOkresu::ZamknieteLata;
-  int otwartyMiesiac = 0;
-  try {
-    otwartyMiesiac = std::stoi(miesiacKonfiguracji);
-  } catch (const std::exception&) {
-    otwartyMiesiac = 0;
+OcenaOkresu ocenOkres(core::Period wybrany, core::Period otwarty, const std::string& katalogFirmy) {
+  if (wybrany.isMonth() && otwarty.isMonth()) {
+    if (wybrany.year() > otwarty.year()) return OcenaOkresu::ZamknieteLata;
+    if (wybrany > otwarty) return OcenaOkresu::ZamknieteMiesiace;
   }
-  if (rok == rokKonfiguracji && miesiac > otwartyMiesiac) return OcenaOkresu::ZamknieteMiesiace;
-  if (miesiac < 1 || miesiac > 12 || brakTabeli(katalogFirmy, nazwaMiesiaca(1, miesiac, rok)))
+  if (!wybrany.isMonth() || brakTabeli(katalogFirmy, nazwaMiesiaca(1, wybrany)))
     return OcenaOkresu::BrakBazy;
-  if (rok == rokKonfiguracji && miesiac == otwartyMiesiac) return OcenaOkresu::Otwarty;
+  if (wybrany == otwarty) return OcenaOkresu::Otwarty;
   return OcenaOkresu::WymagaHasla;
 }
 
@@ -45,8 +39,9 @@ std::vector<KomponentOkresu> komponentyOkresu() {
   return k;
 }
 
-void przestawOkres(const std::vector<KomponentOkresu>& komponenty, int miesiac,
-                   const std::string& rok) {
+void przestawOkres(const std::vector<KomponentOkresu>& komponenty, core::Period okres) {
+  const std::string rok = okres.yearText();
+  const int miesiac = okres.month();
   for (const auto& k : komponenty) {
     std::string plik;
     if (jestWzorem(k.przedrostek))

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 enum class OcenaOkresu {
@@ -15,10 +16,9 @@ enum class OcenaOkresu {
   WymagaHasla,        // a closed month: the closed-period password is asked
 };
 
-// `rok` is the year text, `miesiac` 1..12; the open period as the company's configuration
-// holds it ("yyyy", "01".."12"); `katalogFirmy` the company folder.
-OcenaOkresu ocenOkres(const std::string& rok, int miesiac, const std::string& rokKonfiguracji,
-                      const std::string& miesiacKonfiguracji, const std::string& katalogFirmy);
+// `wybrany` the month chosen (empty when what was typed names no month), `otwarty` the
+// company's open month; `katalogFirmy` the company folder.
+OcenaOkresu ocenOkres(core::Period wybrany, core::Period otwarty, const std::string& katalogFirmy);
 
 // The message of a refused choice ("" for Otwarty and WymagaHasla).
 std::string komunikatOkresu(OcenaOkresu ocena);
@@ -36,6 +36,5 @@ struct KomponentOkresu {
 // and the catalogue name them.
 std::vector<KomponentOkresu> komponentyOkresu();
 
-// Points each component (keeping its folder) at the tables of month `miesiac` of year `rok`.
-void przestawOkres(const std::vector<KomponentOkresu>& komponenty, int miesiac,
-                   const std::string& rok);
+// Points each component (keeping its folder) at the tables of the month `okres`.
+void przestawOkres(const std::vector<KomponentOkresu>& komponenty, core::Period okres);

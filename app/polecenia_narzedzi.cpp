@@ -65,8 +65,7 @@ ZrzutArkusza nowyZrzut(db::DataSet& konfig) {
   const StanProgramu& s = MKsiega();
   ZrzutArkusza z;
   z.folder = folderEksportu(konfig.fieldByName("Path4").asString());
-  z.rokRoboczy = s.rokRoboczy;
-  z.miesiacRoboczy = s.miesiacRoboczy;
+  z.okresRoboczy = s.okresRoboczy;
   z.chwila = core::DateTime::now();
   return z;
 }
@@ -123,8 +122,8 @@ void mZrzutDoExcelaKartPracyClick(TMKsiega& okno, bool rok) {
       karty.setFiltered(false);
       karty.setFilter("");
     } else {
-      karty.setFilter("LPROK=" + db::quote(s.rokRoboczy) +
-                      " and LPMIESIAC=" + db::quote(s.miesiacRoboczy));
+      karty.setFilter("LPROK=" + db::quote(s.okresRoboczy.yearText()) +
+                      " and LPMIESIAC=" + db::quote(s.okresRoboczy.monthText()));
       karty.setFiltered(true);
     }
     OtwartaTabela tabela(karty);
@@ -162,7 +161,7 @@ void MInfoHtmlClick() {
   try {
     const DaneStronyHtml dane =
         daneStronyHtml(BazyKsiega->bKonfig, BazyRejestr->bDekVat7, BazyRejestr->bDekPit5,
-                       s.rokRoboczy, s.miesiacRoboczy, core::Date::today());
+                       s.okresRoboczy.yearText(), s.okresRoboczy.monthText(), core::Date::today());
     zapiszStroneHtml(dane, folderFirmy() + "infoHtml.htm");
   } catch (const std::exception& e) {
     ui::error(ui::failureText(e, {}));
@@ -182,12 +181,9 @@ void mPrzypomnienieZapamietanychInformacjiClick(int tag) {
     pomoc.setIndexName("IWystawion");
     OtwartaTabela praca(pomoc);
     TSzukaj_ZakresDaty zakres;
-    const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-    const int mies = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
-    if (!core::Date::isValid(rok, mies, 1)) return;
-    const core::Date poczatek = core::Date::fromYmd(rok, mies, 1);
-    zakres.ustawDateOd(poczatek);
-    zakres.ustawDateDo(ostatniDzienMiesiaca(poczatek));
+    if (!s.okresRoboczy.isMonth()) return;
+    zakres.ustawDateOd(s.okresRoboczy.firstDay());
+    zakres.ustawDateDo(s.okresRoboczy.lastDay());
     if (zakres.showModal() != ui::mrOk) return;
     s.parametrOkna = zakres.podajDateOd().toString() + zakres.podajDateDo().toString();
     s.wartoscPrzekazana = core::Currency::fromUnits(tag);
@@ -206,7 +202,7 @@ void MKoniecRokuClick(TMKsiega& okno) {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
   if (!ui::askYes("Czy wykonać funkcję zamknięcia aktualnego roku podatkowego ?", ui::mrNo)) return;
-  if (!moznaZamknacRok(s.rokRoboczy, s.miesiacRoboczy, s.rokKonfiguracji, s.miesiacKonfiguracji)) {
+  if (!moznaZamknacRok(s.okresRoboczy, s.okresKonfiguracji)) {
     ui::info("Funkcję zamknięcia roku można wykonać, jeżeli miesiącem bieżącym jest Grudzień!");
     return;
   }
@@ -216,7 +212,8 @@ void MKoniecRokuClick(TMKsiega& okno) {
     ui::info(wylacznie.komunikat());
     return;
   }
-  const WynikZamknieciaRoku w = zamknijRok(BazyKsiega->bKonfig, folder, s.rokKonfiguracji);
+  const WynikZamknieciaRoku w =
+      zamknijRok(BazyKsiega->bKonfig, folder, s.okresKonfiguracji.yearText());
   if (!w.bledy.empty()) {
     ui::info(wiersze(w.bledy) +
              "\nZamknięcie roku nie zostało wykonane: dane powyższych tabel nie zostały w całości "
@@ -229,8 +226,7 @@ void MKoniecRokuClick(TMKsiega& okno) {
     ui::info(kKonfigNiedostepny);
     return;
   }
-  s.rokRoboczy = s.rokKonfiguracji = w.nowyRok;
-  s.miesiacRoboczy = s.miesiacKonfiguracji = "01";
+  s.okresRoboczy = s.okresKonfiguracji = core::Period::month(s.okresKonfiguracji.year() + 1, 1);
   okno.pokazOkres();
   s.czyFirmaOtwarta = false;
   okno.close();

@@ -40,16 +40,12 @@ const char* kNotatkaBDE =
 void MKoniecMiesiacaClick() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
-  const auto nazwa = [](const std::string& miesiac, const std::string& rok) {
-    return nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 0)), rok);
-  };
-  switch (ocenZamkniecieMiesiaca(s.rokRoboczy, s.miesiacRoboczy, s.rokKonfiguracji,
-                                 s.miesiacKonfiguracji)) {
+  switch (ocenZamkniecieMiesiaca(s.okresRoboczy, s.okresKonfiguracji)) {
     case ZamkniecieMiesiaca::BrakOkresu:
       return;
     case ZamkniecieMiesiaca::InnyMiesiac:
       ui::info("Zakończyć można tylko otwarty miesiąc firmy :  " +
-               nazwa(s.miesiacKonfiguracji, s.rokKonfiguracji));
+               nazwaMiesiaca(2, s.okresKonfiguracji));
       return;
     case ZamkniecieMiesiaca::Grudzien:
       ui::info("Grudzień kończy się poleceniem  \"Zakończenie  bieżącego  roku\".");
@@ -59,14 +55,14 @@ void MKoniecMiesiacaClick() {
   }
   try {
     if (const int ile = wpisyKsiegiBezNumeru(BazyKsiega->bMiesiac); ile > 0) {
-      ui::info(komunikatWpisowBezNumeru(nazwa(s.miesiacRoboczy, s.rokRoboczy), ile));
+      ui::info(komunikatWpisowBezNumeru(nazwaMiesiaca(2, s.okresRoboczy), ile));
       return;
     }
   } catch (const db::Error& e) {
     ui::showError(e);
     return;
   }
-  if (!ui::askYes("Czy zakończyć miesiąc  " + nazwa(s.miesiacRoboczy, s.rokRoboczy) + " ?")) return;
+  if (!ui::askYes("Czy zakończyć miesiąc  " + nazwaMiesiaca(2, s.okresRoboczy) + " ?")) return;
   WynikZamkniecia wynik;
   try {
     wynik = zamknijMiesiac(BazyKsiega->bKonfig);
@@ -75,12 +71,11 @@ void MKoniecMiesiacaClick() {
     return;
   }
   if (!wynik.zamkniety) {
-    ui::info(komunikatZamknieciaGdzieIndziej(wynik.rok, wynik.miesiac));
+    ui::info(komunikatZamknieciaGdzieIndziej(wynik.okres));
     s.stanZmieniony();
     return;
   }
-  przestawOkres(komponentyOkresu(), static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)),
-                s.rokRoboczy);
+  przestawOkres(komponentyOkresu(), s.okresRoboczy);
   s.stanZmieniony();
 }
 

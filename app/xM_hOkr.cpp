@@ -10,7 +10,6 @@
 #include "data/GBazy.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
-#include "platform/core/numfmt.h"
 #include "platform/forms/qt_text.h"
 
 using ui::qs;
@@ -58,35 +57,38 @@ void TBrHasloOkresu::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace {
-std::string& okresZHaslem() {
-  static std::string okres;  // company folder "|" "yyyymm"
+// The closed month whose password was given last, with its company's folder: another
+// company's month of that name is another month.
+struct OkresZHaslem {
+  std::string firma;
+  core::Period okres;
+  bool operator==(const OkresZHaslem&) const = default;
+};
+OkresZHaslem& okresZHaslem() {
+  static OkresZHaslem okres;
   return okres;
 }
-// The company folder with the month: another company's month of that name is another month.
-std::string okres(const std::string& rok, int miesiac) {
-  const std::string firma = BazyKsiega ? BazyKsiega->bKonfig.folder() : std::string();
-  return firma + "|" + rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+OkresZHaslem okresFirmy(core::Period okres) {
+  return {BazyKsiega ? BazyKsiega->bKonfig.folder() : std::string(), okres};
 }
 }  // namespace
 
-void zapamietajOkresZHaslem(const std::string& rok, int miesiac) {
-  okresZHaslem() = okres(rok, miesiac);
+void zapamietajOkresZHaslem(core::Period okres) {
+  okresZHaslem() = okresFirmy(okres);
 }
 
 void zapomnijOkresZHaslem() {
-  okresZHaslem().clear();
+  okresZHaslem() = {};
 }
 
 bool okresRoboczyDoZapisu() {
   const StanProgramu& s = MKsiega();
-  const int miesiac = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
   const std::string katalogFirmy = BazyKsiega ? BazyKsiega->bKonfig.folder() : std::string();
-  if (ocenOkres(s.rokRoboczy, miesiac, s.rokKonfiguracji, s.miesiacKonfiguracji, katalogFirmy) !=
-      OcenaOkresu::WymagaHasla)
+  if (ocenOkres(s.okresRoboczy, s.okresKonfiguracji, katalogFirmy) != OcenaOkresu::WymagaHasla)
     return true;
-  if (okresZHaslem() == okres(s.rokRoboczy, miesiac)) return true;
-  TBrHasloOkresu f(nazwaMiesiaca(2, miesiac, s.rokRoboczy));
+  if (okresZHaslem() == okresFirmy(s.okresRoboczy)) return true;
+  TBrHasloOkresu f(nazwaMiesiaca(2, s.okresRoboczy));
   if (f.showModal() != ui::mrOk) return false;
-  zapamietajOkresZHaslem(s.rokRoboczy, miesiac);
+  zapamietajOkresZHaslem(s.okresRoboczy);
   return true;
 }

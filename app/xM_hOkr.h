@@ -4,6 +4,7 @@
 // chosen), as choosing that month asks it.
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/forms/form.h"
 
 class QLabel;
@@ -27,7 +28,7 @@ class TBrHasloOkresu : public ui::Form {
 // The closed month (of the open company) the operator opened with its password in the month
 // choice or at a save, so that saving into it does not ask again; forgotten when the operator
 // changes.
-void zapamietajOkresZHaslem(const std::string& rok, int miesiac);
+void zapamietajOkresZHaslem(core::Period okres);
 void zapomnijOkresZHaslem();
 
 // True when the working month may take a document: the open month, a closed month whose

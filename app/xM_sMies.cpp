@@ -49,7 +49,7 @@ TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
   ComboBox1->setEditable(true);
   for (int r = kPierwszyRokProgramu; r <= kOstatniRokProgramu; ++r)
     ComboBox1->addItem(QString::number(r));
-  ComboBox1->setEditText(qs(MKsiega().rokRoboczy));
+  ComboBox1->setEditText(qs(MKsiega().okresRoboczy.yearText()));
   NastepnyRok = new QToolButton(this);
   NastepnyRok->setIcon(ui::themeIcon(ui::icons::kNext));
   NastepnyRok->setToolTip(qs("  Następny rok  "));
@@ -112,6 +112,9 @@ std::string TBrWyborMiesiaca::rok() const {
 int TBrWyborMiesiaca::miesiac() const {
   return ListBox1->currentRow() + 1;
 }
+core::Period TBrWyborMiesiaca::wybor() const {
+  return core::Period::fromTexts(rok(), std::to_string(miesiac()));
+}
 
 void TBrWyborMiesiaca::pokazPodpis() {
   try {
@@ -122,7 +125,7 @@ void TBrWyborMiesiaca::pokazPodpis() {
 }
 
 void TBrWyborMiesiaca::formActivate() {
-  const int m = naLiczbe(MKsiega().miesiacRoboczy, 1);
+  const int m = MKsiega().okresRoboczy.month();
   ListBox1->setCurrentRow(m >= 1 && m <= 12 ? m - 1 : 0);
   pokazPodpis();
   ListBox1->setFocus();
@@ -131,8 +134,7 @@ void TBrWyborMiesiaca::formActivate() {
 void TBrWyborMiesiaca::wybierzMiesiac() {
   pokazPodpis();
   const StanProgramu& s = MKsiega();
-  const OcenaOkresu ocena =
-      ocenOkres(rok(), miesiac(), s.rokKonfiguracji, s.miesiacKonfiguracji, katalogFirmy);
+  const OcenaOkresu ocena = ocenOkres(wybor(), s.okresKonfiguracji, katalogFirmy);
   switch (ocena) {
     case OcenaOkresu::Otwarty:
       podstawNowyWybor();
@@ -156,7 +158,7 @@ void TBrWyborMiesiaca::Edit1KeyPress(bool enter) {
   if (zgodneHaslo(ZapisHasla::zTekstu(MKsiega().hasloOperatora), ss(Edit1->text()))) {
     LabelHasla->hide();
     Edit1->hide();
-    zapamietajOkresZHaslem(rok(), miesiac());
+    zapamietajOkresZHaslem(wybor());
     podstawNowyWybor();
   } else {
     Edit1->clear();
@@ -179,7 +181,7 @@ void TBrWyborMiesiaca::ListBox1KeyPress(int klawisz, const std::string& tekst) {
 void TBrWyborMiesiaca::ComboBox1Exit() {
   const StanProgramu& s = MKsiega();
   int m = 1;
-  if (rok() == s.rokKonfiguracji) m = naLiczbe(s.miesiacKonfiguracji, 1);
+  if (rok() == s.okresKonfiguracji.yearText()) m = s.okresKonfiguracji.month();
   ListBox1->setCurrentRow(m >= 1 && m <= 12 ? m - 1 : 0);
   pokazPodpis();
   LabelHasla->hide();
@@ -204,11 +206,8 @@ void TBrWyborMiesiaca::PoprzedniRokClick() {
 
 void TBrWyborMiesiaca::podstawNowyWybor() {
   StanProgramu& s = MKsiega();
-  s.rokRoboczy = rok();
-  char m[3];
-  std::snprintf(m, sizeof m, "%02d", miesiac());
-  s.miesiacRoboczy = m;
-  przestawOkres(komponentyOkresu(), miesiac(), s.rokRoboczy);
+  s.okresRoboczy = wybor();
+  przestawOkres(komponentyOkresu(), s.okresRoboczy);
   dopasujDatePodpowiadana(s);
   if (TMKsiega* okno = oknoGlowne()) okno->stanZmieniony();
   setModalResult(ui::mrOk);

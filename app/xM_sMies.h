@@ -40,6 +40,8 @@ class TBrWyborMiesiaca : public ui::Form {
  private:
   int miesiac() const;
   std::string rok() const;
+  // The month chosen, the empty period when the year typed names none.
+  core::Period wybor() const;
   void pokazPodpis();
   void zmienRok(int oIle);
 };

@@ -4,18 +4,13 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "platform/core/files.h"
-#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 
-ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
-                                          const std::string& miesiacRoboczy,
-                                          const std::string& rokKonfiguracji,
-                                          const std::string& miesiacKonfiguracji) {
-  const long long miesiac = core::strToIntDef(miesiacKonfiguracji, 0);
-  if (rokKonfiguracji.empty() || miesiac < 1 || miesiac > 12) return ZamkniecieMiesiaca::BrakOkresu;
-  if (rokRoboczy != rokKonfiguracji || core::strToIntDef(miesiacRoboczy, 0) != miesiac)
-    return ZamkniecieMiesiaca::InnyMiesiac;
-  if (miesiac == 12) return ZamkniecieMiesiaca::Grudzien;
+ZamkniecieMiesiaca ocenZamkniecieMiesiaca(core::Period okresRoboczy,
+                                          core::Period okresKonfiguracji) {
+  if (!okresKonfiguracji.isMonth()) return ZamkniecieMiesiaca::BrakOkresu;
+  if (okresRoboczy != okresKonfiguracji) return ZamkniecieMiesiaca::InnyMiesiac;
+  if (okresKonfiguracji.month() == 12) return ZamkniecieMiesiaca::Grudzien;
   return ZamkniecieMiesiaca::Zamkniety;
 }
 
@@ -27,40 +22,31 @@ WynikZamkniecia zamknijMiesiac(db::Table& bKonfig) {
     OtwartaTabela konfig(bKonfig, Dostep::Wylaczny);
     konfig->first();
     // The record as the file holds it now: another workstation may have closed the month.
-    wynik.rok = core::trim(konfig->fieldByName("ROK").asString());
-    wynik.miesiac = core::trim(konfig->fieldByName("MIESIAC").asString());
-    const long long wPliku = core::strToIntDef(wynik.miesiac, 0);
-    if (wynik.rok == stan.rokKonfiguracji &&
-        wPliku == core::strToIntDef(stan.miesiacKonfiguracji, 0) && wPliku >= 1 && wPliku < 12) {
-      const std::string nastepny = dopelnijLiczbe(static_cast<int>(wPliku) + 1, 2, "0");
+    wynik.okres = core::Period::fromTexts(konfig->fieldByName("ROK").asString(),
+                                          konfig->fieldByName("MIESIAC").asString());
+    if (wynik.okres.isMonth() && wynik.okres == stan.okresKonfiguracji &&
+        wynik.okres.month() < 12) {
+      wynik.okres = wynik.okres.next();
       konfig->edit();
-      konfig->fieldByName("MIESIAC").setAsString(nastepny);
+      konfig->fieldByName("MIESIAC").setAsString(wynik.okres.monthText());
       konfig.zapisz();
       konfig->flush();
-      wynik.miesiac = nastepny;
       wynik.zamkniety = true;
     }
     konfig.zamknij();
   }
-  stan.rokKonfiguracji = wynik.rok;
-  stan.miesiacKonfiguracji = wynik.miesiac;
+  stan.okresKonfiguracji = wynik.okres;
   if (wynik.zamkniety) {
-    stan.miesiacRoboczy = wynik.miesiac;
+    stan.okresRoboczy = wynik.okres;
     dopasujDatePodpowiadana(stan);
   }
   return wynik;
 }
 
-std::string komunikatZamknieciaGdzieIndziej(const std::string& rok, const std::string& miesiac) {
-  std::string okres;
-  try {
-    okres = nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 0)), rok);
-  } catch (const std::exception&) {
-    okres = miesiac + " " + rok;
-  }
+std::string komunikatZamknieciaGdzieIndziej(core::Period okres) {
   return "Miesiąc nie został zakończony: na innym stanowisku zmieniono już otwarty miesiąc "
          "firmy.  Otwarty miesiąc firmy :  " +
-         okres;
+         (okres.isMonth() ? nazwaMiesiaca(2, okres) : std::string("nieznany"));
 }
 
 int wpisyKsiegiBezNumeru(db::Table& bMiesiac) {

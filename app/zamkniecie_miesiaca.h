@@ -4,6 +4,7 @@
 // December is closed by the year-end closing, which moves the open period into the next year.
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 enum class ZamkniecieMiesiaca {
@@ -14,16 +15,15 @@ enum class ZamkniecieMiesiaca {
 };
 
 // What closing would do for the working and open periods of the state.
-ZamkniecieMiesiaca ocenZamkniecieMiesiaca(const std::string& rokRoboczy,
-                                          const std::string& miesiacRoboczy,
-                                          const std::string& rokKonfiguracji,
-                                          const std::string& miesiacKonfiguracji);
+ZamkniecieMiesiaca ocenZamkniecieMiesiaca(core::Period okresRoboczy,
+                                          core::Period okresKonfiguracji);
 
 // What the configuration record held when the month was to be closed.
 struct WynikZamkniecia {
   bool zamkniety = false;  // MIESIAC moved on
-  // The open period the record holds (after the closing, or when it was refused).
-  std::string rok, miesiac;
+  // The open period the record holds (after the closing, or when it was refused); empty when
+  // the record holds no month.
+  core::Period okres;
 };
 
 // Closes the state's open month in the configuration record: holds `bKonfig` exclusively,
@@ -43,4 +43,4 @@ int wpisyKsiegiBezNumeru(db::Table& bMiesiac);
 std::string komunikatWpisowBezNumeru(const std::string& okres, int ile);
 
 // The message of a refused closing: the month was closed elsewhere meanwhile.
-std::string komunikatZamknieciaGdzieIndziej(const std::string& rok, const std::string& miesiac);
+std::string komunikatZamknieciaGdzieIndziej(core::Period okres);

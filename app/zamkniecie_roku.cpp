@@ -258,10 +258,9 @@ Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty) {
 
 }  // namespace
 
-bool moznaZamknacRok(const std::string& rokRoboczy, const std::string& miesiacRoboczy,
-                     const std::string& rokKonfiguracji, const std::string& miesiacKonfiguracji) {
-  return !rokKonfiguracji.empty() && rokRoboczy == rokKonfiguracji &&
-         miesiacRoboczy == miesiacKonfiguracji && core::strToIntDef(miesiacKonfiguracji, 0) == 12;
+bool moznaZamknacRok(core::Period okresRoboczy, core::Period okresKonfiguracji) {
+  return okresKonfiguracji.isMonth() && okresRoboczy == okresKonfiguracji &&
+         okresKonfiguracji.month() == 12;
 }
 
 namespace {

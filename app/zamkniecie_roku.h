@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "data/kalendarz.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 // Whether the closing may run: the working period is the company's open period and December.
-bool moznaZamknacRok(const std::string& rokRoboczy, const std::string& miesiacRoboczy,
-                     const std::string& rokKonfiguracji, const std::string& miesiacKonfiguracji);
+bool moznaZamknacRok(core::Period okresRoboczy, core::Period okresKonfiguracji);
 
 struct WynikZamknieciaRoku {
   // KONFIG.DBF names January of the new year.

@@ -62,7 +62,7 @@ std::string ZrzutExcelPodatkowaKsiega(db::DataSet& d, const std::string& rodzaj,
   const bool zestawienie = rodzaj == "ZESTAWIENIE";
   const std::string plik = nazwaPlikuXls(z.folder, core::left(rodzaj, 7), z.chwila);
   // The rates in force in the working period head the VAT columns.
-  const std::string okres = z.rokRoboczy + z.miesiacRoboczy;
+  const std::string okres = z.okresRoboczy.compactText();
   const core::Date nowe = bKonfig.fieldByName("DataNowe_1").asDate();
   const bool stare = !nowe.isEmpty() && okres < czescDaty('X', nowe);
   std::array<std::string, 4> symbole;
@@ -85,7 +85,7 @@ std::string ZrzutExcelPodatkowaKsiega(db::DataSet& d, const std::string& rodzaj,
                            "\"Rejestrów Vat\"."
                          : "Dokumenty wprowadzone do \"Podatkowej księgi\" oraz \"Rejestrów "
                            "Vat\" w miesiącu :  " +
-                               z.miesiacRoboczy + "/" + z.rokRoboczy + ".");
+                               z.okresRoboczy.monthText() + "/" + z.okresRoboczy.yearText() + ".");
     xlsZnakPowtorzony(f, 3, 1, kPauza, 254);
     xlsZnakPowtorzony(f, 8, 1, kPauza, 254);
     xlsZnakPowtorzony(f, 6, 13, kPauza, 82);
@@ -175,7 +175,7 @@ std::string ZrzutExcelPodatkowaKsiega(db::DataSet& d, const std::string& rodzaj,
 std::string zrzutWykorzystaniaUrlopow(db::DataSet& bBiorca, db::DataSet& bUrlopy,
                                       const ZrzutArkusza& z) {
   const std::string plik = nazwaPlikuXls(z.folder, "WykorzystanieUrlopow", z.chwila);
-  const int rok = static_cast<int>(core::strToIntDef(z.rokRoboczy, 0));
+  const int rok = z.okresRoboczy.year();
   const core::Date poczatek = core::Date::fromYmd(rok, 1, 1);
   const core::Date koniec = core::Date::fromYmd(rok, 12, 31);
   z.ustawMaksimum(liczbaRekordow(bBiorca));
@@ -186,7 +186,7 @@ std::string zrzutWykorzystaniaUrlopow(db::DataSet& bBiorca, db::DataSet& bUrlopy
     dataZrzutyArkusza(f, z);
     xlsTekst(f, 2, 2,
              "Kartoteka wykorzystania przez pracowników urlopu wypocznkowego (dni, godziny) w  " +
-                 z.rokRoboczy + " roku.");
+                 z.okresRoboczy.yearText() + " roku.");
     xlsZnakPowtorzony(f, 3, 1, "=", 250);
     xlsZnakPowtorzony(f, 6, 1, "=", 250);
     xlsTekst(f, 4, 1, "Numer");
@@ -257,8 +257,8 @@ std::string zrzutWykorzystaniaUrlopow(db::DataSet& bBiorca, db::DataSet& bUrlopy
 
 std::string zrzutKartCzasuPracyMiesiaca(db::DataSet& karty, const ZrzutArkusza& z) {
   const std::string plik = nazwaPlikuXls(z.folder, "KartaCzasuPracyMc", z.chwila);
-  const int rok = static_cast<int>(core::strToIntDef(z.rokRoboczy, 0));
-  const int miesiac = static_cast<int>(core::strToIntDef(z.miesiacRoboczy, 0));
+  const int rok = z.okresRoboczy.year();
+  const int miesiac = z.okresRoboczy.month();
   const int dniMiesiaca = core::Date::daysInMonth(rok, miesiac);
   z.ustawMaksimum(liczbaRekordow(karty));
   zapiszArkusz(plik, [&](std::ostream& f) {
@@ -268,7 +268,7 @@ std::string zrzutKartCzasuPracyMiesiaca(db::DataSet& karty, const ZrzutArkusza& 
     dataZrzutyArkusza(f, z);
     xlsTekst(f, 2, 1,
              "\"Indywidualna karta czasu pracy\" za miesiąc " +
-                 nazwaMiesiaca(2, miesiac, z.rokRoboczy) + ".");
+                 nazwaMiesiaca(2, miesiac, z.okresRoboczy.yearText()) + ".");
     xlsZnakPowtorzony(f, 3, 1, "=", 33);
     xlsZnakPowtorzony(f, 6, 1, "=", 33);
     xlsTekst(f, 4, 1, "Numer");
@@ -314,7 +314,8 @@ std::string zrzutKartCzasuPracyRoku(db::DataSet& karty, db::DataSet& bBiorca,
     xlsSzerokoscKolumny(f, 2, 2, 30);
     xlsSzerokoscKolumny(f, 3, 122, 7);
     dataZrzutyArkusza(f, z);
-    xlsTekst(f, 2, 1, "\"Indywidualna karta czasu pracy\" za  " + z.rokRoboczy + " rok.");
+    xlsTekst(f, 2, 1,
+             "\"Indywidualna karta czasu pracy\" za  " + z.okresRoboczy.yearText() + " rok.");
     xlsZnakPowtorzony(f, 3, 1, "=", 33);
     xlsZnakPowtorzony(f, 8, 1, "=", 33);
     xlsTekst(f, 6, 1, "Numer");
@@ -323,7 +324,7 @@ std::string zrzutKartCzasuPracyRoku(db::DataSet& karty, db::DataSet& bBiorca,
                                      "urlopy", "u.inne", "wyn.ch", "zas.ch", "ch.inne"};
     for (int j = 1; j <= 12; ++j) {
       const int k = 10 * j - 7;
-      xlsTekst(f, 4, k, nazwaMiesiaca(2, j, z.rokRoboczy));
+      xlsTekst(f, 4, k, nazwaMiesiaca(2, j, z.okresRoboczy.yearText()));
       xlsZnakPowtorzony(f, 5, k, "=", 66);
       xlsZnakPowtorzony(f, 8, k, "=", 66);
       xlsTekst(f, 6, k, "Liczba godzin w miesiącu");

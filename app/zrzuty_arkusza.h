@@ -8,13 +8,13 @@
 #include <string>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 struct ZrzutArkusza {
-  std::string folder;          // the export folder (Path4 of KONFIG, trimmed)
-  std::string rokRoboczy;      // "yyyy"
-  std::string miesiacRoboczy;  // "01".."12"
-  core::DateTime chwila;       // names the file and dates the sheet
+  std::string folder;         // the export folder (Path4 of KONFIG, trimmed)
+  core::Period okresRoboczy;  // the working month
+  core::DateTime chwila;      // names the file and dates the sheet
   // Called with the number of records to walk, then after each record.
   std::function<void(int)> ustawMaksimum = [](int) {};
   std::function<void()> krok = [] {};

@@ -171,7 +171,7 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
     if (rejestr.open(ewidencja, "Baza danych:  " + ui::tableFileName(ewidencja) +
                                     " jest niedostępna!    Powtórz za chwilę  ...")) {
       try {
-        zbierzDekrety(amortyzacja, ewidencja, miesiac, s.rokRoboczy, pomoc);
+        zbierzDekrety(amortyzacja, ewidencja, miesiac, s.okresRoboczy.yearText(), pomoc);
       } catch (const std::exception& e) {
         ui::showFailure(e, "Baza danych:  " + ui::tableFileName(ewidencja) +
                                " jest niedostępna!    Powtórz za chwilę  ...");
@@ -190,8 +190,8 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
     konfig.first();
     wydruk = std::make_unique<TWydrukSrodkiTrwale_AmortyzacjaMiesieczna>(
         pomoc, wgKst, konfig.fieldByName("FIRMADRUK").asString(),
-        konfig.fieldByName("MIASTODRUK").asString(), tytulDekretow(miesiac, s.rokRoboczy),
-        s.dataPodpowiadana.toString());
+        konfig.fieldByName("MIASTODRUK").asString(),
+        tytulDekretow(miesiac, s.okresRoboczy.yearText()), s.dataPodpowiadana.toString());
   } catch (const std::exception& e) {
     ui::showFailure(e, blad);
     return;

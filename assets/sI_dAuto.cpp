@@ -154,16 +154,17 @@ TWydrukAutoDowod::TWydrukAutoDowod(const std::array<std::string, 4>& naglowek,
 
 void drukujInformacjeAuta(const std::array<std::array<std::string, 6>, 12>& teksty) {
   drukuj<TWydrukAutoInformacja>("Błąd w przygotowaniu wydruku \"Informacja\"!", [&](db::DataSet&) {
-    return std::make_unique<TWydrukAutoInformacja>(teksty, BazyAuto->bPojazd, MKsiega().rokRoboczy);
+    return std::make_unique<TWydrukAutoInformacja>(teksty, BazyAuto->bPojazd,
+                                                   MKsiega().okresRoboczy.yearText());
   });
 }
 
 void drukujRozliczenieAuta(const RozliczenieMiesiecy& r, int miesiac) {
-  drukuj<TWydrukAutoRozliczenie>("Błąd w przygotowaniu wydruku \"Rozliczenie pojazdu\"!",
-                                 [&](db::DataSet&) {
-                                   return std::make_unique<TWydrukAutoRozliczenie>(
-                                       r, miesiac, BazyAuto->bPojazd, MKsiega().rokRoboczy);
-                                 });
+  drukuj<TWydrukAutoRozliczenie>(
+      "Błąd w przygotowaniu wydruku \"Rozliczenie pojazdu\"!", [&](db::DataSet&) {
+        return std::make_unique<TWydrukAutoRozliczenie>(r, miesiac, BazyAuto->bPojazd,
+                                                        MKsiega().okresRoboczy.yearText());
+      });
 }
 
 void drukujDowodAuta(const RozliczenieMiesiecy& r, int miesiac) {
@@ -171,8 +172,10 @@ void drukujDowodAuta(const RozliczenieMiesiecy& r, int miesiac) {
   drukuj<TWydrukAutoDowod>(
       "Błąd w przygotowaniu wydruku \"Dowód wewnętrzny\"!", [&](db::DataSet& konfig) {
         return std::make_unique<TWydrukAutoDowod>(
-            naglowekFirmy(konfig), dataDowoduAmortyzacji(s.miesiacRoboczy, s.rokRoboczy).toString(),
-            numerDowoduPojazdu(miesiac, s.parametrOkna), nazwaMiesiaca(2, miesiac, s.rokRoboczy),
-            r.zaliczone[miesiac], BazyAuto->bPojazd);
+            naglowekFirmy(konfig),
+            dataDowoduAmortyzacji(s.okresRoboczy.monthText(), s.okresRoboczy.yearText()).toString(),
+            numerDowoduPojazdu(miesiac, s.parametrOkna),
+            nazwaMiesiaca(2, miesiac, s.okresRoboczy.yearText()), r.zaliczone[miesiac],
+            BazyAuto->bPojazd);
       });
 }

@@ -150,8 +150,8 @@ void drukujInformacjeRoczna(const InformacjaMiesieczna& info) {
   drukujDInfo<TWydrukSrodkiTrwale_InformacjaRoczna>(
       "Błąd w przygotowaniu wydruku \"Informacja ŚT\"!",
       [&](const std::array<std::string, 4>& naglowek) {
-        return std::make_unique<TWydrukSrodkiTrwale_InformacjaRoczna>(teksty, naglowek,
-                                                                      MKsiega().rokRoboczy);
+        return std::make_unique<TWydrukSrodkiTrwale_InformacjaRoczna>(
+            teksty, naglowek, MKsiega().okresRoboczy.yearText());
       });
 }
 
@@ -161,8 +161,10 @@ void drukujDowodWewnetrzny(const InformacjaMiesieczna& info, int miesiac) {
       "Błąd w przygotowaniu wydruku \"Dowód wewnętrzny ŚT\"!",
       [&](const std::array<std::string, 4>& naglowek) {
         return std::make_unique<TWydrukSrodkiTrwale_DowodWewnetrzny>(
-            naglowek, dataDowoduAmortyzacji(s.miesiacRoboczy, s.rokRoboczy).toString(),
-            numerDowoduAmortyzacji(miesiac, s.rokRoboczy), nazwaMiesiaca(2, miesiac, s.rokRoboczy),
+            naglowek,
+            dataDowoduAmortyzacji(s.okresRoboczy.monthText(), s.okresRoboczy.yearText()).toString(),
+            numerDowoduAmortyzacji(miesiac, s.okresRoboczy.yearText()),
+            nazwaMiesiaca(2, miesiac, s.okresRoboczy.yearText()),
             info.wartosc(miesiac, InformacjaMiesieczna::kMiesiecznie));
       });
 }

@@ -81,12 +81,13 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
   zamykanieEscInformacji(*this);
 
   const StanProgramu& s = MKsiega();
-  Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.rokRoboczy));
+  Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.okresRoboczy.yearText()));
   // The trip values of a year past the newest rates rest on the rates of an earlier year.
   std::string uwaga;
   try {
-    uwaga = ostrzezenieStawekRoku(
-        BazyAuto->bRyczalt, rodzajPojazdu(BazyAuto->bRodzajPojazdu, s.parametrOkna), s.rokRoboczy);
+    uwaga = ostrzezenieStawekRoku(BazyAuto->bRyczalt,
+                                  rodzajPojazdu(BazyAuto->bRodzajPojazdu, s.parametrOkna),
+                                  s.okresRoboczy.yearText());
   } catch (const db::Error&) {
     // The kinds that cannot be read are said by the trip editor; the settlement goes on.
   }
@@ -101,7 +102,7 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
   const auto teksty = tekstyRozliczenia(rozliczenie_);
   for (int m = 0; m < 12; ++m)
     for (int x = 0; x < 6; ++x) komorki[m][x]->setText(qs(teksty[m][x]));
-  ComboBox1->setEditText(qs(s.miesiacRoboczy));
+  ComboBox1->setEditText(qs(s.okresRoboczy.monthText()));
 }
 
 std::optional<int> TOknoInformacjiAuto::wybranyMiesiac() {
@@ -128,8 +129,8 @@ void TOknoInformacjiAuto::KlawWpiszDekretClick() {
   if (!m) return;
   const StanProgramu& s = MKsiega();
   db::Table& pojazd = BazyAuto->bPojazd;
-  wpiszDowodDoKsiegi(dowodPojazdu(*m, s.parametrOkna, s.miesiacRoboczy, s.dataPodpowiadana,
-                                  pojazd.fieldByName("WLASCICIEL").asString(),
+  wpiszDowodDoKsiegi(dowodPojazdu(*m, s.parametrOkna, s.okresRoboczy.monthText(),
+                                  s.dataPodpowiadana, pojazd.fieldByName("WLASCICIEL").asString(),
                                   pojazd.fieldByName("ADRESWLASC").asString(),
                                   rozliczenie_.zaliczone[*m]));
 }

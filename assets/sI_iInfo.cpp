@@ -85,18 +85,19 @@ TSrodkiTrwale_Informacja::TSrodkiTrwale_Informacja(QWidget* rodzic) : ui::Form(r
 
 void TSrodkiTrwale_Informacja::FormCreate() {
   const StanProgramu& s = MKsiega();
-  Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.rokRoboczy));
+  Label1->setText(qs("Aktualnie przeglądany rok podatkowy :  " + s.okresRoboczy.yearText()));
   db::Table& amortyzacja = BazySrodki->bSrTrAmortyzacja;
   if (amortyzacja.active()) {
     PostepGlowny postep(amortyzacja.recordCount());
-    informacja_ = policzInformacjeMiesieczna(amortyzacja, s.rokRoboczy, postep.krokFn());
+    informacja_ =
+        policzInformacjeMiesieczna(amortyzacja, s.okresRoboczy.yearText(), postep.krokFn());
   } else {
     informacja_ = {};
   }
   const auto teksty = tekstyInformacji(informacja_);
   for (int m = 0; m < 12; ++m)
     for (int k = 0; k < 6; ++k) komorki[m][k]->setText(qs(teksty[m][k]));
-  ComboBox1->setEditText(qs(s.miesiacRoboczy));
+  ComboBox1->setEditText(qs(s.okresRoboczy.monthText()));
 }
 
 std::optional<int> TSrodkiTrwale_Informacja::wybranyMiesiac() {
@@ -129,7 +130,8 @@ void TSrodkiTrwale_Informacja::BitBtn3Click() {
     BazyKsiega->bKonfig.first();
     naglowek = naglowekFirmy(BazyKsiega->bKonfig);
   }
-  wpiszDowodDoKsiegi(dowodAmortyzacji(*m, s.rokRoboczy, s.miesiacRoboczy, naglowek,
+  wpiszDowodDoKsiegi(dowodAmortyzacji(*m, s.okresRoboczy.yearText(), s.okresRoboczy.monthText(),
+                                      naglowek,
                                       informacja_.wartosc(*m, InformacjaMiesieczna::kMiesiecznie)));
 }
 

@@ -77,7 +77,7 @@ bool TOknoEdycjiAutoKoszty::validate() {
   // The cost table is the working year's: a cost of another year would be deducted in this
   // year's settlement under its month.
   const core::Date data = k.fieldByName("DataWyjazd").asDate();
-  const std::string& rok = MKsiega().rokRoboczy;
+  const std::string& rok = MKsiega().okresRoboczy.yearText();
   if (!przejazdWRoku(data, rok)) {
     ui::info(wydatekSpozaRoku(data, rok));
     DBEdit1->edit()->setFocus();

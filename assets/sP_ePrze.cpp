@@ -156,7 +156,7 @@ bool TOknoEdycjiAutoPrzejazdy::validate() {
   // The trip table is the working year's: a trip of another year counts only when the user
   // says so.
   const core::Date data = p.fieldByName("DataWyjazd").asDate();
-  const std::string& rok = MKsiega().rokRoboczy;
+  const std::string& rok = MKsiega().okresRoboczy.yearText();
   if (!przejazdWRoku(data, rok) &&
       !ui::askYes("Data przejazdu  " + data.toString() + "  nie należy do roku roboczego " +
                   core::trim(rok) + ".\nCzy zapisać przejazd w ewidencji przebiegu pojazdu roku " +

@@ -66,9 +66,9 @@ void TTabelaAutoPrzejazdy::KlawPowtorzClick() {
   db::Table& p = BazyAuto->bAutoPrzejazdy;
   if (p.isEmpty()) return;
   try {
-    if (!powtorzPrzejazd(p, MKsiega().rokRoboczy)) {
+    if (!powtorzPrzejazd(p, MKsiega().okresRoboczy.yearText())) {
       ui::info(powtorzenieSpozaRoku(p.fieldByName("DataWyjazd").asDate().addDays(1),
-                                    MKsiega().rokRoboczy));
+                                    MKsiega().okresRoboczy.yearText()));
       DBGrid1->setFocus();
       return;
     }

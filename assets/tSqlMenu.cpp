@@ -304,9 +304,9 @@ void drukujEwidencjeWgKryterium(int kod) {
     konfig.open();
     konfig.first();
     PostepGlowny postep(ewidencja.recordCount());
-    obliczPlanAmortyzacji(ewidencja, amortyzacja, s.rokRoboczy, postep.krokFn());
+    obliczPlanAmortyzacji(ewidencja, amortyzacja, s.okresRoboczy.yearText(), postep.krokFn());
     amortyzacja.close();
-    kryterium = kryteriumEwidencji(kod, s.rokRoboczy);
+    kryterium = kryteriumEwidencji(kod, s.okresRoboczy.yearText());
     if (!kryterium) throw std::invalid_argument("unknown criterion");
   } catch (const std::exception& e) {
     niedostepna(e, "konfiguracją Systemu");

@@ -108,7 +108,8 @@ void drukujMiesiacPojazdu(
       t.setFilter("");
     }
   } poWydruku{tabela};
-  tabela.setFilter(filtrPojazduWMiesiacu(MKsiega().parametrOkna, MKsiega().miesiacRoboczy));
+  tabela.setFilter(
+      filtrPojazduWMiesiacu(MKsiega().parametrOkna, MKsiega().okresRoboczy.monthText()));
   tabela.setFiltered(true);
   ui::TableGuard tabele;
   if (!tabele.open(tabela) || !tabele.open(BazyKsiega->bKonfig)) return;

@@ -89,7 +89,7 @@ struct Firma {
     ParametryEksportuFK p;
     p.path5 = fk;
     p.folderFirmy = folder;
-    p.rokRoboczy = "2015";
+    p.okresRoboczy = core::Period::month(2015, 12);
     p.od = core::Date::fromYmd(2015, 1, 1);
     p.doDnia = core::Date::fromYmd(2015, 12, 31);
     p.zapytaj = [](const std::string&) { return false; };

@@ -28,7 +28,8 @@ BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
 void BM_FetchQuarter(benchmark::State& state) {
   MiesiaceKwartalu& c = company();
   for (auto _ : state) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7("20151", nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d =
+        nowaDeklaracjaVat7(core::Period::quarter(2015, 1), nullptr, core::Date{}, "L");
     benchmark::DoNotOptimize(pobierzKwotyVat7(d, c.folder, c.folder + "KVAT2015.dBF", false));
   }
   state.counters["documents"] = 3 * kWMiesiacu;

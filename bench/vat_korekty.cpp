@@ -94,8 +94,7 @@ void PobranieKorektyPD(benchmark::State& state) {
     r.open();
     ParametryPobrania p;
     p.folder = f.folder;
-    p.rok = "2012";
-    p.miesiac = "05";
+    p.okres = core::Period::month(2012, 5);
     p.od = core::Date::fromYmd(2012, 5, 1);
     p.doDnia = core::Date::fromYmd(2012, 5, 31);
     state.ResumeTiming();
@@ -118,7 +117,7 @@ void AnalizaPlatnosci(benchmark::State& state) {
     l.setExclusive(true);
     l.open();
     state.ResumeTiming();
-    WynikAnalizy w = zbudujAnalize(l, {f.folder, "2012", 0});
+    WynikAnalizy w = zbudujAnalize(l, {f.folder, core::Period::month(2012, 5), 0});
     benchmark::DoNotOptimize(w.niezapisane);
     state.PauseTiming();
     l.close();

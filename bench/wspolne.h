@@ -32,8 +32,7 @@ inline std::string folderBench(
 inline void otworzFirmeBench(const std::string& folder, const std::string& rok,
                              const std::string& miesiac) {
   ustawKatalogProgramu(folder);
-  MKsiega().rokRoboczy = rok;
-  MKsiega().miesiacRoboczy = miesiac;
+  MKsiega().okresRoboczy = core::Period::fromTexts(rok, miesiac);
   utworzModulyDanych();
 }
 
@@ -41,8 +40,7 @@ inline void otworzFirmeBench(const std::string& folder, const std::string& rok,
 // configuration table is created there and the data modules are made over it.
 inline void utworzFirmeBench(const std::string& folder, const std::string& rok,
                              const std::string& miesiac) {
-  MKsiega().rokRoboczy = rok;
-  MKsiega().miesiacRoboczy = miesiac;
+  MKsiega().okresRoboczy = core::Period::fromTexts(rok, miesiac);
   {
     db::Table konfig("bKonfig");
     konfig.setFolder(folder);

@@ -243,7 +243,7 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawPoprawClick() {
     e->setStyleSheet("background: white;");
   }
   ObliczWynagrodzenie();
-  const int m = std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12);
+  const int m = std::clamp(MKsiega().okresRoboczy.month(), 1, 12);
   pola_[static_cast<std::size_t>(m - 1) * 4]->setFocus();
 }
 
@@ -306,9 +306,8 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawWystawianieClick(const std::string& n
   pokazLubUkryjKlawisze(false);
   ustawienia = {};
   ustawienia.zRachunkiem = nazwaPrzycisku == "KlawWystawianie";
-  ustawienia.data1 =
-      core::Date::fromYmd(std::atoi(MKsiega().rokRoboczy.c_str()),
-                          std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12), 1);
+  ustawienia.data1 = core::Date::fromYmd(MKsiega().okresRoboczy.year(),
+                                         std::clamp(MKsiega().okresRoboczy.month(), 1, 12), 1);
   opis_->setVisible(!ustawienia.zRachunkiem);
   if (ustawienia.zRachunkiem) {
     podpisy_[1]->setText(qs("Data wystawienia rachunku : "));

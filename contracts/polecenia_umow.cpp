@@ -60,8 +60,7 @@ void pokazTabeleUmow(int tag, bool zBiorcami) {
 // is wrong (said so).
 bool wybierzOkres(core::Date& od, core::Date& do_) {
   TSzukaj_ZakresDaty zakres;
-  const core::Date poczatek =
-      core::Date::fromYmd(std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy), 1);
+  const core::Date poczatek = MKsiega().okresRoboczy.firstDay();
   zakres.ustawDateOd(poczatek);
   zakres.ustawDateDo(ostatniDzienMiesiaca(poczatek));
   if (zakres.showModal() != ui::mrOk) return false;

@@ -498,8 +498,7 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawWystawUmowyClick() {
   zablokuj(false);
   KlawWystawUmowy->setVisible(false);
   PanelRachunku->setVisible(true);
-  const core::Date koniec = ostatniDzienMiesiaca(
-      core::Date::fromYmd(std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy), 1));
+  const core::Date koniec = MKsiega().okresRoboczy.lastDay();
   MaskEdit1->setText(qs(koniec.toString()));
   MaskEdit2->setText(qs(koniec.toString()));
 }

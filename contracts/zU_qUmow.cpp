@@ -164,8 +164,8 @@ void przygotuj() {
 
   PostepGlowny postep(5);
   postep.krok();
-  const WyborUmow wybor = zbierzUmowyWgKryterium(
-      BazyUmowy->bUmowy.folder(), std::stoi(s.rokRoboczy), kryterium, sumowanie, postep.krokFn());
+  const WyborUmow wybor = zbierzUmowyWgKryterium(BazyUmowy->bUmowy.folder(), s.okresRoboczy.year(),
+                                                 kryterium, sumowanie, postep.krokFn());
   for (const std::string& plik : wybor.bledne)
     ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
   s.parametrOkna = wybor.plikRoboczy;

@@ -168,15 +168,15 @@ void TBazyKsiega::odczytajOkresOtwarty() {
   const OtwartaTabela otwarta(konfig);
   konfig.first();
   StanProgramu& stan = MKsiega();
-  stan.rokKonfiguracji = tekstPola(konfig, "ROK");
-  stan.miesiacKonfiguracji = tekstPola(konfig, "MIESIAC");
+  stan.okresKonfiguracji =
+      core::Period::fromTexts(tekstPola(konfig, "ROK"), tekstPola(konfig, "MIESIAC"));
 }
 
 void TBazyKsiega::otworzFirme(const std::string& folder) {
   if (brakFirmy(folder)) return;
   StanProgramu& stan = MKsiega();
   dostepBazDanych = 1;
-  wskazTabeleDeklaracji(tabele_.deklaracja(bKonfig), folder, stan.rokRoboczy, 1);
+  wskazTabeleDeklaracji(tabele_.deklaracja(bKonfig), folder, stan.okresRoboczy.yearText(), 1);
   // Failures name the file as the folder holds it.
   const std::string plik = core::fileNameOf(bKonfig.path());
   {
@@ -191,10 +191,9 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
     // error of this opening only: the base tables stay usable, so the structure update can
     // still bring the table to its current layout.
     try {
-      stan.rokKonfiguracji = tekstPola(bKonfig, "ROK");
-      stan.rokRoboczy = stan.rokKonfiguracji;
-      stan.miesiacKonfiguracji = tekstPola(bKonfig, "MIESIAC");
-      stan.miesiacRoboczy = stan.miesiacKonfiguracji;
+      stan.okresKonfiguracji =
+          core::Period::fromTexts(tekstPola(bKonfig, "ROK"), tekstPola(bKonfig, "MIESIAC"));
+      stan.okresRoboczy = stan.okresKonfiguracji;
       if (!trybBiura())
         for (int i = 0; i < 4; ++i)
           stan.nazwaFirmy[i] = tekstPola(bKonfig, ("NaDokKpKw" + std::to_string(i + 1)).c_str());
@@ -209,9 +208,10 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
     }
   }
 
-  const int miesiac = static_cast<int>(core::strToIntDef(stan.miesiacRoboczy, 0));
+  const int miesiac = stan.okresRoboczy.month();
   if (miesiac < 1 || miesiac > 12)
-    throw BladOtwarciaFirmy(plik, "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
+    throw BladOtwarciaFirmy(
+        plik, "Niepoprawny miesiąc roboczy \"" + stan.okresRoboczy.monthText() + "\"");
   dopasujDatePodpowiadana(stan);
   tabele_.wskazTabeleFirmy(folder);
 }

@@ -23,7 +23,7 @@ TBazyLista::TBazyLista()
           D(bBiorca, "LPBIORCA").aktywnyIndeks("INAZWISKO").zFormatami(),
           {bKomorka, "LPKOMORG"},
           D(bRobocze, "LPDNIROB").tworzonaPrzez([](db::Table& t, const std::string&) {
-            utworzKalendarzDniRoboczych(t, MKsiega().rokRoboczy, true);
+            utworzKalendarzDniRoboczych(t, MKsiega().okresRoboczy.yearText(), true);
           }),
           D(bListaPlac, "LPMC").zFormatami().wOkresieJako("LpMc"),
           D(bUrlopy, "LPURLOPY").aktywnyIndeks("IODDNURLOP"),

@@ -143,7 +143,7 @@ void TabeleModulu::wskazTabeleFirmy(const std::string& folder) const {
   if (brakFirmy(folder)) return;
   ZastanaFirma zastana;
   const StanProgramu& stan = MKsiega();
-  const std::string& rok = stan.rokRoboczy;
+  const std::string& rok = stan.okresRoboczy.yearText();
   for (const DeklaracjaTabeli& d : deklaracje_) {
     if (d.klucz.empty() || !d.wFolderzeFirmy()) continue;
     if (d.nazewnictwo() != NazewnictwoTabeli::Miesieczne) {
@@ -151,10 +151,10 @@ void TabeleModulu::wskazTabeleFirmy(const std::string& folder) const {
       continue;
     }
     // Every month of the year is there, and the component points at the working one.
-    const int miesiac = static_cast<int>(core::strToIntDef(stan.miesiacRoboczy, 0));
+    const int miesiac = stan.okresRoboczy.month();
     if (miesiac < 1 || miesiac > 12)
-      throw BladOtwarciaFirmy(plikTabeli(*d.opis(), rok),
-                              "Niepoprawny miesiąc roboczy \"" + stan.miesiacRoboczy + "\"");
+      throw BladOtwarciaFirmy(plikTabeli(*d.opis(), rok), "Niepoprawny miesiąc roboczy \"" +
+                                                              stan.okresRoboczy.monthText() + "\"");
     for (int m = 1; m <= 12; ++m) wskazTabeleDeklaracji(d, folder, rok, m);
     wskazTabele(*d.komponent, folder, plikTabeli(*d.opis(), rok, miesiac), d.klucz);
   }

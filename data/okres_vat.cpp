@@ -96,6 +96,11 @@ OdczytMiesiacaVat czytajMiesiacOkresuVat(db::Table& t, const std::string& folder
 
 }  // namespace
 
+void czytajOkresVat(db::Table& tabela, const std::string& folder, core::Period okres,
+                    const CzytanieOkresuVat& czytanie) {
+  czytajOkresVat(tabela, folder, okres.yearText(), okres.firstMonth(), okres.lastMonth(), czytanie);
+}
+
 void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
                     int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie) {
   for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {

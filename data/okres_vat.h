@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 // The dates of a document that decide where it goes: its issue date and, for a sale, the date
@@ -86,3 +87,6 @@ struct CzytanieOkresuVat {
 // keeps what its rows gave before the failure, and the next table is read.
 void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
                     int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie);
+// The same of the months of a settlement period (a month or a quarter).
+void czytajOkresVat(db::Table& tabela, const std::string& folder, core::Period okres,
+                    const CzytanieOkresuVat& czytanie);

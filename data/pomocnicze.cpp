@@ -144,6 +144,10 @@ std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok) {
   return std::string(m.skrot) + std::to_string(liczbaCalkowita(rok) - 1) + ".dBF";
 }
 
+std::string nazwaMiesiaca(int rodzaj, core::Period miesiac) {
+  return nazwaMiesiaca(rodzaj, miesiac.month(), miesiac.yearText());
+}
+
 namespace {
 std::string tekstPominietegoMiesiaca(int miesiac, const std::string& analiza) {
   return "Błąd w dostępie do bazy z miesiąca " + std::to_string(miesiac) +

@@ -13,6 +13,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 // The longest text most helpers take and return.
 constexpr std::size_t kDlugoscKrotkiegoTekstu = 255;
@@ -31,6 +32,8 @@ extern std::function<std::string(const std::string& tytul)> oknoWyboruFolderu;
 // std::out_of_range; a year that is not a number, when it has to be decreased, throws
 // std::invalid_argument.
 std::string nazwaMiesiaca(int rodzaj, int miesiac, const std::string& rok);
+// The same of a month period (an empty or quarter period throws std::out_of_range).
+std::string nazwaMiesiaca(int rodzaj, core::Period miesiac);
 // The three letters that begin month `miesiac`'s table name ("MAR"; 13 gives "ROK").
 std::string skrotMiesiaca(int miesiac);
 

@@ -6,13 +6,15 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 struct StanProgramu {
   bool czyFirmaOtwarta = false;
-  std::string rokKonfiguracji;
-  std::string miesiacKonfiguracji;
-  std::string rokRoboczy;
-  std::string miesiacRoboczy;
+  // The company's open month, as its configuration (KONFIG.DBF: ROK, MIESIAC) holds it.
+  core::Period okresKonfiguracji;
+  // The working month: the open month, or an earlier one chosen to look at.
+  core::Period okresRoboczy;
+  // The other small values one form hands to the next (a key, a title, a kind).
   std::string parametrOkna;
   core::Currency wartoscPrzekazana;
   core::Date dataPodpowiadana = core::Date::today();
@@ -41,8 +43,7 @@ struct StanProgramu {
 // company opened, a month closed, another month chosen): the suggested date when it lies in
 // the working month, else `dzis` when it does, else the month's last day when the month is
 // behind `dzis` and its first day when it is ahead.
-core::Date dataWMiesiacuRoboczym(core::Date podpowiadana, core::Date dzis, const std::string& rok,
-                                 const std::string& miesiac);
+core::Date dataWMiesiacuRoboczym(core::Date podpowiadana, core::Date dzis, core::Period okres);
 void dopasujDatePodpowiadana(StanProgramu& stan, core::Date dzis = core::Date::today());
 
 // 1 while the tables could be opened, 0 after a failure of the base tables.

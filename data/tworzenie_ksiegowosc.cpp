@@ -60,8 +60,8 @@ bool utworzPonawiajac(db::Table& bPomoc, const char* nazwa, const std::string& f
 void utworzKonfig(db::Table& bKonfig, bool zDanymi) {
   OpisTabeli opis = opisTabeli("KONFIG");
   for (WierszStartowy& wiersz : opis.wiersze) {
-    wiersz.push_back({"Miesiac", MKsiega().miesiacRoboczy});
-    wiersz.push_back({"Rok", MKsiega().rokRoboczy});
+    wiersz.push_back({"Miesiac", MKsiega().okresRoboczy.monthText()});
+    wiersz.push_back({"Rok", MKsiega().okresRoboczy.yearText()});
   }
   utworzTabele(bKonfig, opis, zDanymi);
 }

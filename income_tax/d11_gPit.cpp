@@ -203,7 +203,7 @@ void TTabela_DeklaracjaPit11Pit40::edytuj(bool pit40, int tryb) {
 }
 
 void TTabela_DeklaracjaPit11Pit40::KlawNowyPit11Click() {
-  const std::string rok = MKsiega().rokRoboczy;
+  const std::string rok = MKsiega().okresRoboczy.yearText();
   MKsiega().parametrOkna = okresPit11(rok);
   if (istniejeInformacjaRoku(tabela(), rok)) {
     ui::info(kPit11Istnieje);
@@ -214,7 +214,7 @@ void TTabela_DeklaracjaPit11Pit40::KlawNowyPit11Click() {
 }
 
 void TTabela_DeklaracjaPit11Pit40::KlawNowyPit40Click() {
-  if (istniejeDeklaracjaRoku(tabela(), MKsiega().rokRoboczy)) {
+  if (istniejeDeklaracjaRoku(tabela(), MKsiega().okresRoboczy.yearText())) {
     ui::info(kPit40Istnieje);
     grid()->setFocus();
     return;
@@ -251,7 +251,7 @@ void TTabela_DeklaracjaPit11Pit40::KlawDrukClick() {
   if (!konfig) return;
   const db::Bookmark b = t.bookmark();
   try {
-    TWydrukDekPit11_Zestawienie w(t, firmaDruk(), MKsiega().rokRoboczy);
+    TWydrukDekPit11_Zestawienie w(t, firmaDruk(), MKsiega().okresRoboczy.yearText());
     rep::UserPrintSettings u = ustawieniaWydruku();
     rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku zestawienia!", this,
                          urzadzeniaWydruku());

@@ -79,5 +79,5 @@ void TEdycja_DeklaracjiPit40::oblicz(WierszDeklaracji& d) {
 }
 
 void TEdycja_DeklaracjiPit40::nowyRekord(WierszDeklaracji& d) {
-  nowyPit40(d, MKsiega().rokRoboczy, podpisujacyPit11(BazyLista->bDekPit11));
+  nowyPit40(d, MKsiega().okresRoboczy.yearText(), podpisujacyPit11(BazyLista->bDekPit11));
 }

@@ -109,8 +109,8 @@ std::vector<std::string> TEdycja_DekPit4R::nowyRekord(WierszDeklaracji& d) {
   const auto podpisujacy = podpisujacyPit4(t);
   // An empty table has no row to come back to.
   const db::Bookmark b = t.isEmpty() ? db::Bookmark{} : t.bookmark();
-  std::vector<std::string> komunikaty =
-      nowyPit4R(d, t, MKsiega().rokRoboczy, podpisujacy, BazyLista->bListaPlac.folder());
+  std::vector<std::string> komunikaty = nowyPit4R(d, t, MKsiega().okresRoboczy.yearText(),
+                                                  podpisujacy, BazyLista->bListaPlac.folder());
   if (b != db::Bookmark{}) t.gotoBookmark(b);
   for (std::string& k : wypelnijPlatnikaRoczny(d, BazyLista->bDawca, BazyKsiega->bPodatnik))
     komunikaty.push_back(std::move(k));

@@ -143,7 +143,7 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
 }
 
 std::vector<std::string> TEdycja_DekPit4::nowyRekord(WierszDeklaracji& d) {
-  nowaInformacjaPit4(d, MKsiega().parametrOkna, podpisujacyPit4(tabela()));
+  nowaInformacjaPit4(d, okresNowej, podpisujacyPit4(tabela()));
   return wypelnijPlatnikaPit4(d, BazyLista->bDawca, BazyKsiega->bPodatnik);
 }
 

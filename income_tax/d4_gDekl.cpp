@@ -60,14 +60,18 @@ ui::GridFormDescription opisGDekl() {
   return d;
 }
 
-ui::EditFlow przeplyw(bool roczny, int tryb) {
+// `okres` is the month of a new monthly row.
+ui::EditFlow przeplyw(bool roczny, int tryb, core::Period okres = {}) {
   ui::EditFlow f;
-  f.makeForm = [roczny, tryb]() -> std::unique_ptr<ui::Form> {
+  f.makeForm = [roczny, tryb, okres]() -> std::unique_ptr<ui::Form> {
     std::unique_ptr<EdycjaDekPit4> e;
-    if (roczny)
+    if (roczny) {
       e = std::make_unique<TEdycja_DekPit4R>();
-    else
-      e = std::make_unique<TEdycja_DekPit4>();
+    } else {
+      auto miesieczna = std::make_unique<TEdycja_DekPit4>();
+      miesieczna->okresNowej = okres;
+      e = std::move(miesieczna);
+    }
     e->trybOtwarcia = tryb;
     return e;
   };
@@ -148,24 +152,26 @@ void TTabela_DekPit4::formActivate() {
 
 void TTabela_DekPit4::KlawNowyClick() {
   MKsiega().parametrOkna = "M";
+  core::Period okres;
   try {
-    TWybierzDeklaracje_Vat7_Pit4 okres(this);
-    if (okres.showModal() != ui::mrOk) return;
+    TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+    if (wybor.showModal() != ui::mrOk) return;
+    okres = wybor.wynik();
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd w przygotowaniu \"wybór Pit-4\"");
     return;
   }
-  if (istnieje(MKsiega().parametrOkna)) {
+  if (istnieje(okres.compactText())) {
     ui::info("Deklaracja PIT-4 za wybrany miesiąc istnieje! Sprawdź ...");
     grid()->setFocus();
     return;
   }
-  runNew(przeplyw(false, ui::mrYes));
+  runNew(przeplyw(false, ui::mrYes, okres));
   tabelaGDekl().refresh();
 }
 
 void TTabela_DekPit4::KlawRocznyClick() {
-  if (istnieje(MKsiega().rokRoboczy + kMiesiacPit4R)) {
+  if (istnieje(MKsiega().okresRoboczy.yearText() + kMiesiacPit4R)) {
     ui::info("Deklaracja PIT-4R za bieżący rok podatkowy istnieje! Sprawdź ...");
     grid()->setFocus();
     return;

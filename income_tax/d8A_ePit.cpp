@@ -103,7 +103,7 @@ TDeklaracja_PIT8AR_Edycja::TDeklaracja_PIT8AR_Edycja(QWidget* parent)
 }
 
 std::vector<std::string> TDeklaracja_PIT8AR_Edycja::nowyRekord(WierszDeklaracji& d) {
-  nowyPit8AR(d, MKsiega().rokRoboczy, podpisujacyPit4(tabela()));
+  nowyPit8AR(d, MKsiega().okresRoboczy.yearText(), podpisujacyPit4(tabela()));
   return wypelnijPlatnikaRoczny(d, BazyLista->bDawca, BazyKsiega->bPodatnik);
 }
 

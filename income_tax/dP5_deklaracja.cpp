@@ -224,20 +224,21 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
   return s;
 }
 
-std::string sprawdzOkresPit5(bool kwartalny, const std::string& tekst, std::string& okres) {
+std::string sprawdzOkresPit5(bool kwartalny, int rok, const std::string& tekst,
+                             core::Period& okres) {
   const std::string t = core::trim(tekst);
   const bool cyfry =
       !t.empty() && t.size() <= 2 && t.find_first_not_of("0123456789") == std::string::npos;
   const int n = cyfry ? static_cast<int>(core::strToInt(t)) : 0;
   if (kwartalny) {
     if (n >= 1 && n <= 4) {
-      okres = std::to_string(n);
+      okres = core::Period::quarter(rok, n);
       return {};
     }
     return "Wprowadzony tekst " + tekst + " nie oznacza kwartału!  Powtórz ...";
   }
   if (n >= 1 && n <= 12) {
-    okres = dwieCyfry(n);
+    okres = core::Period::month(rok, n);
     return {};
   }
   return "Wprowadzony tekst " + tekst + " nie oznacza miesiąca!  Powtórz ...";
@@ -318,17 +319,16 @@ std::string zrodloPoprzedniego(const std::string& pole) {
 }  // namespace
 
 NowaDeklaracjaPit5 nowaDeklaracjaPit5(
-    db::DataSet& tabela, db::DataSet& podatnik, const std::string& parametrOkna,
-    const std::string& rokRoboczy,
+    db::DataSet& tabela, db::DataSet& podatnik, const std::string& nipOkna, core::Period okresPit5,
     const std::function<SkladkiWlasciciela(int, std::vector<std::string>&)>& skladki) {
   NowaDeklaracjaPit5 wynik;
-  const std::string nip = core::left(parametrOkna, 13);
-  const std::string okres = core::copy(parametrOkna, 14);
+  const std::string nip = core::left(nipOkna, 13);
+  // The table holds the month ("03") or the quarter ("1") of the working year's declaration.
+  const std::string okres = okresPit5.numberText();
   if (znajdzDeklaracje(tabela, kluczPit5(nip, okres))) {
     wynik.istnieje = true;
     return wynik;
   }
-  const bool kwartal = okres.size() == 1;
   const std::string kluczPoprzedni = kluczPit5(nip, poprzedniOkres(okres));
   const std::optional<TDeklaracjaPit5> znaleziona = znajdzDeklaracje(tabela, kluczPoprzedni);
   if (!znaleziona && !pierwszyOkres(okres)) wynik.komunikaty.push_back(kBrakPoprzedniej);
@@ -341,13 +341,13 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
   const std::string forma = core::trim(wlasciciel.tekst("CzyLiniowy"));
   d.ustawTekst("CzyLiniowy", forma.empty() ? "O" : forma);
   d.ustawTekst("D_MIESIAC", okres);
-  d.ustawTekst("D_ROK", rokRoboczy);
-  const int rok = static_cast<int>(core::strToIntDef(rokRoboczy, 0));
-  const int n = numerOkresu(okres);
-  const int ostatniMiesiac = kwartal ? core::lastMonthOfQuarter(n) : n;
-  if (core::Date::isValid(rok, 1, 1)) d.ustawDate("Od_Pit5A", core::Date::fromYmd(rok, 1, 1));
-  if (core::Date::isValid(rok, ostatniMiesiac, 1))
-    d.ustawDate("Do_Pit5A", ostatniDzienMiesiaca(core::Date::fromYmd(rok, ostatniMiesiac, 1)));
+  d.ustawTekst("D_ROK", okresPit5.yearText());
+  const int rok = okresPit5.year();
+  const int ostatniMiesiac = okresPit5.lastMonth();
+  if (!okresPit5.isEmpty()) {
+    d.ustawDate("Od_Pit5A", core::Date::fromYmd(rok, 1, 1));
+    d.ustawDate("Do_Pit5A", okresPit5.lastDay());
+  }
 
   d.przepisz(poprzednia, "DJ4ZalPopr", "DJ4ZalSuma");
   for (const std::string& p : polaZPoprzedniegoOkresu())
@@ -359,7 +359,7 @@ NowaDeklaracjaPit5 nowaDeklaracjaPit5(
   // declaration's.
   for (int m = 1; m <= 12; ++m) {
     const std::string mm = dwieCyfry(m);
-    const bool wOkresie = kwartal ? core::quarterOfMonth(m) == n : m == n;
+    const bool wOkresie = m >= okresPit5.firstMonth() && m <= ostatniMiesiac;
     if (wOkresie) {
       const SkladkiWlasciciela s = skladki(m, wynik.komunikaty);
       d.ustawKwote("KwSp_Dos" + mm, s.spoleczne);

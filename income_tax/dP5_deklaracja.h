@@ -10,6 +10,7 @@
 
 #include "kits/wiersz_deklaracji.h"
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -64,10 +65,10 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& bUbDzialalnosc, int rok,
                                              bool tylkoZdrowotna,
                                              std::vector<std::string>& komunikaty);
 
-// The period typed into the period window, read as a number (month 1..12, quarter 1..4): ""
-// with the stored text in `okres` (the month with two digits, the quarter digit), or the
-// message naming the text.
-std::string sprawdzOkresPit5(bool kwartalny, const std::string& tekst, std::string& okres);
+// The period typed into the period window, read as a number (month 1..12, quarter 1..4) of the
+// year `rok`: "" with the period in `okres`, or the message naming the text.
+std::string sprawdzOkresPit5(bool kwartalny, int rok, const std::string& tekst,
+                             core::Period& okres);
 inline constexpr const char* kBrakPodatnikaOkna =
     "W bazie danych właścicieli brak podatnika o numerze NIP (musi zawierać 13 znaków)! "
     "Powtórz...";
@@ -102,13 +103,12 @@ struct NowaDeklaracjaPit5 {
   TDeklaracjaPit5 wiersz;               // the values of the new row
   std::vector<std::string> komunikaty;  // to show before the edit form, in order
 };
-// A new declaration for `parametrOkna` (13-character NIP + "01".."12" or "1".."4") of the
-// taxpayer on the current row of `bPodatnik`: the existence check, the previous period's
+// A new declaration for the month or quarter `okres` of the taxpayer with the window's `nip`
+// (13 characters) on the current row of `bPodatnik`: the existence check, the previous period's
 // cumulative values, the period's contributions by `skladki(miesiac)` (which adds its own
 // message to `komunikaty` when it fails) and the year sums. The table is scanned, not changed.
 NowaDeklaracjaPit5 nowaDeklaracjaPit5(
-    db::DataSet& bDekPit5, db::DataSet& bPodatnik, const std::string& parametrOkna,
-    const std::string& rokRoboczy,
+    db::DataSet& bDekPit5, db::DataSet& bPodatnik, const std::string& nip, core::Period okres,
     const std::function<SkladkiWlasciciela(int miesiac, std::vector<std::string>& komunikaty)>&
         skladki);
 

@@ -447,8 +447,8 @@ void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
   db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   setCursor(Qt::WaitCursor);
-  const WynikPobraniaPit5 wynik =
-      pobierzZKsiegi(d, BazyKsiega->bPodatnik, BazyKsiega->bMiesiac.folder(), MKsiega().rokRoboczy);
+  const WynikPobraniaPit5 wynik = pobierzZKsiegi(
+      d, BazyKsiega->bPodatnik, BazyKsiega->bMiesiac.folder(), MKsiega().okresRoboczy.yearText());
   d.doWiersza(t);
   unsetCursor();
   // Figures without a month that could not be read are not accepted until a fetch succeeds.
@@ -461,7 +461,7 @@ void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
 void TDeklaracja_Pit5_Edycja::KlawObliczClick() {
   db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
-  obliczDeklaracjePit5(d, MKsiega().rokRoboczy, katalogProgramu());
+  obliczDeklaracjePit5(d, MKsiega().okresRoboczy.yearText(), katalogProgramu());
   d.doWiersza(t);
   for (int i = 0; i < pages()->count(); ++i)
     if (auto* p = qobject_cast<QScrollArea*>(pages()->widget(i)); p && p->widget() == stronaJ)

@@ -123,16 +123,20 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
   if (!tabele) return;
   NowaDeklaracjaPit5 nowa;
   try {
+    std::string nip;
+    core::Period okres;
     {
       TDeklaracja_Pit5_OknoWyboru okno(this);
       if (okno.showModal() != ui::mrOk) return;
+      nip = okno.nip();
+      okres = okno.okres();
     }
     const bool tylkoZdrowotna = core::trim(podatnik.fieldByName("CzyJestRza").asString()) == "X";
-    const int rok = static_cast<int>(core::strToIntDef(MKsiega().rokRoboczy, 0));
+    const int rok = MKsiega().okresRoboczy.year();
     // The window leaves the owner card on the taxpayer; the scans below move only the
     // declarations.
     nowa =
-        nowaDeklaracjaPit5(tabelaDP5GPit(), podatnik, MKsiega().parametrOkna, MKsiega().rokRoboczy,
+        nowaDeklaracjaPit5(tabelaDP5GPit(), podatnik, nip, okres,
                            [&](int miesiac, std::vector<std::string>& komunikaty) {
                              return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
                                                               miesiac, tylkoZdrowotna, komunikaty);

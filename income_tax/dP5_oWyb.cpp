@@ -83,11 +83,12 @@ void TDeklaracja_Pit5_OknoWyboru::coMaBycWidoczne(const std::string& czyLiniowy)
 
 void TDeklaracja_Pit5_OknoWyboru::ustawOkres() {
   if (znajdzPodatnika()) coMaBycWidoczne(podatnik().fieldByName("CZYLINIOWY").asString());
-  const std::string miesiac = MKsiega().miesiacRoboczy;
+  const core::Period roboczy = MKsiega().okresRoboczy;
   if (ComboBox2->isVisibleTo(this))
-    ComboBox2->setEditText(qs(miesiac));
+    ComboBox2->setEditText(qs(roboczy.monthText()));
   else
-    ComboBox3->setEditText(qs(kwartalMiesiaca(miesiac)));
+    ComboBox3->setEditText(
+        qs(roboczy.isEmpty() ? std::string("1") : roboczy.quarterPeriod().numberText()));
 }
 
 void TDeklaracja_Pit5_OknoWyboru::formActivate() {
@@ -114,13 +115,15 @@ void TDeklaracja_Pit5_OknoWyboru::KlawZatwierdzClick() {
     return;
   }
   const bool kwartal = kwartalnaForma(podatnik().fieldByName("CZYLINIOWY").asString());
-  std::string okres;
+  core::Period okres;
   const std::string blad =
-      sprawdzOkresPit5(kwartal, ss((kwartal ? ComboBox3 : ComboBox2)->currentText()), okres);
+      sprawdzOkresPit5(kwartal, MKsiega().okresRoboczy.year(),
+                       ss((kwartal ? ComboBox3 : ComboBox2)->currentText()), okres);
   if (!blad.empty()) {
     ui::info(blad);
     return;
   }
-  MKsiega().parametrOkna = core::left(ss(ComboBox1->currentText()), 13) + okres;
+  nip_ = core::left(ss(ComboBox1->currentText()), 13);
+  okres_ = okres;
   setModalResult(ui::mrOk);
 }

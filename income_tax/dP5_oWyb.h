@@ -1,9 +1,10 @@
 #pragma once
 // TDeklaracja_Pit5_OknoWyboru: the taxpayer and the month or quarter of a new PIT-5
-// declaration. Out on OK: parametrOkna = the taxpayer's 13-character NIP + "01".."12" or
-// "1".."4", and PODATNIK.DBF (open) stands on the taxpayer.
+// declaration. Out on OK: `nip()`, the taxpayer's 13-character NIP, and `okres()`, the month
+// or quarter of the working year; PODATNIK.DBF (open) stands on the taxpayer.
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/forms/form.h"
 
 class QComboBox;
@@ -24,6 +25,8 @@ class TDeklaracja_Pit5_OknoWyboru : public ui::Form {
   void ComboBox1Change();
   void coMaBycWidoczne(const std::string& czyLiniowy);
   void KlawZatwierdzClick();
+  const std::string& nip() const { return nip_; }
+  core::Period okres() const { return okres_; }
 
  protected:
   void formActivate() override;
@@ -32,4 +35,6 @@ class TDeklaracja_Pit5_OknoWyboru : public ui::Form {
   // Puts PODATNIK.DBF on the taxpayer of the box's line; false when none.
   bool znajdzPodatnika();
   void ustawOkres();
+  std::string nip_;
+  core::Period okres_;
 };

@@ -101,10 +101,10 @@ bool jestPit8AR(const WierszDeklaracji& d) {
 
 // ---- monthly PIT-4 ----
 
-void nowaInformacjaPit4(WierszDeklaracji& d, const std::string& parametrOkna,
+void nowaInformacjaPit4(WierszDeklaracji& d, core::Period okres,
                         const std::pair<std::string, std::string>& podpisujacy) {
-  d.ustawTekst("LpMiesiac", core::copy(parametrOkna, 5, 2));
-  d.ustawTekst("LpRok", core::copy(parametrOkna, 1, 4));
+  d.ustawTekst("LpMiesiac", okres.monthText());
+  d.ustawTekst("LpRok", okres.yearText());
   d.ustawTekst("D_Imie", podpisujacy.first);
   d.ustawTekst("D_Nazwisko", podpisujacy.second);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kits/wiersz_deklaracji.h"
+#include "platform/core/period.h"
 
 namespace db {
 class Table;
@@ -26,8 +27,8 @@ std::pair<std::string, std::string> podpisujacyPit4(db::Table& bDekPit4);
 
 // ---- monthly PIT-4 ----
 
-// The identity of a new monthly row: `parametrOkna` holds the year and the month ("yyyymm").
-void nowaInformacjaPit4(WierszDeklaracji& d, const std::string& parametrOkna,
+// The identity of a new monthly row of the month `okres`.
+void nowaInformacjaPit4(WierszDeklaracji& d, core::Period okres,
                         const std::pair<std::string, std::string>& podpisujacy);
 // The payer's NIP, office text, kind, names and address of a monthly row. Returns the
 // messages for the user; what could be read is filled regardless.

@@ -65,7 +65,7 @@ void mZestawieniePit11Pit40Click() {
   const ZdejmijFiltry filtry;
   const char* const blad =
       "Baza danych ( Pit-11,Pit-40 ) jest niedostępna!   Powtórz za chwilę  ...";
-  filtruj(BazyLista->bDekPit11, "LpRok=" + db::quote(MKsiega().rokRoboczy));
+  filtruj(BazyLista->bDekPit11, "LpRok=" + db::quote(MKsiega().okresRoboczy.yearText()));
   Polecenie p = Polecenie::zKomunikatem("Błąd w przygotowaniu zestawienia \"PIT-11\"");
   p.tabele = {{&BazyKsiega->bKodSwiat, blad},
               {&BazyKsiega->bKonfigDruki, blad},

@@ -367,7 +367,7 @@ void TArchiwumFaktur_Przegladanie::KlawUsunClick() {
                               nag().fieldByName("NrFaktury").asString() +
                               nag().fieldByName("OpisNumeru").asString() + "\"  ?";
   if (ui::ask(pytanie, ui::mrNo) == ui::mrYes)
-    pokaz(usunFaktureZArchiwum(MKsiega().miesiacRoboczy));
+    pokaz(usunFaktureZArchiwum(MKsiega().okresRoboczy.monthText()));
   TabelaDokument->setFocus();
 }
 
@@ -411,7 +411,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().miesiacRoboczy));
+  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy.monthText()));
 }
 
 void TArchiwumFaktur_Przegladanie::PoprawClick() {
@@ -425,14 +425,15 @@ void TArchiwumFaktur_Przegladanie::PoprawClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().miesiacRoboczy));
+  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy.monthText()));
 }
 
 void TArchiwumFaktur_Przegladanie::UsunClick() {
   db::Table& p = pozGFakt();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   if (ui::ask("Czy usunąć bieżącą pozycję faktury?", ui::mrNo) == ui::mrYes) {
-    pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().miesiacRoboczy));
+    pokaz(
+        przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().okresRoboczy.monthText()));
   }
   DBGrid2->setFocus();
 }

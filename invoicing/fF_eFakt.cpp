@@ -725,7 +725,8 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   // The month whose ledger the invoice belongs to: the supply's, or the when earlier.
   const core::Date ksiega = okresFaktury(n).ksiega;
   if (k.fieldByName("Parametr_3").asString() == "T" &&
-      (czescDaty('M', ksiega) != s.miesiacRoboczy || czescDaty('R', ksiega) != s.rokRoboczy) &&
+      (czescDaty('M', ksiega) != s.okresRoboczy.monthText() ||
+       czescDaty('R', ksiega) != s.okresRoboczy.yearText()) &&
       ui::messageBox("UWAGA!\nData wystawienia faktury nie jest zgodna z bieżącym miesiącem "
                      "księgowym.\nCzy zarejestrować fakturę ?",
                      ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
@@ -745,8 +746,7 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   u.rozrachunek = chciane("Fak_Platno", "Czy dopisać fakturę do rejestru niezapłaconych faktur ?");
   u.ksiega =
       chciane("Fak_Ksiega", "Czy wprowadzić fakturę do modułu podatkowej księgi przychodów ?");
-  u.miesiacRoboczy = s.miesiacRoboczy;
-  u.rokRoboczy = s.rokRoboczy;
+  u.okresRoboczy = s.okresRoboczy;
   const WynikRejestracji w = zarejestrujFakture(u);
   if (!w.komunikat.empty()) ui::info(w.komunikat);
   if (!w.zarejestrowano) {

@@ -290,15 +290,14 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   const std::string numer = numerFaktury(nr, opis);
   // The month table tells the VAT of its own month and of the next one only.
   const OkresDokumentu okres = okresFaktury(nag);
-  const std::string rokRoboczy = u.rokRoboczy.empty() ? MKsiega().rokRoboczy : u.rokRoboczy;
   const std::string okresVat =
-      rejestrTNWMiesiacu(okres.vat, static_cast<int>(core::strToIntDef(rokRoboczy, 0)),
-                         static_cast<int>(core::strToIntDef(u.miesiacRoboczy, 0)));
+      rejestrTNWMiesiacu(okres.vat, u.okresRoboczy.year(), u.okresRoboczy.month());
   if (okresVat.empty()) {
     wynik.komunikat = "Podatek VAT faktury " + numer + " należy do miesiąca " +
                       czescDaty('M', okres.vat) + "/" + czescDaty('R', okres.vat) +
                       " (data dostawy towaru / wykonania usługi " + okres.vat.toString() +
-                      "), a nie do miesiąca księgowego " + u.miesiacRoboczy + "/" + rokRoboczy +
+                      "), a nie do miesiąca księgowego " + u.okresRoboczy.monthText() + "/" +
+                      u.okresRoboczy.yearText() +
                       ".\nZarejestruj fakturę w miesiącu, w którym powstał obowiązek podatkowy.";
     return wynik;
   }
@@ -307,7 +306,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     // Every row the registration changes, locked in one call: the month's row of the year
     // table, the counters of KONFIG and the working invoice. Rows it appends need no lock.
     rok.first();
-    rok.moveBy(std::stoi(u.miesiacRoboczy) - 1);
+    rok.moveBy(u.okresRoboczy.month() - 1);
     if (rok.eof())
       throw db::Error(rok.path(), "The year table has no row of the month", db::ErrorKind::Write);
     konfig.first();

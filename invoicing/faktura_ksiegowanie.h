@@ -58,10 +58,9 @@ std::string numerFaktury(long long numer, const std::string& opisNumeru);
 // --- The registration ---
 
 struct UstawieniaRejestracji {
-  bool rozrachunek = true;     // open item wanted
-  bool ksiega = true;          // revenue ledger wanted
-  std::string miesiacRoboczy;  // "01".."12"
-  std::string rokRoboczy;      // the working year; empty: the program's working year
+  bool rozrachunek = true;    // open item wanted
+  bool ksiega = true;         // revenue ledger wanted
+  core::Period okresRoboczy;  // the working month
 };
 
 struct WynikRejestracji {

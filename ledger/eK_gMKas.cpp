@@ -175,8 +175,8 @@ void TMetodaKasowa_Tabela::coMaBycWidoczne(int tryb) {
 }
 
 void TMetodaKasowa_Tabela::sprawRejestrClick() {
-  zaznaczDokumentyMiesiaca(BazyKsiega->bMetodaKasowa, MKsiega().rokRoboczy,
-                           MKsiega().miesiacRoboczy);
+  zaznaczDokumentyMiesiaca(BazyKsiega->bMetodaKasowa, MKsiega().okresRoboczy.yearText(),
+                           MKsiega().okresRoboczy.monthText());
   TabelaDokument->setFocus();
 }
 
@@ -248,8 +248,9 @@ void TMetodaKasowa_Tabela::KlawDobrzeClick() {
   TBazyKsiega& b = *BazyKsiega;
   RozmowaZaplaty rozmowa{[](const std::string& p) { return ui::askYes(p); },
                          [](const std::string& k) { ui::info(k); }};
-  zatwierdzZaplate(b.bMetodaKasowa, b.bMiesiac, b.bRok, b.bKonfig, MKsiega().rokRoboczy,
-                   MKsiega().miesiacRoboczy, kwota_, data_, rozmowa);
+  zatwierdzZaplate(b.bMetodaKasowa, b.bMiesiac, b.bRok, b.bKonfig,
+                   MKsiega().okresRoboczy.yearText(), MKsiega().okresRoboczy.monthText(), kwota_,
+                   data_, rozmowa);
   KlawRezygnujClick();
 }
 

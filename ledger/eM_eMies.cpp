@@ -489,7 +489,8 @@ void TBazaMiesiac_Edycja::ustawStawki() {
   StanProgramu& stan = MKsiega();
   db::Table& konfig = BazyKsiega->bKonfig;
   if (!konfig.active()) return;
-  const StawkiVat s = stawkiOkresu(konfig, stan.rokRoboczy, stan.miesiacRoboczy);
+  const StawkiVat s =
+      stawkiOkresu(konfig, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
   stawkiVatOkresu = s.stawki;
   wlaczoneStawki_ = s.wlaczone;
   for (int slot = 0; slot < 8; ++slot) EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
@@ -1040,11 +1041,9 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
     return;
   }
   StanProgramu& s = MKsiega();
-  const bool otwartyOkres =
-      s.rokRoboczy == s.rokKonfiguracji && s.miesiacRoboczy == s.miesiacKonfiguracji;
+  const bool otwartyOkres = s.okresRoboczy == s.okresKonfiguracji;
   if (!otwartyOkres) {
-    const std::string nazwa =
-        nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)), s.rokRoboczy);
+    const std::string nazwa = nazwaMiesiaca(2, s.okresRoboczy);
     if (!ui::askYes("UWAGA!\n" + nazwa +
                         "  nie jest bieżącym miesiącem do księgowania dokumentów !\n"
                         "Czy zapamiętać księgowany dokument ?",
@@ -1066,11 +1065,10 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
     return;
   }
   const core::Date ksiegowano = data("KSIEGOWANO");
-  const int miesiac = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0));
-  if ((ksiegowano.month() != miesiac ||
-       ksiegowano.year() != static_cast<int>(core::strToIntDef(s.rokRoboczy, 0))) &&
+  const int miesiac = s.okresRoboczy.month();
+  if ((ksiegowano.month() != miesiac || ksiegowano.year() != s.okresRoboczy.year()) &&
       !ui::askYes("UWAGA!\nData księgowania " + ksiegowano.toString() + " nie należy do miesiąca " +
-                      nazwaMiesiaca(2, miesiac, s.rokRoboczy) +
+                      nazwaMiesiaca(2, miesiac, s.okresRoboczy.yearText()) +
                       " !\nCzy zapamiętać księgowany dokument ?",
                   ui::mrNo)) {
     doDatyKsiegowania();

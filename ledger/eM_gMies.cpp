@@ -52,7 +52,9 @@ TBazaMiesiac_Tabela::Ustawienia TBazaMiesiac_Tabela::czytajUstawienia() {
   if (!konfig) return u;
   const StanProgramu& s = MKsiega();
   u.pamietajDate = BazyKsiega->bKonfig.fieldByName("USTAW_DATE").asString() == "P";
-  u.symbole = stawkiOkresu(BazyKsiega->bKonfig, s.rokRoboczy, s.miesiacRoboczy).symbole;
+  u.symbole =
+      stawkiOkresu(BazyKsiega->bKonfig, s.okresRoboczy.yearText(), s.okresRoboczy.monthText())
+          .symbole;
   return u;
 }
 
@@ -134,7 +136,7 @@ void TBazaMiesiac_Tabela::formActivate() {
   setCaption(
       " ::..  Tabela wprowadzania dokumentów do \" Rejestrów VAT \" i \" Księgi przychodów \"  "
       "..::           " +
-      nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 0)), s.rokRoboczy));
+      nazwaMiesiaca(2, s.okresRoboczy));
   TabelaDokument->setFocus();
   if (miesiacGMies().active()) miesiacGMies().last();
 }

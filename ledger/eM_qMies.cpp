@@ -49,10 +49,10 @@ int wariant() {
   return static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
 }
 int miesiacRoboczy() {
-  return static_cast<int>(core::strToIntDef(MKsiega().miesiacRoboczy, 1));
+  return MKsiega().okresRoboczy.month();
 }
 int rokRoboczy() {
-  return static_cast<int>(core::strToIntDef(MKsiega().rokRoboczy, 0));
+  return MKsiega().okresRoboczy.year();
 }
 
 std::string otwarcie(const db::DataSet& t) {
@@ -169,7 +169,7 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek, Zgloszenia& z) 
       postep.krok();
       const WynikPodwojnych w = sprawdzPodwojneDokumenty(
           calyRok, k.bMiesiac, k.bBazaPomoc, k.bBazaPomoc1, dodajUkosnik(k.bKonfig.folder()),
-          MKsiega().rokRoboczy, miesiacRoboczy(), postep.tekstFn(), postep.krokFn());
+          MKsiega().okresRoboczy.yearText(), miesiacRoboczy(), postep.tekstFn(), postep.krokFn());
       for (const auto& p : w.pominieteMiesiace)
         ui::info(pominietyMiesiac(p.miesiac, p.blad, "analizie podwójnych dokumentów"));
       if (w.bladPodwojnych)
@@ -240,7 +240,7 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
   std::optional<ZapytaniePrzegladu> z;
   if (const auto odp = zapytaj(warunekWariantu(w), zgloszenia)) {
     try {
-      z = zapytaniePrzegladu(w, *odp, dodajUkosnik(k.bMiesiac.folder()), s.rokRoboczy,
+      z = zapytaniePrzegladu(w, *odp, dodajUkosnik(k.bMiesiac.folder()), s.okresRoboczy.yearText(),
                              miesiacRoboczy());
     } catch (const std::invalid_argument&) {
       ui::info(otwarcie(k.bPomocVat));
@@ -254,7 +254,8 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
   // KONFIG stays open while the window lives: the printouts read the rate captions there.
   try {
     k.bKonfig.open();
-    p.symbole = stawkiOkresu(k.bKonfig, s.rokRoboczy, s.miesiacRoboczy).symbole;
+    p.symbole =
+        stawkiOkresu(k.bKonfig, s.okresRoboczy.yearText(), s.okresRoboczy.monthText()).symbole;
   } catch (const db::Error& e) {
     ui::showFailure(e, otwarcie(k.bKonfig));
   }
@@ -363,8 +364,7 @@ void TBazaMiesiac_Przegladanie::KlawExcelClick() {
     try {
       ZrzutArkusza z;
       z.folder = folderEksportu(k.bKonfig.fieldByName("Path4").asString());
-      z.rokRoboczy = MKsiega().rokRoboczy;
-      z.miesiacRoboczy = MKsiega().miesiacRoboczy;
+      z.okresRoboczy = MKsiega().okresRoboczy;
       z.chwila = core::DateTime::now();
       z.ustawMaksimum = [&postep](int n) { postep.ustawMaksimum(n); };
       z.krok = postep.krokFn();

@@ -83,8 +83,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
   auto* uklad = new QVBoxLayout(this);
   LabelOkres = new QLabel(this);
   LabelOkres->setText(
-      qs("Aktualnie przeglądany miesiąc :  " +
-         nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy)));
+      qs("Aktualnie przeglądany miesiąc :  " + nazwaMiesiaca(2, stan.okresRoboczy)));
   LabelOkres->setStyleSheet("font-weight: bold;");
   uklad->addWidget(LabelOkres);
 
@@ -202,7 +201,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
     ui::TableGuard skala;
     if (!b.bDochodowy.active()) skala.open(b.bDochodowy);
     std::optional<std::array<double, 5>> s;
-    if (b.bDochodowy.active()) s = stawkiRyczaltu(b.bDochodowy, stan.rokRoboczy);
+    if (b.bDochodowy.active()) s = stawkiRyczaltu(b.bDochodowy, stan.okresRoboczy.yearText());
     if (s) {
       stawki_ = *s;
       for (int i = 0; i < 5; ++i) {
@@ -227,8 +226,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
     if (!b.bUbDzialalnosc.active()) skladki.open(b.bUbDzialalnosc);
     if (b.bUbDzialalnosc.active()) {
       const core::Date pierwszy =
-          core::Date::fromYmd(std::atoi(stan.rokRoboczy.c_str()),
-                              std::max(1, std::atoi(stan.miesiacRoboczy.c_str())), 1);
+          core::Date::fromYmd(stan.okresRoboczy.year(), std::max(1, stan.okresRoboczy.month()), 1);
       const SkladkiWlasciciela s = skladkiPrzedMiesiacem(b.bUbDzialalnosc, pierwszy);
       spoleczne_ = s.spoleczne;
       zdrowotne_ = s.zdrowotne;
@@ -289,7 +287,8 @@ void TZryczaltowanyPrzychod_Informacja::KlawObliczClick() {
   core::Currency razem;
   for (const auto& r : przychody_) razem += r;
   if (razem.isZero()) return;
-  wynik_ = obliczRyczalt(przychody_, stawki_, spoleczne_, inne_, zdrowotne_, MKsiega().rokRoboczy);
+  wynik_ = obliczRyczalt(przychody_, stawki_, spoleczne_, inne_, zdrowotne_,
+                         MKsiega().okresRoboczy.yearText());
   for (int i = 0; i < 5; ++i) EditPrzychod[i]->setText(qs(liczba(przychody_[i])));
   pokazKwoty();
 }
@@ -297,7 +296,7 @@ void TZryczaltowanyPrzychod_Informacja::KlawObliczClick() {
 TekstyRyczaltu TZryczaltowanyPrzychod_Informacja::teksty() const {
   TekstyRyczaltu t;
   const StanProgramu& stan = MKsiega();
-  t.okres = nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy);
+  t.okres = nazwaMiesiaca(2, stan.okresRoboczy);
   for (int i = 0; i < 5; ++i) {
     t.stawki[i] = ui::ss(LabelStawka[i]->text());
     t.przychody[i] = ui::ss(EditPrzychod[i]->text()) + " zł";

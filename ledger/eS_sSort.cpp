@@ -26,7 +26,7 @@ using ui::ss;
 namespace {
 
 int miesiacRoboczySSort() {
-  return static_cast<int>(core::strToIntDef(MKsiega().miesiacRoboczy, 1));
+  return MKsiega().okresRoboczy.month();
 }
 
 bool naNumer(const std::string& tekst, std::uint16_t& numer) {
@@ -50,7 +50,8 @@ TSortowanieBazaMiesiac::TSortowanieBazaMiesiac(QWidget* parent) : ui::Form(paren
   auto* uklad = new QVBoxLayout(this);
   auto* s = new QGridLayout;
   s->addWidget(new QLabel(qs("Bieżący miesiąc do sortowania : "), this), 0, 0);
-  Label3 = new QLabel(qs(nazwaMiesiaca(2, miesiacRoboczySSort(), MKsiega().rokRoboczy)), this);
+  Label3 = new QLabel(
+      qs(nazwaMiesiaca(2, miesiacRoboczySSort(), MKsiega().okresRoboczy.yearText())), this);
   Label3->setStyleSheet("font-weight: bold;");
   s->addWidget(Label3, 0, 1);
   s->addWidget(
@@ -77,10 +78,11 @@ void TSortowanieBazaMiesiac::formShow() {
   numerPoczatkowy = 1;
   db::Table& m = BazyKsiega->bMiesiac;
   try {
-    numerPoczatkowy = proponowanyNumerPoczatkowy(m, MKsiega().rokRoboczy, miesiacRoboczySSort());
+    numerPoczatkowy =
+        proponowanyNumerPoczatkowy(m, MKsiega().okresRoboczy.yearText(), miesiacRoboczySSort());
   } catch (const db::Error& e) {
-    ui::showFailure(
-        e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczySSort(), MKsiega().rokRoboczy));
+    ui::showFailure(e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczySSort(),
+                                                          MKsiega().okresRoboczy.yearText()));
   }
   MaskEdit1->setText(QString::number(numerPoczatkowy));
   MaskEdit1->setFocus();
@@ -101,7 +103,7 @@ void TSortowanieBazaMiesiac::KlawZatwierdzClick() {
   }
   db::Table& m = BazyKsiega->bMiesiac;
   m.close();
-  m.setTableName(nazwaMiesiaca(1, miesiacRoboczySSort(), MKsiega().rokRoboczy));
+  m.setTableName(nazwaMiesiaca(1, miesiacRoboczySSort(), MKsiega().okresRoboczy.yearText()));
   try {
     PostepGlowny postep;
     {

@@ -87,7 +87,7 @@ void TPodatekDochodowy_Edycja::formActivate() {
   } else if (rok.empty()) {
     const StanProgramu& s = MKsiega();
     t.fieldByName("ROK").setAsString(
-        rokNowegoWierszaSkali(s.rokKonfiguracji, s.miesiacKonfiguracji));
+        rokNowegoWierszaSkali(s.okresKonfiguracji.yearText(), s.okresKonfiguracji.monthText()));
   }
   eRok->setFocus();
 }

@@ -20,7 +20,7 @@ void MRejestracjaDokumentowClick() {
   wykonajPolecenie(p, [&k] {
     // The year table stands on the working month's row of sums.
     k.bRok.first();
-    k.bRok.moveBy(static_cast<int>(core::strToIntDef(MKsiega().miesiacRoboczy, 1)) - 1);
+    k.bRok.moveBy(MKsiega().okresRoboczy.month() - 1);
     TBazaMiesiac_Tabela f;
     return f.showModal();
   });

@@ -215,7 +215,7 @@ void TMarza_Rejestr_Tabela::KlawWpiszDekretClick() {
   const StanProgramu& stan = MKsiega();
   if (ui::ask("Czy przenieść dokumenty z \"Rejestru VAT MARŻA\"\ndo \"Księgi przychodów\" w "
               "miesiącu : " +
-                  nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy) + " ?",
+                  nazwaMiesiaca(2, stan.okresRoboczy) + " ?",
               ui::mrYes, "Rejestr VAT MARŻA") != ui::mrYes)
     return;
   TBazyKsiega& b = *BazyKsiega;
@@ -230,7 +230,7 @@ void TMarza_Rejestr_Tabela::KlawWpiszDekretClick() {
                    "operację  za  chwilę  ..."))
     return;
   b.bRok.first();
-  b.bRok.moveBy(std::atoi(stan.miesiacRoboczy.c_str()) - 1);
+  b.bRok.moveBy(stan.okresRoboczy.month() - 1);
   std::vector<std::string> bledy;
   przeniesDokumentyMarzy(rejestr(), b.bMiesiac, b.bRok, &bledy);
   if (!bledy.empty()) ui::info(bledy.front());
@@ -331,7 +331,8 @@ void TMarza_Rejestr_Edycja::przygotuj(int tryb) {
     ListaStawek->clear();
     stawkiSprzedazy.clear();
     if (BazyKsiega->bKonfig.active())
-      stawki_ = stawkiMarzy(BazyKsiega->bKonfig, MKsiega().rokRoboczy, MKsiega().miesiacRoboczy);
+      stawki_ = stawkiMarzy(BazyKsiega->bKonfig, MKsiega().okresRoboczy.yearText(),
+                            MKsiega().okresRoboczy.monthText());
     if (sprzedaz) {
       for (int i = 0; i < 5; ++i) Etykiety[i]->setText(qs(stawki_.etykiety[i]));
       Etykiety[5]->setText(qs(stawki_.etykietaNiePodlega));

@@ -62,7 +62,7 @@ ui::GridFormDescription opisPcc() {
 
 std::string nazwaMiesiacaRoboczego() {
   const StanProgramu& s = MKsiega();
-  return nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  return nazwaMiesiaca(2, s.okresRoboczy);
 }
 
 }  // namespace
@@ -148,8 +148,8 @@ void TPodatekCC_Tabela::KlawWpiszDekretClick() {
               ui::mrYes, "Rejestr PCC") != ui::mrYes)
     return;
   const StanProgramu& s = MKsiega();
-  const int miesiac = std::atoi(s.miesiacRoboczy.c_str());
-  const core::Date od = core::Date::fromYmd(std::atoi(s.rokRoboczy.c_str()), miesiac, 1);
+  const int miesiac = s.okresRoboczy.month();
+  const core::Date od = core::Date::fromYmd(s.okresRoboczy.year(), miesiac, 1);
   TBazyKsiega& b = *BazyKsiega;
   const std::string miesiacNiedostepny =
       "Baza danych (z dokumentami miesiąca) jest niedostępna!    Powtórz za chwilę  ...";

@@ -83,8 +83,8 @@ void drukujRejestrPcc() {
   db::Table& d = BazyRejestr->bRejPcc;
   if (!d.active()) return;
   const StanProgramu& stan = MKsiega();
-  const int miesiac = std::atoi(stan.miesiacRoboczy.c_str());
-  const core::Date od = core::Date::fromYmd(std::atoi(stan.rokRoboczy.c_str()), miesiac, 1);
+  const int miesiac = stan.okresRoboczy.month();
+  const core::Date od = core::Date::fromYmd(stan.okresRoboczy.year(), miesiac, 1);
   struct Filtr {
     db::Table& t;
     ~Filtr() {
@@ -101,7 +101,7 @@ void drukujRejestrPcc() {
   if (!konfig.active() && !tabele.open(konfig)) return;
   StanProgramu& s = MKsiega();
   s.parametrOkna = "Rejestr podatku od czynności cywilnoprawnych za " +
-                   nazwaMiesiaca(2, miesiac, stan.rokRoboczy);
+                   nazwaMiesiaca(2, miesiac, stan.okresRoboczy.yearText());
   rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
   const std::string blad = "Błąd w przygotowaniu wydruku \"Rejestr PCC\"";
   try {

@@ -108,7 +108,7 @@ void TSzukaj_DowolnegoDokumentu::RadioGroup1Click(int pozycja) {
   const bool zakres = pozycja == 3;
   if (zakres) {
     Edit2->setText("01");
-    Edit3->setText(qs(MKsiega().miesiacRoboczy));
+    Edit3->setText(qs(MKsiega().okresRoboczy.monthText()));
   }
   Edit2->setVisible(zakres);
   Edit3->setVisible(zakres);
@@ -145,9 +145,9 @@ void TSzukaj_DowolnegoDokumentu::KlawZatwierdzClick() {
   WarunkiSzukania w;
   if (!warunki(w)) return;
   const StanProgramu& s = MKsiega();
-  const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, 0));
-  const int miesiac = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 1));
-  const int rokKonfiguracji = static_cast<int>(core::strToIntDef(s.rokKonfiguracji, rok));
+  const int rok = s.okresRoboczy.year();
+  const int miesiac = s.okresRoboczy.month();
+  const int rokKonfiguracji = s.okresKonfiguracji.year();
   TBazyKsiega& k = *BazyKsiega;
   WynikSkanu wynik;
   {

@@ -13,8 +13,7 @@ TBazaMiesiac_Wydruk_McRejestr::TBazaMiesiac_Wydruk_McRejestr(const TBazaMiesiac_
   UkladInformacji u(r.addBand(rep::BandType::Title, 1000));
   u.firma(firma);
   const StanProgramu& stan = MKsiega();
-  u.tytul("Rejestr  Sprzedaży  i  Zakupów  za   " +
-          nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy));
+  u.tytul("Rejestr  Sprzedaży  i  Zakupów  za   " + nazwaMiesiaca(2, stan.okresRoboczy));
   const double k1 = 330, k2 = 520;
   u.naglowki({{k1, "Kwota netto"}, {k2, "Kwota VAT"}});
   const char* podpisy[8] = {"Label13", "Label12", "Label4",  "Label7",

@@ -73,7 +73,7 @@ const char* const kNettoZ[8] = {"Netto22Z", "Netto7Z",  "NettoD1Z", "NettoD2Z",
 const char* const kVatZ[4] = {"Vat22Z", "Vat7Z", "VatD1Z", "VatD2Z"};
 
 int miesiacRoboczyIMies() {
-  return std::max(1, std::atoi(MKsiega().miesiacRoboczy.c_str()));
+  return std::max(1, MKsiega().okresRoboczy.month());
 }
 
 }  // namespace
@@ -111,7 +111,8 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   auto* uklad = new QVBoxLayout(this);
   uklad->setSpacing(4);
   QLabel* naglowek = nowa("Label1", this, false);
-  naglowek->setText(qs("Aktualnie przeglądany miesiąc :  " + nazwaMiesiaca(2, m, stan.rokRoboczy)));
+  naglowek->setText(
+      qs("Aktualnie przeglądany miesiąc :  " + nazwaMiesiaca(2, m, stan.okresRoboczy.yearText())));
   naglowek->setStyleSheet("font-weight: bold;");
   uklad->addWidget(naglowek);
 
@@ -275,7 +276,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   connect(KlawExit, &QPushButton::clicked, this, [this] { closeForm(); });
 
   // Step 1: the advertising row is gone from 2007 on (its amount still counts).
-  if (stan.rokRoboczy >= "2007") {
+  if (stan.okresRoboczy.yearText() >= "2007") {
     etykieta("Label67")->hide();
     etykieta("Wydatki1K")->hide();
   }
@@ -283,7 +284,8 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   TBazyKsiega& b = *BazyKsiega;
   try {
     OtwartaTabela konfig(b.bKonfig);
-    const StawkiVat st = stawkiOkresu(b.bKonfig, stan.rokRoboczy, stan.miesiacRoboczy);
+    const StawkiVat st =
+        stawkiOkresu(b.bKonfig, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
     for (int i = 0; i < 8; ++i) {
       etykieta(kStawkiSprzedazy[i])->setText(qs(st.symbole[i]));
       etykieta(kStawkiZakupow[i])->setText(qs(st.symbole[i]));
@@ -293,7 +295,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   } catch (const std::exception&) {
   }
   // Steps 3 and 4: the two month tables (a working month that cannot be read ends here).
-  info_ = obliczInformacjeMiesieczna(b.bMiesiac, stan.rokRoboczy, m, maksimum, postep);
+  info_ = obliczInformacjeMiesieczna(b.bMiesiac, stan.okresRoboczy.yearText(), m, maksimum, postep);
   // Step 5: the figures.
   const SumyVat& a = info_.okresVat;
   const SumyVat& p = info_.zPoprzedniego;

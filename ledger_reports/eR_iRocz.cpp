@@ -41,7 +41,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
   setEscapeCloses(true);
   const StanProgramu& stan = MKsiega();
   const std::string kod = core::trim(stan.parametrOkna);
-  const int n = std::clamp(std::atoi(stan.miesiacRoboczy.c_str()), 1, 12);
+  const int n = std::clamp(stan.okresRoboczy.month(), 1, 12);
   auto* uklad = new QVBoxLayout(this);
   auto* siatka = new QGridLayout;
   siatka->setVerticalSpacing(0);
@@ -146,7 +146,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
   }
 
   // From 2007 on the representation column is gone; its amounts stay in the expenses.
-  if (stan.rokRoboczy >= "2007") {
+  if (stan.okresRoboczy.yearText() >= "2007") {
     naglowki[kReprezentacja]->hide();
     for (int m = 1; m <= 13; ++m) komorki[m][kReprezentacja]->hide();
   }
@@ -162,7 +162,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
     pokazRemanenty();
   } else {
     info_ = informacjaWgRejestru(
-        b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()), stan.rokRoboczy, n, kod,
+        b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()), stan.okresRoboczy.yearText(), n, kod,
         [](int m, const std::exception& e) { ui::info(pominietyMiesiac(m, &e)); }, postep);
     DBEdit1->hide();
     DBEdit2->hide();
@@ -208,10 +208,10 @@ void TBazaRoczna_Informacja::DBEdit1Exit() {
 
 std::string TBazaRoczna_Informacja::podpis() const {
   const StanProgramu& stan = MKsiega();
-  const int n = std::clamp(std::atoi(stan.miesiacRoboczy.c_str()), 1, 12);
+  const int n = std::clamp(stan.okresRoboczy.month(), 1, 12);
   std::string s = " Podatkowa księga przychodów i rozchodów za okres od " +
-                  nazwaMiesiaca(2, 1, stan.rokRoboczy) + " do " +
-                  nazwaMiesiaca(2, n, stan.rokRoboczy);
+                  nazwaMiesiaca(2, 1, stan.okresRoboczy.yearText()) + " do " +
+                  nazwaMiesiaca(2, n, stan.okresRoboczy.yearText());
   const std::string kod = core::trim(stan.parametrOkna);
   return kod.empty() ? s + "." : s + ".   Kryterium : " + stan.parametrOkna + ".";
 }

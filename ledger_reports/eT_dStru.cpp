@@ -13,8 +13,7 @@ TStrukturySprzedazy_Wydruk::TStrukturySprzedazy_Wydruk(const TStrukturaSprzedazy
   UkladInformacji u(r.addBand(rep::BandType::Title, 900), 20, 170);
   u.firma(firma);
   const StanProgramu& stan = MKsiega();
-  const std::string okres =
-      nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy);
+  const std::string okres = nazwaMiesiaca(2, stan.okresRoboczy);
   const auto& e = f.etykiety;
   const char* podpisy[7] = {"Label13", "Label12", "Label4", "Label7",
                             "Label8",  "Label9",  "Label10"};

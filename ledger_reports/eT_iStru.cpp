@@ -55,8 +55,7 @@ TStrukturaSprzedazy_Informacja::TStrukturaSprzedazy_Informacja(
   const StanProgramu& stan = MKsiega();
   auto* uklad = new QVBoxLayout(this);
   QLabel* naglowek = etykiety.nowa("Label1", this, false);
-  naglowek->setText(qs("Aktualnie przeglądany miesiąc :  " +
-                       nazwaMiesiaca(2, std::atoi(stan.miesiacRoboczy.c_str()), stan.rokRoboczy)));
+  naglowek->setText(qs("Aktualnie przeglądany miesiąc :  " + nazwaMiesiaca(2, stan.okresRoboczy)));
   naglowek->setStyleSheet("font-weight: bold;");
   uklad->addWidget(naglowek);
   auto* srodek = new QHBoxLayout;
@@ -126,7 +125,8 @@ TStrukturaSprzedazy_Informacja::TStrukturaSprzedazy_Informacja(
   // and zero rates.
   try {
     OtwartaTabela konfig(b.bKonfig);
-    const StawkiVat st = stawkiOkresu(b.bKonfig, stan.rokRoboczy, stan.miesiacRoboczy);
+    const StawkiVat st =
+        stawkiOkresu(b.bKonfig, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
     for (int i = 0; i < 7; ++i) {
       etykiety.ustaw(kPodpisyZakupu[i], st.symbole[i]);
       etykiety.ustaw(kPodpisySprzedazy[i], st.symbole[i]);

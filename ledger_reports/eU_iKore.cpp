@@ -153,9 +153,10 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   OkresyOdliczenia okresy;
   {
     OtwartaTabela dek(BazyRejestr->bDekVat7);
-    deklaracje_ = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().rokRoboczy, [&](int) {
-      if (postep) postep(std::min(++pozycja, 12));
-    });
+    deklaracje_ =
+        czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().okresRoboczy.yearText(), [&](int) {
+          if (postep) postep(std::min(++pozycja, 12));
+        });
     okresy = czytajOkresyOdliczenia(BazyRejestr->bDekVat7);
   }
   // The fixed-asset register gives the assets corrected in parts; one that cannot be read is
@@ -188,7 +189,7 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
 }
 
 std::string TInformacjaVat7_KorektaPodatkuNaliczonego::naglowek() const {
-  return "Korekta podatku naliczonego dla roku podatkowego :  " + MKsiega().rokRoboczy;
+  return "Korekta podatku naliczonego dla roku podatkowego :  " + MKsiega().okresRoboczy.yearText();
 }
 
 bool TInformacjaVat7_KorektaPodatkuNaliczonego::MaskEdit2Exit() {

@@ -49,7 +49,7 @@ int zPostepem(TMKsiega& okno, A&&... argumenty) {
 }
 
 int miesiacRoboczyPoleceniaInformacji() {
-  return std::clamp(std::atoi(MKsiega().miesiacRoboczy.c_str()), 1, 12);
+  return std::clamp(MKsiega().okresRoboczy.month(), 1, 12);
 }
 
 // Prints a report as the user's settings say; the printer chosen in a preview is kept.
@@ -93,9 +93,10 @@ void drukRyczaltu(bool rok) {
       "Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...";
   try {
     pobierzEwidencje(rok ? "R" : "M", b.bMiesiac, b.bBazaPomoc, UstawieniaEwidencji{},
-                     stan.rokRoboczy, miesiacRoboczyPoleceniaInformacji());
+                     stan.okresRoboczy.yearText(), miesiacRoboczyPoleceniaInformacji());
   } catch (const std::exception& e) {
-    b.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczyPoleceniaInformacji(), stan.rokRoboczy));
+    b.bMiesiac.setTableName(
+        nazwaMiesiaca(1, miesiacRoboczyPoleceniaInformacji(), stan.okresRoboczy.yearText()));
     ui::showFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
@@ -103,8 +104,8 @@ void drukRyczaltu(bool rok) {
   const std::string plik = stan.parametrOkna;
   stan.parametrOkna =
       "Ewidencja przychodów zryczałtowanych za " +
-      (rok ? stan.rokRoboczy + " rok."
-           : nazwaMiesiaca(2, miesiacRoboczyPoleceniaInformacji(), stan.rokRoboczy));
+      (rok ? stan.okresRoboczy.yearText() + " rok."
+           : nazwaMiesiaca(2, miesiacRoboczyPoleceniaInformacji(), stan.okresRoboczy.yearText()));
   ZapytaniePomocnicze zapytanie;
   try {
     zapytanie.otworz(plik);
@@ -133,7 +134,7 @@ void drukRyczaltu(bool rok) {
     db::Table& skala = BazyKsiega->bDochodowy;
     try {
       OtwartaTabela t(skala);
-      return stawkiRyczaltu(skala, MKsiega().rokRoboczy);
+      return stawkiRyczaltu(skala, MKsiega().okresRoboczy.yearText());
     } catch (const std::exception&) {
       return std::optional<std::array<double, 5>>{};
     }
@@ -171,10 +172,10 @@ void mUproszczonaEwidencjaClick() {
   ZapytaniePomocnicze zapytanie;
   UstawieniaUproszczonej u;
   std::unique_ptr<OtwartaTabela> konfig;
-  stan.parametrOkna =
-      "Uproszczona ewidencja przychodów, kosztów za " + nazwaMiesiaca(2, m, stan.rokRoboczy);
+  stan.parametrOkna = "Uproszczona ewidencja przychodów, kosztów za " +
+                      nazwaMiesiaca(2, m, stan.okresRoboczy.yearText());
   try {
-    zapytanie.otworz(folder + nazwaMiesiaca(1, m, stan.rokRoboczy));
+    zapytanie.otworz(folder + nazwaMiesiaca(1, m, stan.okresRoboczy.yearText()));
     konfig = std::make_unique<OtwartaTabela>(b.bKonfig);
     for (int i = 0; i < 4; ++i)
       u.firma[i] =
@@ -187,7 +188,7 @@ void mUproszczonaEwidencjaClick() {
   u.tytul = stan.parametrOkna;
   u.dataWydruku = stan.dataPodpowiadana.toString();
   u.znakZero = stan.znakKwotyZero;
-  const std::string rok = stan.rokRoboczy;
+  const std::string rok = stan.okresRoboczy.yearText();
   u.poprzednieMiesiace = [folder, rok, m] {
     return sumyPoprzednichMiesiecy(BazyKsiega->bBazaPomoc, folder, rok, m);
   };

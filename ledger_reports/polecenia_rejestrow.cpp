@@ -63,7 +63,7 @@ UstawieniaRejestru przygotujWydruk(const std::vector<std::string>& sql, bool ksi
 }
 
 int miesiacRoboczy() {
-  return static_cast<int>(core::strToIntDef(MKsiega().miesiacRoboczy, 1));
+  return MKsiega().okresRoboczy.month();
 }
 
 std::string sciezkaPomocniczej() {
@@ -75,11 +75,11 @@ void pobierzZKomunikatami(const std::string& rodzaj, const UstawieniaEwidencji& 
   TBazyKsiega& k = *BazyKsiega;
   const StanProgramu& stan = MKsiega();
   try {
-    const auto wynik =
-        pobierzEwidencje(rodzaj, k.bMiesiac, k.bBazaPomoc, ust, stan.rokRoboczy, miesiacRoboczy());
+    const auto wynik = pobierzEwidencje(rodzaj, k.bMiesiac, k.bBazaPomoc, ust,
+                                        stan.okresRoboczy.yearText(), miesiacRoboczy());
     for (const std::string& plik : wynik.nieotwarte) ui::info("Błąd otwarcia:  " + plik);
   } catch (const db::Error& e) {
-    k.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.rokRoboczy));
+    k.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.okresRoboczy.yearText()));
     ui::showFailure(e,
                     "Błąd w przygotowaniu pomocniczej bazy MIEPOMOC.DBF!  Spróbuj za chwilę ...");
   }
@@ -101,8 +101,8 @@ void drukRejestru(bool sprzedaz, const std::string& rodzaj) {
   }
   pobierzZKomunikatami(rodzaj, ust);
   ZamknijZapytanie zamknij{k.bQueryPomoc};
-  stan.parametrOkna =
-      tytulRejestru(sprzedaz, rodzaj, ust.kwartalnie, stan.rokRoboczy, miesiacRoboczy());
+  stan.parametrOkna = tytulRejestru(sprzedaz, rodzaj, ust.kwartalnie, stan.okresRoboczy.yearText(),
+                                    miesiacRoboczy());
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk({"Select * from " + db::quote(sciezkaPomocniczej())}, false);
@@ -123,8 +123,9 @@ void informacjaRoczna(const std::string& pytanie, const std::string& tytul) {
   TBazyKsiega& k = *BazyKsiega;
   db::Query& q = k.bQueryPomoc;
   ZamknijZapytanie zamknij{q};
-  stan.parametrOkna = tytul + stan.rokRoboczy + ".";
-  const std::string rok = dodajUkosnik(k.bMiesiac.folder()) + nazwaMiesiaca(1, 13, stan.rokRoboczy);
+  stan.parametrOkna = tytul + stan.okresRoboczy.yearText() + ".";
+  const std::string rok =
+      dodajUkosnik(k.bMiesiac.folder()) + nazwaMiesiaca(1, 13, stan.okresRoboczy.yearText());
   try {
     q.close();
     q.unprepare();
@@ -247,8 +248,9 @@ void MKsiegaPrzychodowClick() {
     return;
   TBazyKsiega& k = *BazyKsiega;
   const std::string okres = okresRozliczeniaPodatnika(k.bPodatnik);
-  const ZapytanieKsiegi z = zapytanieKsiegi(dodajUkosnik(k.bMiesiac.folder()), stan.rokRoboczy,
-                                            miesiacRoboczy(), okres == "K" || okres == "N");
+  const ZapytanieKsiegi z =
+      zapytanieKsiegi(dodajUkosnik(k.bMiesiac.folder()), stan.okresRoboczy.yearText(),
+                      miesiacRoboczy(), okres == "K" || okres == "N");
   ZamknijZapytanie zamknij{k.bQueryPomoc};
   stan.parametrOkna = z.tytul;
   UstawieniaRejestru u;
@@ -275,7 +277,7 @@ void mKwgRejestruZestawienieClick() {
   stan.parametrOkna = sciezkaPomocniczej();
   const std::string sql = "Select * from " + db::quote(stan.parametrOkna);
   stan.parametrOkna = "Zestawienie wg rejestrów (analiza) na podstawie \"Podatkowej księgi\"  za " +
-                      nazwaMiesiaca(2, miesiacRoboczy(), stan.rokRoboczy) + ".";
+                      nazwaMiesiaca(2, miesiacRoboczy(), stan.okresRoboczy.yearText()) + ".";
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk({sql}, true);

@@ -207,17 +207,13 @@ void zarejestrujFirme(db::Table& bBiuro, db::Table& bKonfig, const NowaFirma& fi
     throw;
   }
   const int wiersz = bBiuro.recNo();
-  const std::string rok = stan.rokRoboczy, miesiac = stan.miesiacRoboczy;
-  const std::string rokKonf = stan.rokKonfiguracji, miesiacKonf = stan.miesiacKonfiguracji;
+  const core::Period roboczy = stan.okresRoboczy, konfiguracji = stan.okresKonfiguracji;
   auto przywrocOkres = [&] {
-    stan.rokRoboczy = rok;
-    stan.miesiacRoboczy = miesiac;
-    stan.rokKonfiguracji = rokKonf;
-    stan.miesiacKonfiguracji = miesiacKonf;
+    stan.okresRoboczy = roboczy;
+    stan.okresKonfiguracji = konfiguracji;
   };
   // The new KONFIG.DBF starts its books in January of the chosen year.
-  stan.rokKonfiguracji = stan.rokRoboczy = core::trim(firma.rokStartu);
-  stan.miesiacKonfiguracji = stan.miesiacRoboczy = "01";
+  stan.okresKonfiguracji = stan.okresRoboczy = core::Period::fromTexts(firma.rokStartu, "01");
   const std::string folderKonfigu = bKonfig.folder(), plikKonfigu = bKonfig.tableName();
   try {
     bKonfig.close();

@@ -97,7 +97,7 @@ void MArchiwizacjaBazClick() {
     return;
   PostepOkna postep;
   try {
-    archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep);
+    archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().okresRoboczy.yearText(), postep);
   } catch (const OdmowaKopii& e) {
     ui::info(e.what());
   }
@@ -106,16 +106,16 @@ void MArchiwizacjaBazClick() {
 void mOdtworzenieBazClick() {
   if (!firmaOtwarta() || !prawoOdtworzenia()) return;
   const std::string folder = folderFirmyPoleceniaKonserwacji();
-  const StanArchiwum archiwum = stanArchiwum(folder, MKsiega().rokRoboczy);
+  const StanArchiwum archiwum = stanArchiwum(folder, MKsiega().okresRoboczy.yearText());
   if (archiwum.data.empty()) return;
   if (!archiwum.blad.empty()) {
     ui::info(archiwum.blad);
     return;
   }
   std::string pytanie = "Archiwum z dnia:  " + archiwum.data + " !\n";
-  if (archiwum.rok != MKsiega().rokRoboczy)
+  if (archiwum.rok != MKsiega().okresRoboczy.yearText())
     pytanie += "( archiwum zawiera dokumenty roku " + archiwum.rok +
-               ", rok roboczy: " + MKsiega().rokRoboczy + " )\n";
+               ", rok roboczy: " + MKsiega().okresRoboczy.yearText() + " )\n";
   pytanie +=
       "Odtworzenie danych z archiwum przywraca stan księgowań na dzień sporządzenia archiwum.\n"
       "( bieżące dane zostaną zniszczone )\n\nC z y   w y k o n a ć  ?";
@@ -145,7 +145,7 @@ void MIndeksowanieClick() {
   }
   PostepOkna postep;
   try {
-    indeksujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, postep,
+    indeksujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().okresRoboczy.yearText(), postep,
                  [](const std::string& t) { ui::info(t); });
   } catch (const std::exception& e) {
     ui::showFailure(e);
@@ -165,7 +165,7 @@ void aktualizujStruktury(bool wymus) {
   }
   PostepOkna postep;
   const std::vector<std::string> nieudane = aktualizujStrukturyBaz(
-      folderFirmyPoleceniaKonserwacji(), MKsiega().rokRoboczy, wymus, postep);
+      folderFirmyPoleceniaKonserwacji(), MKsiega().okresRoboczy.yearText(), wymus, postep);
   if (nieudane.empty()) return;
   std::string lista;
   for (const std::string& t : nieudane) lista += "\n   " + t;

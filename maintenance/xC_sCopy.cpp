@@ -127,7 +127,7 @@ void TKopiujFirme_DyskNaped::wypelnij() {
   const StanProgramu& s = MKsiega();
   kierunek_ = static_cast<int>(s.wartoscPrzekazana.toDouble());
   if (kierunek_ < 1 || kierunek_ > 4) kierunek_ = 3;
-  Edit1->setText(qs(s.rokRoboczy));
+  Edit1->setText(qs(s.okresRoboczy.yearText()));
   struct Teksty {
     const char *podpis, *zrodlo, *cel;
   };

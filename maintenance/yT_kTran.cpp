@@ -188,13 +188,15 @@ std::string folderFirmy() {
 void kopiujPlikNaDyskietke() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
-  const std::string podpis = nazwaMiesiaca(2, numerMiesiaca(s.miesiacRoboczy), s.rokRoboczy);
+  const std::string podpis =
+      nazwaMiesiaca(2, numerMiesiaca(s.okresRoboczy.monthText()), s.okresRoboczy.yearText());
   if (!ui::askYes("Czy wykonać kopię zarejestrowanych dokumentów z miesiąca  " + podpis +
                       "  w napędzie " + s.napedTransmisji + " ?",
                   ui::mrYes))
     return;
   try {
-    wyslijMiesiac(folderFirmy(), s.napedTransmisji, s.rokRoboczy, s.miesiacRoboczy);
+    wyslijMiesiac(folderFirmy(), s.napedTransmisji, s.okresRoboczy.yearText(),
+                  s.okresRoboczy.monthText());
   } catch (const std::exception& e) {
     ui::showFailure(e);
   }
@@ -205,7 +207,8 @@ void kopiujPlikZDyskietki(Postep& postep) {
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
   WynikPobrania w;
   try {
-    w = pobierzMiesiac(folderFirmy(), s.napedTransmisji, s.rokRoboczy, s.miesiacRoboczy, postep);
+    w = pobierzMiesiac(folderFirmy(), s.napedTransmisji, s.okresRoboczy.yearText(),
+                       s.okresRoboczy.monthText(), postep);
   } catch (const std::exception& e) {
     ui::showFailure(e);
     return;
@@ -213,7 +216,8 @@ void kopiujPlikZDyskietki(Postep& postep) {
   if (!w.jestPlik)
     ui::info("Brak pomocniczego zbioru do transmisji danych o nazwie " +
              core::resolveFile(dodajUkosnik(s.napedTransmisji),
-                               nazwaMiesiaca(1, numerMiesiaca(s.miesiacRoboczy), s.rokRoboczy)) +
+                               nazwaMiesiaca(1, numerMiesiaca(s.okresRoboczy.monthText()),
+                                             s.okresRoboczy.yearText())) +
              " w napędzie!  Sprawdź ...");
   ui::info(komunikatPobrania(w));
 }
@@ -316,8 +320,8 @@ void TTransmisjaDokumentow_ZInnychSystemow::KlawImportClick() {
   }
   const std::string system = core::trim(konfig.fieldByName("JAKISYSTEM").asString());
   const StanProgramu& s = MKsiega();
-  FirmaImportu firma{dodajUkosnik(konfig.folder()), s.rokRoboczy,
-                     static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 1))};
+  FirmaImportu firma{dodajUkosnik(konfig.folder()), s.okresRoboczy.yearText(),
+                     s.okresRoboczy.month()};
   // The choice is written before the run: the run raises KONFIG's next number in the file,
   // which a record buffer held over it would write back.
   if (konfig.state() != db::DataSetState::Browse) konfig.post();

@@ -129,9 +129,9 @@ void TDefinicjaPrzelewu_Podatki::formActivate() {
       }
       p.fieldByName("WYSTAWIONO").setAsDate(MKsiega().dataPodpowiadana);
       p.fieldByName("PLATNOSC").setAsDate(MKsiega().dataPodpowiadana);
-      p.fieldByName("NRFAKTURY2").setAsString(MKsiega().rokRoboczy);
+      p.fieldByName("NRFAKTURY2").setAsString(MKsiega().okresRoboczy.yearText());
       p.fieldByName("NRFAKTURY3").setAsString("M");
-      p.fieldByName("NRFAKTURY4").setAsString(MKsiega().miesiacRoboczy);
+      p.fieldByName("NRFAKTURY4").setAsString(MKsiega().okresRoboczy.monthText());
       p.fieldByName("NRFAKTURY5").setAsString("");
     } else if (tryb == ui::mrNo) {
       doEdycjiPolecenia(p);

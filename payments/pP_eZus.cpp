@@ -115,8 +115,8 @@ void TDefinicjaPrzelewu_Zus::formActivate() {
       }
       p.fieldByName("WYSTAWIONO").setAsDate(MKsiega().dataPodpowiadana);
       p.fieldByName("PLATNOSC").setAsDate(MKsiega().dataPodpowiadana);
-      p.fieldByName("NRFAKTURY2").setAsString(MKsiega().rokRoboczy);
-      p.fieldByName("NRFAKTURY3").setAsString(MKsiega().miesiacRoboczy);
+      p.fieldByName("NRFAKTURY2").setAsString(MKsiega().okresRoboczy.yearText());
+      p.fieldByName("NRFAKTURY3").setAsString(MKsiega().okresRoboczy.monthText());
       p.fieldByName("NRFAKTURY4").setAsString("01");
       p.fieldByName("NRFAKTURY5").setAsString("S");
     } else if (tryb == ui::mrNo) {
@@ -154,10 +154,10 @@ void TDefinicjaPrzelewu_Zus::KlawWstawKwoteClick() {
   core::Currency skladka;
   try {
     OtwartaTabela u(BazyKsiega->bUbDzialalnosc);
-    skladka = skladkaWlasciciela(*u, p.fieldByName("NRFAKTURY2").asString(),
-                                 p.fieldByName("NRFAKTURY3").asString(),
-                                 funduszPolecenia(p.fieldByName("KONTO").asString()),
-                                 MKsiega().rokRoboczy, MKsiega().miesiacRoboczy);
+    skladka = skladkaWlasciciela(
+        *u, p.fieldByName("NRFAKTURY2").asString(), p.fieldByName("NRFAKTURY3").asString(),
+        funduszPolecenia(p.fieldByName("KONTO").asString()), MKsiega().okresRoboczy.yearText(),
+        MKsiega().okresRoboczy.monthText());
   } catch (const db::Error& e) {
     ui::showError(e);
   }

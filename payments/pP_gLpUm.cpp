@@ -60,8 +60,9 @@ TDefinicjaPrzelewu_ListyPlacUmowy::TDefinicjaPrzelewu_ListyPlacUmowy(QWidget* pa
     : ui::GridForm(opis(), parent) {
   if (lpPrzelew().active()) lpPrzelew().fieldByName("WYPLA002M4").displayFormat = ",0.00";
   const StanProgramu& s = MKsiega();
-  const int rok = static_cast<int>(core::strToIntDef(s.rokRoboczy, core::Date::today().year()));
-  const int mc = static_cast<int>(core::strToIntDef(s.miesiacRoboczy, 1));
+  const int rok =
+      static_cast<int>(core::strToIntDef(s.okresRoboczy.yearText(), core::Date::today().year()));
+  const int mc = s.okresRoboczy.month();
   dataOd = core::Date::fromYmd(rok, mc >= 1 && mc <= 12 ? mc : 1, 1);
   dataDo = ostatniDzienMiesiaca(dataOd);
   dataRealizacji = dataDo;
@@ -217,7 +218,7 @@ void TDefinicjaPrzelewu_ListyPlacUmowy::wypelnijBazeInformacjamiOPrzelewach(
                   dataOd.toString() + " do " + dataDo.toString() + " ?",
               ui::mrYes, kTytulPytan) == ui::mrYes) {
     db::Table& zrodlo = BazyLista->bBazaPomoc;
-    const std::string rok = MKsiega().rokRoboczy;
+    const std::string rok = MKsiega().okresRoboczy.yearText();
     try {
       OtwartaTabela biorcy(BazyLista->bBiorca);
       if (zrodlo.active()) zrodlo.close();

@@ -266,8 +266,7 @@ void mWydrukRKasaBankClick(RodzajRaportu rodzaj) {
   {
     TSzukaj_ZakresDaty zakres;
     try {
-      zakres.ustawDateOd(
-          core::Date::fromYmd(static_cast<int>(core::strToIntDef(stan.rokRoboczy, 0)), 1, 1));
+      zakres.ustawDateOd(core::Date::fromYmd(stan.okresRoboczy.year(), 1, 1));
     } catch (const std::exception&) {
     }
     if (zakres.showModal() != ui::mrOk) return;

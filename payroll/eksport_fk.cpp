@@ -343,7 +343,7 @@ WynikEksportuFK eksportujUmowyDoFK(const ParametryEksportuFK& p) {
   WynikEksportuFK wynik;
   std::unique_ptr<TabelaFK> fk = otworzFK(p, wynik, false);
   if (!fk) return wynik;
-  const std::string plik = "UmMc" + p.rokRoboczy + ".dbf";
+  const std::string plik = "UmMc" + p.okresRoboczy.yearText() + ".dbf";
   db::Table umowy("bBazaPomoc");
   umowy.setFolder(dodajUkosnik(p.folderFirmy));
   umowy.setTableName(plik);
@@ -395,7 +395,7 @@ WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p) {
     return wynik;
   }
   const bool wykonano = eksportZbiorczy(
-      p, "LpMc" + p.rokRoboczy + ".dBf", sumujWierszListyDoBazyPomoc, kluczListy, true,
+      p, "LpMc" + p.okresRoboczy.yearText() + ".dBf", sumujWierszListyDoBazyPomoc, kluczListy, true,
       [&](db::Table& r) {
         WierszFK w;
         w.dowod = r.fieldByName("LpNrReczny").asString();
@@ -425,7 +425,7 @@ WynikEksportuFK eksportujKomorkiDoFK(const ParametryEksportuFK& p) {
   std::unique_ptr<TabelaFK> fk = otworzFK(p, wynik, false);
   if (!fk) return wynik;
   const bool wykonano = eksportZbiorczy(
-      p, "UmMc" + p.rokRoboczy + ".dbf", sumujWierszUmowyDoBazyPomoc,
+      p, "UmMc" + p.okresRoboczy.yearText() + ".dbf", sumujWierszUmowyDoBazyPomoc,
       [](db::DataSet& t) { return t.fieldByName("KomorkaOrg").asString(); }, false,
       [&](db::Table& r) {
         WierszFK w;

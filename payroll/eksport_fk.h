@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 inline constexpr const char* kTabelaFK = "FKPLACE.DBF";
 inline constexpr const char* kIndeksFK = "FKPLACE1.NTX";
@@ -16,7 +17,8 @@ struct ParametryEksportuFK {
   std::string path5;
   // The company folder with the year tables and the work table NAZWISKO.DBF.
   std::string folderFirmy;
-  std::string rokRoboczy;
+  // The working month: its year names the year tables.
+  core::Period okresRoboczy;
   // The payout dates taken, both included.
   core::Date od, doDnia;
   // Yes/No question about a posting row already in the table; true adds it again.

@@ -57,7 +57,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
   setEnterMovesFocus(true);
   setEscapeCloses(true);
   const StanProgramu& s = MKsiega();
-  dane_.rok = s.rokRoboczy;
+  dane_.rok = s.okresRoboczy.yearText();
 
   auto* glowny = new QVBoxLayout(this);
   auto* kolumny = new QHBoxLayout;
@@ -188,8 +188,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
   for (const Pole& p : pola_)
     if (p.edycja) p.edycja->installEventFilter(this);
 
-  Label1->setText(
-      qs(u.miesiac + nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy)));
+  Label1->setText(qs(u.miesiac + nazwaMiesiaca(2, s.okresRoboczy)));
   pokazWartosc(1);
 }
 
@@ -285,7 +284,7 @@ bool TKalkulatorWynagrodzenia::MaskEditExit(int numer) {
 
 std::optional<Rekord> TKalkulatorWynagrodzenia::rokPodatkowy() const {
   try {
-    std::optional<Rekord> r = wierszSkaliPodatku(MKsiega().rokRoboczy);
+    std::optional<Rekord> r = wierszSkaliPodatku(MKsiega().okresRoboczy.yearText());
     if (!r) ui::info("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
     return r;
   } catch (const std::exception&) {
@@ -297,8 +296,7 @@ std::optional<Rekord> TKalkulatorWynagrodzenia::rokPodatkowy() const {
 std::optional<StawkiKalkulatora> TKalkulatorWynagrodzenia::stawkiMiesiaca() const {
   const StanProgramu& s = MKsiega();
   try {
-    return stawkiWaznePierwszegoDnia(core::Date::fromYmd(std::atoi(s.rokRoboczy.c_str()),
-                                                         std::atoi(s.miesiacRoboczy.c_str()), 1));
+    return stawkiWaznePierwszegoDnia(s.okresRoboczy.firstDay());
   } catch (const std::exception& e) {
     ui::showFailure(e, ui::openFailedText(ui::tableFileName(BazyKsiega->bUbSkladki)));
     return std::nullopt;

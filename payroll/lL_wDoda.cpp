@@ -51,8 +51,8 @@ void TWybor_Dodatkowej_ListyPlac::pokazNazwe(bool tak) {
 
 void TWybor_Dodatkowej_ListyPlac::formActivate() {
   const StanProgramu& s = MKsiega();
-  setWindowTitle(
-      qs(" Lista płac za  " + s.miesiacRoboczy + " / " + s.rokRoboczy + ".  Wprowadź warunek :"));
+  setWindowTitle(qs(" Lista płac za  " + s.okresRoboczy.monthText() + " / " +
+                    s.okresRoboczy.yearText() + ".  Wprowadź warunek :"));
   MKsiega().parametrOkna = "000";
   EditNumer->setText("1");
   ui::EditForm::formActivate();

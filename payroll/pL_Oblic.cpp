@@ -78,7 +78,7 @@ TListaPlac__Obliczenia::TListaPlac__Obliczenia(QWidget* rodzic)
     ComboBox1->show();
     setFirstFocus(ComboBox1);
   }
-  const int rok = std::atoi(s.rokRoboczy.c_str()), mc = std::atoi(s.miesiacRoboczy.c_str());
+  const int rok = s.okresRoboczy.year(), mc = s.okresRoboczy.month();
   D1 = core::Date::fromYmd(rok, mc, 1);
   D2 = ostatniDzienMiesiaca(D1);
   db::Table& dawca = BazyLista->bDawca;

@@ -253,9 +253,10 @@ bool TEdycja_Dodatkowej_ListyPlac::validate() {
     t.fieldByName("LpMcWypla").setAsString(liczbaZZerami(W.month(), 2));
   }
   const StanProgramu& s = MKsiega();
-  if (s.rokRoboczy != s.rokKonfiguracji || s.miesiacRoboczy != s.miesiacKonfiguracji) {
+  if (s.okresRoboczy.yearText() != s.okresKonfiguracji.yearText() ||
+      s.okresRoboczy.monthText() != s.okresKonfiguracji.monthText()) {
     const std::string pytanie =
-        "UWAGA!\r" + nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy) +
+        "UWAGA!\r" + nazwaMiesiaca(2, s.okresRoboczy) +
         "  nie jest bieżącym miesiącem !\rCzy zapamiętać wprowadzone informacje ?";
     if (ui::ask(pytanie, ui::mrNo) != ui::mrYes) return false;
   }

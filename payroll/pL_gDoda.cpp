@@ -93,7 +93,7 @@ void TTabela_Dodatkowej_ListyPlac::formActivate() {
         s.parametrOkna.substr(0, 3) + core::trim(t.fieldByName("LpNrReczny").asString());
   const std::string N = s.parametrOkna.substr(0, 3);
   const std::string S = s.parametrOkna.size() > 3 ? core::left(s.parametrOkna.substr(3), 20) : "";
-  const std::string C = nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  const std::string C = nazwaMiesiaca(2, s.okresRoboczy);
   const std::string rodzaj = tag_ == 1   ? "\" (dla osób zarządzających)  za miesiąc  "
                              : tag_ == 2 ? "\" (zryczałtowany podatek dochodowy) za miesiąc  "
                                          : "\"   za miesiąc  ";
@@ -130,7 +130,7 @@ void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
   try {
     BazyLista->bDawca.first();
     const Rekord d = Rekord::zBiezacego(BazyLista->bDawca);
-    const int rok = std::atoi(s.rokRoboczy.c_str()), mc = std::atoi(s.miesiacRoboczy.c_str());
+    const int rok = s.okresRoboczy.year(), mc = s.okresRoboczy.month();
     const Rekord w = nowyWierszDodatkowy(rodzajListyDodatkowej(tag_), s.parametrOkna, rok, mc,
                                          dataWyplatyDodatkowej(s.dataPodpowiadana, rok, mc), osoba,
                                          d, dodajUkosnik(t.folder()));

@@ -52,7 +52,7 @@ int przygotuj() {
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
   const int kod = static_cast<int>(s.wartoscPrzekazana.raw() / core::Currency::kScale);
-  const std::string C = nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  const std::string C = nazwaMiesiaca(2, s.okresRoboczy);
   std::string numer, skladnik;
   if (kod == 2 || kod == 5 || kod == 7) {
     TWybor_Dodatkowej_ListyPlac wybor;
@@ -86,14 +86,15 @@ int przygotuj() {
   postep.krok();
   {
     OtwartaTabela nazwiska(pomoc, Dostep::Wylaczny);
-    const std::string plik = "LpMc" + s.rokRoboczy + ".dbf";
+    const std::string plik = "LpMc" + s.okresRoboczy.yearText() + ".dbf";
     if (core::fileExistsIgnoreCase(folder, plik)) {
       try {
         db::Table lista;
         lista.setFolder(folder);
         lista.setTableName(plik);
         lista.open();
-        wybierzWierszeWgKryterium(lista, pomoc, kod, s.rokRoboczy, s.miesiacRoboczy, numer);
+        wybierzWierszeWgKryterium(lista, pomoc, kod, s.okresRoboczy.yearText(),
+                                  s.okresRoboczy.monthText(), numer);
       } catch (const std::exception& e) {
         ui::error(ui::failureText(e, "Błąd otwarcia:  " + plik));
       }

@@ -85,8 +85,7 @@ void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,
                                          WynikEksportuFK (*eksport)(const ParametryEksportuFK&),
                                          const std::string& rodzaj) {
   const StanProgramu& s = MKsiega();
-  const core::Date pierwszy =
-      core::Date::fromYmd(std::atoi(s.rokRoboczy.c_str()), std::atoi(s.miesiacRoboczy.c_str()), 1);
+  const core::Date pierwszy = s.okresRoboczy.firstDay();
   ParametryEksportuFK p;
   {
     TSzukaj_ZakresDaty okres;
@@ -107,7 +106,7 @@ void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,
     return;
   p.path5 = konfig().fieldByName("PATH5").asString();
   p.folderFirmy = BazyLista->bListaPlac.folder();
-  p.rokRoboczy = s.rokRoboczy;
+  p.okresRoboczy = s.okresRoboczy;
   p.zapytaj = [](const std::string& pytanie) {
     return ui::ask(pytanie, ui::mrNo, kTytul) == ui::mrYes;
   };

@@ -30,7 +30,7 @@ const std::string kTytulPoleceniaPlac = "System zarządzania \"TOLMAR\"";
 
 std::string miesiacRoboczyOpis() {
   const StanProgramu& s = MKsiega();
-  return nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  return nazwaMiesiaca(2, s.okresRoboczy);
 }
 
 std::string formaA(const db::Table& t) {
@@ -71,8 +71,8 @@ void mTworzenieClick(const std::string& zakres) {
     OtwartaTabela d(dawca);
     s.parametrOkna = zakres;
     TListaPlac__Obliczenia f;
-    f.setWindowTitle(
-        ui::qs(" Lista za " + s.miesiacRoboczy + " / " + s.rokRoboczy + ". Wprowadź warunek :"));
+    f.setWindowTitle(ui::qs(" Lista za " + s.okresRoboczy.monthText() + " / " +
+                            s.okresRoboczy.yearText() + ". Wprowadź warunek :"));
     d->first();
     const std::string kiedy =
         d->isEmpty() ? "" : core::trim(d->fieldByName("KIEDYLISTA").asString());
@@ -95,8 +95,8 @@ void mLpPrzegladanieClick() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta) return;
   db::Table& t = BazyLista->bListaPlac;
-  FiltrListy filtr(t, "LPTYPLISTY='LP' and LPROK=" + db::quote(s.rokRoboczy) +
-                          " and LPMIESIAC=" + db::quote(s.miesiacRoboczy));
+  FiltrListy filtr(t, "LPTYPLISTY='LP' and LPROK=" + db::quote(s.okresRoboczy.yearText()) +
+                          " and LPMIESIAC=" + db::quote(s.okresRoboczy.monthText()));
   try {
     t.open();
   } catch (const std::exception& e) {
@@ -120,8 +120,8 @@ void mTworzenieListyDodatkowejClick(int tag) {
   if (wybor.showModal() != ui::mrOk) return;
   db::Table& t = BazyLista->bListaPlac;
   FiltrListy filtr(t, "LPTYPLISTY=" + db::quote(rodzajListyDodatkowej(tag)) +
-                          " and LPROK=" + db::quote(s.rokRoboczy) +
-                          " and LPMIESIAC=" + db::quote(s.miesiacRoboczy) +
+                          " and LPROK=" + db::quote(s.okresRoboczy.yearText()) +
+                          " and LPMIESIAC=" + db::quote(s.okresRoboczy.monthText()) +
                           " and LPNRSYSTEM=" + db::quote(s.parametrOkna.substr(0, 3)));
   try {
     t.open();
@@ -167,7 +167,7 @@ void mPrzeliczenieWypadkowegoClick() {
   db::Table& t = BazyLista->bListaPlac;
   try {
     OtwartaTabela l(t);
-    przeliczWypadkowe(t, s.miesiacRoboczy, stawka);
+    przeliczWypadkowe(t, s.okresRoboczy.monthText(), stawka);
   } catch (const std::exception& e) {
     ui::error(ui::failureText(e, formaA(t)));
   }

@@ -242,7 +242,7 @@ std::vector<DowodWewnetrzny> dowodyDekretow(const std::vector<DekretPlac>& dekre
 WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
   WynikDekretow wynik;
   const StanProgramu& s = MKsiega();
-  const std::string C = nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  const std::string C = nazwaMiesiaca(2, s.okresRoboczy);
   const bool umowy = rodzaj == "UMOWA";
   // The question names what this command posts: the lists, or the bills of the contracts.
   if (ui::ask(std::string("Czy wpisać informacje ") +
@@ -252,11 +252,12 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
     return wynik;
   wynik.zapytano = true;
   const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());
-  ZebraneDekrety z = zbierzDekretyPlac(rodzaj, folder, s.rokRoboczy, s.miesiacRoboczy);
+  ZebraneDekrety z =
+      zbierzDekretyPlac(rodzaj, folder, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
   wynik.komunikaty = z.komunikaty;
   bool udane = z.komunikaty.empty();
   for (const WynikDowodu& w : zaksiegujDowodyWewnetrzne(
-           tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.miesiacRoboczy))) {
+           tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.okresRoboczy.monthText()))) {
     if (w.stan == StanDowodu::Zaksiegowany) ++wynik.zaksiegowane;
     if (w.stan == StanDowodu::JuzZaksiegowany) ++wynik.juzBylo;
     if (w.stan == StanDowodu::Blad) {

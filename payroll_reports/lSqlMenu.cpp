@@ -251,8 +251,7 @@ bool wybierz(const PolecenieListy& p, Wybrane& w) {
       const StanProgramu& s = MKsiega();
       try {
         TSzukaj_ZakresDaty zakres;
-        zakres.ustawDateOd(core::Date::fromYmd(std::atoi(s.rokRoboczy.c_str()),
-                                               std::atoi(s.miesiacRoboczy.c_str()), 1));
+        zakres.ustawDateOd(s.okresRoboczy.firstDay());
         zakres.ustawDateDo(ostatniDzienMiesiaca(zakres.podajDateOd()));
         if (zakres.showModal() != ui::mrOk) return false;
         w.od = zakres.podajDateOd();
@@ -293,13 +292,13 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
   }
   BazyLista->dsBazaPomoc.dataSet = &pomoc;
   postep.krok();
-  const std::string plik = "LpMc" + s.rokRoboczy + ".dbf";
+  const std::string plik = "LpMc" + s.okresRoboczy.yearText() + ".dbf";
   try {
     db::Table rok;
     rok.setFolder(folder);
     rok.setTableName(plik);
     rok.open();
-    sumujListyMiesiaca(p, rok, pomoc, s.rokRoboczy, s.miesiacRoboczy);
+    sumujListyMiesiaca(p, rok, pomoc, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
     return false;
@@ -516,8 +515,8 @@ void wykonajPolecenieSqlMenu(int kod) {
     wykonajPolecenieKartotek(kod);
     return;
   }
-  const std::string& rok = s.rokRoboczy;
-  const std::string& mc = s.miesiacRoboczy;
+  const std::string& rok = s.okresRoboczy.yearText();
+  const std::string& mc = s.okresRoboczy.monthText();
   const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);
   if (ui::ask(pytaniePolecenia(*p, C, rok), ui::mrYes, kTytulLSqlMenu) != ui::mrYes) return;
   s.wartoscPrzekazana = core::Currency::fromUnits(p->wariant);

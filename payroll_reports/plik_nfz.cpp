@@ -114,7 +114,8 @@ std::string trescPlikuNfz(db::DataSet& w, db::DataSet& d, const std::string& rok
 bool zapiszPlikNfz() {
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
-  const std::string sciezka = sciezkaPlikuNfz(bl.bDawca, s.rokRoboczy, s.miesiacRoboczy);
+  const std::string sciezka =
+      sciezkaPlikuNfz(bl.bDawca, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
   if (sciezka.empty()) {
     ui::info(
         "Nie podano katalogu pliku elektronicznego!  Wpisz go w funkcji \"Informacja o firmie, "
@@ -123,8 +124,8 @@ bool zapiszPlikNfz() {
   }
   std::string tresc;
   try {
-    tresc = trescPlikuNfz(bl.bQueryPomoc, bl.bDawca, s.rokRoboczy, s.miesiacRoboczy,
-                          s.dataPodpowiadana);
+    tresc = trescPlikuNfz(bl.bQueryPomoc, bl.bDawca, s.okresRoboczy.yearText(),
+                          s.okresRoboczy.monthText(), s.dataPodpowiadana);
   } catch (const NiedozwolonyZnakNfz& e) {
     ui::info(e.what());
     return false;
@@ -132,7 +133,7 @@ bool zapiszPlikNfz() {
     ui::info("Błędnie wprowadzona ścieżka do katalogu z plikiem elektronicznym !  Sprawdź ...");
     return false;
   }
-  const std::string C = nazwaMiesiaca(2, std::atoi(s.miesiacRoboczy.c_str()), s.rokRoboczy);
+  const std::string C = nazwaMiesiaca(2, s.okresRoboczy);
   if (core::fileExists(sciezka) &&
       ui::ask("Na dysku istnieje plik z \"Zestawieniem obniżonych składek zdrowotnych\" za " + C +
                   "\"!\rCzy zniszczyć istniejący zbiór i utworzyć nowy ?",

@@ -137,7 +137,7 @@ bool drukuj(rep::Report& r, bool podglad, bool dwustronnie, const std::string& b
 // 31, 32, 36: everything of one person in the working year on the list or contracts form.
 void informacjaRoczna(int kod) {
   StanProgramu& s = MKsiega();
-  const std::string& rok = s.rokRoboczy;
+  const std::string& rok = s.okresRoboczy.yearText();
   if (ui::ask(pytanieInformacji(kod, rok), ui::mrYes, kTytul) != ui::mrYes) return;
   s.wartoscPrzekazana = core::Currency::fromUnits(1);
   TBazyLista& bl = *BazyLista;
@@ -215,7 +215,7 @@ void informacjaRoczna(int kod) {
 // 33 to 35 and 37 to 39: the yearly pay cards of one chosen person or of every person.
 void kartotekiPracownikow(int kod) {
   StanProgramu& s = MKsiega();
-  const std::string& rok = s.rokRoboczy;
+  const std::string& rok = s.okresRoboczy.yearText();
   if (ui::ask("Czy wydrukować  \"KARTOTEKI PRACOWNIKÓW\"  na podstawie wszystkich list płac oraz "
               "umów zlecenia, o dzieło wypłaconych w  " +
                   rok + " roku ?",
@@ -338,7 +338,7 @@ void analizaWynagrodzen(const Analiza& a) {
   core::Date od, do_;
   {
     TSzukaj_ZakresDaty zakres;
-    const int rok = std::atoi(s.rokRoboczy.c_str());
+    const int rok = s.okresRoboczy.year();
     zakres.ustawDateOd(core::Date::fromYmd(rok, 1, 1));
     zakres.ustawDateDo(core::Date::fromYmd(rok, 12, 31));
     if (zakres.showModal() != ui::mrOk) return;
@@ -373,7 +373,7 @@ void analizaWynagrodzen(const Analiza& a) {
   try {
     OtwartaTabela praca(pomoc);
     bl.dsBazaPomoc.dataSet = &pomoc;
-    const int rok = std::atoi(s.rokRoboczy.c_str());
+    const int rok = s.okresRoboczy.year();
     for (int y : {rok - 1, rok}) {
       postep.krok();
       const std::string plik = std::string(a.lista ? "LpMc" : "UmMc") + std::to_string(y) + ".dbf";

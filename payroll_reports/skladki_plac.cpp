@@ -179,8 +179,7 @@ bool wybierzSkladkiPlac(int kod, WyborSkladek& w) {
   } else if (kod == 44) {
     try {
       TSzukaj_ZakresDaty zakres;
-      zakres.ustawDateOd(core::Date::fromYmd(std::atoi(s.rokRoboczy.c_str()),
-                                             std::atoi(s.miesiacRoboczy.c_str()), 1));
+      zakres.ustawDateOd(s.okresRoboczy.firstDay());
       zakres.ustawDateDo(ostatniDzienMiesiaca(zakres.podajDateOd()));
       // Without a range there is nothing to compare the payout dates with.
       if (zakres.showModal() != ui::mrOk) return false;
@@ -219,8 +218,8 @@ void zbierzWierszeSkladek(int kod, const std::string& folder, const std::string&
 void wykonajPolecenieSkladek(int kod) {
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
-  const std::string& rok = s.rokRoboczy;
-  const std::string& mc = s.miesiacRoboczy;
+  const std::string& rok = s.okresRoboczy.yearText();
+  const std::string& mc = s.okresRoboczy.monthText();
   const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);
   if (ui::ask(pytanie(kod, C), ui::mrYes, kTytulSkladkiPlac) != ui::mrYes) return;
   const bool jednostki = naJednostki(kod);

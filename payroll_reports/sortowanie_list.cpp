@@ -191,9 +191,9 @@ bool sortujListyPlac() {
               ui::mrYes, "System zarządzania \"TOLMAR\"") != ui::mrYes)
     return true;
   const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());
-  switch (posortujListyPlac(folder, s.rokRoboczy)) {
+  switch (posortujListyPlac(folder, s.okresRoboczy.yearText())) {
     case WynikSortowania::WUzyciu:
-      ui::info("Listy płac roku " + s.rokRoboczy +
+      ui::info("Listy płac roku " + s.okresRoboczy.yearText() +
                " są używane na innym stanowisku!  Sortowanie wymaga wyłącznego dostępu, powtórz "
                "je, gdy nikt inny z nich nie korzysta ...");
       break;

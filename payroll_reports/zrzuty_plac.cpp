@@ -171,10 +171,11 @@ bool zrzuc(bool wynagrodzenia) {
   const std::string przedrostek = wynagrodzenia ? "Wynagrodzenia" : "SkladkiZus";
   try {
     path4 = BazyKsiega->bKonfig.fieldByName("PATH4").asString();
-    const WynikZrzutu w =
-        wynagrodzenia ? zapiszZrzutWynagrodzen(q, BazyLista->bDawca, path4, s.rokRoboczy,
-                                               s.miesiacRoboczy, chwila)
-                      : zapiszZrzutSkladekZus(q, path4, s.rokRoboczy, s.miesiacRoboczy, chwila);
+    const WynikZrzutu w = wynagrodzenia ? zapiszZrzutWynagrodzen(q, BazyLista->bDawca, path4,
+                                                                 s.okresRoboczy.yearText(),
+                                                                 s.okresRoboczy.monthText(), chwila)
+                                        : zapiszZrzutSkladekZus(q, path4, s.okresRoboczy.yearText(),
+                                                                s.okresRoboczy.monthText(), chwila);
     std::string tekst =
         (wynagrodzenia ? "\"Wynagrodzenia pracowników\"" : "\"Zestawienie składek\"") +
         std::string(" zostały zapisane w pliku:\r\"") + w.plik + "\"";

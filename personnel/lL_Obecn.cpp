@@ -83,9 +83,9 @@ bool dniWolneMiesiaca(int rok, int miesiac, std::vector<int>& wolne, bool& znale
 void mWydrukListyObecnosciClick() {
   StanProgramu& stan = MKsiega();
   if (!stan.czyFirmaOtwarta) return;
-  const int rok = std::stoi(stan.rokRoboczy), miesiac = std::stoi(stan.miesiacRoboczy);
+  const int rok = stan.okresRoboczy.year(), miesiac = stan.okresRoboczy.month();
   if (!ui::askYes("Czy wydrukować listę obecności za miesiąc " +
-                      nazwaMiesiaca(2, miesiac, stan.rokRoboczy) + " ?",
+                      nazwaMiesiaca(2, miesiac, stan.okresRoboczy.yearText()) + " ?",
                   ui::mrNo))
     return;
   TBazyLista& b = *BazyLista;

@@ -84,7 +84,7 @@ bool TOknoEdycjiOswiadczenia::sprawdzPesel() {
 }
 
 void TOknoEdycjiOswiadczenia::wypelnijNowy(db::Table& d) {
-  wypelnijPit(d, BazyLista->bBiorca, BazyLista->bDawca, pit12_, MKsiega().rokRoboczy,
+  wypelnijPit(d, BazyLista->bBiorca, BazyLista->bDawca, pit12_, MKsiega().okresRoboczy.yearText(),
               MKsiega().dataPodpowiadana);
 }
 

@@ -283,8 +283,7 @@ void mUmowaAneksyClick() {
 void mWszystkieDokumentyClick(int tag) {
   StanProgramu& stan = MKsiega();
   if (!stan.czyFirmaOtwarta) return;
-  const core::Date od =
-      core::Date::fromYmd(std::stoi(stan.rokRoboczy), std::stoi(stan.miesiacRoboczy), 1);
+  const core::Date od = stan.okresRoboczy.firstDay();
   TSzukaj_ZakresDaty zakres;
   zakres.ustawDateOd(od);
   zakres.ustawDateDo(ostatniDzienMiesiaca(od));

@@ -248,8 +248,7 @@ core::Date TSzkoleniaKartoteka_Edycja::dataKalendarza(const std::string& pole) c
   const core::Date d = s.fieldByName(pole).asDate();
   if (!d.isEmpty()) return d;
   if (core::upper(pole) == "DATA_KONIE") return s.fieldByName("DATA_START").asDate();
-  return core::Date::fromYmd(std::stoi(MKsiega().rokRoboczy), std::stoi(MKsiega().miesiacRoboczy),
-                             1);
+  return MKsiega().okresRoboczy.firstDay();
 }
 
 bool TSzkoleniaKartoteka_Edycja::validate() {

@@ -103,7 +103,7 @@ TSzkoleniaPrzegladanie_Tabela::~TSzkoleniaPrzegladanie_Tabela() {
 bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
   StanProgramu& stan = MKsiega();
   TBazyLista& b = *BazyLista;
-  const int rok = std::stoi(stan.rokRoboczy);
+  const int rok = stan.okresRoboczy.year();
   wybor_.od = core::Date::fromYmd(rok, 1, 1);
   wybor_.do_ = core::Date::fromYmd(rok, 12, 31);
   {

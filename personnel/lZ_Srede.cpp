@@ -80,7 +80,7 @@ SrednieZatrudnienie policzSrednieZatrudnienie() {
   }
   postep.ustawMaksimum(static_cast<int>(wiersze.size()));
   return obliczSrednieZatrudnienie(
-      std::stoi(MKsiega().rokRoboczy), wiersze,
+      MKsiega().okresRoboczy.year(), wiersze,
       [&](long long nr) -> std::optional<OsobaZatrudnienia> {
         auto i = osoby.find(nr);
         if (i == osoby.end()) return std::nullopt;
@@ -95,7 +95,8 @@ TSrednieZatrudnienie_Informacja::TSrednieZatrudnienie_Informacja(QWidget* rodzic
       qs(" Informacja o średnim zatrudnieniu w firmie ( tylko pracownicy zatrudnieni "
          "na etacie )  w przeglądanym roku."));
   auto* uklad = new QVBoxLayout(this);
-  LabelRok = new QLabel(qs("Aktualnie przeglądany rok :  " + MKsiega().rokRoboczy), this);
+  LabelRok =
+      new QLabel(qs("Aktualnie przeglądany rok :  " + MKsiega().okresRoboczy.yearText()), this);
   uklad->addWidget(LabelRok);
   Tabela = new QTableWidget(12, 4, this);
   Tabela->setHorizontalHeaderLabels(
@@ -146,7 +147,7 @@ void TSrednieZatrudnienie_Informacja::KlawDrukClick() {
     for (int i = 0; i < 4; ++i)
       n[static_cast<std::size_t>(i)] =
           konfig.fieldByName("NaDokKpKw" + std::to_string(i + 1)).asString();
-    TSrednieZatrudnienie_WydrukInformacja w(*this, n, MKsiega().rokRoboczy);
+    TSrednieZatrudnienie_WydrukInformacja w(*this, n, MKsiega().okresRoboczy.yearText());
     rep::UserPrintSettings u = ustawieniaWydruku();
     if (rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!", this,
                              urzadzeniaWydruku()))

@@ -137,7 +137,7 @@ void TKorektaPodatkuAnalizaPlatnosci_Tabela::FormShow() {
   if (!lista.active()) return;
   ParametryAnalizy p;
   p.folder = lista.folder();
-  p.rok = MKsiega().rokRoboczy;
+  p.okres = MKsiega().okresRoboczy;
   p.kontrahent = MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale;
   WynikAnalizy w;
   try {

@@ -175,8 +175,8 @@ void TInformacjaVat27_Edycja::formActivate() {
     if (trybEdycji == TrybVat27::NowyZPoprzedniego && !t.isEmpty())
       poprzedni = TNaglowekVat27::zWiersza(t);
     try {
-      const TNaglowekVat27 n = nowyNaglowekVat27(
-          MKsiega().parametrOkna, poprzedni ? &*poprzedni : nullptr, MKsiega().dataPodpowiadana);
+      const TNaglowekVat27 n = nowyNaglowekVat27(okresNowej, poprzedni ? &*poprzedni : nullptr,
+                                                 MKsiega().dataPodpowiadana);
       t.append();
       n.doWiersza(t);
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/edit_form.h"
@@ -24,6 +25,8 @@ class TInformacjaVat27_Edycja : public ui::EditForm {
   ~TInformacjaVat27_Edycja() override;
 
   TrybVat27 trybEdycji;
+  // The period of a new statement, as its period dialog returned it.
+  core::Period okresNowej;
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet2 = nullptr;
   QWidget* TabSheet3 = nullptr;

@@ -132,10 +132,11 @@ void TInformacjaVat27_Tabela::pokazOkres() {
                          t.fieldByName("VAT_ROK").asString()));
 }
 
-void TInformacjaVat27_Tabela::edytuj(TrybVat27 tryb) {
+void TInformacjaVat27_Tabela::edytuj(TrybVat27 tryb, core::Period okres) {
   db::Table& t = naglowki();
   try {
     TInformacjaVat27_Edycja e(tryb, liczniki, this);
+    e.okresNowej = okres;
     const int wynik = e.showModal();
     if (t.state() != db::DataSetState::Browse) {
       if (wynik == ui::mrOk)
@@ -158,20 +159,21 @@ void TInformacjaVat27_Tabela::edytuj(TrybVat27 tryb) {
 void TInformacjaVat27_Tabela::KlawNowyClick() {
   try {
     MKsiega().parametrOkna = okresDeklaracji;
+    core::Period okres;
     {
-      TWybierzDeklaracje_Vat7_Pit4 okres(this);
-      if (okres.showModal() != ui::mrOk) return;
+      TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+      if (wybor.showModal() != ui::mrOk) return;
+      okres = wybor.wynik();
     }
-    const std::string odpowiedz = MKsiega().parametrOkna;
     const NowaDeklaracja n =
-        sprawdzNowaDeklaracje(naglowki(), odpowiedz, core::length(odpowiedz) == 5 ? "K" : "M",
-                              [](db::DataSet& w) { return okresVat27(w); });
+        sprawdzNowaDeklaracje(naglowki(), okres, [](db::DataSet& w) { return okresVat27(w); });
     if (n == NowaDeklaracja::Istnieje) {
       ui::info(kInformacjaVat27Istnieje);
       return;
     }
     if (n == NowaDeklaracja::BezPoprzedniej) ui::info(kBrakPoprzedniejInformacjiVat27);
-    edytuj(n == NowaDeklaracja::ZPoprzedniej ? TrybVat27::NowyZPoprzedniego : TrybVat27::Nowy);
+    edytuj(n == NowaDeklaracja::ZPoprzedniej ? TrybVat27::NowyZPoprzedniego : TrybVat27::Nowy,
+           okres);
   } catch (const std::exception&) {
     ui::info("Błąd:  pytanie o rodzaj deklaracji.");
   }

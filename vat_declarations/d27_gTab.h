@@ -36,7 +36,8 @@ class TInformacjaVat27_Tabela : public ui::GridForm {
  private:
   void pokazOkres();
   // Shows the header editor and posts or cancels the header it leaves.
-  void edytuj(TrybVat27 tryb);
+  // `okres` is the period of a new statement.
+  void edytuj(TrybVat27 tryb, core::Period okres = {});
   QLabel* okres_ = nullptr;
 };
 

@@ -238,9 +238,8 @@ void TInformacjaUniaEuropejska_Edycja::formActivate() {
       std::optional<TInformacjaVatUE> poprzednia;
       if (trybEdycji == 10 && !t.isEmpty()) poprzednia = TInformacjaVatUE::zWiersza(t);
       try {
-        TInformacjaVatUE d =
-            nowaInformacjaVatUE(MKsiega().parametrOkna, poprzednia ? &*poprzednia : nullptr,
-                                MKsiega().dataPodpowiadana);
+        TInformacjaVatUE d = nowaInformacjaVatUE(okresNowej, poprzednia ? &*poprzednia : nullptr,
+                                                 MKsiega().dataPodpowiadana);
         // The first statement has no previous one: its header comes from the payer settings,
         // as the VAT-7's does.
         naglowekZUstawienPlatnika(d, BazyLista->bDawca, BazyKsiega->bUrzad);
@@ -268,7 +267,7 @@ void TInformacjaUniaEuropejska_Edycja::KlawPobierzClick() {
     db::Table& praca = BazyKsiega->bBazaPomoc;
     if (praca.active()) wiersze = wczytajZestawienieVatUE(praca);
     TInformacjaVatUE d = TInformacjaVatUE::zWiersza(t);
-    w = kopiujZestawienieVatUE(d, std::move(wiersze), MKsiega().rokRoboczy);
+    w = kopiujZestawienieVatUE(d, std::move(wiersze), MKsiega().okresRoboczy.yearText());
     if (w.skopiowano) d.doWiersza(t);
   } catch (const db::Error& e) {
     unsetCursor();

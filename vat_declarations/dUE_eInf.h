@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/forms/edit_form.h"
 
 class QGridLayout;
@@ -52,6 +53,8 @@ class TInformacjaUniaEuropejska_Edycja : public FormularzInformacjiVatUE {
  public:
   explicit TInformacjaUniaEuropejska_Edycja(QWidget* parent = nullptr);
   int trybEdycji = 0;
+  // The period of a new statement (modes 6 and 10), as its period dialog returned it.
+  core::Period okresNowej;
   QWidget* TabSheetCD = nullptr;
   QPushButton* KlawPobierz = nullptr;
   void KlawPobierzClick();

@@ -69,11 +69,15 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const std::string& nap
   return b;
 }
 
-ui::EditFlow przeplywDUEGTab(int tryb, bool korekta, const std::string& blad) {
+// `okres` is the period of a new statement (modes 6 and 10).
+ui::EditFlow przeplywDUEGTab(int tryb, bool korekta, const std::string& blad,
+                             core::Period okres = {}) {
   ui::EditFlow f;
-  f.makeForm = [korekta]() -> std::unique_ptr<ui::Form> {
+  f.makeForm = [korekta, okres]() -> std::unique_ptr<ui::Form> {
     if (korekta) return std::make_unique<TInformacjaUniaEuropejska_EdycjaKorekta>();
-    return std::make_unique<TInformacjaUniaEuropejska_Edycja>();
+    auto form = std::make_unique<TInformacjaUniaEuropejska_Edycja>();
+    form->okresNowej = okres;
+    return form;
   };
   f.presetResult = tryb;
   f.formStartsRow = true;
@@ -234,8 +238,9 @@ void TInformacjaUniaEuropejska_Tabela::zbierz(bool kwartal, int numer, QPushButt
   const QString napis = b->text();
   setCursor(Qt::WaitCursor);
   const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
-      BazyKsiega->bMiesiac.folder(), MKsiega().rokRoboczy, kwartal, numer, karty, [&](int m) {
-        b->setText(ui::qs(nazwaMiesiaca(2, m, MKsiega().rokRoboczy)));
+      BazyKsiega->bMiesiac.folder(), MKsiega().okresRoboczy.yearText(), kwartal, numer, karty,
+      [&](int m) {
+        b->setText(ui::qs(nazwaMiesiaca(2, m, MKsiega().okresRoboczy.yearText())));
         b->repaint();
       });
   b->setText(napis);
@@ -272,18 +277,20 @@ void TInformacjaUniaEuropejska_Tabela::KlawNowyClick() {
                                    zestawienie ? p.fieldByName("NR_MIESIAC").asString() : "",
                                    t.isEmpty() ? "" : t.fieldByName("D_KWARTAL").asString());
     MKsiega().parametrOkna = rodzaj;
+    core::Period okres;
     {
-      TWybierzDeklaracje_Vat7_Pit4 okres(this);
-      if (okres.showModal() != ui::mrOk) return;
+      TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+      if (wybor.showModal() != ui::mrOk) return;
+      okres = wybor.wynik();
     }
-    const NowaDeklaracja n = sprawdzNowaDeklaracje(t, MKsiega().parametrOkna, rodzaj);
+    const NowaDeklaracja n = sprawdzNowaDeklaracje(t, okres);
     if (n == NowaDeklaracja::Istnieje) {
       ui::info(kInformacjaVatUEIstnieje);
       return;
     }
     if (n == NowaDeklaracja::BezPoprzedniej) ui::info(kBrakPoprzedniejInformacjiVatUE);
     runNew(przeplywDUEGTab(n == NowaDeklaracja::ZPoprzedniej ? 10 : 6, false,
-                           "Błąd:  pytanie o rodzaj deklaracji."));
+                           "Błąd:  pytanie o rodzaj deklaracji.", okres));
   } catch (const std::exception&) {
     ui::info("Błąd:  pytanie o rodzaj deklaracji.");
   }
@@ -375,7 +382,7 @@ void TInformacjaUniaEuropejska_Tabela::KlawDrukujClick() {
   try {
     TInformacjaUniaEuropejska_Zestawienie w(
         p, konfig.fieldByName("FirmaDruk").asString(), konfig.fieldByName("MiastoDruk").asString(),
-        MKsiega().dataPodpowiadana.toString(), MKsiega().rokRoboczy);
+        MKsiega().dataPodpowiadana.toString(), MKsiega().okresRoboczy.yearText());
     rep::UserPrintSettings u = ustawieniaWydruku();
     rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
     zapamietajDrukarke(u);

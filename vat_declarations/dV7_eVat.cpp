@@ -372,10 +372,9 @@ void TDeklaracja_Vat7_Edycja::formActivate() {
   if (trybEdycji == 6 || trybEdycji == 10) {
     std::optional<TDeklaracjaVat7> poprzednia;
     if (trybEdycji == 10 && !t.isEmpty()) poprzednia = TDeklaracjaVat7::zWiersza(t);
-    const std::string& okres = MKsiega().parametrOkna;
-    TDeklaracjaVat7 d =
-        nowaDeklaracjaVat7(okres, poprzednia ? &*poprzednia : nullptr, MKsiega().dataPodpowiadana,
-                           jakLiczyc7(), proporcjaRokuPoprzedniego(t, core::left(okres, 4)));
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okresNowej, poprzednia ? &*poprzednia : nullptr,
+                                           MKsiega().dataPodpowiadana, jakLiczyc7(),
+                                           proporcjaRokuPoprzedniego(t, okresNowej.year()));
     naglowekZUstawienPlatnika(d, BazyLista->bDawca, BazyKsiega->bUrzad);
     t.append();
     zapisz(d);

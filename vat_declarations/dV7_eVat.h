@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/forms/edit_form.h"
 
 class TDeklaracjaVat7;
@@ -18,6 +19,8 @@ class TDeklaracja_Vat7_Edycja : public ui::EditForm {
   explicit TDeklaracja_Vat7_Edycja(QWidget* parent = nullptr);
 
   int trybEdycji = 0;
+  // The period of a new declaration (modes 6 and 10), as its period dialog returned it.
+  core::Period okresNowej;
   QWidget* TabSheet1 = nullptr;  // "  A, B,  "
   QWidget* TabSheet2 = nullptr;  // "  C,  "
   QWidget* TabSheet3 = nullptr;  // "  D.1,  "

@@ -75,10 +75,12 @@ std::string okresOpisu(db::DataSet& t) {
          t.fieldByName("D_ROK").asString();
 }
 
-ui::EditFlow przeplyw(int tryb, const std::string& blad) {
+// `okres` is the period of a new declaration (modes 6 and 10).
+ui::EditFlow przeplyw(int tryb, const std::string& blad, core::Period okres = {}) {
   ui::EditFlow f;
-  f.makeForm = [tryb] {
+  f.makeForm = [tryb, okres] {
     auto form = std::make_unique<TDeklaracja_Vat7_Edycja>();
+    form->okresNowej = okres;
     if (tryb == 9) form->tylkoPodglad();
     return form;
   };
@@ -161,14 +163,16 @@ TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent)
 
 void TDeklaracja_Vat7_Tabela::KlawNowyClick() {
   MKsiega().parametrOkna = rodzajDeklaracji;
+  core::Period okres;
   {
-    TWybierzDeklaracje_Vat7_Pit4 okres(this);
-    if (okres.showModal() != ui::mrOk) return;
+    TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+    if (wybor.showModal() != ui::mrOk) return;
+    okres = wybor.wynik();
   }
   db::Table& t = tabela();
   NowaDeklaracja n = NowaDeklaracja::BezPoprzedniej;
   try {
-    n = sprawdzNowaDeklaracjeVat7(t, MKsiega().parametrOkna, rodzajDeklaracji);
+    n = sprawdzNowaDeklaracjeVat7(t, okres);
   } catch (const db::Error& e) {
     ui::showError(e);
     return;
@@ -178,7 +182,8 @@ void TDeklaracja_Vat7_Tabela::KlawNowyClick() {
     return;
   }
   if (n == NowaDeklaracja::BezPoprzedniej) ui::info(kBrakPoprzedniejDeklaracji);
-  runNew(przeplyw(n == NowaDeklaracja::ZPoprzedniej ? 10 : 6, "Błąd: - wprowadzanie \"VAT7\""));
+  runNew(
+      przeplyw(n == NowaDeklaracja::ZPoprzedniej ? 10 : 6, "Błąd: - wprowadzanie \"VAT7\"", okres));
 }
 
 void TDeklaracja_Vat7_Tabela::KlawPoprawClick() {
@@ -219,7 +224,7 @@ void TDeklaracja_Vat7_Tabela::KwSortujClick() {
   t.close();
   try {
     PostepGlowny postep;
-    uporzadkujDeklaracjeVat7(t, MKsiega().rokKonfiguracji, [&postep](int i, int n) {
+    uporzadkujDeklaracjeVat7(t, MKsiega().okresKonfiguracji.yearText(), [&postep](int i, int n) {
       if (i == 1) postep.ustawMaksimum(n);
       postep.krok();
     });
@@ -307,11 +312,12 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
 
 void TDeklaracja_Vat7_Tabela::KlawDrukujClick() {
   MKsiega().parametrOkna = "B";
+  std::string rok;
   {
-    TWybierzDeklaracje_Vat7_Pit4 okres(this);
-    if (okres.showModal() != ui::mrOk) return;
+    TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+    if (wybor.showModal() != ui::mrOk) return;
+    rok = wybor.wynik().yearText();
   }
-  const std::string rok = core::left(MKsiega().parametrOkna, 4);
   db::Table& t = tabela();
   t.disableControls();
   t.setFilter("D_ROK=" + db::quote(rok));

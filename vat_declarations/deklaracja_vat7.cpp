@@ -13,8 +13,16 @@
 
 using core::Currency;
 
-std::string TDeklaracjaVat7::okres() const {
-  return tekst("D_ROK") + (kwartalna() ? tekst("D_KWARTAL") : tekst("D_MIESIAC"));
+core::Period TDeklaracjaVat7::okres() const {
+  return kwartalna() ? core::Period::quarterFromTexts(tekst("D_ROK"), tekst("D_KWARTAL"))
+                     : core::Period::fromTexts(tekst("D_ROK"), tekst("D_MIESIAC"));
+}
+
+void ustawOkresDeklaracji(WierszDeklaracji& d, core::Period okres) {
+  d.ustawTekst("D_ROK", okres.yearText());
+  d.ustawTekst("D_MIESIAC", okres.isMonth() ? okres.monthText() : "  ");
+  d.ustawTekst("D_KWARTAL", okres.isQuarter() ? okres.numberText() : " ");
+  d.ustawTekst("DeklaVat7K", okres.isQuarter() ? "K" : "M");
 }
 
 namespace {
@@ -110,7 +118,7 @@ std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::s
          ").\nPopraw kwoty zwrotu ...";
 }
 
-TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
+TDeklaracjaVat7 nowaDeklaracjaVat7(core::Period okres, const TDeklaracjaVat7* poprzednia,
                                    core::Date dataPodpowiadana, const std::string& jakLiczyc7,
                                    std::optional<Currency> proporcjaRoku) {
   TDeklaracjaVat7 d;
@@ -152,19 +160,9 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
   }
   // The year's proportion holds for the whole year (art. 90 ust. 4): a new year takes the one
   // the previous year's sales give.
-  const bool tegoRoku =
-      poprzednia && core::trim(poprzednia->tekst("D_ROK")) == core::left(okres, 4);
+  const bool tegoRoku = poprzednia && core::trim(poprzednia->tekst("D_ROK")) == okres.yearText();
   if (proporcjaRoku && !tegoRoku) d.ustawKwote("DD4_Netto", *proporcjaRoku);
-  d.ustawTekst("D_ROK", core::left(okres, 4));
-  if (core::length(okres) == 6) {
-    d.ustawTekst("D_MIESIAC", core::copy(okres, 5, 2));
-    d.ustawTekst("D_KWARTAL", " ");
-    d.ustawTekst("DeklaVat7K", "M");
-  } else {
-    d.ustawTekst("D_MIESIAC", "  ");
-    d.ustawTekst("D_KWARTAL", core::copy(okres, 5, 1));
-    d.ustawTekst("DeklaVat7K", "K");
-  }
+  ustawOkresDeklaracji(d, okres);
   d.wyczysc("D_Nalicz_T");
   d.ustawTekst("D_Nalicz_N", "X");
   d.wyczysc("D_Nalezn_T");
@@ -173,13 +171,12 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
   return d;
 }
 
-std::optional<Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7, const std::string& rok) {
-  const std::string poprzedni = std::to_string(std::atoi(rok.c_str()) - 1);
+std::optional<Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7, int rok) {
   // Each period's sales by its key ("M" + month or "K" + quarter), the last row read counting.
   std::map<std::string, std::pair<Currency, Currency>> okresy;
   for (dekVat7.first(); !dekVat7.eof(); dekVat7.next()) {
     const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(dekVat7);
-    if (core::trim(d.tekst("D_ROK")) != poprzedni) continue;
+    if (core::trim(d.tekst("D_ROK")) != std::to_string(rok - 1)) continue;
     const Currency opodatkowana =
         suma(d, {"DC3_Netto", "DC41_Netto", "DC5_Netto", "DC6_Netto", "MC1_Netto", "DC2_Netto"});
     const std::string klucz = d.kwartalna() ? "K" + core::trim(d.tekst("D_KWARTAL"))

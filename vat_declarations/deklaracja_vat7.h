@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kits/wiersz_deklaracji.h"
+#include "platform/core/period.h"
 
 class TDeklaracjaVat7 : public WierszDeklaracji {
  public:
@@ -18,9 +19,14 @@ class TDeklaracjaVat7 : public WierszDeklaracji {
 
   // Period and kind.
   bool kwartalna() const { return tekst("DeklaVat7K") == "K"; }
-  // "2015" + "03" for a monthly, "2015" + "1" for a quarterly declaration.
-  std::string okres() const;
+  // The month of a monthly, the quarter of a quarterly declaration; empty when the row names
+  // no such period.
+  core::Period okres() const;
 };
+
+// The period fields of a declaration row of the VAT-7 layout (VAT-7, VAT-UE): D_ROK with
+// D_MIESIAC of a month or D_KWARTAL of a quarter, and the kind DeklaVat7K ("M" or "K").
+void ustawOkresDeklaracji(WierszDeklaracji& d, core::Period okres);
 
 // An amount position of the form (10 to 59) and the declaration's field it shows: the one map the
 // file, the printouts and the form share.
@@ -62,12 +68,12 @@ static_assert([] {
 // when some are typed that do not add up to the refund the message naming them is returned.
 std::optional<std::string> obliczDeklaracjeVat7(TDeklaracjaVat7& d, const std::string& jakLiczyc7);
 
-// A new declaration for the period `okres` (year + two-digit month, or year + quarter digit):
+// A new declaration for the period `okres` (a month, or a quarter):
 // continuing `poprzednia` (the previous period's declaration) when given, or empty otherwise.
 // Its coefficient is the year's (art. 90 ust. 4): the previous declaration's within a year; the
 // year's first declaration takes `proporcjaRoku` (proporcjaRokuPoprzedniego) when given, else
 // the previous declaration's, else 100.
-TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVat7* poprzednia,
+TDeklaracjaVat7 nowaDeklaracjaVat7(core::Period okres, const TDeklaracjaVat7* poprzednia,
                                    core::Date dataPodpowiadana, const std::string& jakLiczyc7,
                                    std::optional<core::Currency> proporcjaRoku = std::nullopt);
 // The proportion of art. 90 ust. 3 and 4 for the year `rok` from the previous year's rows of the
@@ -76,8 +82,7 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(const std::string& okres, const TDeklaracjaVa
 // P_21, P_22) against those and the exempt ones (P_10), rounded up to the whole percent; nothing
 // when they declare no such sales (art. 90 ust. 8: the first year's figure is an estimate agreed
 // with the tax office, typed in). The cursor is left at the end of the table.
-std::optional<core::Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7,
-                                                        const std::string& rok);
+std::optional<core::Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7, int rok);
 // A declaration with exempt sales (P_10) and purchases used for taxed and exempt sales at a
 // coefficient of 100 % would deduct those purchases' tax whole (art. 90 ust. 2-3): the warning
 // that asks for the proportion, or nullopt.

@@ -24,8 +24,12 @@ std::vector<TPozycjaVat27> wczytajPozycjeVat27(db::DataSet& t) {
   return w;
 }
 
-std::string okresVat27(db::DataSet& n) {
-  return n.fieldByName("VAT_ROK").asString() + n.fieldByName("VAT_MIESIA").asString();
+core::Period okresVat27(db::DataSet& n) {
+  const std::string rok = n.fieldByName("VAT_ROK").asString();
+  const std::string numer = n.fieldByName("VAT_MIESIA").asString();
+  return core::trim(n.fieldByName("MC_KWARTAL").asString()) == "K"
+             ? core::Period::quarterFromTexts(rok, numer)
+             : core::Period::fromTexts(rok, numer);
 }
 
 namespace {
@@ -134,7 +138,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   return w;
 }
 
-TNaglowekVat27 nowyNaglowekVat27(const std::string& okres, const TNaglowekVat27* poprzedni,
+TNaglowekVat27 nowyNaglowekVat27(core::Period okres, const TNaglowekVat27* poprzedni,
                                  core::Date dataPodpowiadana) {
   TNaglowekVat27 n;
   if (poprzedni) {
@@ -144,10 +148,9 @@ TNaglowekVat27 nowyNaglowekVat27(const std::string& okres, const TNaglowekVat27*
     n.ustawDate("WYPELNIONO", dataPodpowiadana);
   }
   n.ustawTekst("CEL_ZLOZEN", "1");
-  n.ustawTekst("VAT_ROK", core::left(okres, 4));
-  const bool miesieczny = core::length(okres) == 6;
-  n.ustawTekst("VAT_MIESIA", miesieczny ? core::copy(okres, 5, 2) : core::copy(okres, 5, 1));
-  n.ustawTekst("MC_KWARTAL", miesieczny ? "M" : "K");
+  n.ustawTekst("VAT_ROK", okres.yearText());
+  n.ustawTekst("VAT_MIESIA", okres.numberText());
+  n.ustawTekst("MC_KWARTAL", okres.isQuarter() ? "K" : "M");
   return n;
 }
 
@@ -181,7 +184,7 @@ std::optional<TNaglowekVat27> korektaVat27(const TNaglowekVat27& ostatni, long l
 
 void przejdzDoOstatniegoZlozeniaVat27(db::DataSet& t) {
   if (t.isEmpty()) return;
-  const std::string okres = okresVat27(t);
+  const core::Period okres = okresVat27(t);
   db::Bookmark najlepszy = t.bookmark();
   int cel = -2;
   for (t.first(); !t.eof(); t.next()) {

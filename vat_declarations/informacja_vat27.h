@@ -11,6 +11,7 @@
 #include "kits/wiersz_deklaracji.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 class TNaglowekVat27 : public WierszDeklaracji {
@@ -34,8 +35,9 @@ struct TPozycjaVat27 {
 // Every row of an open row table (as its filter, link or index deliver them).
 std::vector<TPozycjaVat27> wczytajPozycjeVat27(db::DataSet& t);
 
-// The period of a header as the checks compare it: VAT_ROK + VAT_MIESIA.
-std::string okresVat27(db::DataSet& naglowek);
+// The period of a header as the checks compare it: VAT_ROK with the month of VAT_MIESIA, or
+// its quarter when MC_KWARTAL is "K"; empty when the header names no such period.
+core::Period okresVat27(db::DataSet& naglowek);
 
 // Fetches part C into the open edit copy `kopia` for the statement's period of `VAT_ROK`: every
 // row's amount starts at 0; the "A" documents of the month before the period whose VAT falls
@@ -56,10 +58,9 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
 // The sum of KWOTA_TRA0 over the rows of an open table.
 core::Currency sumaPozycjiVat27(db::DataSet& t);
 
-// A new statement's header for the period answer `okres` (year + two-digit month, or year +
-// quarter digit), with the taxpayer data of `poprzedni` and the date of filling when it
-// continues one.
-TNaglowekVat27 nowyNaglowekVat27(const std::string& okres, const TNaglowekVat27* poprzedni,
+// A new statement's header for the period `okres` (a month or a quarter), with the taxpayer
+// data of `poprzedni` and the date of filling when it continues one.
+TNaglowekVat27 nowyNaglowekVat27(core::Period okres, const TNaglowekVat27* poprzedni,
                                  core::Date dataPodpowiadana);
 
 // The correction of the latest filing `ostatni` of its period: the next purpose number and its

@@ -101,11 +101,11 @@ void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {
   ustawOkres(0);
   StanProgramu& s = MKsiega();
   if (!ui::askYes("Czy wprowadzić dekret korygujący do \"Podatkowej księgi\" ?\n    za miesiąc " +
-                  nazwaMiesiaca(2, std::stoi(s.miesiacRoboczy), s.rokRoboczy) +
+                  nazwaMiesiaca(2, s.okresRoboczy) +
                   "\n( operacja blokuje poprawianie dokumentów )"))
     return;
   TBazyKsiega& b = *BazyKsiega;
-  const std::string plikMiesiaca = nazwaMiesiaca(1, std::stoi(s.miesiacRoboczy), s.rokRoboczy);
+  const std::string plikMiesiaca = nazwaMiesiaca(1, s.okresRoboczy);
   // The month table of the working month, whatever month the shared component shows.
   db::Table miesiac("bMiesiac");
   miesiac.setFolder(b.bKonfig.folder());
@@ -115,8 +115,9 @@ void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {
   if (rokOtwarty) b.bRok.close();
   int nieoznaczone = 0;
   try {
-    const WynikDekretu w = wpiszDekretKorygujacy({rejestr(), b.bKonfig, b.bRok, miesiac},
-                                                 s.rokRoboczy, s.miesiacRoboczy, nieoznaczone);
+    const WynikDekretu w =
+        wpiszDekretKorygujacy({rejestr(), b.bKonfig, b.bRok, miesiac}, s.okresRoboczy.yearText(),
+                              s.okresRoboczy.monthText(), nieoznaczone);
     if (w == WynikDekretu::Istnieje) {
       ui::info("Dekret korygujący istnieje w \"Podatkowej księdze przychodów\"!  Sprawdź ... ");
     } else {

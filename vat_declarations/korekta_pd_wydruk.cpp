@@ -121,7 +121,8 @@ void drukujKorektePD(TabelaKorekty& tabela, const std::string& tryb) {
     }
     konfig.first();
     TKorektaPodatkuDochodowego_Wydruk wydruk(
-        rejestr, tryb, tytulKorektyPD(tryb, tryb == "KlawDruk" ? okres : "1-12", s.rokRoboczy),
+        rejestr, tryb,
+        tytulKorektyPD(tryb, tryb == "KlawDruk" ? okres : "1-12", s.okresRoboczy.yearText()),
         konfig.fieldByName("FIRMADRUK").asString(), konfig.fieldByName("MIASTODRUK").asString(),
         s.dataPodpowiadana.toString());
     rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);

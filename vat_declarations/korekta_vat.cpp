@@ -40,7 +40,8 @@ std::vector<ui::GridColumn> kolumnyVAT(const KolumnyVat& k) {
 }
 
 OpisTabeliKorekty opisVAT() {
-  const KolumnyVat k = kolumnyVat(MKsiega().rokRoboczy, MKsiega().miesiacRoboczy);
+  const KolumnyVat k =
+      kolumnyVat(MKsiega().okresRoboczy.yearText(), MKsiega().okresRoboczy.monthText());
   pokazBladKonfiguracji(k);
   OpisTabeliKorekty o{RodzajKorekty::PodatekVat,
                       "Tabela zawiera dokumenty korekty podatku VAT",
@@ -69,7 +70,7 @@ OpisTabeliKorekty opisVAT() {
 
 TKorektaPodatkuVAT_Popraw::TKorektaPodatkuVAT_Popraw(QWidget* rodzic)
     : EdycjaKorekty(RodzajKorekty::PodatekVat, &BazyKsiega->dsKorektaVAT, rodzic),
-      kolumny_(kolumnyVat(MKsiega().rokRoboczy, MKsiega().miesiacRoboczy)) {
+      kolumny_(kolumnyVat(MKsiega().okresRoboczy.yearText(), MKsiega().okresRoboczy.monthText())) {
   pokazBladKonfiguracji(kolumny_);
   db::DataSource* ds = &BazyKsiega->dsKorektaVAT;
   const auto etykieta = [this, ds](const char* pole) {

@@ -152,7 +152,7 @@ void drukujKorekteVAT(TabelaKorekty& tabela, const std::string& tryb) {
     return;
   }
   StanProgramu& s = MKsiega();
-  const KolumnyVat k = kolumnyVat(s.rokRoboczy, s.miesiacRoboczy);
+  const KolumnyVat k = kolumnyVat(s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
   const std::string okres = tabela.tekstOkresu();
   try {
     std::string filtr;
@@ -173,7 +173,8 @@ void drukujKorekteVAT(TabelaKorekty& tabela, const std::string& tryb) {
     std::vector<std::string> naglowek;
     for (const char* pole : {"NADOKKPKW1", "NADOKKPKW2", "NADOKKPKW3", "NADOKKPKW4"})
       naglowek.push_back(konfig.fieldByName(pole).asString());
-    TKorektaPodatkuVAT_Wydruk wydruk(rejestr, k, tytulKorektyVAT(tryb, okres, s.rokRoboczy),
+    TKorektaPodatkuVAT_Wydruk wydruk(rejestr, k,
+                                     tytulKorektyVAT(tryb, okres, s.okresRoboczy.yearText()),
                                      nieZaplacone, naglowek, s.dataPodpowiadana.toString());
     rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
     if (rep::printAsSettings(wydruk.QuickRep1, ustawienia, "Błąd wydruku  \"Korekta VAT\"!",

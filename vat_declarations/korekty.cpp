@@ -97,12 +97,13 @@ void usunZaplaconeWgPD(db::Table& rejestr, const ParametryPobrania& p, const std
       return;
     }
   }
-  const std::string kw = p.kwartalny ? kwartalMiesiaca(p.miesiac) : "";
+  const std::string kw = p.kwartalny ? p.okres.quarterPeriod().numberText() : "";
   rejestr.first();
   while (!rejestr.eof()) {
-    const bool okres = rejestr.fieldByName("DEKLARA_RK").asString() == p.rok &&
-                       (p.kwartalny ? rejestr.fieldByName("DEKLARA_KW").asString() == kw
-                                    : rejestr.fieldByName("DEKLARA_MC").asString() == p.miesiac);
+    const bool okres =
+        rejestr.fieldByName("DEKLARA_RK").asString() == p.okres.yearText() &&
+        (p.kwartalny ? rejestr.fieldByName("DEKLARA_KW").asString() == kw
+                     : rejestr.fieldByName("DEKLARA_MC").asString() == p.okres.monthText());
     if (okres && rejestr.fieldByName("DOKZAPLATA").asString() == kDokument) {
       auto s = salda.find(rejestr.fieldByName("SYSTEM_NR").asInteger());
       if (s != salda.end() && zeroWGroszach(s->second)) {
@@ -172,7 +173,7 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
   const bool pd = rodzaj == RodzajKorekty::PodatekDochodowy;
   std::unordered_set<long long> wRejestrze = numeryRejestru(rejestr);
   const std::string poleDaty = dataKorekty(rodzaj);
-  const int rok = std::stoi(p.rok);
+  const int rok = p.okres.year();
   for (int r = rok - 1; r <= rok; ++r) {
     const std::string rokTekst = std::to_string(r);
     for (int m = 1; m <= 12; ++m) {
@@ -225,9 +226,10 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
           rejestr.fieldByName("PLUS_MINUS").setAsString("-");
           rejestr.fieldByName("DOKZAPLATA").setAsString(kDokument);
           const bool kwartal = !pd && p.kwartalny;
-          rejestr.fieldByName("DEKLARA_MC").setAsString(kwartal ? "" : p.miesiac);
-          rejestr.fieldByName("DEKLARA_KW").setAsString(kwartal ? kwartalMiesiaca(p.miesiac) : "");
-          rejestr.fieldByName("DEKLARA_RK").setAsString(p.rok);
+          rejestr.fieldByName("DEKLARA_MC").setAsString(kwartal ? "" : p.okres.monthText());
+          rejestr.fieldByName("DEKLARA_KW")
+              .setAsString(kwartal ? p.okres.quarterPeriod().numberText() : "");
+          rejestr.fieldByName("DEKLARA_RK").setAsString(p.okres.yearText());
           rejestr.fieldByName("DOKUMENTMC").setAsString(dopelnijLiczbe(m, 2, "0"));
           rejestr.fieldByName("DOKUMENTRK").setAsString(rokTekst);
           rejestr.post();
@@ -241,7 +243,8 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
     }
   }
   if (!pd) {
-    usunZaplaconeWgPD(rejestr, p, plikKorekty(RodzajKorekty::PodatekDochodowy, p.rok), w);
+    usunZaplaconeWgPD(rejestr, p, plikKorekty(RodzajKorekty::PodatekDochodowy, p.okres.yearText()),
+                      w);
     usunZaplaconeWgPD(rejestr, p,
                       plikKorekty(RodzajKorekty::PodatekDochodowy, std::to_string(rok - 1)), w);
   }
@@ -273,8 +276,8 @@ std::optional<DokumentZaplaty> dodajZaplate(db::Table& rejestr, RodzajKorekty ro
   std::int64_t procent = kCalyProcent;
   if (!zaplacone.isZero())
     procent = procentDoKorekty(dok.doZaplaty - zaplacone, dok.doZaplaty).value_or(kCalyProcent);
-  const core::Date dzien =
-      ostatniDzienMiesiaca(core::Date::fromYmd(std::stoi(rok), std::stoi(miesiac), 1));
+  const core::Period okres = core::Period::fromTexts(rok, miesiac);
+  const core::Date dzien = okres.lastDay();
   rejestr.append();
   for (std::size_t i = 0; i < identyfikacja.size(); ++i)
     rejestr.fieldByName(poleIdentyfikacji()[i]).setValue(identyfikacja[i]);
@@ -293,7 +296,7 @@ std::optional<DokumentZaplaty> dodajZaplate(db::Table& rejestr, RodzajKorekty ro
   // A quarterly filer's declaration matches its rows by quarter, so its payments carry one.
   const bool kwartal = !pd && kwartalny;
   rejestr.fieldByName("DEKLARA_MC").setAsString(kwartal ? "" : miesiac);
-  rejestr.fieldByName("DEKLARA_KW").setAsString(kwartal ? kwartalMiesiaca(miesiac) : "");
+  rejestr.fieldByName("DEKLARA_KW").setAsString(kwartal ? okres.quarterPeriod().numberText() : "");
   rejestr.fieldByName("DEKLARA_RK").setAsString(rok);
   return dok;
 }
@@ -530,7 +533,7 @@ void kopiujPola(db::Table& z, db::Table& do_) {
 // The documents of one working-year register with their balance.
 void dodajZRejestru(db::Table& lista, RodzajKorekty rodzaj, const ParametryAnalizy& p,
                     std::unordered_set<long long>& numery, WynikAnalizy& w) {
-  TabelaPomocnicza rej(p.folder, plikKorekty(rodzaj, p.rok), "Ind_SYSTEM");
+  TabelaPomocnicza rej(p.folder, plikKorekty(rodzaj, p.okres.yearText()), "Ind_SYSTEM");
   try {
     rej.t.open();
   } catch (const db::Error&) {
@@ -598,7 +601,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
   std::unordered_set<long long> numery, zeszlyRok;
   dodajZRejestru(lista, RodzajKorekty::PodatekDochodowy, p, numery, w);
   dodajZRejestru(lista, RodzajKorekty::PodatekVat, p, numery, w);
-  const int rok = std::stoi(p.rok);
+  const int rok = p.okres.year();
   for (RodzajKorekty r : {RodzajKorekty::PodatekDochodowy, RodzajKorekty::PodatekVat}) {
     TabelaPomocnicza rej(p.folder, plikKorekty(r, std::to_string(rok - 1)), "Ind_SYSTEM");
     try {

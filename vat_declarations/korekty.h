@@ -12,6 +12,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 enum class RodzajKorekty { PodatekDochodowy, PodatekVat };
@@ -43,9 +44,8 @@ std::string plikKorekty(RodzajKorekty rodzaj, const std::string& rok);
 // --- Fetching documents -----------------------------------------------------------------
 
 struct ParametryPobrania {
-  std::string folder;   // the company folder, ending with "/"
-  std::string rok;      // working year
-  std::string miesiac;  // working month, two digits
+  std::string folder;  // the company folder, ending with "/"
+  core::Period okres;  // the working month
   core::Date od, doDnia;
   // VAT register: the company files quarterly (rows get the working month's quarter).
   bool kwartalny = false;
@@ -146,7 +146,7 @@ int oznaczNiezaplacone(db::Table& rejestr, bool towary);
 
 struct ParametryAnalizy {
   std::string folder;
-  std::string rok;
+  core::Period okres;        // the working month: the documents of its year are analysed
   long long kontrahent = 0;  // 0: all counterparties
 };
 struct WynikAnalizy {

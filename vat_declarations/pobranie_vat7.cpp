@@ -164,9 +164,8 @@ Currency wProcencie(Currency kwota, Currency procent) {
 
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
 // message.
-void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int pierwszy,
-                int ostatni, bool metodaKasowa, const std::set<long long>& kontrahenciUE,
-                std::vector<std::string>& bledy) {
+void dodajOkres(Sumy& s, const std::string& folder, core::Period okres, bool metodaKasowa,
+                const std::set<long long>& kontrahenciUE, std::vector<std::string>& bledy) {
   db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
   c.wiersze = [&s, metodaKasowa, &kontrahenciUE](db::Table& m) -> std::function<void()> {
@@ -186,14 +185,15 @@ void dodajOkres(Sumy& s, const std::string& folder, const std::string& rok, int 
   c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
     bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + m.plik) + "   Sprawdź obliczenia ...");
   };
-  czytajOkresVat(t, folder, rok, pierwszy, ostatni, c);
+  czytajOkresVat(t, folder, okres, c);
 }
 
 bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
-  const std::string okres =
-      core::trim(w.deklaraRk) + core::trim(d.kwartalna() ? w.deklaraKw : w.deklaraMc);
-  return okres == core::trim(d.tekst("D_ROK")) +
-                      core::trim(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
+  const core::Period okres = d.okres();
+  const core::Period okresKorekty = d.kwartalna()
+                                        ? core::Period::quarterFromTexts(w.deklaraRk, w.deklaraKw)
+                                        : core::Period::fromTexts(w.deklaraRk, w.deklaraMc);
+  return !okres.isEmpty() && okresKorekty == okres;
 }
 
 // The amounts of a sale that a bad debt corrects, and its later payment restores (art. 89a ust.
@@ -469,22 +469,8 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
                                           const std::string& plikKorekt, bool metodaKasowa) {
   std::vector<std::string> bledy;
   Sumy s;
-  const std::string rok = core::trim(d.tekst("D_ROK"));
-  int pierwszy = 0, ostatni = 0;
-  try {
-    if (d.kwartalna()) {
-      const int q = std::stoi(core::trim(d.tekst("D_KWARTAL")));
-      pierwszy = core::firstMonthOfQuarter(q);
-      ostatni = core::lastMonthOfQuarter(q);
-    } else {
-      pierwszy = ostatni = std::stoi(core::trim(d.tekst("D_MIESIAC")));
-    }
-  } catch (const std::exception&) {
-    pierwszy = ostatni = 0;
-  }
-  if (pierwszy >= 1 && ostatni <= 12)
-    dodajOkres(s, folderFirmy, rok, pierwszy, ostatni, metodaKasowa, kontrahenciUE(folderFirmy),
-               bledy);
+  if (const core::Period okres = d.okres(); !okres.isEmpty())
+    dodajOkres(s, folderFirmy, okres, metodaKasowa, kontrahenciUE(folderFirmy), bledy);
 
   std::vector<WierszKorektyVat> korekty;
   if (core::fileExists(plikKorekt)) {

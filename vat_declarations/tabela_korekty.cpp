@@ -149,7 +149,7 @@ db::Table& TabelaKorekty::rejestr() const {
 
 void TabelaKorekty::formActivate() {
   setCaption(" ::..  " + opis_.tytul + "  ..::       AKTUALNY miesiąc analizy to :  " +
-             nazwaMiesiaca(2, std::stoi(MKsiega().miesiacRoboczy), MKsiega().rokRoboczy));
+             nazwaMiesiaca(2, MKsiega().okresRoboczy));
   ui::GridForm::formActivate();
   if (dataSet().active()) dataSet().last();
 }
@@ -186,7 +186,7 @@ void TabelaKorekty::ustawOkres(int pozycja) {
 void TabelaKorekty::filtruj() {
   db::Table& t = rejestr();
   const int i = wybranyOkres();
-  const std::string rok = db::quote(MKsiega().rokRoboczy);
+  const std::string rok = db::quote(MKsiega().okresRoboczy.yearText());
   std::string filtr;
   if (opis_.pierwszyWszystkie) {
     if (i > 0)
@@ -219,7 +219,8 @@ void TabelaKorekty::KlawPobierzDokumentyClick() {
   StanProgramu& s = MKsiega();
   const bool vat = opis_.rodzaj == RodzajKorekty::PodatekVat;
   const bool kwartalny = vat && kwartalnyPodatnik();
-  auto [od, doDnia] = zakresPobrania(s.rokRoboczy, s.miesiacRoboczy, kwartalny);
+  auto [od, doDnia] =
+      zakresPobrania(s.okresRoboczy.yearText(), s.okresRoboczy.monthText(), kwartalny);
   ustawOkres(opis_.pierwszyWszystkie ? 0 : -1);
   {
     TSzukaj_ZakresDaty dialog;
@@ -229,8 +230,7 @@ void TabelaKorekty::KlawPobierzDokumentyClick() {
     if (dialog.showModal() == ui::mrOk) {
       ParametryPobrania p;
       p.folder = t.folder();
-      p.rok = s.rokRoboczy;
-      p.miesiac = s.miesiacRoboczy;
+      p.okres = s.okresRoboczy;
       p.kwartalny = kwartalny;
       try {
         p.od = dialog.podajDateOd();
@@ -264,7 +264,8 @@ void TabelaKorekty::KlawNowyClick() {
   const bool kwartalny = opis_.rodzaj == RodzajKorekty::PodatekVat && kwartalnyPodatnik();
   std::optional<DokumentZaplaty> dok;
   try {
-    dok = dodajZaplate(t, opis_.rodzaj, MKsiega().rokRoboczy, MKsiega().miesiacRoboczy, kwartalny);
+    dok = dodajZaplate(t, opis_.rodzaj, MKsiega().okresRoboczy.yearText(),
+                       MKsiega().okresRoboczy.monthText(), kwartalny);
   } catch (const db::Error& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
     ui::showError(e);

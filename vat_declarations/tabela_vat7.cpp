@@ -19,39 +19,25 @@ int liczbaZTekstu(const std::string& tekst) {
   return std::stoi(t);
 }
 
-std::string dwieCyfry(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 }  // namespace
 
-std::string okresPoprzedni(const std::string& okres, const std::string& rodzaj) {
-  const int rok = liczbaZTekstu(core::left(okres, 4));
-  const int numer = liczbaZTekstu(core::copy(okres, 5));
-  if (rodzaj == "M")
-    return numer <= 1 ? std::to_string(rok - 1) + "12"
-                      : core::left(okres, 4) + dwieCyfry(numer - 1);
-  return numer <= 1 ? std::to_string(rok - 1) + "4"
-                    : core::left(okres, 4) + std::to_string(numer - 1);
+core::Period okresWiersza(db::DataSet& t, const std::string& rodzaj) {
+  const std::string rok = t.fieldByName("D_ROK").asString();
+  return rodzaj == "M" ? core::Period::fromTexts(rok, t.fieldByName("D_MIESIAC").asString())
+                       : core::Period::quarterFromTexts(rok, t.fieldByName("D_KWARTAL").asString());
 }
 
-std::string okresWiersza(db::DataSet& t, const std::string& rodzaj) {
-  return t.fieldByName("D_ROK").asString() +
-         t.fieldByName(rodzaj == "M" ? "D_MIESIAC" : "D_KWARTAL").asString();
-}
-
-NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
-                                     const std::string& rodzaj) {
-  return sprawdzNowaDeklaracje(t, okres, rodzaj,
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, core::Period okres) {
+  const std::string rodzaj = okres.isQuarter() ? "K" : "M";
+  return sprawdzNowaDeklaracje(t, okres,
                                [&rodzaj](db::DataSet& w) { return okresWiersza(w, rodzaj); });
 }
 
-NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
-                                     const std::string& rodzaj,
-                                     const std::function<std::string(db::DataSet&)>& okresW) {
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, core::Period okres,
+                                     const std::function<core::Period(db::DataSet&)>& okresW) {
   for (t.first(); !t.eof(); t.next())
     if (okresW(t) == okres) return NowaDeklaracja::Istnieje;
-  const std::string poprzedni = okresPoprzedni(okres, rodzaj);
+  const core::Period poprzedni = okres.next(-1);
   const int wierszy = t.recordCount();
   t.last();
   for (int i = 0; i < wierszy; ++i, t.prior())
@@ -59,26 +45,18 @@ NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
   return NowaDeklaracja::BezPoprzedniej;
 }
 
-std::string okresPoprzedniInnegoRodzaju(const std::string& okres, const std::string& rodzaj) {
-  const int rok = liczbaZTekstu(core::left(okres, 4));
-  const int numer = liczbaZTekstu(core::copy(okres, 5));
-  if (rok == 0 || numer == 0) return {};
-  if (rodzaj == "M") {
-    if (numer > 12 || (numer - 1) % 3 != 0) return {};
-    return numer == 1 ? std::to_string(rok - 1) + "4"
-                      : core::left(okres, 4) + std::to_string((numer - 1) / 3);
-  }
-  if (numer > 4) return {};
-  return numer == 1 ? std::to_string(rok - 1) + "12"
-                    : core::left(okres, 4) + dwieCyfry(3 * numer - 3);
+core::Period okresPoprzedniInnegoRodzaju(core::Period okres) {
+  if (okres.isMonth())
+    return okres.month() % 3 == 1 ? okres.quarterPeriod().next(-1) : core::Period();
+  if (okres.isQuarter()) return core::Period::month(okres.year(), okres.firstMonth()).next(-1);
+  return {};
 }
 
-NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, const std::string& okres,
-                                         const std::string& rodzaj) {
-  const NowaDeklaracja n = sprawdzNowaDeklaracje(t, okres, rodzaj);
-  const std::string inny = okresPoprzedniInnegoRodzaju(okres, rodzaj);
-  if (n != NowaDeklaracja::BezPoprzedniej || inny.empty()) return n;
-  const std::string innyRodzaj = rodzaj == "M" ? "K" : "M";
+NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, core::Period okres) {
+  const NowaDeklaracja n = sprawdzNowaDeklaracje(t, okres);
+  const core::Period inny = okresPoprzedniInnegoRodzaju(okres);
+  if (n != NowaDeklaracja::BezPoprzedniej || inny.isEmpty()) return n;
+  const std::string innyRodzaj = okres.isMonth() ? "K" : "M";
   const int wierszy = t.recordCount();
   t.last();
   for (int i = 0; i < wierszy; ++i, t.prior())
@@ -87,7 +65,12 @@ NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, const std::string& okre
 }
 
 bool moznaPoprawicWiersz(db::DataSet& t, const std::string& rodzaj) {
-  return okresWiersza(t, rodzaj) >= (rodzaj == "M" ? "200405" : "20042");
+  // A row of the other kind (the firm changed from months to quarters or back) is judged by
+  // its own period.
+  core::Period okres = okresWiersza(t, rodzaj);
+  if (okres.isEmpty()) okres = okresWiersza(t, rodzaj == "M" ? "K" : "M");
+  if (okres.isEmpty()) return false;
+  return okres >= (okres.isMonth() ? core::Period::month(2004, 5) : core::Period::quarter(2004, 2));
 }
 
 void wprowadzKorekteDeklaracji(db::Table& t, core::Date dataPodpowiadana) {

@@ -6,37 +6,33 @@
 #include <string>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
-// The period before `okres` (year + two-digit month for `rodzaj` "M", year + quarter digit
-// otherwise): "201501" gives "201412", "20151" gives "20144".
-std::string okresPoprzedni(const std::string& okres, const std::string& rodzaj);
-
-// The period of the current row as the checks compare it: year + month for "M", year +
-// quarter otherwise.
-std::string okresWiersza(db::DataSet& t, const std::string& rodzaj);
+// The period of the current row as the checks compare it: its month (D_ROK, D_MIESIAC) for
+// "M", its quarter (D_ROK, D_KWARTAL) otherwise; empty when the row names no such period.
+core::Period okresWiersza(db::DataSet& t, const std::string& rodzaj);
 
 // Where a new declaration for `okres` starts.
 enum class NowaDeklaracja { Istnieje, BezPoprzedniej, ZPoprzedniej };
 // Reads the whole table: a row of the period already there gives Istnieje; otherwise the
-// table is left on the previous period's row nearest the end (ZPoprzedniej), if any.
-NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
-                                     const std::string& rodzaj);
+// table is left on the previous period's row nearest the end (ZPoprzedniej), if any. Rows are
+// of the kind of `okres`: months or quarters.
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, core::Period okres);
 // The same for a table whose rows name their period otherwise (`okresWiersza` of the current
 // row, compared with `okres` and the period before it).
-NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, const std::string& okres,
-                                     const std::string& rodzaj,
-                                     const std::function<std::string(db::DataSet&)>& okresWiersza);
+NowaDeklaracja sprawdzNowaDeklaracje(db::DataSet& t, core::Period okres,
+                                     const std::function<core::Period(db::DataSet&)>& okresWiersza);
 
 // The period of the other kind that ends just before `okres`, for a firm that changed from the
-// month to the quarter or back: "20153" gives "201506", "201507" gives "20152", "201501" gives
-// "20144"; empty for a month that does not open a quarter.
-std::string okresPoprzedniInnegoRodzaju(const std::string& okres, const std::string& rodzaj);
+// month to the quarter or back: the third quarter of 2015 gives June 2015, July 2015 the second
+// quarter, January 2015 the fourth quarter of 2014; empty for a month that does not open a
+// quarter.
+core::Period okresPoprzedniInnegoRodzaju(core::Period okres);
 // sprawdzNowaDeklaracje of the VAT-7: without a previous period of the same kind, the table is
 // left on the declaration of the other kind that ends just before, so that its excess to carry
 // (art. 87 ust. 1 of the VAT act), its coefficient and its header go on.
-NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, const std::string& okres,
-                                         const std::string& rodzaj);
+NowaDeklaracja sprawdzNowaDeklaracjeVat7(db::DataSet& t, core::Period okres);
 
 // Rows before May 2004 (the second quarter of 2004) are not corrected in place.
 bool moznaPoprawicWiersz(db::DataSet& t, const std::string& rodzaj);

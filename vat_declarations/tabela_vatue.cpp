@@ -1,6 +1,7 @@
 #include "vat_declarations/tabela_vatue.h"
 
 #include "platform/core/text.h"
+#include "vat_declarations/deklaracja_vat7.h"
 
 std::string rodzajNowejInformacjiVatUE(const std::string& nrKwartal, const std::string& nrMiesiac,
                                        const std::string& dKwartal) {
@@ -9,7 +10,7 @@ std::string rodzajNowejInformacjiVatUE(const std::string& nrKwartal, const std::
   return core::trim(dKwartal).empty() ? "M" : "K";
 }
 
-TInformacjaVatUE nowaInformacjaVatUE(const std::string& okres, const TInformacjaVatUE* poprzednia,
+TInformacjaVatUE nowaInformacjaVatUE(core::Period okres, const TInformacjaVatUE* poprzednia,
                                      core::Date dataPodpowiadana) {
   TInformacjaVatUE d;
   if (poprzednia) {
@@ -21,16 +22,7 @@ TInformacjaVatUE nowaInformacjaVatUE(const std::string& okres, const TInformacja
       if (poprzednia->maWartosc(p)) d.ustawTekst(p, poprzednia->tekst(p));
     d.ustawDate("Wypelniono", dataPodpowiadana);
   }
-  d.ustawTekst("D_ROK", core::left(okres, 4));
-  if (core::length(okres) >= 6) {
-    d.ustawTekst("D_MIESIAC", core::copy(okres, 5, 2));
-    d.ustawTekst("D_KWARTAL", " ");
-    d.ustawTekst("DeklaVat7K", "M");
-  } else {
-    d.ustawTekst("D_MIESIAC", "  ");
-    d.ustawTekst("D_KWARTAL", core::copy(okres, 5, 1));
-    d.ustawTekst("DeklaVat7K", "K");
-  }
+  ustawOkresDeklaracji(d, okres);
   return d;
 }
 

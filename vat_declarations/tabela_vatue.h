@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/informacja_vatue.h"
 
@@ -15,7 +16,7 @@ std::string rodzajNowejInformacjiVatUE(const std::string& nrKwartal, const std::
 
 // A new statement for `okres` (year + two-digit month, or year + quarter digit), with the
 // taxpayer data of `poprzednia` and the date of filling when it continues one.
-TInformacjaVatUE nowaInformacjaVatUE(const std::string& okres, const TInformacjaVatUE* poprzednia,
+TInformacjaVatUE nowaInformacjaVatUE(core::Period okres, const TInformacjaVatUE* poprzednia,
                                      core::Date dataPodpowiadana);
 
 // The correction of `z` (a statement or an earlier correction): the same period and taxpayer,

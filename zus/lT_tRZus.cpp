@@ -66,7 +66,7 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   ComboBox1->setMaxVisibleItems(11);
   ComboBox1->setMaximumWidth(120);
   ComboBox1->lineEdit()->setMaxLength(4);
-  ComboBox1->setCurrentText(qs(stan.rokRoboczy));
+  ComboBox1->setCurrentText(qs(stan.okresRoboczy.yearText()));
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName("ComboBox2");
   ComboBox2->setEditable(true);
@@ -74,7 +74,7 @@ TTransmisjaDoPlatnikaRozliczeniowe::TTransmisjaDoPlatnikaRozliczeniowe(QWidget* 
   ComboBox2->setMaxVisibleItems(12);
   ComboBox2->setMaximumWidth(120);
   ComboBox2->lineEdit()->setMaxLength(4);
-  ComboBox2->setCurrentText(qs(stan.miesiacRoboczy));
+  ComboBox2->setCurrentText(qs(stan.okresRoboczy.monthText()));
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName("Edit2");
   Edit2->setMaxLength(40);
@@ -206,7 +206,7 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     return false;
   }
   const int r = okres.rok;
-  const int rokRoboczy = static_cast<int>(core::strToIntDef(stan.rokRoboczy, r));
+  const int rokRoboczy = stan.okresRoboczy.year();
   const std::string folderList = BazyLista->bListaPlac.folder();
   const std::string folderUmow = BazyUmowy->bUmowy.folder();
   const std::string folderZestawu = dodajUkosnik(BazyLista->bDawca.folder());

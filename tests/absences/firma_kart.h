@@ -75,8 +75,7 @@ struct FirmaKart {
     ustawKatalogProgramu(program);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = miesiac;
+    MKsiega().okresRoboczy = core::Period::fromTexts("2012", miesiac);
     MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 2, 15);
     {
       db::Table konfig("bKonfig");

@@ -97,8 +97,7 @@ class Zasilki : public Karty {
  protected:
   Zasilki() : Karty() {}
   void SetUp() override {
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "07";
+    MKsiega().okresRoboczy = core::Period::month(2012, 7);
     wypelnijFirme(firma);
     TBazyLista& b = *BazyLista;
     b.bBiorca.open();
@@ -521,11 +520,11 @@ TEST_F(ZasilkiWydruki, KartaInformacjaIZestawienie) {
   ASSERT_EQ(wydruki.size(), 1u);
   EXPECT_TRUE(jest(wydruki[0], "KOWALSKI   Jan  (1)"));
   EXPECT_EQ(MKsiega().parametrOkna.rfind("Zestawienie wszystkich zasiłków za miesiąc ", 0), 0u);
-  MKsiega().miesiacRoboczy = "06";
+  MKsiega().okresRoboczy = core::Period::month(MKsiega().okresRoboczy.year(), 6);
   wydruki.clear();
   okno->KlawDrukujWgRodzaju();
   EXPECT_TRUE(wydruki.empty());
-  MKsiega().miesiacRoboczy = "07";
+  MKsiega().okresRoboczy = core::Period::month(MKsiega().okresRoboczy.year(), 7);
 
   // Kind 1 (benefits paid by ZUS) selects nothing here: nothing is printed.
   wydruki.clear();

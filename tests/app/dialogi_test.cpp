@@ -60,11 +60,11 @@ TEST(DatyDialogow, ZakresIOkresDeklaracji) {
   EXPECT_EQ(sprawdzZakresDat("01-05-2016", "01-05-2016"), "");
   EXPECT_EQ(sprawdzZakresDat("01-05-2016", "31-02-2016"), "BŁĄD ! Wprowadź poprawnie ... ");
 
-  std::string wynik;
-  EXPECT_EQ(sprawdzOkresDeklaracji("K", "2016", "", kwartalMiesiaca("08"), wynik), "");
-  EXPECT_EQ(wynik, "20163");
+  core::Period wynik;
+  EXPECT_EQ(sprawdzOkresDeklaracji("K", "2016", "", "3", wynik), "");
+  EXPECT_EQ(wynik, core::Period::quarter(2016, 3));
   EXPECT_EQ(sprawdzOkresDeklaracji("M", "2016", "08", "", wynik), "");
-  EXPECT_EQ(wynik, "201608");
+  EXPECT_EQ(wynik, core::Period::month(2016, 8));
   for (const char* rok : {"1999", "2031", "201"})
     EXPECT_EQ(sprawdzOkresDeklaracji("M", rok, "08", "", wynik),
               std::string("Wprowadzony tekst ") + rok + " nie oznacza roku!  Powtórz ...");
@@ -233,8 +233,7 @@ TEST(ZakresDaty, BlednyPoczatekZPustymKoncemOdrzucony) {
 TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
   ui::GTestDriver driver;
   StanProgramu& s = MKsiega();
-  s.rokRoboczy = "2016";
-  s.miesiacRoboczy = "08";
+  s.okresRoboczy = core::Period::month(2016, 8);
   s.parametrOkna = "K";
   driver.onMessage("nie oznacza roku", ui::mrOk);
   driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
@@ -250,8 +249,9 @@ TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
   {
     TWybierzDeklaracje_Vat7_Pit4 d;
     EXPECT_EQ(d.showModal(), ui::mrOk);
+    EXPECT_EQ(d.wynik(), core::Period::quarter(2016, 3));
   }
-  EXPECT_EQ(s.parametrOkna, "20163");
+  EXPECT_EQ(s.parametrOkna, "K") << "the mode handed in stays";
   EXPECT_EQ(driver.messages().size(), 1u);
   s.parametrOkna = "M";
   driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
@@ -259,6 +259,7 @@ TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
   {
     TWybierzDeklaracje_Vat7_Pit4 d;
     EXPECT_EQ(d.showModal(), ui::mrCancel);
+    EXPECT_TRUE(d.wynik().isEmpty());
   }
   EXPECT_EQ(s.parametrOkna, "M");
   // Esc gives the choice up also with the focus in the year box.

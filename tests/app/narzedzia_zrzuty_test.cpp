@@ -40,8 +40,7 @@ struct Firma {
     ustawKatalogProgramu(katalog);
     fixtures::utworzKonfigFirmy(katalog, "2016", "03");
     utworzModulyDanych();
-    MKsiega().rokRoboczy = "2016";
-    MKsiega().miesiacRoboczy = "03";
+    MKsiega().okresRoboczy = core::Period::month(2016, 3);
     MKsiega().dataPodpowiadana = core::Date::fromYmd(2016, 3, 10);
   }
   ~Firma() { zwolnijModulyDanych(); }
@@ -203,7 +202,7 @@ TEST(NarzedziaFormularze, ZamkniecieRokuZglaszaBladIDajeSiePowtorzyc) {
   utworzModulyDanych();
   fixtures::zaloguj(okno, "16");
   ASSERT_TRUE(okno.czyFirmaOtwarta);
-  ASSERT_EQ(okno.rokKonfiguracji, "2016");
+  ASSERT_EQ(okno.okresKonfiguracji.yearText(), "2016");
 
   ui::TestDriver driver;
   driver.onMessage("Czy wykonać funkcję zamknięcia aktualnego roku", ui::mrYes);
@@ -214,8 +213,8 @@ TEST(NarzedziaFormularze, ZamkniecieRokuZglaszaBladIDajeSiePowtorzyc) {
   EXPECT_NE(blad.find("Błąd zamknięcia roku:  " + katalog + "KVAT2017.dBF"), std::string::npos);
   EXPECT_NE(blad.find("nie zostało wykonane"), std::string::npos);
   EXPECT_TRUE(okno.czyFirmaOtwarta);
-  EXPECT_EQ(okno.rokKonfiguracji, "2016");
-  EXPECT_EQ(okno.miesiacKonfiguracji, "12");
+  EXPECT_EQ(okno.okresKonfiguracji.yearText(), "2016");
+  EXPECT_EQ(okno.okresKonfiguracji.monthText(), "12");
 
   core::removeFile(katalog + "KVAT2017.dBF");
   driver.clearRecords();
@@ -227,8 +226,8 @@ TEST(NarzedziaFormularze, ZamkniecieRokuZglaszaBladIDajeSiePowtorzyc) {
       0u);
   EXPECT_NE(koniec.find(katalog + "ROZ2017.DBA"), std::string::npos);
   EXPECT_FALSE(okno.czyFirmaOtwarta);
-  EXPECT_EQ(okno.rokKonfiguracji, "2017");
-  EXPECT_EQ(okno.miesiacKonfiguracji, "01");
+  EXPECT_EQ(okno.okresKonfiguracji.yearText(), "2017");
+  EXPECT_EQ(okno.okresKonfiguracji.monthText(), "01");
   zwolnijModulyDanych();
 }
 

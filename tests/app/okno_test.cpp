@@ -98,8 +98,7 @@ TEST_F(OknoTest, NowaInstalacjaLogujeOperatora16PustymHaslem) {
   EXPECT_EQ(okno->uprawnieniaOperatora, std::string(21, 'T'));
   EXPECT_TRUE(okno->rzadPaskow(1)->isVisibleTo(okno.get()));
   EXPECT_TRUE(okno->pozycja(kOperatorzy)->isEnabled());
-  EXPECT_EQ(okno->PasekStanu->panelText(0),
-            nazwaMiesiaca(2, std::stoi(okno->miesiacRoboczy), okno->rokRoboczy));
+  EXPECT_EQ(okno->PasekStanu->panelText(0), nazwaMiesiaca(2, okno->okresRoboczy));
 }
 
 TEST_F(OknoTest, EnterWHasleLoguje) {
@@ -274,7 +273,7 @@ TEST_F(OknoTest, NieaktywnyOperatorTraciHasla) {
 TEST_F(OknoTest, WyborOkresuPrzestawiaTabeleZHaslem) {
   MagazynHasel(katalog).zapisz(16, RodzajHasla::ZamknietychOkresow, zabezpieczHaslo("zamk"));
   ASSERT_TRUE(zaloguj("16", ""));
-  const int rok = std::stoi(okno->rokKonfiguracji);
+  const int rok = okno->okresKonfiguracji.year();
   const std::string poprzedni = std::to_string(rok - 1);
   core::writeFile(katalog + nazwaMiesiaca(1, 12, poprzedni), "");
   driver.onMessage("zamkniętych  lat", ui::mrOk);
@@ -295,13 +294,13 @@ TEST_F(OknoTest, WyborOkresuPrzestawiaTabeleZHaslem) {
   });
   okno->wykonaj(kWyborMiesiaca);
   EXPECT_EQ(driver.messages().size(), 1u);
-  EXPECT_EQ(okno->rokRoboczy, poprzedni);
-  EXPECT_EQ(okno->miesiacRoboczy, "12");
+  EXPECT_EQ(okno->okresRoboczy.yearText(), poprzedni);
+  EXPECT_EQ(okno->okresRoboczy.monthText(), "12");
   EXPECT_EQ(BazyKsiega->bRok.tableName(), "ROK" + poprzedni + ".dBF");
   EXPECT_EQ(BazyLista->bListaPlac.tableName(), "LpMc" + poprzedni + ".dBF");
   EXPECT_EQ(BazyKsiega->bMiesiac.folder(), katalog);
   EXPECT_EQ(okno->PasekStanu->panelText(0), nazwaMiesiaca(2, 12, poprzedni));
-  EXPECT_EQ(okno->rokKonfiguracji, std::to_string(rok)) << "the open period stays";
+  EXPECT_EQ(okno->okresKonfiguracji.yearText(), std::to_string(rok)) << "the open period stays";
 }
 
 class OknoBezFirmyTest : public OknoTest {
@@ -377,7 +376,7 @@ TEST_F(OknoTest, CyfraNaLiscieMiesiecyZaczynaRok) {
     f.ListBox1KeyPress(Qt::Key_Return);  // the open month is chosen at once
   });
   okno->wykonaj(kWyborMiesiaca);
-  EXPECT_EQ(okno->miesiacRoboczy, "03");
+  EXPECT_EQ(okno->okresRoboczy.monthText(), "03");
 }
 
 }  // namespace
@@ -525,8 +524,8 @@ TEST_F(OknoTest, ZamkniecieMiesiacaZamknietegoGdzieIndziejOdmowione) {
   inna.open();
   EXPECT_EQ(inna.fieldByName("MIESIAC").asString(), "04");
   inna.close();
-  EXPECT_EQ(okno->miesiacKonfiguracji, "04");
-  EXPECT_EQ(okno->miesiacRoboczy, "03");
+  EXPECT_EQ(okno->okresKonfiguracji.monthText(), "04");
+  EXPECT_EQ(okno->okresRoboczy.monthText(), "03");
 }
 
 TEST_F(OknoTest, ZamkniecieMiesiacaZWpisamiBezLpOdmowione) {
@@ -549,7 +548,7 @@ TEST_F(OknoTest, ZamkniecieMiesiacaZWpisamiBezLpOdmowione) {
             "Miesiąc  MARZEC 2014  nie został zakończony: wpisy księgi bez liczby porządkowej "
             "(Lp.) :  1.\nPonumeruj je poleceniem  KsięgaPrzychodów → \"Sortowanie dokumentów  w "
             "bieżącym miesiącu\"  i zakończ miesiąc ponownie.");
-  EXPECT_EQ(okno->miesiacKonfiguracji, "03");
+  EXPECT_EQ(okno->okresKonfiguracji.monthText(), "03");
   // Numbered, the month closes.
   miesiac.open();
   miesiac.setRecNo(2);
@@ -559,7 +558,7 @@ TEST_F(OknoTest, ZamkniecieMiesiacaZWpisamiBezLpOdmowione) {
   miesiac.close();
   driver.onMessage("Czy zakończyć miesiąc", ui::mrYes);
   okno->wykonaj({"MOperacje", "Zakończenie  bieżącego  miesiąca"});
-  EXPECT_EQ(okno->miesiacKonfiguracji, "04");
+  EXPECT_EQ(okno->okresKonfiguracji.monthText(), "04");
 }
 
 TEST_F(OknoTest, EtykietyFirmyPoStarcie) {

@@ -28,7 +28,10 @@ TEST(Okres, OcenaWyboruPrzyOtwartymMarcu2014) {
       {"2013", 12, OcenaOkresu::WymagaHasla},      {"2013", 11, OcenaOkresu::BrakBazy},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(ocenOkres(p.rok, p.miesiac, "2014", "03", f), p.ocena) << p.rok << "/" << p.miesiac;
+    EXPECT_EQ(ocenOkres(core::Period::fromTexts(p.rok, std::to_string(p.miesiac)),
+                        core::Period::month(2014, 3), f),
+              p.ocena)
+        << p.rok << "/" << p.miesiac;
   EXPECT_EQ(komunikatOkresu(OcenaOkresu::ZamknieteLata),
             " Funkcja  umożliwia  dostęp  do  przeglądania  zamkniętych  lat ! ");
 }
@@ -42,7 +45,7 @@ TEST(Okres, PrzestawienieZachowujeFolder) {
   przestawOkres({{&miesiac, "", KomponentOkresu::Miesieczny},
                  {&rok, "", KomponentOkresu::RokZbiorczy},
                  {&lista, "LpMc"}},
-                12, "2013");
+                core::Period::month(2013, 12));
   EXPECT_EQ(miesiac.tableName(), nazwaMiesiaca(1, 12, "2013"));
   EXPECT_EQ(rok.tableName(), "ROK2013.dBF");
   EXPECT_EQ(lista.tableName(), "LpMc2013.dBF");
@@ -79,7 +82,7 @@ TEST_F(OkresModulow, ListaObejmujeKazdaTabeleRokuIMiesiacaZKatalogu) {
   }
   EXPECT_EQ(wpisy.size(), oczekiwane.size());
 
-  przestawOkres(lista, 12, "2013");
+  przestawOkres(lista, core::Period::month(2013, 12));
   for (const auto& [nazwa, t] : komponenty) {
     EXPECT_EQ(t->tableName().find("2014"), std::string::npos) << nazwa << " " << t->tableName();
     if (!wpisy.count(nazwa)) continue;

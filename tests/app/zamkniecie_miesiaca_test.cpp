@@ -21,9 +21,10 @@ TEST(ZamkniecieMiesiaca, OcenaOkresu) {
       {"2014", "13", "2014", "13", ZamkniecieMiesiaca::BrakOkresu},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(ocenZamkniecieMiesiaca(p.rokRoboczy, p.miesiacRoboczy, p.rokKonfiguracji,
-                                     p.miesiacKonfiguracji),
-              p.wynik)
+    EXPECT_EQ(
+        ocenZamkniecieMiesiaca(core::Period::fromTexts(p.rokRoboczy, p.miesiacRoboczy),
+                               core::Period::fromTexts(p.rokKonfiguracji, p.miesiacKonfiguracji)),
+        p.wynik)
         << p.rokRoboczy << "/" << p.miesiacRoboczy;
 }
 
@@ -31,8 +32,7 @@ class ZamkniecieMiesiacaKonfig : public testing::Test {
  protected:
   void SetUp() override {
     stan_ = MKsiega();
-    MKsiega().rokRoboczy = MKsiega().rokKonfiguracji = "2014";
-    MKsiega().miesiacRoboczy = MKsiega().miesiacKonfiguracji = "03";
+    MKsiega().okresRoboczy = MKsiega().okresKonfiguracji = core::Period::month(2014, 3);
     bKonfig.setFolder(folder.path() + "/");
     bKonfig.setTableName("KONFIG.dBF");
     utworzKonfig(bKonfig, true);
@@ -58,9 +58,9 @@ class ZamkniecieMiesiacaKonfig : public testing::Test {
 TEST_F(ZamkniecieMiesiacaKonfig, PrzesuwaOtwartyMiesiacIOkresRoboczy) {
   EXPECT_TRUE(zamknijMiesiac(bKonfig).zamkniety);
   EXPECT_EQ(miesiacWPliku(), "04");
-  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
-  EXPECT_EQ(MKsiega().miesiacRoboczy, "04");
-  EXPECT_EQ(MKsiega().rokKonfiguracji, "2014");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.monthText(), "04");
+  EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "04");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.yearText(), "2014");
   EXPECT_FALSE(bKonfig.active());
   EXPECT_FALSE(bKonfig.exclusive());
 }
@@ -93,7 +93,9 @@ TEST(DataPodpowiadana, WMiesiacuRoboczym) {
       {dzien(2016, 3, 31), dzien(2016, 4, 7), "", "", dzien(2016, 3, 31)},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(dataWMiesiacuRoboczym(p.podpowiadana, p.dzis, p.rok, p.miesiac), p.wynik)
+    EXPECT_EQ(
+        dataWMiesiacuRoboczym(p.podpowiadana, p.dzis, core::Period::fromTexts(p.rok, p.miesiac)),
+        p.wynik)
         << p.rok << "/" << p.miesiac << " " << p.podpowiadana.toString();
 }
 
@@ -105,24 +107,22 @@ TEST_F(ZamkniecieMiesiacaKonfig, DrugieStanowiskoZNieaktualnymStanemNieCofaMiesi
   ASSERT_EQ(miesiacWPliku(), "04");
 
   // The other workstation still believes March is open.
-  MKsiega().miesiacRoboczy = MKsiega().miesiacKonfiguracji = "03";
+  MKsiega().okresRoboczy = MKsiega().okresKonfiguracji = core::Period::month(2014, 3);
   db::Table drugie("bKonfig");
   drugie.setFolder(bKonfig.folder());
   drugie.setTableName("KONFIG.dBF");
   const WynikZamkniecia wynik = zamknijMiesiac(drugie);
   EXPECT_FALSE(wynik.zamkniety);
-  EXPECT_EQ(wynik.rok, "2014");
-  EXPECT_EQ(wynik.miesiac, "04");
+  EXPECT_EQ(wynik.okres, core::Period::month(2014, 4));
   EXPECT_EQ(miesiacWPliku(), "04") << "neither written back to 03 nor moved on to 05";
-  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04") << "the state learns the open month";
-  EXPECT_EQ(MKsiega().miesiacRoboczy, "03") << "the working period is left alone";
+  EXPECT_EQ(MKsiega().okresKonfiguracji.monthText(), "04") << "the state learns the open month";
+  EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "03") << "the working period is left alone";
   EXPECT_FALSE(drugie.active());
   EXPECT_FALSE(drugie.exclusive());
-  EXPECT_NE(komunikatZamknieciaGdzieIndziej(wynik.rok, wynik.miesiac).find("KWIECIEŃ 2014"),
-            std::string::npos);
+  EXPECT_NE(komunikatZamknieciaGdzieIndziej(wynik.okres).find("KWIECIEŃ 2014"), std::string::npos);
 
   // Once it knows the open month, that workstation closes April normally.
-  MKsiega().miesiacRoboczy = "04";
+  MKsiega().okresRoboczy = core::Period::month(MKsiega().okresRoboczy.year(), 4);
   EXPECT_TRUE(zamknijMiesiac(drugie).zamkniety);
   EXPECT_EQ(miesiacWPliku(), "05");
 }
@@ -140,7 +140,7 @@ TEST_F(ZamkniecieMiesiacaKonfig, RokZamknietyGdzieIndziejOdmowiony) {
   const WynikZamkniecia wynik = zamknijMiesiac(bKonfig);
   EXPECT_FALSE(wynik.zamkniety);
   EXPECT_EQ(miesiacWPliku(), "01");
-  EXPECT_EQ(MKsiega().rokKonfiguracji, "2015");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.yearText(), "2015");
 }
 
 TEST_F(ZamkniecieMiesiacaKonfig, TabelaZajetaGdzieIndziejNicNieZmienia) {
@@ -152,7 +152,7 @@ TEST_F(ZamkniecieMiesiacaKonfig, TabelaZajetaGdzieIndziejNicNieZmienia) {
   EXPECT_THROW(zamknijMiesiac(bKonfig), db::Error);
   inna.close();
   EXPECT_EQ(miesiacWPliku(), "03");
-  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "03");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.monthText(), "03");
   EXPECT_FALSE(bKonfig.active());
   EXPECT_FALSE(bKonfig.exclusive());
 }

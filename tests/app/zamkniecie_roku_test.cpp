@@ -20,11 +20,12 @@ core::Currency zl(int grosze) {
 }
 
 TEST(ZamkniecieRoku, TylkoWGrudniuOtwartegoRoku) {
-  EXPECT_TRUE(moznaZamknacRok("2016", "12", "2016", "12"));
-  EXPECT_FALSE(moznaZamknacRok("2016", "11", "2016", "11"));
-  EXPECT_FALSE(moznaZamknacRok("2015", "12", "2016", "12"));
-  EXPECT_FALSE(moznaZamknacRok("2017", "01", "2017", "01"));
-  EXPECT_FALSE(moznaZamknacRok("", "", "", ""));
+  using core::Period;
+  EXPECT_TRUE(moznaZamknacRok(Period::month(2016, 12), Period::month(2016, 12)));
+  EXPECT_FALSE(moznaZamknacRok(Period::month(2016, 11), Period::month(2016, 11)));
+  EXPECT_FALSE(moznaZamknacRok(Period::month(2015, 12), Period::month(2016, 12)));
+  EXPECT_FALSE(moznaZamknacRok(Period::month(2017, 1), Period::month(2017, 1)));
+  EXPECT_FALSE(moznaZamknacRok(Period(), Period()));
 }
 
 // A company closing 2016: open items, both correction registers, a cash-method register, and

@@ -23,8 +23,7 @@ class ZrzutyArkusza : public testing::Test {
     katalog = folder.path() + "/";
     eksport = folder.subfolder("eksport") + "/";
     z.folder = eksport;
-    z.rokRoboczy = "2009";
-    z.miesiacRoboczy = "02";
+    z.okresRoboczy = core::Period::month(2009, 2);
     z.chwila = core::DateTime(core::Date::fromYmd(2009, 3, 14), 9, 5);
     z.ustawMaksimum = [this](int n) { maksimum = n; };
     z.krok = [this] { ++kroki; };
@@ -86,7 +85,7 @@ TEST_F(ZrzutyArkusza, DokumentyMiesiacaZeStawkamiOkresu) {
   EXPECT_EQ(c["14,9"].substr(0, 12), "Kolumna AN: ");
 
   // A selection of the browse form, in a period of the new rates.
-  z.rokRoboczy = "2011";
+  z.okresRoboczy = core::Period::month(2011, z.okresRoboczy.month());
   const std::string wybrane = ZrzutExcelPodatkowaKsiega(miesiac, "ZESTAWIENIE", konfig, z);
   EXPECT_EQ(wybrane, eksport + "ZESTAWI_14-03-2009_9-5.xls");
   c = fixtures::komorkiArkusza(wybrane);

@@ -13,8 +13,7 @@ FirmaSrodkow::FirmaSrodkow() : katalog_("srodki"), poprzedniKatalog_(katalogProg
   ustawKatalogProgramu(program_);
   zwolnijModulyDanych();
   MKsiega() = StanProgramu{};
-  MKsiega().rokRoboczy = "2024";
-  MKsiega().miesiacRoboczy = "03";
+  MKsiega().okresRoboczy = core::Period::month(2024, 3);
   {
     db::Table konfig("bKonfig");
     konfig.setFolder(program_);

@@ -263,8 +263,9 @@ TEST_F(Przejazdy, KosztPrzeniesionyNaLutyLiczySieWLutym) {
 // deducted under its month in this year's settlement.
 TEST_F(Przejazdy, KosztInnegoRokuOdmowiony) {
   db::Table& k = b.bAutoKoszty;
-  const std::string poprzedni = MKsiega().rokRoboczy;
-  const std::string rok = MKsiega().rokRoboczy = "2024";
+  const core::Period poprzedni = MKsiega().okresRoboczy;
+  MKsiega().okresRoboczy = core::Period::month(2024, poprzedni.month());
+  const std::string rok = "2024";
   for (const char* data : {"05-01-2025", "30-12-2023"}) {
     k.first();
     const Date przed = k.fieldByName("DataWyjazd").asDate();
@@ -287,7 +288,7 @@ TEST_F(Przejazdy, KosztInnegoRokuOdmowiony) {
     EXPECT_EQ(k.fieldByName("DataWyjazd").asDate(), przed) << data;
     EXPECT_EQ(k.fieldByName("McWyjazd").asString(), mc) << data;
   }
-  MKsiega().rokRoboczy = poprzedni;
+  MKsiega().okresRoboczy = poprzedni;
 }
 
 TEST_F(Przejazdy, PodsumowanieKosztowMiesiaca) {

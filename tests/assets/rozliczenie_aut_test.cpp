@@ -80,7 +80,8 @@ TEST_F(RozliczenieAut, RokPoNajnowszychStawkachOstrzezony) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::string(p.rok) + " " + kNazwyRodzajowPojazdu[int(p.rodzaj)]);
-    MKsiega().rokRoboczy = p.rok;
+    MKsiega().okresRoboczy =
+        core::Period::fromTexts(p.rok, std::to_string(MKsiega().okresRoboczy.month()));
     zapiszRodzajPojazdu(BazyAuto->bRodzajPojazdu, "WA12345", p.rodzaj);
     TOknoInformacjiAuto f;
     const std::string uwaga = ui::ss(f.LabelUwaga->text());

@@ -41,8 +41,7 @@ class Deklaracje : public moduly_test::ZFolderemProgramu {
   std::string firma2015(const char* miesiacRoboczy = "07") {
     const std::string firma = katalog.subfolder("firma") + "/";
     utworzKonfigFirmy(firma, "2015", "07");
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = miesiacRoboczy;
+    MKsiega().okresRoboczy = core::Period::fromTexts("2015", miesiacRoboczy);
     return firma;
   }
 };

@@ -37,13 +37,12 @@ class Tworzenie : public ::testing::Test {
 }  // namespace
 
 TEST_F(Tworzenie, KonfigZapisujeRekordDomyslnyZOkresemRoboczym) {
-  const std::string rok = MKsiega().rokRoboczy, miesiac = MKsiega().miesiacRoboczy;
-  MKsiega().rokRoboczy = "2014";
-  MKsiega().miesiacRoboczy = "01";
+  const std::string rok = MKsiega().okresRoboczy.yearText(),
+                    miesiac = MKsiega().okresRoboczy.monthText();
+  MKsiega().okresRoboczy = core::Period::month(2014, 1);
   tabela.setTableName("KONFIG.dBF");
   utworzKonfig(tabela, true);
-  MKsiega().rokRoboczy = rok;
-  MKsiega().miesiacRoboczy = miesiac;
+  MKsiega().okresRoboczy = core::Period::fromTexts(rok, miesiac);
   EXPECT_FALSE(tabela.active());
   ASSERT_EQ(wierszy(), 1);
   EXPECT_EQ(tabela.recordSize(), 1409);

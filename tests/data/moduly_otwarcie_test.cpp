@@ -125,10 +125,10 @@ TEST_F(FirmaWFolderzeProgramu, PierwszyStartTworzyWszystkieTabeleFirmyZamkniete)
 TEST_F(FirmaWFolderzeProgramu, OkresRoboczyIWskazaniaZKonfiguracji) {
   utworzModulyDanych();
   ASSERT_EQ(dostepBazDanych, 1);
-  EXPECT_EQ(MKsiega().rokKonfiguracji, "2014");
-  EXPECT_EQ(MKsiega().rokRoboczy, "2014");
-  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "03");
-  EXPECT_EQ(MKsiega().miesiacRoboczy, "03");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.yearText(), "2014");
+  EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "2014");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.monthText(), "03");
+  EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "03");
   struct Wskazanie {
     const db::Table& komponent;
     const char* plik;
@@ -276,9 +276,9 @@ TEST_F(NieudaneOtwarcie, ZostawiaKomponentyIOkresPoprzedniejFirmy) {
     EXPECT_FALSE(czyFirmaGotowa());
     EXPECT_EQ(dostepBazDanych, 1);
     EXPECT_EQ(moduly_test::roznice(wskazaniaA, moduly_test::wskazaniaKomponentow()), "");
-    EXPECT_EQ(MKsiega().rokRoboczy, "2014");
-    EXPECT_EQ(MKsiega().miesiacRoboczy, "03");
-    EXPECT_EQ(MKsiega().rokKonfiguracji, stanA.rokKonfiguracji);
+    EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "2014");
+    EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "03");
+    EXPECT_EQ(MKsiega().okresKonfiguracji, stanA.okresKonfiguracji);
     EXPECT_EQ(MKsiega().nazwaFirmy, stanA.nazwaFirmy);
     for (const auto& [nazwa, t] : moduly_test::wszystkieKomponenty())
       EXPECT_FALSE(t->active()) << nazwa;
@@ -290,7 +290,7 @@ TEST_F(NieudaneOtwarcie, ZostawiaKomponentyIOkresPoprzedniejFirmy) {
   EXPECT_TRUE(otworzFirmeWFolderze(firmaB));
   EXPECT_TRUE(driver.messages().empty());
   EXPECT_TRUE(czyFirmaGotowa());
-  EXPECT_EQ(MKsiega().rokRoboczy, "2015");
+  EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "2015");
   EXPECT_EQ(BazyKsiega->bMiesiac.folder(), firmaB);
   EXPECT_EQ(BazyKsiega->bMiesiac.tableName(), "LIP2015.dBF");
   EXPECT_EQ(BazyUmowy->bUPomoc.folder(), firmaB);
@@ -341,8 +341,8 @@ TEST_F(NieudaneOtwarcie, NieczytelnaKonfiguracja) {
     EXPECT_NE(tekstBleduBazy().find("KONFIG"), std::string::npos) << tekstBleduBazy();
     EXPECT_FALSE(czyFirmaGotowa());
     EXPECT_EQ(moduly_test::roznice(wskazaniaA, moduly_test::wskazaniaKomponentow()), "");
-    EXPECT_EQ(MKsiega().rokRoboczy, "2014");
-    EXPECT_EQ(MKsiega().miesiacRoboczy, "03");
+    EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "2014");
+    EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "03");
     EXPECT_EQ(plikiFolderu(firmaB), std::set<std::string>{"KONFIG.dBF"});
     dostepBazDanych = 1;
   }
@@ -356,8 +356,8 @@ TEST_F(NieudaneOtwarcie, PrzyStarcieWracaDoStanuSprzedOtwarcia) {
   utworzModulyDanych();
   ASSERT_EQ(driver.messages().size(), 1u);
   EXPECT_FALSE(czyFirmaGotowa());
-  EXPECT_EQ(MKsiega().rokRoboczy, "");
-  EXPECT_EQ(MKsiega().miesiacRoboczy, "");
+  EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "");
+  EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "");
   // The company's components keep their design-time names, pointed at no folder.
   EXPECT_EQ(BazyKsiega->bMiesiac.folder(), "");
   EXPECT_EQ(BazyKsiega->bMiesiac.tableName(), "STY2012.dBF");
@@ -645,6 +645,6 @@ TEST_F(NieudaneOtwarcie, ZnacznikOdtwarzaniaSpozaFolderuFirmyNieJestWykonywany) 
       << driver.messages()[0].text;
   EXPECT_EQ(core::readFile(konfigB), bajtyB);
   EXPECT_EQ(core::readFile(konfigA), bajtyA);
-  EXPECT_EQ(MKsiega().rokRoboczy, "2014");
+  EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "2014");
   ustawTrybBiura(false);
 }

@@ -55,8 +55,7 @@ class ZFolderemProgramu : public ::testing::Test {
   static void utworzKonfigFirmy(const std::string& folder, const std::string& rok,
                                 const std::string& miesiac) {
     const StanProgramu stan = MKsiega();
-    MKsiega().rokRoboczy = rok;
-    MKsiega().miesiacRoboczy = miesiac;
+    MKsiega().okresRoboczy = core::Period::fromTexts(rok, miesiac);
     db::Table t("bKonfig");
     t.setFolder(folder);
     t.setTableName("KONFIG.dBF");

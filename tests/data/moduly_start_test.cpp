@@ -202,7 +202,7 @@ TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowWFolderzeProgramu) {
       "DietyKra.dbf", "INSTALAC.DBF", "KONFIG.dBF",   "Klienci Biura", "Klienci Biura roboczy"};
   EXPECT_EQ(plikiFolderu(program), oczekiwane);
   EXPECT_EQ(plikiFolderu(katalog.path()), std::set<std::string>{"program"});
-  EXPECT_EQ(MKsiega().rokRoboczy, "");
+  EXPECT_EQ(MKsiega().okresRoboczy.yearText(), "");
 
   // With the client-firm table present only a missing work folder is made again.
   std::filesystem::remove(klienci);

@@ -122,7 +122,8 @@ TEST_F(FormularzePit5, OknoOkresuCzytaOkresJakoLiczbe) {
   driver.onMessage("", ui::mrOk);
   for (const Przypadek& c : przypadki) {
     forma(c.forma);
-    MKsiega().miesiacRoboczy = c.miesiacRoboczy;
+    MKsiega().okresRoboczy =
+        core::Period::fromTexts(MKsiega().okresRoboczy.yearText(), c.miesiacRoboczy);
     MKsiega().parametrOkna = "bez zmian";
     driver.clearRecords();
     const bool kwartal = std::string(c.forma) == "K" || std::string(c.forma) == "N";
@@ -137,20 +138,23 @@ TEST_F(FormularzePit5, OknoOkresuCzytaOkresJakoLiczbe) {
         1);
     BazyKsiega->bPodatnik.open();
     int wynik = ui::mrNone;
+    std::string odpowiedz;
     {
       TDeklaracja_Pit5_OknoWyboru okno;
       wynik = okno.showModal();
+      odpowiedz = okno.nip() + okno.okres().numberText();
     }
     BazyKsiega->bPodatnik.close();
     if (c.komunikat.empty()) {
       EXPECT_EQ(wynik, ui::mrOk) << c.forma << " " << (c.wpisany ? c.wpisany : "");
-      EXPECT_EQ(MKsiega().parametrOkna, c.parametr);
+      EXPECT_EQ(odpowiedz, c.parametr);
       EXPECT_TRUE(driver.messageTexts().empty());
     } else {
       EXPECT_EQ(wynik, ui::mrCancel);
       EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{c.komunikat});
-      EXPECT_EQ(MKsiega().parametrOkna, "bez zmian");
+      EXPECT_EQ(odpowiedz, "");
     }
+    EXPECT_EQ(MKsiega().parametrOkna, "bez zmian") << "the window hands its answer back itself";
   }
 }
 

@@ -23,6 +23,11 @@ class NowaPit5 : public ::testing::Test, public FirmaPit5 {
            {{{"DataOdDnia", "01-01-2015"}, {"Spoleczne", "757,76"}, {"Zdrowotne", "240,60"}},
             {{"DataOdDnia", "01-04-2015"}, {"Spoleczne", "754,67"}, {"Zdrowotne", "241,00"}}});
   }
+  // The period as the table stores it: a month of 2015 ("03") or a quarter ("1").
+  static core::Period okresPit5(const std::string& okres) {
+    return okres.size() == 1 ? core::Period::quarterFromTexts("2015", okres)
+                             : core::Period::fromTexts("2015", okres);
+  }
   // The new declaration for the window's answer, with the owner card open on the taxpayer.
   NowaDeklaracjaPit5 nowa(const std::string& okres, const std::string& forma = "O",
                           const std::string& rza = "") {
@@ -36,7 +41,7 @@ class NowaPit5 : public ::testing::Test, public FirmaPit5 {
     t.open();
     miesiace.clear();
     NowaDeklaracjaPit5 n =
-        nowaDeklaracjaPit5(t, p, kNip + okres, "2015", [&](int m, std::vector<std::string>& k) {
+        nowaDeklaracjaPit5(t, p, kNip, okresPit5(okres), [&](int m, std::vector<std::string>& k) {
           miesiace.push_back(m);
           return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, 2015, m,
                                            p.fieldByName("CzyJestRza").asString() == "X", k);
@@ -74,11 +79,12 @@ TEST_F(NowaPit5, NipDziesieciuCyfr) {
   t.open();
   const auto skladki = [](int, std::vector<std::string>&) { return SkladkiWlasciciela{}; };
   const NowaDeklaracjaPit5 n =
-      nowaDeklaracjaPit5(t, p, core::left(okno, 13) + "03", "2015", skladki);
+      nowaDeklaracjaPit5(t, p, core::left(okno, 13), core::Period::month(2015, 3), skladki);
   EXPECT_FALSE(n.istnieje);
   EXPECT_TRUE(n.komunikaty.empty());
   EXPECT_EQ(n.wiersz.kwota("PJ4ZalSuma"), zl("600"));
-  EXPECT_TRUE(nowaDeklaracjaPit5(t, p, core::left(okno, 13) + "02", "2015", skladki).istnieje);
+  EXPECT_TRUE(nowaDeklaracjaPit5(t, p, core::left(okno, 13), core::Period::month(2015, 2), skladki)
+                  .istnieje);
   t.close();
   p.close();
 }

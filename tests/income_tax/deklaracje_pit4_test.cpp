@@ -32,7 +32,8 @@ void wyplata(const FirmaPit& f, const std::string& plik, const char* typ, const 
 
 WierszDeklaracji pit4(const char* rokMiesiac) {
   WierszDeklaracji d;
-  nowaInformacjaPit4(d, rokMiesiac, {});
+  const std::string okres = rokMiesiac;
+  nowaInformacjaPit4(d, core::Period::fromTexts(okres.substr(0, 4), okres.substr(4)), {});
   return d;
 }
 

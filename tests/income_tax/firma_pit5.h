@@ -42,9 +42,8 @@ struct FirmaPit5 {
     MKsiega() = StanProgramu{};
     fixtures::utworzKonfigFirmy(program, "2015", "03");
     utworzModulyDanych();
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = "03";
-    MKsiega().rokKonfiguracji = "2015";
+    MKsiega().okresRoboczy = core::Period::month(2015, 3);
+    MKsiega().okresKonfiguracji = core::Period::month(2015, 3);
     MKsiega().dataPodpowiadana = core::Date::fromYmd(2015, 4, 20);
     MKsiega().czyFirmaOtwarta = true;
     TBazyKsiega& k = *BazyKsiega;

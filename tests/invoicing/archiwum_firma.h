@@ -126,7 +126,8 @@ class ArchiwumFirmy : public FirmaFaktur {
     n.edit();
     obliczFaktura();
     n.post();
-    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, "01", "2012"});
+    const WynikRejestracji w =
+        zarejestrujFakture({rozrachunek, true, core::Period::month(2012, 1)});
     ASSERT_TRUE(w.zarejestrowano) << numer << ": " << w.komunikat;
     nr[numer] = w.systemNr;
     zamknijFakture();

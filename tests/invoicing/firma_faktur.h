@@ -39,8 +39,7 @@ inline void otworzFirmeTestowa(const std::string& folder) {
   ustawKatalogProgramu(folder);
   zwolnijModulyDanych();
   MKsiega() = StanProgramu{};
-  MKsiega().rokRoboczy = "2012";
-  MKsiega().miesiacRoboczy = "01";
+  MKsiega().okresRoboczy = core::Period::month(2012, 1);
   {
     db::Table t("bKonfig");
     t.setFolder(folder);

@@ -1,11 +1,11 @@
 // Registering the working invoice into the month table, the year row, the open items and the
 // archive, all or nothing.
 #include <gtest/gtest.h>
-
 #include "data/GBazyPla.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_faktur.h"
+#include "fixtures/okres.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/metoda_kasowa.h"
@@ -48,7 +48,7 @@ class Ksiegowanie : public FirmaFaktur {
     FirmaFaktur::TearDown();
   }
   WynikRejestracji zarejestruj(bool rozrachunek = true, bool ksiega = true) {
-    return zarejestrujFakture({rozrachunek, ksiega, "01", "2012"});
+    return zarejestrujFakture({rozrachunek, ksiega, core::Period::month(2012, 1)});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
   // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the
@@ -382,7 +382,7 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   }
   EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
   zamknijFakture();
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201201", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2012, 1), nullptr, core::Date{}, "L");
   pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
   EXPECT_EQ(d.kwota("MC1_Netto"), c("2000"));
   EXPECT_EQ(d.kwota("DC3_Netto"), c("1000"));
@@ -408,7 +408,7 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
   zamknijFakture();
   const std::pair<const char*, const char*> okresy[] = {{"201201", "0"}, {"201202", "1000"}};
   for (const auto& [okres, p21] : okresy) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
     EXPECT_EQ(d.kwota("MC1_Netto"), c(p21)) << okres;
   }
@@ -516,7 +516,7 @@ TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
 
   for (auto [okres, netto, vat] :
        {std::tuple{"20121", "5000", "1150"}, {"20122", "5000", "1150"}}) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", true);
     EXPECT_EQ(d.kwota("DC6_Netto"), c(netto)) << okres;
     EXPECT_EQ(d.kwota("DC6_Vat"), c(vat)) << okres;

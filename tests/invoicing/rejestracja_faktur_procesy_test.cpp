@@ -41,8 +41,7 @@ struct Firma {
     ustawKatalogProgramu(folder);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
+    MKsiega().okresRoboczy = core::Period::month(2012, 3);
     {
       db::Table k("bKonfig");
       k.setFolder(folder);
@@ -65,7 +64,7 @@ struct Firma {
     MKsiega() = StanProgramu{};
     utworzModulyDanych();
     EXPECT_EQ(dostepBazDanych, 1);
-    EXPECT_EQ(MKsiega().miesiacRoboczy, "03");
+    EXPECT_EQ(MKsiega().okresRoboczy.monthText(), "03");
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
   }

@@ -712,7 +712,7 @@ TEST_F(Dokumenty, NowyDokumentZaczynaBezRejestruIKsiegi) {
 TEST_F(Dokumenty, ZapisPozaOtwartymMiesiacemINiezgodnaKsiega) {
   // The company is open in April; the working month is March.
   ustawKonfig("MIESIAC", "04");
-  MKsiega().miesiacKonfiguracji = "04";
+  MKsiega().okresKonfiguracji = core::Period::month(MKsiega().okresKonfiguracji.year(), 4);
   driver.onForm<Edytor>(
       [](Edytor& e) {
         wpisz(*e.DBEdit5, "FZ 1");
@@ -759,7 +759,7 @@ TEST_F(Dokumenty, MiesiacZamknietyWTrakcieEdycjiPytaPrzyZapisie) {
   EXPECT_EQ(driver.messages()[0].text,
             "UWAGA!\nMARZEC 2012  nie jest bieżącym miesiącem do księgowania dokumentów !\n"
             "Czy zapamiętać księgowany dokument ?");
-  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.monthText(), "04");
   EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
 }
 
@@ -800,7 +800,7 @@ TEST_F(Dokumenty, MiesiacZamknietyNaInnymStanowiskuWymagaHasla) {
       2);
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
   EXPECT_EQ(pytania, 2);
-  EXPECT_EQ(MKsiega().miesiacKonfiguracji, "04");
+  EXPECT_EQ(MKsiega().okresKonfiguracji.monthText(), "04");
   EXPECT_EQ(miesiac("NR_FAKTURY"), std::vector<std::string>{"FZ 9"});
 }
 

@@ -21,8 +21,7 @@ FirmaPrzykladowa::FirmaPrzykladowa(const std::string& prefiks)
   ustawKatalogProgramu(program_);
   zwolnijModulyDanych();
   MKsiega() = StanProgramu{};
-  MKsiega().rokRoboczy = "2012";
-  MKsiega().miesiacRoboczy = "03";
+  MKsiega().okresRoboczy = core::Period::month(2012, 3);
   {
     db::Table konfig("bKonfig");
     konfig.setFolder(program_);

@@ -31,8 +31,7 @@ struct Firma {
     ustawKatalogProgramu(folder);
     ustawStanProgramu(&stan);
     stan.czyFirmaOtwarta = true;
-    stan.rokKonfiguracji = stan.rokRoboczy = "2014";
-    stan.miesiacKonfiguracji = stan.miesiacRoboczy = "03";
+    stan.okresKonfiguracji = stan.okresRoboczy = core::Period::month(2014, 3);
     BazyKsiega = new TBazyKsiega;
     BazyZus = new TBazyZus;
     BazyZus->ustawFolderZus(folder);

@@ -30,8 +30,7 @@ class FirmaTestowa : public ::testing::Test {
     ustawKatalogProgramu(program);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
+    MKsiega().okresRoboczy = core::Period::month(2012, 3);
     {
       db::Table konfig("bKonfig");
       konfig.setFolder(program);

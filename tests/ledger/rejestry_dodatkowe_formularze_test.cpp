@@ -46,8 +46,7 @@ TEST(MenuRejestrowDodatkowych, PozycjeOtwierajaFormularzeIZamykajaTabele) {
   ASSERT_TRUE(okno.Edit2Exit());
   ASSERT_TRUE(MKsiega().czyFirmaOtwarta);
   // The working period the period choice would set.
-  MKsiega().rokRoboczy = "2012";
-  MKsiega().miesiacRoboczy = "03";
+  MKsiega().okresRoboczy = core::Period::month(2012, 3);
   const std::string marza = "Rejestr Vat marża dla towarów handlowych";
   const TMKsiega::Sciezka pozycje[] = {
       {"MRejestracja", "Rejestracja dokumentów do rozliczenia metodą kasową"},

@@ -39,8 +39,7 @@ struct Firma {
     ustawKatalogProgramu(folder);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = rok;
-    MKsiega().miesiacRoboczy = (m < 10 ? "0" : "") + std::to_string(m);
+    MKsiega().okresRoboczy = core::Period::fromTexts(rok, std::to_string(m));
     {
       db::Table konfig("bKonfig");
       konfig.setFolder(folder);

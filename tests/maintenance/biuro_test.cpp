@@ -144,8 +144,7 @@ TEST(Biuro, WidokOperatoraIFragment) {
 TEST(Biuro, NowaFirmaZachowujeOkresOtwartejFirmy) {
   TabelaBiura t;
   StanProgramu stan;
-  stan.rokRoboczy = stan.rokKonfiguracji = "2025";
-  stan.miesiacRoboczy = stan.miesiacKonfiguracji = "07";
+  stan.okresRoboczy = stan.okresKonfiguracji = core::Period::month(2025, 7);
   db::Table konfig("bKonfig");
   konfig.setFolder(t.firma);
   konfig.setTableName("KONFIG.dBF");
@@ -162,9 +161,9 @@ TEST(Biuro, NowaFirmaZachowujeOkresOtwartejFirmy) {
   const StanProgramu zapamietany = globalny;
   globalny = stan;
   biuro::zarejestrujFirme(t.b, konfig, firma, utworzony, globalny);
-  EXPECT_EQ(globalny.rokRoboczy, "2025");
-  EXPECT_EQ(globalny.miesiacRoboczy, "07");
-  EXPECT_EQ(globalny.rokKonfiguracji, "2025");
+  EXPECT_EQ(globalny.okresRoboczy.yearText(), "2025");
+  EXPECT_EQ(globalny.okresRoboczy.monthText(), "07");
+  EXPECT_EQ(globalny.okresKonfiguracji.yearText(), "2025");
   EXPECT_EQ(konfig.folder(), t.firma) << "the open firm's configuration stays pointed at";
   globalny = zapamietany;
   t.b.first();

@@ -46,8 +46,7 @@ db::Field& poleZnaku(db::Table& t) {
 // set with one row marked `znak` (a number).
 void zalozFirme(const std::string& folder, const std::string& znak,
                 bool tylkoKonfiguracja = false) {
-  MKsiega().rokRoboczy = kRok;
-  MKsiega().miesiacRoboczy = "03";
+  MKsiega().okresRoboczy = core::Period::fromTexts(kRok, "03");
   db::Table konfig("bKonfig");
   konfig.setFolder(folder);
   konfig.setTableName("KONFIG.dBF");

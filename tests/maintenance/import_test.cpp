@@ -1827,8 +1827,7 @@ struct FirmaOtwarta : Firma {
     MKsiega() = StanProgramu{};
     utworzModulyDanych();
     MKsiega().czyFirmaOtwarta = true;
-    MKsiega().rokRoboczy = "2024";
-    MKsiega().miesiacRoboczy = "03";
+    MKsiega().okresRoboczy = core::Period::month(2024, 3);
     BazyKsiega->bKonfig.setFolder(firma);
     BazyKsiega->bKonfig.setTableName("KONFIG.dBF");
   }

@@ -43,8 +43,7 @@ class PoleceniaTest : public ::testing::Test {
     ustawKatalogProgramu(katalog);
     if (biuro) ustawTrybBiura(true);
     if (zFirma) {
-      MKsiega().rokRoboczy = "2014";
-      MKsiega().miesiacRoboczy = "03";
+      MKsiega().okresRoboczy = core::Period::month(2014, 3);
       db::Table konfig("bKonfig");
       konfig.setFolder(katalog);
       konfig.setTableName("KONFIG.dBF");
@@ -69,8 +68,7 @@ class PoleceniaTest : public ::testing::Test {
   std::string firmaKlienta() {
     const std::string f3 = katalog + "Klienci Biura/F3/";
     std::filesystem::create_directories(f3);
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = "06";
+    MKsiega().okresRoboczy = core::Period::month(2015, 6);
     db::Table konfig("bKonfig");
     konfig.setFolder(f3);
     konfig.setTableName("KONFIG.dBF");
@@ -116,8 +114,8 @@ TEST_F(PoleceniaTest, InstalacjaZakladaFirmeWWybranymOkresie) {
   EXPECT_EQ(k.fieldByName("NADOKKPKW3").asString(), "ul. Lipowa 4");
   k.close();
   EXPECT_TRUE(okno->czyFirmaOtwarta);
-  EXPECT_EQ(okno->rokRoboczy, "2012");
-  EXPECT_EQ(okno->miesiacRoboczy, "01");
+  EXPECT_EQ(okno->okresRoboczy.yearText(), "2012");
+  EXPECT_EQ(okno->okresRoboczy.monthText(), "01");
   EXPECT_EQ(okno->Label4->text().toStdString(), "Piekarnia Pod Lipą");
   EXPECT_EQ(okno->PasekStanu->panelText(0), "STYCZEŃ 2012");
   // A second time it does nothing.
@@ -152,7 +150,7 @@ TEST_F(PoleceniaTest, BiuroRejestrujeIWybieraFirme) {
   const std::string firma = katalog + "Klienci Biura/F1/";
   EXPECT_EQ(BazyKsiega->bKonfig.folder(), firma);
   EXPECT_EQ(BazyFaktura->bMagazyn.folder(), firma);
-  EXPECT_EQ(okno->rokRoboczy, "2013");
+  EXPECT_EQ(okno->okresRoboczy.yearText(), "2013");
   EXPECT_EQ(okno->Label4->text().toStdString(), "Hurtownia Elektryczna");
   EXPECT_EQ(okno->PasekStanu->panelText(0), "STYCZEŃ 2013");
   EXPECT_TRUE(core::fileExistsIgnoreCase(firma, "STY2013.dBF"));
@@ -238,8 +236,8 @@ TEST_F(PoleceniaTest, BiuroPokazujeOperatorowiJegoFirmy) {
   okno->wykonaj(kWyborFirmy);
   EXPECT_TRUE(okno->czyFirmaOtwarta);
   EXPECT_EQ(BazyKsiega->bKonfig.folder(), f3);
-  EXPECT_EQ(okno->rokRoboczy, "2015");
-  EXPECT_EQ(okno->miesiacRoboczy, "06");
+  EXPECT_EQ(okno->okresRoboczy.yearText(), "2015");
+  EXPECT_EQ(okno->okresRoboczy.monthText(), "06");
   EXPECT_EQ(okno->Label4->text().toStdString(), "Gamma");
 }
 

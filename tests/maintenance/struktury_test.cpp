@@ -162,7 +162,7 @@ TEST(AktualizacjaStruktur, OsobyBezPolaObowiazkowegoWracaja) {
 
 TEST(AktualizacjaStruktur, WymuszonaZachowujeFaktureRobocza) {
   testy::Foldery f;
-  MKsiega().rokRoboczy = "2003";
+  MKsiega().okresRoboczy = core::Period::month(2003, MKsiega().okresRoboczy.month());
   testy::nowaTabela(f.firma, "FAKNAG.dBF", "FAKNAG");
   const std::string pole = opisTabeli("FAKNAG").pola[1].name;
   {

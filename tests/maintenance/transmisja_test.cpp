@@ -20,8 +20,7 @@ struct FirmaMiesiaca : testy::Foldery {
   std::string naped = temp.subfolder("pendrive") + "/";
   std::string plik = nazwaMiesiaca(1, 3, "2024");
   FirmaMiesiaca() {
-    MKsiega().rokRoboczy = "2024";
-    MKsiega().miesiacRoboczy = "03";
+    MKsiega().okresRoboczy = core::Period::month(2024, 3);
     db::Table konfig("bKonfig");
     konfig.setFolder(firma);
     konfig.setTableName("KONFIG.dBF");

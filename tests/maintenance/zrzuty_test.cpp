@@ -33,7 +33,7 @@ struct Biuro {
     ustawTrybBiura(true);
     utworzModulyDanych();
     MKsiega().operatorZalogowany = 16;
-    MKsiega().rokRoboczy = "2024";
+    MKsiega().okresRoboczy = core::Period::month(2024, MKsiega().okresRoboczy.month());
     MKsiega().nazwaFirmy = {"Piekarnia Pod Lipą", "Anna Wiśniewska", "ul. Lipowa 4",
                             "33-100 Tarnów"};
     const char* firmy[][5] = {

@@ -62,12 +62,10 @@ struct FirmaPrzelewow {
     ustawKatalogProgramu(program);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2011";
-    MKsiega().miesiacRoboczy = "06";
+    MKsiega().okresRoboczy = core::Period::month(2011, 6);
     fixtures::utworzKonfigFirmy(program, "2011", "06");
     utworzModulyDanych();
-    MKsiega().rokRoboczy = "2011";
-    MKsiega().miesiacRoboczy = "06";
+    MKsiega().okresRoboczy = core::Period::month(2011, 6);
     MKsiega().czyFirmaOtwarta = true;
     dane();
   }

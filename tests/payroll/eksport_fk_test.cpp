@@ -53,7 +53,7 @@ struct Eksport : ::testing::Test {
     ParametryEksportuFK p;
     p.path5 = fk.path();  // without the closing separator
     p.folderFirmy = firma.program;
-    p.rokRoboczy = "2015";
+    p.okresRoboczy = core::Period::month(2015, 12);
     p.od = core::Date::fromYmd(2015, 5, 1);
     p.doDnia = core::Date::fromYmd(2015, 5, 31);
     p.zapytaj = [this](const std::string& q) {

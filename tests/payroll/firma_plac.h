@@ -29,8 +29,7 @@ struct FirmaPlac {
     ustawKatalogProgramu(program);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = rok;
-    MKsiega().miesiacRoboczy = miesiac;
+    MKsiega().okresRoboczy = core::Period::fromTexts(rok, miesiac);
     {
       db::Table konfig("bKonfig");
       konfig.setFolder(program);

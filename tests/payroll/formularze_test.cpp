@@ -56,8 +56,7 @@ struct Formularze : ::testing::Test {
   FirmaPlac firma;
   ui::GTestDriver driver;
   void SetUp() override {
-    MKsiega().rokKonfiguracji = "2015";
-    MKsiega().miesiacKonfiguracji = "05";
+    MKsiega().okresKonfiguracji = core::Period::month(2015, 5);
     firma.dodajPracownika(1, "Kowalski", "3000");
     driver.onMessage("zostało zakończone", ui::mrOk);
   }

@@ -88,7 +88,7 @@ struct Firma {
     k.first();
     s.konfigNr = k.fieldByName("SYSTEM_NR").asInteger();
     r.first();
-    r.moveBy(std::atoi(MKsiega().miesiacRoboczy.c_str()) - 1);
+    r.moveBy(MKsiega().okresRoboczy.month() - 1);
     s.wydatki2 = r.fieldByName("WYDATKI2").asCurrency();
     s.wydatki3 = r.fieldByName("WYDATKI3").asCurrency();
     for (db::Table* x : {&m, &r, &k}) x->close();

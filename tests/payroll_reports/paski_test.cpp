@@ -124,7 +124,7 @@ TEST(PaskiPolecenia, RezygnacjeIPustyMiesiac) {
     EXPECT_TRUE(f.driver.failures().empty());
   }
   FirmaRaportow f;
-  MKsiega().miesiacRoboczy = "07";
+  MKsiega().okresRoboczy = core::Period::month(MKsiega().okresRoboczy.year(), 7);
   f.driver.onMessage("Czy ", ui::mrYes, 1);
   wykonajPolecenieSqlMenu(51);
   ASSERT_EQ(f.podglady.size(), 1u);

@@ -44,8 +44,7 @@ struct FirmaKadr {
     ustawKatalogProgramu(program);
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
-    MKsiega().rokRoboczy = "2012";
-    MKsiega().miesiacRoboczy = "03";
+    MKsiega().okresRoboczy = core::Period::month(2012, 3);
     MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 3, 15);
     {
       db::Table konfig("bKonfig");

@@ -121,7 +121,7 @@ int zacienione(const rep::Page& p) {
 
 TEST_F(Zatrudnienie, ListaObecnosciStronyILutyPrzestepny) {
   for (int nr = 1; nr <= 4; ++nr) osoba(nr, {}, {}, "1", "1", ("A" + std::to_string(nr)).c_str());
-  MKsiega().miesiacRoboczy = "02";
+  MKsiega().okresRoboczy = core::Period::month(MKsiega().okresRoboczy.year(), 2);
   driver.onMessage("Czy wydrukować listę obecności za miesiąc ", ui::mrYes, 1);
   mWydrukListyObecnosciClick();
   ASSERT_EQ(wydruki.size(), 2u);

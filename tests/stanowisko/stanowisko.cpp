@@ -173,7 +173,7 @@ int usuniecie(const std::string& folder, long long systemNr) {
     std::fprintf(stderr, "Brak faktury %lld w archiwum\n", systemNr);
     return 1;
   }
-  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().miesiacRoboczy);
+  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().okresRoboczy.monthText());
   BazyFaktura->bFakPozArch.close();
   nag.close();
   if (!w.wykonano) {
@@ -192,8 +192,7 @@ int faktury(const std::string& folder, int liczba) {
     if (!pozostawiona) wypelnijFakture();
     const bool rozrachunek =
         BazyFaktura->bFakNaglowek.fieldByName("NrFaktury").asInteger() % 2 == 1;
-    const WynikRejestracji w =
-        zarejestrujFakture({rozrachunek, true, MKsiega().miesiacRoboczy, MKsiega().rokRoboczy});
+    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, MKsiega().okresRoboczy});
     zamknijFaktureRobocza();
     if (!w.zarejestrowano) {
       std::fprintf(stderr, "%s\n", w.komunikat.c_str());

@@ -96,7 +96,7 @@ struct FirmaAnalizy : FirmaKorekt {
 TEST(AnalizaPlatnosci, NiezaplaconeZRejestrowIMiesiecy) {
   FirmaAnalizy f;
   Lista l(f.folder);
-  WynikAnalizy w = zbudujAnalize(l.t, {f.folder, "2012", 0});
+  WynikAnalizy w = zbudujAnalize(l.t, {f.folder, core::Period::month(2012, 5), 0});
   EXPECT_EQ(w.niezapisane, 0);
   EXPECT_FALSE(w.rejestrNieczytelny);
   EXPECT_EQ(
@@ -119,7 +119,7 @@ TEST(AnalizaPlatnosci, NiezaplaconeZRejestrowIMiesiecy) {
 TEST(AnalizaPlatnosci, JedenKontrahent) {
   FirmaAnalizy f;
   Lista l(f.folder);
-  zbudujAnalize(l.t, {f.folder, "2012", 7});
+  zbudujAnalize(l.t, {f.folder, core::Period::month(2012, 5), 7});
   EXPECT_EQ(wiersze(l.t, {"SYSTEM_NR", "PLATNOSC_K"}),
             (std::vector<std::string>{"3/500", "3/1000"}));
 }
@@ -127,7 +127,7 @@ TEST(AnalizaPlatnosci, JedenKontrahent) {
 TEST(AnalizaPlatnosci, WylaczenieDokumentuMiesiaca) {
   FirmaAnalizy f;
   Lista l(f.folder);
-  zbudujAnalize(l.t, {f.folder, "2012", 0});
+  zbudujAnalize(l.t, {f.folder, core::Period::month(2012, 5), 0});
   l.t.last();
   ASSERT_EQ(l.t.fieldByName("SYSTEM_NR").asString(), "40");
   EXPECT_TRUE(wylaczZAnalizy(l.t, f.folder));
@@ -141,7 +141,7 @@ TEST(AnalizaPlatnosci, WylaczenieDokumentuMiesiaca) {
   // The next list leaves it out.
   l.t.close();
   Lista nowa(f.folder);
-  zbudujAnalize(nowa.t, {f.folder, "2012", 0});
+  zbudujAnalize(nowa.t, {f.folder, core::Period::month(2012, 5), 0});
   EXPECT_EQ(wiersze(nowa.t, {"SYSTEM_NR"}).size(), 5u);
 }
 
@@ -211,7 +211,8 @@ TEST(AnalizaPlatnosciTabela, KontrahentZWyboruLubWszyscy) {
 TEST(AnalizaPlatnosciWydruk, SumyNaleznosciIZobowiazan) {
   FirmaProbna f;
   Lista l(BazyKsiega->bKonfig.folder());
-  WynikAnalizy wa = zbudujAnalize(l.t, {BazyKsiega->bKonfig.folder(), "2012", 0});
+  WynikAnalizy wa =
+      zbudujAnalize(l.t, {BazyKsiega->bKonfig.folder(), core::Period::month(2012, 5), 0});
   ASSERT_FALSE(wa.rejestrNieczytelny);
   TKorektaPodatkuAnalizaPlatnosci_Wydruk w(l.t, "Firma Testowa", "Tarnów", "15-03-2012");
   rep::Document d = w.QuickRep1.prepare();
@@ -231,7 +232,7 @@ TEST(AnalizaPlatnosciWydruk, SumyNaleznosciIZobowiazan) {
 rep::Document wydrukAnalizy() {
   static std::unique_ptr<Lista> l;
   l = std::make_unique<Lista>(BazyKsiega->bKonfig.folder());
-  zbudujAnalize(l->t, {BazyKsiega->bKonfig.folder(), "2012", 0});
+  zbudujAnalize(l->t, {BazyKsiega->bKonfig.folder(), core::Period::month(2012, 5), 0});
   TKorektaPodatkuAnalizaPlatnosci_Wydruk w(l->t, "Firma Testowa", "Tarnów", "15-03-2012");
   rep::Document d = w.QuickRep1.prepare();
   l.reset();

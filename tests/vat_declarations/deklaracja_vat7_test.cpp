@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "fixtures/okres.h"
 #include "vat_declarations/deklaracja_vat7.h"
 
 namespace deklaracja_vat7_test {
@@ -241,7 +242,8 @@ TEST(NowaDeklaracjaVat7, WskaznikZPoprzedniej) {
   for (const auto& [zapisany, oczekiwany] : przypadki) {
     TDeklaracjaVat7 p = deklaracja({{"DD4_Netto", zapisany}, {"DE9_Vat", "321"}});
     p.ustawTekst("P_NIP", "526-000-12-46");
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201501", &p, core::Date::fromYmd(2015, 2, 3), "L");
+    TDeklaracjaVat7 d =
+        nowaDeklaracjaVat7(core::Period::month(2015, 1), &p, core::Date::fromYmd(2015, 2, 3), "L");
     EXPECT_EQ(d.kwota("DD4_Netto"), core::Currency::parse(oczekiwany)) << zapisany;
     EXPECT_EQ(d.kwota("DD11_Przen"), core::Currency::fromUnits(321));
     EXPECT_EQ(d.tekst("P_NIP"), "526-000-12-46");
@@ -275,8 +277,9 @@ TEST(DeklaracjaVat7, ProporcjaNowejDeklaracji) {
     if (p.rokPoprzedniej) poprzednia.ustawTekst("D_ROK", p.rokPoprzedniej);
     std::optional<core::Currency> roku;
     if (p.proporcjaRoku) roku = core::Currency::fromUnits(*p.proporcjaRoku);
-    const TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, p.rokPoprzedniej ? &poprzednia : nullptr,
-                                                 core::Date{}, "L", roku);
+    const TDeklaracjaVat7 d =
+        nowaDeklaracjaVat7(fixtures::okres(p.okres), p.rokPoprzedniej ? &poprzednia : nullptr,
+                           core::Date{}, "L", roku);
     EXPECT_EQ(d.kwota("DD4_Netto"), core::Currency::fromUnits(p.oczekiwana)) << p.nazwa;
   }
 }
@@ -309,21 +312,22 @@ TEST(KwotyVat7, WpisaneKwotyZaokraglanePoWyjsciu) {
 }
 
 TEST(NowaDeklaracjaVat7, OkresIZnaczniki) {
-  TDeklaracjaVat7 m = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 m = nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
   EXPECT_EQ(m.tekst("D_ROK"), "2015");
   EXPECT_EQ(m.tekst("D_MIESIAC"), "03");
   EXPECT_EQ(m.tekst("DeklaVat7K"), "M");
-  EXPECT_EQ(m.okres(), "201503");
+  EXPECT_EQ(m.okres(), core::Period::month(2015, 3));
   EXPECT_EQ(m.kwota("DD4_Netto"), core::Currency::fromUnits(100));
   EXPECT_TRUE(m.maWartosc("DD11_Przen"));
   EXPECT_EQ(m.tekst("D_Nalicz_N"), "X");
   EXPECT_EQ(m.tekst("D_Nalezn_N"), "X");
   EXPECT_FALSE(m.liczba("Zalaczn_ZD").has_value());
-  TDeklaracjaVat7 k = nowaDeklaracjaVat7("20152", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 k =
+      nowaDeklaracjaVat7(core::Period::quarter(2015, 2), nullptr, core::Date{}, "L");
   EXPECT_EQ(k.tekst("D_KWARTAL"), "2");
   EXPECT_EQ(k.tekst("D_MIESIAC"), "");
   EXPECT_EQ(k.tekst("DeklaVat7K"), "K");
-  EXPECT_EQ(k.okres(), "20152");
+  EXPECT_EQ(k.okres(), core::Period::quarter(2015, 2));
 }
 
 TEST(NowaDeklaracjaVat7, ZakupyOkresuBezSprzedazyPrzechodzaTylkoPrzyZ) {
@@ -334,17 +338,18 @@ TEST(NowaDeklaracjaVat7, ZakupyOkresuBezSprzedazyPrzechodzaTylkoPrzyZ) {
                                   {"DD31_Vat", "23"},
                                   {"DD24_Vat", "4"},
                                   {"DD34_Vat", "5"}});
-  TDeklaracjaVat7 z = nowaDeklaracjaVat7("201502", &p, core::Date{}, "Z");
+  TDeklaracjaVat7 z = nowaDeklaracjaVat7(core::Period::month(2015, 2), &p, core::Date{}, "Z");
   EXPECT_EQ(z.kwota("DD21_Netto"), core::Currency::fromUnits(110));
   EXPECT_EQ(z.kwota("DD21_Vat"), core::Currency::fromUnits(23));
   EXPECT_EQ(z.kwota("DD24_Vat"), core::Currency::fromUnits(9));
-  TDeklaracjaVat7 l = nowaDeklaracjaVat7("201502", &p, core::Date{}, "L");
+  TDeklaracjaVat7 l = nowaDeklaracjaVat7(core::Period::month(2015, 2), &p, core::Date{}, "L");
   EXPECT_EQ(l.kwota("DD21_Netto"), core::Currency{});
   EXPECT_EQ(l.kwota("DD24_Vat"), core::Currency{});
   // A period with taxable sales carries nothing, also with "Z".
   p.ustawKwote("DC6_Netto", core::Currency::fromUnits(1));
-  EXPECT_EQ(nowaDeklaracjaVat7("201502", &p, core::Date{}, "Z").kwota("DD21_Netto"),
-            core::Currency{});
+  EXPECT_EQ(
+      nowaDeklaracjaVat7(core::Period::month(2015, 2), &p, core::Date{}, "Z").kwota("DD21_Netto"),
+      core::Currency{});
 }
 
 TEST(WskaznikVat7, SprawdzenieIPrzeliczenie) {

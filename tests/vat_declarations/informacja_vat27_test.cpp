@@ -2,17 +2,17 @@
 // (the carried month, quarters, one NIP summed, hand-typed rows kept), the new header, the
 // correction's purpose numbers up to the refused tenth filing, the sheets of the printout; and
 // the XML file line by line.
+#include "vat_declarations/informacja_vat27.h"
 #include <gtest/gtest.h>
-
 #include "data/moduly.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
+#include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "vat_declarations/firma_xml.h"
-#include "vat_declarations/informacja_vat27.h"
 #include "vat_declarations/plik_vat27.h"
 
 namespace informacja_vat27_test {
@@ -67,7 +67,7 @@ struct Firma {
 };
 
 TNaglowekVat27 naglowek(const char* okres) {
-  return nowyNaglowekVat27(okres, nullptr, {});
+  return nowyNaglowekVat27(fixtures::okres(okres), nullptr, {});
 }
 
 TEST(PobranieVat27, MarzecZLutegoNIMarcaA) {
@@ -240,14 +240,14 @@ TEST(TabelaVat27, NowyNaglowekIKorekty) {
   p.ustawTekst("PELNANAZWA", "Firma");
   p.ustawTekst("ULICA", "Długa");
   const core::Date dzien = core::Date::fromYmd(2016, 4, 20);
-  TNaglowekVat27 n = nowyNaglowekVat27("20161", &p, dzien);
+  TNaglowekVat27 n = nowyNaglowekVat27(core::Period::quarter(2016, 1), &p, dzien);
   EXPECT_EQ(n.tekst("VAT_MIESIA"), "1");
   EXPECT_EQ(n.tekst("MC_KWARTAL"), "K");
   EXPECT_EQ(n.tekst("CEL_ZLOZEN"), "1");
   EXPECT_EQ(n.tekst("PELNANAZWA"), "Firma");
   EXPECT_FALSE(n.maWartosc("ULICA"));
   EXPECT_EQ(n.data("WYPELNIONO"), dzien);
-  n = nowyNaglowekVat27("201601", nullptr, dzien);
+  n = nowyNaglowekVat27(core::Period::month(2016, 1), nullptr, dzien);
   EXPECT_EQ(n.tekst("VAT_MIESIA"), "01");
   EXPECT_EQ(n.tekst("MC_KWARTAL"), "M");
 

@@ -278,7 +278,7 @@ std::vector<TPozycjaVat27> pozycje(int ile, const char* przedrostek) {
 }
 
 TNaglowekVat27 doWydruku(const char* cel, const char* podatnik) {
-  TNaglowekVat27 n = nowyNaglowekVat27("20152", nullptr, {});
+  TNaglowekVat27 n = nowyNaglowekVat27(core::Period::quarter(2015, 2), nullptr, {});
   n.ustawTekst("VAT_NR_NIP", "526-000-12-46");
   n.ustawTekst("CEL_ZLOZEN", cel);
   n.ustawTekst("PODATNIK", podatnik);

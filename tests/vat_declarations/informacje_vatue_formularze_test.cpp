@@ -286,14 +286,14 @@ TEST(TabelaVatUE, NowaKorektaIRodzajOkresu) {
   poprzednia.ustawTekst("D01_Kraj", "DE");
   poprzednia.ustawTekst("Notatki_1", "uwaga");
   const core::Date dzien = core::Date::fromYmd(2015, 4, 20);
-  TInformacjaVatUE n = nowaInformacjaVatUE("20151", &poprzednia, dzien);
+  TInformacjaVatUE n = nowaInformacjaVatUE(core::Period::quarter(2015, 1), &poprzednia, dzien);
   EXPECT_EQ(n.tekst("P_Ulica"), "Długa");
   EXPECT_FALSE(n.maWartosc("D01_Kraj"));
   EXPECT_FALSE(n.maWartosc("Notatki_1"));
   EXPECT_EQ(n.tekst("DeklaVat7K"), "K");
   EXPECT_EQ(n.tekst("D_KWARTAL"), "1");
   EXPECT_EQ(n.data("Wypelniono"), dzien);
-  n = nowaInformacjaVatUE("201501", nullptr, dzien);
+  n = nowaInformacjaVatUE(core::Period::month(2015, 1), nullptr, dzien);
   EXPECT_EQ(n.tekst("D_MIESIAC"), "01");
   EXPECT_EQ(n.tekst("DeklaVat7K"), "M");
   EXPECT_FALSE(n.maWartosc("Wypelniono"));
@@ -303,8 +303,9 @@ TEST(TabelaVatUE, NowaKorektaIRodzajOkresu) {
   EXPECT_EQ(k.tekst("P_NIP"), "5260001246");
   EXPECT_FALSE(k.maWartosc("P_Ulica"));
   EXPECT_FALSE(k.maWartosc("D01_Kraj"));
-  EXPECT_EQ(pytanieUsunieciaVatUE(nowaInformacjaVatUE("201503", nullptr, dzien)),
-            "Czy usunąć  \"Informację za okres  03 / 2015\" ?");
+  EXPECT_EQ(
+      pytanieUsunieciaVatUE(nowaInformacjaVatUE(core::Period::month(2015, 3), nullptr, dzien)),
+      "Czy usunąć  \"Informację za okres  03 / 2015\" ?");
 }
 
 // The forms as the screenshot tool builds them, over a company with two statements and a

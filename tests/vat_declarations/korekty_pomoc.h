@@ -71,8 +71,7 @@ struct FirmaKorekt {
                              bool kwartalny = false) const {
     ParametryPobrania p;
     p.folder = folder;
-    p.rok = rok;
-    p.miesiac = miesiac;
+    p.okres = core::Period::fromTexts(rok, miesiac);
     p.od = core::Date::parse(od);
     p.doDnia = core::Date::parse(doDnia);
     p.kwartalny = kwartalny;

@@ -73,7 +73,7 @@ TEST(ZakresPobrania, MiesiacLubKwartal) {
     auto [od, doDnia] = zakresPobrania("2012", p.miesiac, p.kwartalny);
     EXPECT_EQ(od.toString(), p.od);
     EXPECT_EQ(doDnia.toString(), p.doDnia);
-    EXPECT_EQ(kwartalMiesiaca(p.miesiac), p.kwartal);
+    EXPECT_EQ(core::Period::fromTexts("2012", p.miesiac).quarterPeriod().numberText(), p.kwartal);
   }
 }
 

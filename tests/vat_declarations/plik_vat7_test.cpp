@@ -9,6 +9,7 @@
 #include "data/moduly.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
+#include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -24,7 +25,7 @@ core::Currency zl(const char* t) {
 }
 
 TDeklaracjaVat7 marzec2015() {
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
   d.ustawTekst("P_NIP", "526-000-12-46");
   d.ustawTekst("D_Nazwa1", "Firma Ąęś-2 sp.");
   d.ustawTekst("US_NazwaNr", "1471");
@@ -55,7 +56,8 @@ TEST(PlikVat7, NazwaPlikuIFolderBiura) {
   TDeklaracjaVat7 d = marzec2015();
   EXPECT_EQ(nazwaPlikuVat7(d), "VAT7_2015_03_5260001246_FIRMAAES2SP.XML");
   EXPECT_EQ(podfolderBiuraVat7(d), "VAT_2015_03");
-  TDeklaracjaVat7 k = nowaDeklaracjaVat7("20151", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 k =
+      nowaDeklaracjaVat7(core::Period::quarter(2015, 1), nullptr, core::Date{}, "L");
   k.ustawTekst("P_NIP", "../12");
   k.ustawTekst("D_Nazwa1", "A/B");
   EXPECT_EQ(nazwaPlikuVat7(k), "VAT7_2015_1_12_AB.XML");
@@ -173,7 +175,8 @@ TEST(PlikVat7, KazdaKwotaNaSwojejPozycji) {
 TEST(PlikVat7, PustaDeklaracjaMaPozycjeWymagane) {
   for (const char* okres : {"201603", "20162"}) {
     TDeklaracjaVat7 d;
-    const TDeklaracjaVat7 n = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    const TDeklaracjaVat7 n =
+        nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     for (const char* pole : {"D_ROK", "D_MIESIAC", "D_KWARTAL", "DeklaVat7K"})
       d.ustawTekst(pole, n.tekst(pole));
     d.ustawTekst("US_NazwaNr", "1471");
@@ -191,7 +194,8 @@ TEST(PlikVat7, PustaDeklaracjaMaPozycjeWymagane) {
 }
 
 TEST(PlikVat7, KwartalnaOsobaFizycznaIKorekta) {
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("20151", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d =
+      nowaDeklaracjaVat7(core::Period::quarter(2015, 1), nullptr, core::Date{}, "L");
   d.ustawTekst("P_NIP", "5260001246");
   d.ustawTekst("D_Rodzaj2", "X");
   d.ustawTekst("CelZlozeni", " ");
@@ -447,7 +451,7 @@ TEST(PlikVat7, FirmaBezDanychPlatnikaNazwaZNaglowka) {
     for (const char* nazwa : {"Handel Nowak sp. j.", ""}) {
       SCOPED_TRACE(std::string(okres) + " " + nazwa);
       vat_xml_test::FirmaPlikowXml f("plik-vat7-bez-platnika", "");
-      TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+      TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
       d.ustawTekst("P_NIP", "526-000-12-46");
       d.ustawTekst("US_NazwaNr", "1471");
       d.ustawTekst("D_Rodzaj1", "X");
@@ -515,7 +519,7 @@ TEST(PlikVat7, OkresyPozaWariantemOdmowione) {
       {"20162", false, true},   {"201607", false, false}, {"20163", false, false},
       {"201612", true, false},  {"201701", false, false}, {"20174", false, false}};
   for (const Przypadek& p : przypadki) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(p.okres), nullptr, core::Date{}, "L");
     d.ustawTekst("P_NIP", "526-000-12-46");
     d.ustawTekst("US_NazwaNr", "1471");
     d.ustawTekst("D_Rodzaj1", "X");

@@ -1,13 +1,13 @@
 // The sums of a VAT-7 period from fixture month tables and a correction register: carried
 // rows of the month before, quarters, rounding, the cash method and the VAT-ZD count.
+#include "vat_declarations/pobranie_vat7.h"
 #include <gtest/gtest.h>
-
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
-#include "vat_declarations/pobranie_vat7.h"
 
 namespace pobranie_vat7_test {
 
@@ -56,7 +56,7 @@ struct Firma {
   TDeklaracjaVat7 pobierz(const std::string& okres, bool kasowa = false,
                           std::vector<std::string>* bledy = nullptr,
                           const char* wspolczynnik = nullptr) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     if (wspolczynnik) d.ustawKwote("DD4_Netto", core::Currency::parse(wspolczynnik));
     auto b = pobierzKwotyVat7(d, folder, korekty, kasowa);
     if (bledy) *bledy = b;
@@ -125,7 +125,7 @@ TEST(PobranieVat7, OdwrotneObciazenieWNastepnymMiesiacu) {
 TEST(PobranieVat7, WpisaneWiersze2aI12Zostaja) {
   Firma f;
   f.miesiac(3, "2015", {sprzedaz("A", "1000", "230")});
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
   d.ustawKwote("MC7_Netto", zl("150"));
   d.ustawKwote("MC8_Netto", zl("1000"));
   d.ustawKwote("MC8_Vat", zl("230"));
@@ -180,7 +180,8 @@ TEST(PobranieVat7, KwartalZUslugaWWierszu12) {
   TDeklaracjaVat7 poprzednia;
   poprzednia.ustawKwote("DE9_Vat", zl("1000"));
   poprzednia.ustawKwote("DD4_Netto", zl("80"));
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("20161", &poprzednia, core::Date{}, "L");
+  TDeklaracjaVat7 d =
+      nowaDeklaracjaVat7(core::Period::quarter(2016, 1), &poprzednia, core::Date{}, "L");
   d.ustawKwote("MC8_Netto", zl("5000"));
   d.ustawKwote("MC8_Vat", zl("1150"));
   // Fetched twice, as a user who types row 12 after a first fetch does.
@@ -220,7 +221,7 @@ TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
                   {"NrKontrah", kontrahent}, {"Kwota_N22", netto}, {"Kwota_V22", vat}};
   };
   f.miesiac(3, "2015", {usluga("7", "2000", "460"), usluga("8", "1000", "230")});
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
   for (int pobranie = 0; pobranie < 2; ++pobranie) {
     EXPECT_TRUE(pobierzKwotyVat7(d, f.folder, f.korekty, false).empty());
     EXPECT_EQ(d.kwota("MC3_Netto"), zl("1000"));
@@ -301,7 +302,8 @@ TEST(PobranieVat7, Wiersz12PomniejszaWiersz11) {
                 {"Rejestr_TN", "A"},
                 {"Kwota_N22", p.uNetto},
                 {"Kwota_V22", p.uVat}}});
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201603", nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d =
+        nowaDeklaracjaVat7(core::Period::month(2016, 3), nullptr, core::Date{}, "L");
     if (p.w12Netto) {
       d.ustawKwote("MC8_Netto", zl(p.w12Netto));
       d.ustawKwote("MC8_Vat", zl(p.w12Vat));
@@ -353,7 +355,7 @@ TEST(PobranieVat7, RodzajeRejestrowIGrupyZakupow) {
              {{"Rejestr_SZ", "Z"}, {"Kwota_N22", "100,25"}, {"Kwota_V22", "23,06"}},
              {{"Rejestr_SZ", "Z"}, {"TypOpisVat", "D"}, {"Kwota_N7", "50"}, {"Kwota_V7", "4"}},
              {{"Rejestr_SZ", "X"}, {"Kwota_N22", "9999"}}});
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201505", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2015, 5), nullptr, core::Date{}, "L");
   d.ustawKwote("MD6_Vat", zl("77"));
   d.ustawKwote("DC42_Vat", zl("5"));
   d.ustawKwote("DE8_Vat", zl("5"));
@@ -461,7 +463,7 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
       {"kasowa, marzec", "201503", true, "0", "0", "0", "0", "0", "0", "", 0},
       {"kasowa, I kwartał", "20151", true, "400", "92", "5000", "2000", "460", "460", "", 0}};
   for (const Przypadek& p : przypadki) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(p.okres, nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(p.okres), nullptr, core::Date{}, "L");
     d.ustawLiczbe("Zalaczn_ZD", 1);  // left from an earlier fetch
     pobierzKwotyVat7(d, f.folder, f.korekty, p.kasowa);
     EXPECT_EQ(d.kwota("DC6_Netto"), zl(p.p19)) << p.firma;
@@ -667,7 +669,7 @@ TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
   w[2].systemNr = 3, w[2].netto = zl("1234,50"), w[2].vat = zl("0,01");
   w[3] = w[2];
   w[3].systemNr = 9, w[3].deklaraMc = "04";
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
   const ZestawienieVatZD z = zestawienieVatZD(w, d, false);
   ASSERT_EQ(z.pozycje.size(), 2u);
   EXPECT_EQ(z.pozycje[0].vat, zl("0,01"));
@@ -679,7 +681,8 @@ TEST(PobranieVat7, ZestawienieVatZDPomniejszaONaleznosciOkresu) {
   EXPECT_EQ(z.sumaVat, zl("138"));
   EXPECT_TRUE(z.saWiersze);
   EXPECT_FALSE(
-      zestawienieVatZD(w, nowaDeklaracjaVat7("201505", nullptr, {}, "L"), false).saWiersze);
+      zestawienieVatZD(w, nowaDeklaracjaVat7(core::Period::month(2015, 5), nullptr, {}, "L"), false)
+          .saWiersze);
 }
 
 TEST(PobranieVat7, NieczytelnaTabelaMiesiacaJestZgloszona) {
@@ -864,7 +867,8 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
   Firma uslugi;
   uslugi.miesiac(3, "2015", {dok("D", "A", "F", {{"Kwota_NBR", "4000"}})});
   for (const auto& [wpisana, oczekiwana] : wpisane) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7("201503", nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d =
+        nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
     d.ustawKwote("MC7_Netto", zl(wpisana));
     pobierzKwotyVat7(d, uslugi.folder, uslugi.korekty, false);
     EXPECT_EQ(d.kwota("MC7_Netto"), zl(oczekiwana)) << wpisana;

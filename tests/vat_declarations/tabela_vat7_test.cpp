@@ -10,6 +10,7 @@
 #include "data/katalog.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
+#include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -61,19 +62,22 @@ TEST(TabelaVat7, OkresPoprzedni) {
                                                   {"20151", "K", "20144"},
                                                   {"20153", "K", "20152"}};
   for (const auto& [okres, rodzaj, poprzedni] : przypadki)
-    EXPECT_EQ(okresPoprzedni(okres, rodzaj), poprzedni) << okres;
+    EXPECT_EQ(fixtures::okres(okres).next(-1), fixtures::okres(poprzedni)) << okres << rodzaj;
 }
 
 TEST(TabelaVat7, NowaDeklaracjaSzukaOkresuIPoprzedniej) {
   Deklaracje d({{"2014", "12", "", ""}, {"2014", "12", "", "X"}, {"2014", "11", "", ""}});
-  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "201412", "M"), NowaDeklaracja::Istnieje);
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, core::Period::month(2014, 12)), NowaDeklaracja::Istnieje);
   // January continues December's later filing (the correction).
-  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "201501", "M"), NowaDeklaracja::ZPoprzedniej);
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, core::Period::month(2015, 1)), NowaDeklaracja::ZPoprzedniej);
   EXPECT_EQ(d.t.recNo(), 2);
-  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "201503", "M"), NowaDeklaracja::BezPoprzedniej);
-  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, "20151", "K"), NowaDeklaracja::BezPoprzedniej);
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, core::Period::month(2015, 3)),
+            NowaDeklaracja::BezPoprzedniej);
+  EXPECT_EQ(sprawdzNowaDeklaracje(d.t, core::Period::quarter(2015, 1)),
+            NowaDeklaracja::BezPoprzedniej);
   Deklaracje pusta({});
-  EXPECT_EQ(sprawdzNowaDeklaracje(pusta.t, "201501", "M"), NowaDeklaracja::BezPoprzedniej);
+  EXPECT_EQ(sprawdzNowaDeklaracje(pusta.t, core::Period::month(2015, 1)),
+            NowaDeklaracja::BezPoprzedniej);
 }
 
 // A firm changing from the month to the quarter (or back) carries the excess of its last
@@ -107,14 +111,17 @@ TEST(TabelaVat7, ZmianaRodzajuDeklaracjiZPoprzedniejInnegoRodzaju) {
       {{{"2015", "", "2", ""}, {"2015", "", "3", ""}}, "20153", "K", NowaDeklaracja::Istnieje, 0}};
   for (const Przypadek& p : przypadki) {
     Deklaracje d(p.wiersze);
-    EXPECT_EQ(sprawdzNowaDeklaracjeVat7(d.t, p.okres, p.rodzaj), p.wynik) << p.okres;
+    EXPECT_EQ(sprawdzNowaDeklaracjeVat7(d.t, fixtures::okres(p.okres)), p.wynik)
+        << p.okres << p.rodzaj;
     if (p.wynik == NowaDeklaracja::ZPoprzedniej) {
       EXPECT_EQ(d.t.recNo(), p.wiersz) << p.okres;
     }
   }
-  TDeklaracjaVat7 czerwiec = nowaDeklaracjaVat7("201506", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 czerwiec =
+      nowaDeklaracjaVat7(core::Period::month(2015, 6), nullptr, core::Date{}, "L");
   czerwiec.ustawKwote("DE9_Vat", core::Currency::fromUnits(1234));
-  const TDeklaracjaVat7 kwartal = nowaDeklaracjaVat7("20153", &czerwiec, core::Date{}, "L");
+  const TDeklaracjaVat7 kwartal =
+      nowaDeklaracjaVat7(core::Period::quarter(2015, 3), &czerwiec, core::Date{}, "L");
   EXPECT_EQ(kwartal.kwota("DD11_Przen"), core::Currency::fromUnits(1234));
   EXPECT_EQ(kwartal.tekst("DeklaVat7K"), "K");
 }
@@ -252,8 +259,10 @@ TEST(TabelaVat7, NowaDeklaracjaZUstawienPlatnika) {
     SCOPED_TRACE(p.rodzaj);
     platnik(p.rodzaj);
     // The first VAT-7 and the first VAT-UE statement alike.
-    TDeklaracjaVat7 vat7 = nowaDeklaracjaVat7("201601", nullptr, core::Date{}, "L");
-    TInformacjaVatUE vatUE = nowaInformacjaVatUE("201601", nullptr, core::Date{});
+    TDeklaracjaVat7 vat7 =
+        nowaDeklaracjaVat7(core::Period::month(2016, 1), nullptr, core::Date{}, "L");
+    TInformacjaVatUE vatUE =
+        nowaInformacjaVatUE(core::Period::month(2016, 1), nullptr, core::Date{});
     for (WierszDeklaracji* d : std::initializer_list<WierszDeklaracji*>{&vat7, &vatUE}) {
       naglowekZUstawienPlatnika(*d, dawca, urzad);
       EXPECT_EQ(d->tekst("P_NIP"), "725-000-12-46");
@@ -268,13 +277,15 @@ TEST(TabelaVat7, NowaDeklaracjaZUstawienPlatnika) {
     }
   }
   // Carried over from the previous declaration: kept as it was.
-  TDeklaracjaVat7 poprzednia = nowaDeklaracjaVat7("201512", nullptr, core::Date{}, "L");
+  TDeklaracjaVat7 poprzednia =
+      nowaDeklaracjaVat7(core::Period::month(2015, 12), nullptr, core::Date{}, "L");
   poprzednia.ustawTekst("P_NIP", "111-111-11-11");
   poprzednia.ustawTekst("US_NazwaNr", "1471");
   poprzednia.ustawTekst("US_Nazwa0", "Urząd Skarbowy Warszawa-Bemowo");
   poprzednia.ustawTekst("D_Rodzaj1", "X");
   poprzednia.ustawTekst("D_Nazwa1", "Firma");
-  TDeklaracjaVat7 d = nowaDeklaracjaVat7("201601", &poprzednia, core::Date{}, "L");
+  TDeklaracjaVat7 d =
+      nowaDeklaracjaVat7(core::Period::month(2016, 1), &poprzednia, core::Date{}, "L");
   naglowekZUstawienPlatnika(d, dawca, urzad);
   EXPECT_EQ(d.tekst("P_NIP"), "111-111-11-11");
   EXPECT_EQ(d.tekst("US_NazwaNr"), "1471");

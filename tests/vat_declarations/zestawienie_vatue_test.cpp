@@ -1,13 +1,13 @@
 // The VAT-UE period summary from fixture month tables (the carried month, quarters, blank VAT
 // periods, goods and services of one document, counterparties without a card) and its copy
 // into the positions of a statement.
+#include "vat_declarations/zestawienie_vatue.h"
 #include <gtest/gtest.h>
-
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "vat_declarations/pobranie_vat7.h"
-#include "vat_declarations/zestawienie_vatue.h"
 
 namespace zestawienie_vatue_test {
 
@@ -337,7 +337,7 @@ TEST(ZestawienieVatUE, RejestryJakWDeklaracjiVat7) {
     ASSERT_NE(wiersz(z, 2, "N"), nullptr) << okres;
     EXPECT_EQ(wiersz(z, 2, "N")->kwotaNett, zl("2000")) << okres;
 
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     pobierzKwotyVat7(d, f.folder, f.folder + "KVAT2015.dBF", true);
     EXPECT_EQ(d.kwota("MC1_Netto"), zl("4500")) << okres;
     EXPECT_EQ(d.kwota("MC7_Netto"), zl("1200")) << okres;

@@ -38,7 +38,7 @@ class InformacjaRoczna : public kadry_test::Kadry {
   std::vector<rep::Document> wydruki;
 
   InformacjaRoczna() {
-    MKsiega().rokRoboczy = "2015";
+    MKsiega().okresRoboczy = core::Period::month(2015, 12);
     MKsiega().podgladWydruku = true;
     urzadzeniaWydruku().preview = [this](rep::Report& r, int&, QWidget*) {
       wydruki.push_back(r.prepare());

@@ -89,8 +89,7 @@ class Rozliczenie : public kadry_test::Kadry {
               {"TerminSkla", "2"},
               {"SWIADCENIE", "520.00"}});
     d.post();
-    MKsiega().rokRoboczy = "2015";
-    MKsiega().miesiacRoboczy = "05";
+    MKsiega().okresRoboczy = core::Period::month(2015, 5);
     MKsiega().dataPodpowiadana = Date::fromYmd(2015, 6, 10);
   }
 

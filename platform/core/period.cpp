@@ -46,39 +46,15 @@ Period Period::monthOf(Date date) {
 }
 
 int Period::quarter() const {
-  switch (kind_) {
-    case Kind::Month:
-      return quarterOfMonth(number_);
-    case Kind::Quarter:
-      return number_;
-    case Kind::None:
-      break;
-  }
-  return 0;
+  return isQuarter() ? number_ : isMonth() ? quarterOfMonth(number_) : 0;
 }
 
 int Period::firstMonth() const {
-  switch (kind_) {
-    case Kind::Month:
-      return number_;
-    case Kind::Quarter:
-      return firstMonthOfQuarter(number_);
-    case Kind::None:
-      break;
-  }
-  return 0;
+  return isQuarter() ? firstMonthOfQuarter(number_) : number_;
 }
 
 int Period::lastMonth() const {
-  switch (kind_) {
-    case Kind::Month:
-      return number_;
-    case Kind::Quarter:
-      return lastMonthOfQuarter(number_);
-    case Kind::None:
-      break;
-  }
-  return 0;
+  return isQuarter() ? lastMonthOfQuarter(number_) : number_;
 }
 
 Date Period::firstDay() const {

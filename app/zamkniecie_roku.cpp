@@ -20,20 +20,35 @@ namespace {
 // all held in one string.
 class Wiersze {
  public:
-  void dodaj(std::string_view wiersz) {
-    bajty_ += wiersz;
-    konce_.push_back(bajty_.size());
+  // Room for `ile` rows of `szerokosc` bytes, so that a table's rows are copied in once.
+  void zarezerwuj(std::size_t ile, std::size_t szerokosc) {
+    bajty_.reserve(ile * szerokosc);
+    wiersze_.reserve(ile);
   }
-  std::size_t ile() const { return konce_.size(); }
+  void dodaj(std::string_view wiersz) {
+    wiersze_.push_back({bajty_.size(), wiersz.size()});
+    bajty_ += wiersz;
+  }
+  // Only the rows numbered in `wybrane` stay, in that order; their bytes stay where they are.
+  void zostaw(const std::vector<std::size_t>& wybrane) {
+    std::vector<Wiersz> w;
+    w.reserve(wybrane.size());
+    for (std::size_t i : wybrane) w.push_back(wiersze_[i]);
+    wiersze_ = std::move(w);
+  }
+  std::size_t ile() const { return wiersze_.size(); }
   std::string_view operator[](std::size_t i) const {
-    const std::size_t od = i == 0 ? 0 : konce_[i - 1];
-    return std::string_view(bajty_).substr(od, konce_[i] - od);
+    return std::string_view(bajty_).substr(wiersze_[i].od, wiersze_[i].dlugosc);
   }
 
  private:
+  struct Wiersz {
+    std::size_t od, dlugosc;
+  };
   std::string bajty_;
-  std::vector<std::size_t> konce_;
+  std::vector<Wiersz> wiersze_;
 };
+
 using Tworzenie = std::function<void(db::Table&, const std::string&)>;
 // The documents of the old year, by number.
 using Dokumenty = std::unordered_set<long long>;
@@ -43,16 +58,24 @@ using Wybor = std::function<Wiersze(db::Table&, Dokumenty&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
-// Adds the current row of `t` to `w`.
-void dodajWiersz(Wiersze& w, db::Table& t) {
+// Makes room in `w` for every row of `t` and gives the width of a row (its fields' widths
+// together).
+std::size_t miejsceNaWiersze(Wiersze& w, db::Table& t) {
+  std::size_t szerokosc = 0;
+  for (int i = 0; i < t.fieldCount(); ++i)
+    szerokosc += static_cast<std::size_t>(t.field(i).width());
+  w.zarezerwuj(static_cast<std::size_t>(t.recordCount()), szerokosc);
+  return szerokosc;
+}
+
+// Adds the current row of `t`, of `szerokosc` bytes, to `w`.
+void dodajWiersz(Wiersze& w, db::Table& t, std::size_t szerokosc) {
   const int n = t.fieldCount();
   if (n == 0) return w.dodaj({});
   // A record's fields lie one after another: the row is taken in one piece when its first and
   // last field show it so, field by field otherwise.
   const auto pierwsze = t.rawFieldView(0), ostatnie = t.rawFieldView(n - 1);
   if (pierwsze && ostatnie) {
-    std::size_t szerokosc = 0;
-    for (int i = 0; i < n; ++i) szerokosc += static_cast<std::size_t>(t.field(i).width());
     const char* od = pierwsze->data();
     if (ostatnie->data() + ostatnie->size() == od + szerokosc)
       return w.dodaj(std::string_view(od, szerokosc));
@@ -205,12 +228,13 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
 
 Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
   Wiersze w;
+  const std::size_t szerokosc = miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   db::Field& wn = t.fieldByName("Kwota_WN");
   db::Field& ma = t.fieldByName("Kwota_MA");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t);
+    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t, szerokosc);
   }
   return w;
 }
@@ -225,15 +249,16 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
   };
   std::vector<Pozycja> p;
   Wiersze wiersze;  // the rows of p, in turn
+  const std::size_t szerokosc = miejsceNaWiersze(wiersze, t);
   db::Field& nr = t.fieldByName("SYSTEM_NR");
   db::Field& rodzaj = t.fieldByName("DokZaplata");
   db::Field& kwota = t.fieldByName("Platnosc_K");
   for (t.first(); !t.eof(); t.next()) {
     p.push_back({nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
-    dodajWiersz(wiersze, t);
+    dodajWiersz(wiersze, t, szerokosc);
     dokumenty.insert(p.back().numer);
   }
-  Wiersze w;
+  std::vector<std::size_t> niezaplacone;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].rodzaj != "DOKUMENT") continue;
     core::Currency zaplacono;
@@ -241,17 +266,19 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
     for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
       if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
     if (zaplacono == p[i].kwota) continue;
-    for (std::size_t j = i; j < koniec; ++j) w.dodaj(wiersze[j]);
+    for (std::size_t j = i; j < koniec; ++j) niezaplacone.push_back(j);
   }
-  return w;
+  wiersze.zostaw(niezaplacone);
+  return wiersze;
 }
 
 Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty) {
   Wiersze w;
+  const std::size_t szerokosc = miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    dodajWiersz(w, t);
+    dodajWiersz(w, t, szerokosc);
   }
   return w;
 }

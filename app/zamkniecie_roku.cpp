@@ -1,5 +1,6 @@
 #include "app/zamkniecie_roku.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -8,11 +9,12 @@
 #include "data/katalog.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
-#include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/append_batch.h"
+#include "platform/dbase/flush_batch.h"
+#include "platform/dbase/schema.h"
 
 namespace {
 
@@ -49,7 +51,6 @@ class Wiersze {
   std::vector<Wiersz> wiersze_;
 };
 
-using Tworzenie = std::function<void(db::Table&, const std::string&)>;
 // The documents of the old year, by number.
 using Dokumenty = std::unordered_set<long long>;
 // Walks the open old-year table, noting the document of every row, and gives the rows to
@@ -104,7 +105,6 @@ struct Przeniesienie {
   std::string cel;     // new-year file name
   bool kopiaZrodla;    // a ".DBA" copy of the source first
   std::string indeks;  // source order ("" file order)
-  Tworzenie utworz;
   Wybor wybierz;
   std::string czyszczonePole;  // emptied in every carried row ("" none)
 };
@@ -118,6 +118,14 @@ struct Krok {
   // since then goes too, not only the rows of the documents still there.
   Dokumenty dokumentyStaregoRoku;
   std::size_t kopieOd, kopieDo;  // its safety copies in the closing's batch of copies
+  bool nowyCel;                  // the new-year table is not there yet
+};
+
+// A new-year table carried into, held open until its flush is waited for.
+struct Cel {
+  db::Table tabela{"cel"};
+  std::optional<OtwartaTabela> otwarta;
+  std::string blad;
 };
 
 // The step of `p` with the safety copies it needs added to `kopie`; none when its source is
@@ -126,7 +134,14 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
                               std::vector<std::pair<std::string, std::string>>& kopie,
                               WynikZamknieciaRoku& wynik) {
   if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return std::nullopt;
-  Krok k{&p, nazwaPliku(folder, p.zrodlo), nazwaPliku(folder, p.cel), "", {}, kopie.size(), 0};
+  Krok k{&p,
+         nazwaPliku(folder, p.zrodlo),
+         nazwaPliku(folder, p.cel),
+         "",
+         {},
+         kopie.size(),
+         0,
+         !core::fileExistsIgnoreCase(folder, p.cel)};
   k.blad = kBladZamkniecia + folder + k.plikCelu;
   try {
     const std::string kopiaZrodla = core::changeExtension(k.plikZrodla, ".DBA");
@@ -148,14 +163,18 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
   // Rows of the new year stay: the table is appended to, after a copy of what it holds now (a
   // copy made by a former run of the closing is kept as the older one).
   const std::string kopiaCelu = core::changeExtension(k.plikCelu, ".DBA");
-  if (core::fileExistsIgnoreCase(folder, p.cel) && !core::fileExistsIgnoreCase(folder, kopiaCelu))
+  if (!k.nowyCel && !core::fileExistsIgnoreCase(folder, kopiaCelu))
     kopie.emplace_back(folder + k.plikCelu, folder + kopiaCelu);
   k.kopieDo = kopie.size();
   return k;
 }
 
-void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
+// Carries the rows of step `k` into its new-year table, there by now, which `c` holds open
+// afterwards with its flush in `splukanie`.
+void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& splukanie,
+              WynikZamknieciaRoku& wynik) {
   const Przeniesienie& p = *k.p;
+  c.blad = k.blad;
   try {
     Wiersze doPrzeniesienia;
     std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
@@ -169,17 +188,13 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
       doPrzeniesienia = p.wybierz(zrodlo, k.dokumentyStaregoRoku);
       for (int i = 0; i < zrodlo.fieldCount(); ++i) szerokosci.push_back(zrodlo.field(i).width());
     }
-    db::Table cel("cel");
+    db::Table& cel = c.tabela;
     cel.setFolder(folder);
-    if (core::fileExistsIgnoreCase(folder, p.cel)) {
-      cel.setTableName(k.plikCelu);
+    cel.setTableName(nazwaPliku(folder, p.cel));
+    if (!k.nowyCel)
       wynik.dopisane.push_back(folder + k.plikCelu + "  (kopia:  " + folder +
                                nazwaPliku(folder, core::changeExtension(k.plikCelu, ".DBA")) + ")");
-    } else {
-      p.utworz(cel, p.cel);
-      cel.setTableName(p.cel);
-    }
-    OtwartaTabela nowa(cel);
+    c.otwarta.emplace(cel);
     const int pominiete = p.czyszczonePole.empty() ? -1 : cel.fieldByName(p.czyszczonePole).index();
     // What a former run carried for a document of the old year gives way to the document's
     // rows as they stand now (paid off or deleted meanwhile: none); the new year's own rows
@@ -219,9 +234,12 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
     }
     partia.end();
     // On disk before the open period moves: a power failure after the move must not find the
-    // new year without the rows it carried.
-    cel.flush();
+    // new year without the rows it carried. The writes start now, beside the next table's
+    // work; the closing waits for them with the calendar's.
+    cel.flushIn(splukanie);
+    splukanie.start();
   } catch (const std::exception&) {
+    c.otwarta.reset();
     wynik.bledy.push_back(k.blad);
   }
 }
@@ -315,14 +333,13 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   wynik.nowyRok = std::to_string(core::strToIntDef(rok, 0) + 1);
   const std::string& nowy = wynik.nowyRok;
   const Przeniesienie kroki[] = {
-      {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", utworzRozrachunki,
-       otwarteRozrachunki, "ZnakWyboru"},
-      {"K_PD", "K_PD" + rok + ".DBF", "K_PD" + nowy + ".dBF", true, "Ind_SYSTEM", utworzKorektePD,
+      {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", otwarteRozrachunki,
+       "ZnakWyboru"},
+      {"K_PD", "K_PD" + rok + ".DBF", "K_PD" + nowy + ".dBF", true, "Ind_SYSTEM",
        niezaplaconeDokumenty, ""},
-      {"KVAT", "KVAT" + rok + ".DBF", "KVAT" + nowy + ".dBF", true, "Ind_SYSTEM", utworzKorekteVAT,
+      {"KVAT", "KVAT" + rok + ".DBF", "KVAT" + nowy + ".dBF", true, "Ind_SYSTEM",
        niezaplaconeDokumenty, ""},
-      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", utworzMetodeKasowa,
-       wszystkie, ""},
+      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", wszystkie, ""},
   };
   // The safety copies first, all of them whole on disk before any table changes.
   std::vector<std::pair<std::string, std::string>> kopie;
@@ -330,19 +347,55 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   for (const Przeniesienie& p : kroki)
     if (auto k = przygotuj(folder, p, kopie, wynik)) doPrzeniesienia.push_back(std::move(*k));
   const std::size_t gotowe = kopie.empty() ? 0 : kopiujBazy(kopie);
+  std::erase_if(doPrzeniesienia, [&](const Krok& k) {
+    const bool bezKopii = k.kopieDo > k.kopieOd && k.kopieDo > gotowe;
+    if (bezKopii) wynik.bledy.push_back(k.blad);
+    return bezKopii;
+  });
+  // The new year's tables that are not there yet, the calendar among them, are made in one
+  // batch, each empty and whole under its name before rows go into any of them.
+  const OpisTabeli& opisKalendarza = opisTabeli("LPDNIROB");
+  std::vector<db::NewTable> nowe;
+  for (const Krok& k : doPrzeniesienia)
+    if (k.nowyCel) {
+      const OpisTabeli& opis = opisTabeli(k.p->tabela);
+      nowe.push_back({folder + k.p->cel, opis.pola, opis.indeksy});
+    }
+  if (!core::fileExistsIgnoreCase(folder, opisKalendarza.plik))
+    nowe.push_back({folder + opisKalendarza.plik, opisKalendarza.pola, opisKalendarza.indeksy});
+  try {
+    if (!nowe.empty()) db::createTables(nowe);
+  } catch (const std::exception&) {
+    // A table that did not take its name is not carried into; those made stay for a rerun.
+  }
+  std::deque<Cel> cele;
+  db::FlushBatch splukanie;
   for (Krok& k : doPrzeniesienia) {
-    if (k.kopieDo > k.kopieOd && k.kopieDo > gotowe)
-      wynik.bledy.push_back(k.blad);
+    if (core::fileExistsIgnoreCase(folder, k.p->cel))
+      przenies(folder, k, cele.emplace_back(), splukanie, wynik);
     else
-      przenies(folder, k, wynik);
+      wynik.bledy.push_back(k.blad);
   }
   try {
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);
     wynik.dniWolneZaSwieta = utworzKalendarzDniRoboczych(kalendarz, nowy, true);
   } catch (const std::exception&) {
-    wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, "LPDNIROB.dBF"));
+    wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, opisKalendarza.plik));
   }
+  // Every carried table on disk, with the calendar, before the open period moves.
+  try {
+    splukanie.wait();
+  } catch (const db::Error& e) {
+    bool nazwany = false;
+    for (Cel& c : cele)
+      if (c.otwarta && c.tabela.path() == e.file()) {
+        wynik.bledy.push_back(c.blad);
+        nazwany = true;
+      }
+    if (!nazwany) wynik.bledy.push_back(kBladZamkniecia + e.file());
+  }
+  cele.clear();
   if (!wynik.bledy.empty()) return wynik;
 
   // Last of all the open period moves, and only from December of this year.

@@ -1,5 +1,6 @@
 #include "app/zamkniecie_roku.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -8,11 +9,12 @@
 #include "data/katalog.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
-#include "data/tworzenie_ksiegowosc.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/append_batch.h"
+#include "platform/dbase/flush_batch.h"
+#include "platform/dbase/schema.h"
 
 namespace {
 
@@ -20,21 +22,35 @@ namespace {
 // all held in one string.
 class Wiersze {
  public:
-  void dodaj(std::string_view wiersz) {
-    bajty_ += wiersz;
-    konce_.push_back(bajty_.size());
+  // Room for `ile` rows of `szerokosc` bytes, so that a table's rows are copied in once.
+  void zarezerwuj(std::size_t ile, std::size_t szerokosc) {
+    bajty_.reserve(ile * szerokosc);
+    wiersze_.reserve(ile);
   }
-  std::size_t ile() const { return konce_.size(); }
+  void dodaj(std::string_view wiersz) {
+    wiersze_.push_back({bajty_.size(), wiersz.size()});
+    bajty_ += wiersz;
+  }
+  // Only the rows numbered in `wybrane` stay, in that order; their bytes stay where they are.
+  void zostaw(const std::vector<std::size_t>& wybrane) {
+    std::vector<Wiersz> w;
+    w.reserve(wybrane.size());
+    for (std::size_t i : wybrane) w.push_back(wiersze_[i]);
+    wiersze_ = std::move(w);
+  }
+  std::size_t ile() const { return wiersze_.size(); }
   std::string_view operator[](std::size_t i) const {
-    const std::size_t od = i == 0 ? 0 : konce_[i - 1];
-    return std::string_view(bajty_).substr(od, konce_[i] - od);
+    return std::string_view(bajty_).substr(wiersze_[i].od, wiersze_[i].dlugosc);
   }
 
  private:
+  struct Wiersz {
+    std::size_t od, dlugosc;
+  };
   std::string bajty_;
-  std::vector<std::size_t> konce_;
+  std::vector<Wiersz> wiersze_;
 };
-using Tworzenie = std::function<void(db::Table&, const std::string&)>;
+
 // The documents of the old year, by number.
 using Dokumenty = std::unordered_set<long long>;
 // Walks the open old-year table, noting the document of every row, and gives the rows to
@@ -43,16 +59,24 @@ using Wybor = std::function<Wiersze(db::Table&, Dokumenty&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
-// Adds the current row of `t` to `w`.
-void dodajWiersz(Wiersze& w, db::Table& t) {
+// Makes room in `w` for every row of `t` and gives the width of a row (its fields' widths
+// together).
+std::size_t miejsceNaWiersze(Wiersze& w, db::Table& t) {
+  std::size_t szerokosc = 0;
+  for (int i = 0; i < t.fieldCount(); ++i)
+    szerokosc += static_cast<std::size_t>(t.field(i).width());
+  w.zarezerwuj(static_cast<std::size_t>(t.recordCount()), szerokosc);
+  return szerokosc;
+}
+
+// Adds the current row of `t`, of `szerokosc` bytes, to `w`.
+void dodajWiersz(Wiersze& w, db::Table& t, std::size_t szerokosc) {
   const int n = t.fieldCount();
   if (n == 0) return w.dodaj({});
   // A record's fields lie one after another: the row is taken in one piece when its first and
   // last field show it so, field by field otherwise.
   const auto pierwsze = t.rawFieldView(0), ostatnie = t.rawFieldView(n - 1);
   if (pierwsze && ostatnie) {
-    std::size_t szerokosc = 0;
-    for (int i = 0; i < n; ++i) szerokosc += static_cast<std::size_t>(t.field(i).width());
     const char* od = pierwsze->data();
     if (ostatnie->data() + ostatnie->size() == od + szerokosc)
       return w.dodaj(std::string_view(od, szerokosc));
@@ -81,7 +105,6 @@ struct Przeniesienie {
   std::string cel;     // new-year file name
   bool kopiaZrodla;    // a ".DBA" copy of the source first
   std::string indeks;  // source order ("" file order)
-  Tworzenie utworz;
   Wybor wybierz;
   std::string czyszczonePole;  // emptied in every carried row ("" none)
 };
@@ -95,6 +118,14 @@ struct Krok {
   // since then goes too, not only the rows of the documents still there.
   Dokumenty dokumentyStaregoRoku;
   std::size_t kopieOd, kopieDo;  // its safety copies in the closing's batch of copies
+  bool nowyCel;                  // the new-year table is not there yet
+};
+
+// A new-year table carried into, held open until its flush is waited for.
+struct Cel {
+  db::Table tabela{"cel"};
+  std::optional<OtwartaTabela> otwarta;
+  std::string blad;
 };
 
 // The step of `p` with the safety copies it needs added to `kopie`; none when its source is
@@ -103,7 +134,14 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
                               std::vector<std::pair<std::string, std::string>>& kopie,
                               WynikZamknieciaRoku& wynik) {
   if (!core::fileExistsIgnoreCase(folder, p.zrodlo)) return std::nullopt;
-  Krok k{&p, nazwaPliku(folder, p.zrodlo), nazwaPliku(folder, p.cel), "", {}, kopie.size(), 0};
+  Krok k{&p,
+         nazwaPliku(folder, p.zrodlo),
+         nazwaPliku(folder, p.cel),
+         "",
+         {},
+         kopie.size(),
+         0,
+         !core::fileExistsIgnoreCase(folder, p.cel)};
   k.blad = kBladZamkniecia + folder + k.plikCelu;
   try {
     const std::string kopiaZrodla = core::changeExtension(k.plikZrodla, ".DBA");
@@ -125,14 +163,18 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
   // Rows of the new year stay: the table is appended to, after a copy of what it holds now (a
   // copy made by a former run of the closing is kept as the older one).
   const std::string kopiaCelu = core::changeExtension(k.plikCelu, ".DBA");
-  if (core::fileExistsIgnoreCase(folder, p.cel) && !core::fileExistsIgnoreCase(folder, kopiaCelu))
+  if (!k.nowyCel && !core::fileExistsIgnoreCase(folder, kopiaCelu))
     kopie.emplace_back(folder + k.plikCelu, folder + kopiaCelu);
   k.kopieDo = kopie.size();
   return k;
 }
 
-void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
+// Carries the rows of step `k` into its new-year table, there by now, which `c` holds open
+// afterwards with its flush in `splukanie`.
+void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& splukanie,
+              WynikZamknieciaRoku& wynik) {
   const Przeniesienie& p = *k.p;
+  c.blad = k.blad;
   try {
     Wiersze doPrzeniesienia;
     std::vector<int> szerokosci;  // of the source's fields, which the rows are cut by
@@ -146,17 +188,13 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
       doPrzeniesienia = p.wybierz(zrodlo, k.dokumentyStaregoRoku);
       for (int i = 0; i < zrodlo.fieldCount(); ++i) szerokosci.push_back(zrodlo.field(i).width());
     }
-    db::Table cel("cel");
+    db::Table& cel = c.tabela;
     cel.setFolder(folder);
-    if (core::fileExistsIgnoreCase(folder, p.cel)) {
-      cel.setTableName(k.plikCelu);
+    cel.setTableName(nazwaPliku(folder, p.cel));
+    if (!k.nowyCel)
       wynik.dopisane.push_back(folder + k.plikCelu + "  (kopia:  " + folder +
                                nazwaPliku(folder, core::changeExtension(k.plikCelu, ".DBA")) + ")");
-    } else {
-      p.utworz(cel, p.cel);
-      cel.setTableName(p.cel);
-    }
-    OtwartaTabela nowa(cel);
+    c.otwarta.emplace(cel);
     const int pominiete = p.czyszczonePole.empty() ? -1 : cel.fieldByName(p.czyszczonePole).index();
     // What a former run carried for a document of the old year gives way to the document's
     // rows as they stand now (paid off or deleted meanwhile: none); the new year's own rows
@@ -196,21 +234,25 @@ void przenies(const std::string& folder, Krok& k, WynikZamknieciaRoku& wynik) {
     }
     partia.end();
     // On disk before the open period moves: a power failure after the move must not find the
-    // new year without the rows it carried.
-    cel.flush();
+    // new year without the rows it carried. The writes start now, beside the next table's
+    // work; the closing waits for them with the calendar's.
+    cel.flushIn(splukanie);
+    splukanie.start();
   } catch (const std::exception&) {
+    c.otwarta.reset();
     wynik.bledy.push_back(k.blad);
   }
 }
 
 Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
   Wiersze w;
+  const std::size_t szerokosc = miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   db::Field& wn = t.fieldByName("Kwota_WN");
   db::Field& ma = t.fieldByName("Kwota_MA");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t);
+    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t, szerokosc);
   }
   return w;
 }
@@ -225,15 +267,16 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
   };
   std::vector<Pozycja> p;
   Wiersze wiersze;  // the rows of p, in turn
+  const std::size_t szerokosc = miejsceNaWiersze(wiersze, t);
   db::Field& nr = t.fieldByName("SYSTEM_NR");
   db::Field& rodzaj = t.fieldByName("DokZaplata");
   db::Field& kwota = t.fieldByName("Platnosc_K");
   for (t.first(); !t.eof(); t.next()) {
     p.push_back({nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
-    dodajWiersz(wiersze, t);
+    dodajWiersz(wiersze, t, szerokosc);
     dokumenty.insert(p.back().numer);
   }
-  Wiersze w;
+  std::vector<std::size_t> niezaplacone;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].rodzaj != "DOKUMENT") continue;
     core::Currency zaplacono;
@@ -241,17 +284,19 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
     for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
       if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
     if (zaplacono == p[i].kwota) continue;
-    for (std::size_t j = i; j < koniec; ++j) w.dodaj(wiersze[j]);
+    for (std::size_t j = i; j < koniec; ++j) niezaplacone.push_back(j);
   }
-  return w;
+  wiersze.zostaw(niezaplacone);
+  return wiersze;
 }
 
 Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty) {
   Wiersze w;
+  const std::size_t szerokosc = miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    dodajWiersz(w, t);
+    dodajWiersz(w, t, szerokosc);
   }
   return w;
 }
@@ -287,14 +332,13 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   wynik.nowyRok = std::to_string(core::strToIntDef(rok, 0) + 1);
   const std::string& nowy = wynik.nowyRok;
   const Przeniesienie kroki[] = {
-      {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", utworzRozrachunki,
-       otwarteRozrachunki, "ZnakWyboru"},
-      {"K_PD", "K_PD" + rok + ".DBF", "K_PD" + nowy + ".dBF", true, "Ind_SYSTEM", utworzKorektePD,
+      {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", otwarteRozrachunki,
+       "ZnakWyboru"},
+      {"K_PD", "K_PD" + rok + ".DBF", "K_PD" + nowy + ".dBF", true, "Ind_SYSTEM",
        niezaplaconeDokumenty, ""},
-      {"KVAT", "KVAT" + rok + ".DBF", "KVAT" + nowy + ".dBF", true, "Ind_SYSTEM", utworzKorekteVAT,
+      {"KVAT", "KVAT" + rok + ".DBF", "KVAT" + nowy + ".dBF", true, "Ind_SYSTEM",
        niezaplaconeDokumenty, ""},
-      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", utworzMetodeKasowa,
-       wszystkie, ""},
+      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", wszystkie, ""},
   };
   // The safety copies first, all of them whole on disk before any table changes.
   std::vector<std::pair<std::string, std::string>> kopie;
@@ -302,19 +346,55 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   for (const Przeniesienie& p : kroki)
     if (auto k = przygotuj(folder, p, kopie, wynik)) doPrzeniesienia.push_back(std::move(*k));
   const std::size_t gotowe = kopie.empty() ? 0 : kopiujBazy(kopie);
+  std::erase_if(doPrzeniesienia, [&](const Krok& k) {
+    const bool bezKopii = k.kopieDo > k.kopieOd && k.kopieDo > gotowe;
+    if (bezKopii) wynik.bledy.push_back(k.blad);
+    return bezKopii;
+  });
+  // The new year's tables that are not there yet, the calendar among them, are made in one
+  // batch, each empty and whole under its name before rows go into any of them.
+  const OpisTabeli& opisKalendarza = opisTabeli("LPDNIROB");
+  std::vector<db::NewTable> nowe;
+  for (const Krok& k : doPrzeniesienia)
+    if (k.nowyCel) {
+      const OpisTabeli& opis = opisTabeli(k.p->tabela);
+      nowe.push_back({folder + k.p->cel, opis.pola, opis.indeksy});
+    }
+  if (!core::fileExistsIgnoreCase(folder, opisKalendarza.plik))
+    nowe.push_back({folder + opisKalendarza.plik, opisKalendarza.pola, opisKalendarza.indeksy});
+  try {
+    if (!nowe.empty()) db::createTables(nowe);
+  } catch (const std::exception&) {
+    // A table that did not take its name is not carried into; those made stay for a rerun.
+  }
+  std::deque<Cel> cele;
+  db::FlushBatch splukanie;
   for (Krok& k : doPrzeniesienia) {
-    if (k.kopieDo > k.kopieOd && k.kopieDo > gotowe)
-      wynik.bledy.push_back(k.blad);
+    if (core::fileExistsIgnoreCase(folder, k.p->cel))
+      przenies(folder, k, cele.emplace_back(), splukanie, wynik);
     else
-      przenies(folder, k, wynik);
+      wynik.bledy.push_back(k.blad);
   }
   try {
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);
     wynik.dniWolneZaSwieta = utworzKalendarzDniRoboczych(kalendarz, nowy, true);
   } catch (const std::exception&) {
-    wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, "LPDNIROB.dBF"));
+    wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, opisKalendarza.plik));
   }
+  // Every carried table on disk, with the calendar, before the open period moves.
+  try {
+    splukanie.wait();
+  } catch (const db::Error& e) {
+    bool nazwany = false;
+    for (Cel& c : cele)
+      if (c.otwarta && c.tabela.path() == e.file()) {
+        wynik.bledy.push_back(c.blad);
+        nazwany = true;
+      }
+    if (!nazwany) wynik.bledy.push_back(kBladZamkniecia + e.file());
+  }
+  cele.clear();
   if (!wynik.bledy.empty()) return wynik;
 
   // Last of all the open period moves, and only from December of this year.

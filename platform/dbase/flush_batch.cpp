@@ -15,9 +15,8 @@ void FlushBatch::add(int fd, bool dataOnly, std::string path, std::string what) 
 }
 
 void FlushBatch::start() {
-  if (started_) return;
-  started_ = true;
-  for (const Item& item : items_) sync_file_range(item.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  for (; started_ < items_.size(); ++started_)
+    sync_file_range(items_[started_].fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void FlushBatch::wait() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -49,54 +50,90 @@ std::string errnoText(const char* what) {
 
 }  // namespace
 
+namespace {
+
+// A new table file on its way to its name: written under a hidden temporary name beside it,
+// the lock of the file it replaces held until it is in place.
+struct NewFile {
+  std::string path;  // as the caller named it, for failures
+  std::string target;
+  std::string temporary;
+  int held = -1;
+  int fd = -1;
+  bool placed = false;
+  NewFile() = default;
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  ~NewFile() {
+    if (fd >= 0) close(fd);
+    if (!temporary.empty() && !placed) unlink(temporary.c_str());
+    if (held >= 0) close(held);
+  }
+};
+
+[[noreturn]] void fail(const NewFile& f, const char* what, int error, ErrorKind kind) {
+  errno = error;
+  throw Error(f.path, errnoText(what), kind);
+}
+
+}  // namespace
+
+void createTables(const std::vector<NewTable>& tables, std::size_t* created) {
+  if (created) *created = 0;
+  for (const NewTable& t : tables) {
+    dbf::validateFields(t.fields, t.path);
+    validateIndexes(t.fields, t.indexes, t.path);
+  }
+  const mode_t mask = umask(0);
+  umask(mask);
+  std::vector<std::unique_ptr<NewFile>> made;
+  for (const NewTable& t : tables) {
+    made.push_back(std::make_unique<NewFile>());
+    NewFile& f = *made.back();
+    f.path = t.path;
+    const std::string folder = core::folderOf(t.path);
+    f.target = core::resolveFile(folder, core::fileNameOf(t.path));
+    // Refuse to replace a table that is open anywhere; hold its lock until the new file is in
+    // place.
+    f.held = lockForReplace(f.target);
+    // A hidden name ending in ".tmp", as every file written before it takes its name: what a
+    // killed program leaves behind is known as such at the next opening of the company.
+    std::string tmp = core::joinPath(folder.empty() ? "." : folder,
+                                     "." + core::fileNameOf(f.target) + ".XXXXXX.tmp");
+    f.fd = mkostemps(tmp.data(), 4, O_CLOEXEC);
+    if (f.fd < 0) fail(f, "Cannot create table", errno, writeFailureKind(errno, ErrorKind::Write));
+    f.temporary = tmp;
+    std::string bytes = dbf::buildHeader(t.fields, 0, core::Date::today());
+    bytes += static_cast<char>(dbf::kEndOfFile);
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = write(f.fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fail(f, "Cannot write table", n < 0 ? errno : ENOSPC, ErrorKind::Write);
+      done += static_cast<size_t>(n);
+    }
+    if (fchmod(f.fd, 0666 & ~mask) != 0) fail(f, "Cannot create table", errno, ErrorKind::Write);
+    // The file's writes start towards the disk now; its flush below waits for them beside
+    // the others' instead of one file after another.
+    sync_file_range(f.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  // Every new file whole on disk before the first takes its name.
+  for (auto& f : made) {
+    if (fsync(f->fd) != 0) fail(*f, "Cannot write table", errno, ErrorKind::Write);
+    const int fd = f->fd;
+    f->fd = -1;
+    if (close(fd) != 0) fail(*f, "Cannot write table", errno, ErrorKind::Write);
+  }
+  for (auto& f : made) {
+    if (rename(f->temporary.c_str(), f->target.c_str()) != 0)
+      fail(*f, "Cannot create table", errno, ErrorKind::Write);
+    f->placed = true;
+    if (created) ++*created;
+  }
+}
+
 void createTable(const std::string& path, const std::vector<FieldDef>& fields,
                  const std::vector<IndexDef>& indexes) {
-  dbf::validateFields(fields, path);
-  validateIndexes(fields, indexes, path);
-  const std::string folder = core::folderOf(path);
-  const std::string target = core::resolveFile(folder, core::fileNameOf(path));
-
-  // Refuse to replace a table that is open anywhere; hold its lock until the new file is in
-  // place.
-  int held = lockForReplace(target);
-  // A hidden name ending in ".tmp", as every file written before it takes its name: what a
-  // killed program leaves behind is known as such at the next opening of the company.
-  std::string tmp =
-      core::joinPath(folder.empty() ? "." : folder, "." + core::fileNameOf(target) + ".XXXXXX.tmp");
-  int fd = mkostemps(tmp.data(), 4, O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (held >= 0) close(held);
-    errno = error;
-    throw Error(path, errnoText("Cannot create table"), writeFailureKind(error, ErrorKind::Write));
-  }
-  std::string bytes = dbf::buildHeader(fields, 0, core::Date::today());
-  bytes += static_cast<char>(dbf::kEndOfFile);
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += n;
-  }
-  mode_t mask = umask(0);
-  umask(mask);
-  std::string failure;
-  if (!ok)
-    failure = errnoText("Cannot write table");
-  else if (fchmod(fd, 0666 & ~mask) != 0)
-    failure = errnoText("Cannot create table");
-  else if (fsync(fd) != 0)
-    failure = errnoText("Cannot write table");
-  close(fd);
-  if (failure.empty() && rename(tmp.c_str(), target.c_str()) != 0)
-    failure = errnoText("Cannot create table");
-  if (!failure.empty()) unlink(tmp.c_str());
-  if (held >= 0) close(held);
-  if (!failure.empty()) throw Error(path, failure, ErrorKind::Write);
+  createTables({{path, fields, indexes}});
 }
 
 }  // namespace db

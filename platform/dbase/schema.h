@@ -1,5 +1,6 @@
 #pragma once
 // Field and index definitions from which tables are created.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,18 @@ int recordLength(const std::vector<FieldDef>& fields);
 // name), with the given fields and index tags, empty. Throws db::Error.
 void createTable(const std::string& path, const std::vector<FieldDef>& fields,
                  const std::vector<IndexDef>& indexes = {});
+
+// A table to create: where, its fields and its index tags.
+struct NewTable {
+  std::string path;
+  std::vector<FieldDef> fields;
+  std::vector<IndexDef> indexes;
+};
+// Creates each table as createTable does, their flushes waited for together: every new file is
+// written, and its writes started, before the first is flushed, all are flushed before the
+// first takes its name, then they take their names in turn. A failure throws db::Error naming
+// its table; the tables that had taken their names by then (counted in `created`, when given)
+// stay, the others are not created.
+void createTables(const std::vector<NewTable>& tables, std::size_t* created = nullptr);
 
 }  // namespace db

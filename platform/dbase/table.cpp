@@ -159,11 +159,10 @@ struct Table::Impl {
         }
         return gone;
       };
-      const auto gone = detail::eachHalf(seen, kRowsReadBeside, std::uint32_t{0},
-                                         [&](size_t from, size_t to) {
-                                           return read(static_cast<std::uint32_t>(from) + 1,
-                                                       static_cast<std::uint32_t>(to));
-                                         });
+      const auto gone =
+          detail::eachHalf(seen, kRowsReadBeside, std::uint32_t{0}, [&](size_t from, size_t to) {
+            return read(static_cast<std::uint32_t>(from) + 1, static_cast<std::uint32_t>(to));
+          });
       deleted = gone[0] + gone[1];
       r = seen + 1;
     }
@@ -1616,6 +1615,10 @@ TableFile* Table::openFile() const {
 
 void Table::flush() {
   if (impl_->file) impl_->file->flush();
+}
+
+void Table::flushIn(FlushBatch& batch) {
+  if (impl_->file) impl_->file->startFlush(batch);
 }
 
 void MasterLink::beginBatch(Table& t) {

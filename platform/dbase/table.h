@@ -9,6 +9,7 @@
 
 namespace db {
 
+class FlushBatch;
 class TableFile;  // the open file, its indexes and locks
 struct MasterLink;
 
@@ -123,6 +124,9 @@ class Table : public DataSet {
   int recordSize() const;
   // Makes the posted writes durable.
   void flush();
+  // The same within `batch`, beside other files: the writes go to the file now, and the
+  // batch's wait() makes them durable (the table stays open until then).
+  void flushIn(FlushBatch& batch);
 
   std::string rawField(int index) const override;
   void setRawField(int index, std::string_view bytes) override;

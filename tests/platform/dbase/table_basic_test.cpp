@@ -1,7 +1,9 @@
 // Creating tables, the file layout we write, reading and writing every kind of field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -83,6 +85,66 @@ TEST(DbaseFile, CreateRejectsBadDefinitions) {
     EXPECT_THROW(db::createTable(folder.file("ZLA.DBF"), fields), db::Error);
   EXPECT_THROW(db::createTable(folder.file("ZLA.DBF"), people(), {{"IX", "BRAK"}}), db::Error);
   EXPECT_FALSE(core::fileExists(folder.file("ZLA.DBF")));
+}
+
+// A batch makes every table (one of them over an existing file) and leaves no temporary file;
+// a table that cannot be made (its file open elsewhere, a bad definition) fails the batch
+// naming it before any table of the batch takes its name.
+TEST(DbaseFile, CreateTablesMakesAllOrNoneOfThem) {
+  const auto namesIn = [](const fixtures::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  {
+    fixtures::TempFolder folder;
+    makePeople(folder, {{1, "A", {}}}, "osoby.dbf");
+    std::size_t created = 0;
+    db::createTables({{folder.file("OSOBY.DBF"), people(), {}},
+                      {folder.file("WSZYSTKO.DBF"), everyKind(), {}},
+                      {folder.file("R.DBF"), {db::FieldDef::character("A", 3)}, {}}},
+                     &created);
+    EXPECT_EQ(created, 3u);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"R.DBF", "WSZYSTKO.DBF", "osoby.dbf"}));
+    for (const auto& [file, fields] : {std::pair<const char*, std::size_t>{"Osoby.dbf", 3},
+                                       std::pair<const char*, std::size_t>{"WSZYSTKO.DBF", 8},
+                                       std::pair<const char*, std::size_t>{"R.DBF", 1}}) {
+      db::Table t;
+      openTable(t, folder, file);
+      EXPECT_EQ(t.recordCount(), 0) << file;
+      EXPECT_EQ(t.fieldCount(), static_cast<int>(fields)) << file;
+    }
+  }
+  for (bool heldOpen : {true, false}) {
+    SCOPED_TRACE(heldOpen ? "a table open elsewhere" : "a bad definition");
+    fixtures::TempFolder folder;
+    makePeople(folder, {{1, "A", {}}, {2, "B", {}}}, "OSOBY.DBF");
+    db::Table other;
+    if (heldOpen) openTable(other, folder, "OSOBY.DBF");
+    const std::vector<db::FieldDef> second =
+        heldOpen ? people() : std::vector<db::FieldDef>{db::FieldDef::character("A", 0)};
+    std::size_t created = 9;
+    try {
+      db::createTables({{folder.file("NOWA.DBF"), people(), {}},
+                        {folder.file("OSOBY.DBF"), second, {}},
+                        {folder.file("TRZECIA.DBF"), people(), {}}},
+                       &created);
+      ADD_FAILURE() << "the batch went through";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.file(), folder.file("OSOBY.DBF"));
+      if (heldOpen) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Locked);
+      }
+    }
+    EXPECT_EQ(created, 0u);
+    other.close();
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"OSOBY.DBF"}));
+    db::Table t;
+    openTable(t, folder, "OSOBY.DBF");
+    EXPECT_EQ(t.recordCount(), 2);
+  }
 }
 
 TEST(DbaseFile, CreateReplacesAFileWhateverItsCase) {
@@ -362,7 +424,8 @@ TEST(DbaseFields, FormatsApplyToDisplayAndEditText) {
   EXPECT_EQ(t.fieldByName("KWOTA").asString(), "1234,567");
   // A fraction keeps its zero before the comma in the box (a rate of 0,8358 zł / km).
   t.setFieldFormat("kwota", ",0.0000;", "#.####;");
-  for (auto [surowa, tekst] : {std::pair{std::int64_t(8358), "0,8358"}, {std::int64_t(-5000), "-0,5"}}) {
+  for (auto [surowa, tekst] :
+       {std::pair{std::int64_t(8358), "0,8358"}, {std::int64_t(-5000), "-0,5"}}) {
     t.edit();
     t.fieldByName("KWOTA").setAsCurrency(core::Currency::fromRaw(surowa));
     EXPECT_EQ(t.fieldByName("KWOTA").editText(), tekst);

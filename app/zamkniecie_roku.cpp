@@ -408,6 +408,8 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     konfig->fieldByName("MIESIAC").setAsString("01");
     konfig->fieldByName("ROK").setAsString(nowy);
     konfig.zapisz();
+    // The closing is reported done only once the new open period is on the disk.
+    konfig->flush();
     wynik.zamkniety = true;
   } catch (const std::exception&) {
     wynik.bladKonfiguracji = true;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -124,6 +125,7 @@ void replaceFile(const std::string& path, Fill fill) {
   if (::rename(temporary.path().c_str(), path.c_str()) != 0)
     throw FileError(path, "cannot replace (" + errorText(errno) + ")");
   temporary.release();
+  syncFoldersOf({path});
 }
 
 }  // namespace
@@ -323,6 +325,20 @@ void copyFiles(const std::vector<std::pair<std::string, std::string>>& copies,
       throw FileError(copies[i].second, "cannot replace (" + errorText(errno) + ")");
     c.temporary->release();
     if (placed) ++*placed;
+  }
+  std::vector<std::string> targets;
+  for (const auto& c : copies) targets.push_back(c.second);
+  syncFoldersOf(targets);
+}
+
+void syncFoldersOf(const std::vector<std::string>& paths) {
+  std::vector<std::string> folders;
+  for (const std::string& p : paths) {
+    const std::string folder = folderOf(p).empty() ? "." : folderOf(p);
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
+    folders.push_back(folder);
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
   }
 }
 

@@ -57,10 +57,16 @@ std::uintmax_t freeSpace(const std::string& path);
 // removes the partial copy on any failure; throws FileError.
 void copyFile(const std::string& from, const std::string& to);
 // Copies each (from, to) pair as copyFile does, their flushes waited for together: every copy
-// is written and flushed before the first takes its name, then they take their names in turn.
+// is written and flushed before the first takes its name, then they take their names in turn
+// and the names are flushed with their folders.
 // Throws FileError; `placed`, when given, counts the copies that had taken their names by then.
 void copyFiles(const std::vector<std::pair<std::string, std::string>>& copies,
                std::size_t* placed = nullptr);
+// Makes the names renames gave in the folders of `paths` durable: a new name lives in its
+// folder's own blocks, which flushing the file does not write. Each folder is flushed once. Best
+// effort: a file system that cannot flush a folder (some removable or network ones) has no more
+// to give, and the files themselves are already on the disk.
+void syncFoldersOf(const std::vector<std::string>& paths);
 // Removes a file; true when it existed.
 bool removeFile(const std::string& path);
 void renameFile(const std::string& from, const std::string& to);

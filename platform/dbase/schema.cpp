@@ -123,12 +123,16 @@ void createTables(const std::vector<NewTable>& tables, std::size_t* created) {
     f->fd = -1;
     if (close(fd) != 0) fail(*f, "Cannot write table", errno, ErrorKind::Write);
   }
+  std::vector<std::string> names;
   for (auto& f : made) {
     if (rename(f->temporary.c_str(), f->target.c_str()) != 0)
       fail(*f, "Cannot create table", errno, ErrorKind::Write);
     f->placed = true;
+    names.push_back(f->target);
     if (created) ++*created;
   }
+  // The new names on the disk too, before anything relies on the tables being there.
+  core::syncFoldersOf(names);
 }
 
 void createTable(const std::string& path, const std::vector<FieldDef>& fields,

@@ -19,12 +19,8 @@ core::Currency pole(db::DataSet& d, const std::string& nazwa) {
 
 }  // namespace
 
-int liczbaDniMiesiaca(const std::string& rok, const std::string& miesiac) {
-  const long long r = core::strToIntDef(obcieteKartyCzasu(rok), 0);
-  const std::string m = obcieteKartyCzasu(miesiac);
-  if (m == "02") return core::Date::isLeapYear(static_cast<int>(r)) ? 29 : 28;
-  if (m == "04" || m == "06" || m == "09" || m == "11") return 30;
-  return 31;
+int liczbaDniMiesiaca(core::Period okres) {
+  return okres.isMonth() ? core::Date::daysInMonth(okres.year(), okres.month()) : 31;
 }
 
 std::string dzienKarty(int dzien) {
@@ -40,11 +36,11 @@ core::Currency wymiarCzasuPracy(const std::string& licznik, const std::string& m
 
 void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataSet& robocze,
                               db::DataSet& dawca, core::Currency dieta, core::Currency minimalna,
-                              const std::string& rok, const std::string& miesiac) {
+                              core::Period okres) {
   using core::Currency;
-  const int n = liczbaDniMiesiaca(rok, miesiac);
-  karta.fieldByName("LpRok").setAsString(rok);
-  karta.fieldByName("LpMiesiac").setAsString(miesiac);
+  const int n = liczbaDniMiesiaca(okres);
+  karta.fieldByName("LpRok").setAsString(okres.yearText());
+  karta.fieldByName("LpMiesiac").setAsString(okres.monthText());
   karta.fieldByName("NrPracowni").setAsInteger(biorca.fieldByName("NrPracowni").asInteger());
   karta.fieldByName("Nazwisko").setAsString(biorca.fieldByName("Nazwisko").asString());
   karta.fieldByName("PierwszeIm").setAsString(biorca.fieldByName("PierwszeIm").asString());
@@ -58,10 +54,8 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
   const core::Date zwolnienie = biorca.fieldByName("Zwolnienie").asDate();
 
   Currency h;  // the month's full-time hours, employed or not
-  const int r = static_cast<int>(core::strToIntDef(obcieteKartyCzasu(rok), 0));
-  const int m = static_cast<int>(core::strToIntDef(obcieteKartyCzasu(miesiac), 0));
-  const bool jestMiesiac = core::Date::isValid(r, m, 1);
-  const core::Date pierwszy = jestMiesiac ? core::Date::fromYmd(r, m, 1) : core::Date{};
+  const bool jestMiesiac = okres.isMonth();
+  const core::Date pierwszy = okres.firstDay();
   if (jestMiesiac && robocze.locate("DzienWRoku", {pierwszy})) {
     Currency plan, praca;
     for (int d = 1; d <= n; ++d) {

@@ -8,23 +8,25 @@
 #include "data/symbole_nieobecnosci.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 
-// The number of days of month "01".."12" of year "yyyy" (29 in February of a leap year).
-int liczbaDniMiesiaca(const std::string& rok, const std::string& miesiac);
+// The number of days of the month `okres` (29 in February of a leap year); 31 when it is no
+// month.
+int liczbaDniMiesiaca(core::Period okres);
 // The two-digit day of the card's field names: 1 -> "01".
 std::string dzienKarty(int dzien);
 // The working-time fraction `WymPracyC1` / `WymPracyC2` kept to four decimals; 1 when either
 // is not a whole number or the divisor is 0.
 core::Currency wymiarCzasuPracy(const std::string& licznik, const std::string& mianownik);
 
-// Builds the card of `miesiac` of `rok` into the row `karta` holds in append or edit state
+// Builds the card of the month `okres` into the row `karta` holds in append or edit state
 // (not posted): `biorca` stands on the person, `robocze` (the calendar, open) is searched for
 // the month's first day and walked a row per day, `dawca` is the payer row; `dieta` and
 // `minimalna` are `DietaKwota` and `KMinimalna` of the rows valid on the month's first day.
 void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataSet& robocze,
                               db::DataSet& dawca, core::Currency dieta, core::Currency minimalna,
-                              const std::string& rok, const std::string& miesiac);
+                              core::Period okres);
 
 // The editor's rule for a day whose night hours were left: the worked hours follow from the
 // plan, the night and the absence hours unless the day carries a sickness symbol.

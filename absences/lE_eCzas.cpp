@@ -61,7 +61,7 @@ TCzasPracy_Edycja::TCzasPracy_Edycja(QWidget* rodzic) : ui::Form(rodzic) {
   setCaption("Karta ewidencji czasu pracy");
   setEnterMovesFocus(true);
   const StanProgramu& s = MKsiega();
-  liczbaDniMiesiaca = ::liczbaDniMiesiaca(s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+  liczbaDniMiesiaca = ::liczbaDniMiesiaca(s.okresRoboczy);
   db::DataSource* ds = &BazyLista->dsCzasPracy;
   db::Table& dawca = BazyLista->bDawca;
   const bool dawcaOtwarty = dawca.active() && !dawca.isEmpty();

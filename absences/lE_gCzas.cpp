@@ -1,6 +1,7 @@
 #include "absences/lE_gCzas.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "absences/karty_czasu.h"
 #include "absences/lE_dCzMc.h"
@@ -60,9 +61,10 @@ ui::GridFormDescription opis() {
 
 }  // namespace
 
-std::string podpisTabeliKart(const std::string& rok, const std::string& miesiac) {
+std::string podpisTabeliKart(core::Period okres) {
+  // No working month (no company open) names January.
   return " \"Indywidualne karty czasu pracy\"  za miesiąc  " +
-         nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 1)), rok) + ".";
+         nazwaMiesiaca(2, std::max(okres.month(), 1), okres.yearText()) + ".";
 }
 
 TCzasPracy_Tabela::TCzasPracy_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rodzic) {
@@ -86,16 +88,14 @@ TCzasPracy_Tabela::TCzasPracy_Tabela(QWidget* rodzic) : ui::GridForm(opis(), rod
 
 void TCzasPracy_Tabela::formActivate() {
   const StanProgramu& s = MKsiega();
-  setCaption(podpisTabeliKart(s.okresRoboczy.yearText(), s.okresRoboczy.monthText()));
+  setCaption(podpisTabeliKart(s.okresRoboczy));
   ui::GridForm::formActivate();
 }
 
 void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
   const StanProgramu& s = MKsiega();
-  const int rok = s.okresRoboczy.year();
-  const int mies = s.okresRoboczy.month();
-  if (!core::Date::isValid(rok, mies, 1)) return;
-  const core::Date pierwszy = core::Date::fromYmd(rok, mies, 1);
+  if (!s.okresRoboczy.isMonth()) return;
+  const core::Date pierwszy = s.okresRoboczy.firstDay();
   db::Table& k = karty();
   TBazyLista& b = *BazyLista;
   db::Table& biorca = b.bBiorca;
@@ -147,8 +147,7 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
       };
       auto zbuduj = [&] {
         k.append();
-        przygotujKarteCzasuPracy(k, biorca, b.bRobocze, b.bDawca, dieta, placa,
-                                 s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+        przygotujKarteCzasuPracy(k, biorca, b.bRobocze, b.bDawca, dieta, placa, s.okresRoboczy);
       };
       if (jednaOsoba) {
         int wynik = ui::mrCancel;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/forms/grid_form_kit.h"
 
 class QPushButton;
@@ -40,7 +41,7 @@ class TCzasPracy_Tabela : public ui::GridForm {
 };
 
 // The grid's caption for the working month.
-std::string podpisTabeliKart(const std::string& rok, const std::string& miesiac);
+std::string podpisTabeliKart(core::Period okres);
 
 // The menu command "Indywidualna  \" karta czasu pracy \"  pracownika".
 void mEdycjaCzasuPracyClick();

@@ -265,10 +265,9 @@ void TEdycja_UrlopowaKartoteka::podpowiedzKalendarza(bool poczatek) {
   ui::DBDateEdit* e = poczatek ? DataOdDnia : DataDoDnia;
   if (!e->calendar() || !e->date().isEmpty()) return;
   const StanProgramu& s = MKsiega();
-  const core::Date dzien =
-      poczatek ? dzienKalendarzaPoczatku({}, s.okresRoboczy.year(), s.okresRoboczy.month(),
-                                         koniecOstatniegoWpisu)
-               : poleEUrlo("DataOdDnia");
+  const core::Date dzien = poczatek
+                               ? dzienKalendarzaPoczatku({}, s.okresRoboczy, koniecOstatniegoWpisu)
+                               : poleEUrlo("DataOdDnia");
   if (dzien.isEmpty()) return;
   e->calendar()->setSelectedDate(QDate(dzien.year(), dzien.month(), dzien.day()));
 }

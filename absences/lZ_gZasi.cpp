@@ -415,13 +415,12 @@ void TTabela_ZasilkowChorobowych::KlawDrukujWgRodzaju() {
       doDnia = ostatniDzienMiesiaca(od);
     }
   }
-  s.parametrOkna = tytulZestawieniaZasilkow(rodzaj, od, doDnia, s.okresRoboczy.yearText(),
-                                            s.okresRoboczy.monthText());
+  s.parametrOkna = tytulZestawieniaZasilkow(rodzaj, od, doDnia, s.okresRoboczy);
   db::Table& z = zasilkiGZasi();
   db::Query q;
   try {
     przygotujZapytanieZasilkow(q, core::joinPath(z.folder(), z.tableName()), rodzaj, od, doDnia,
-                               s.okresRoboczy.yearText(), s.okresRoboczy.monthText(), wgDaty);
+                               s.okresRoboczy, wgDaty);
     q.open();
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd otwarcia:  \"SQL-zasiłki\".");

@@ -9,6 +9,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
@@ -133,14 +134,12 @@ KomunikatyZasilku obliczZasilek(db::DataSet& wpis, StanZasilku& stan, const Zrod
     // The months before the one in which the incapacity arose (art. 36 ust. 1 of the benefits
     // act): the month of the chain's first day, not the payroll month the entry is settled in.
     const core::Date poczatek = poczatekNiezdolnosci(stan.inneWpisy, od);
-    int rok = poczatek.isEmpty() ? 0 : poczatek.year();
-    int miesiac = poczatek.isEmpty() ? 0 : poczatek.month();
-    if (poczatek.isEmpty()) {
-      rok = static_cast<int>(core::strToIntDef(tekstPrzyciety(wpis, "LpRok"), 0));
-      miesiac = static_cast<int>(core::strToIntDef(tekstPrzyciety(wpis, "LpMiesiac"), 0));
-    }
-    if (core::Date::isValid(rok, miesiac, 1)) {
-      const core::Date d = core::Date::fromYmd(rok, miesiac, 1);
+    const core::Period miesiacPoczatku =
+        poczatek.isEmpty() ? core::Period::fromTexts(tekstPrzyciety(wpis, "LpRok"),
+                                                     tekstPrzyciety(wpis, "LpMiesiac"))
+                           : core::Period::monthOf(poczatek);
+    if (miesiacPoczatku.isMonth()) {
+      const core::Date d = miesiacPoczatku.firstDay();
       const UstawieniaZasilkowe u = ustawieniaZasilkowe(dawca, biorca);
       const auto [odRoku, doRoku] = lataPodstawyZasilku(d, u.mceZasilek);
       ListyZasilkuRokiem listy;

@@ -6,6 +6,7 @@
 
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -31,12 +32,6 @@ double stosunekSkladek(core::Currency skladki, core::Currency brutto) {
 bool przedZatrudnieniem(core::Date pierwszyDzien, const UstawieniaZasilkowe& u) {
   if (u.przyjecie != core::Date{} && pierwszyDzien < u.przyjecie) return true;
   return u.zmianUmowy != core::Date{} && pierwszyDzien < u.zmianUmowy;
-}
-
-core::Date pierwszyDzienMiesiaca(const std::string& rok, const std::string& miesiac) {
-  const int r = static_cast<int>(core::strToIntDef(core::trim(rok), 0));
-  const int m = static_cast<int>(core::strToIntDef(core::trim(miesiac), 0));
-  return core::Date::isValid(r, m, 1) ? core::Date::fromYmd(r, m, 1) : core::Date{};
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
         if (!tenMiesiac(w.lpRok, w.lpMiesiac, w.nrPracowni)) continue;
         const std::string typ = core::trim(w.lpTypListy);
         if (typ == "LP") {
-          const core::Date pierwszy = pierwszyDzienMiesiaca(w.lpRok, w.lpMiesiac);
+          const core::Date pierwszy = core::Period::fromTexts(w.lpRok, w.lpMiesiac).firstDay();
           if (przedZatrudnieniem(pierwszy, u)) continue;
           const int robocze = calkowite(w.dniRobocze);
           // A row without working days cannot be rated; it adds nothing.
@@ -184,7 +179,8 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
       for (const RachunekZasilku& r : t->second) {
         if (!tenMiesiac(r.lpRok, r.lpMiesiac, r.nrPracowni)) continue;
         if (!(r.ubezpZus51 > core::Currency{})) continue;
-        if (przedZatrudnieniem(pierwszyDzienMiesiaca(r.lpRok, r.lpMiesiac), u)) continue;
+        if (przedZatrudnieniem(core::Period::fromTexts(r.lpRok, r.lpMiesiac).firstDay(), u))
+          continue;
         slot.rok = core::trim(r.lpRok);
         slot.miesiac = core::trim(r.lpMiesiac);
         ++p.rachunki;

@@ -55,10 +55,10 @@ WyborKoduUrlopu wybierzKodUrlopu(const std::string& kodUrlopu, const std::string
   return w;
 }
 
-core::Date dzienKalendarzaPoczatku(core::Date biezacy, int rokRoboczy, int miesiacRoboczy,
+core::Date dzienKalendarzaPoczatku(core::Date biezacy, core::Period okresRoboczy,
                                    core::Date koniecOstatniegoWpisu) {
   if (biezacy != core::Date{}) return biezacy;
-  const core::Date pierwszy = core::Date::fromYmd(rokRoboczy, miesiacRoboczy, 1);
+  const core::Date pierwszy = okresRoboczy.firstDay();
   if (koniecOstatniegoWpisu != core::Date{} && koniecOstatniegoWpisu >= pierwszy)
     return koniecOstatniegoWpisu.addDays(1);
   return pierwszy;

@@ -9,6 +9,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 // The message the end date's check shows for a leave from `od` to `doDnia` (the texts as typed,
 // "dd.mm.rrrr"); "" when the leave is acceptable: both dates of 10 characters, the end not
@@ -27,7 +28,7 @@ WyborKoduUrlopu wybierzKodUrlopu(const std::string& kodUrlopu, const std::string
 // The day the start-date calendar opens at: the current start date when there is one, else the
 // first day of the working month, or the day after the person's latest leave when that ends on
 // or after the first day.
-core::Date dzienKalendarzaPoczatku(core::Date biezacy, int rokRoboczy, int miesiacRoboczy,
+core::Date dzienKalendarzaPoczatku(core::Date biezacy, core::Period okresRoboczy,
                                    core::Date koniecOstatniegoWpisu);
 
 // Days and hours of a leave counted from the planned hours of its days: days with a plan above

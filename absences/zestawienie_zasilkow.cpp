@@ -1,5 +1,7 @@
 #include "absences/zestawienie_zasilkow.h"
 
+#include <algorithm>
+
 #include "data/arkusz.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
@@ -12,13 +14,13 @@ bool zestawienieZasilkowDoArkusza(int rodzaj) {
 }
 
 std::string tytulZestawieniaZasilkow(int rodzaj, core::Date od, core::Date doDnia,
-                                     const std::string& rok, const std::string& miesiac) {
+                                     core::Period miesiac) {
   const std::string okres =
       "za okres od dnia " + od.toString() + " do dnia " + doDnia.toString() + ".";
   switch (rodzaj) {
     case -2:
       return "Zestawienie wszystkich zasiłków za miesiąc " +
-             nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 1)), rok) + ".";
+             nazwaMiesiaca(2, std::max(miesiac.month(), 1), miesiac.yearText()) + ".";
     case 0:
     case 3:
       return "Zestawienie wynagrodzeń chorobowych " + okres;
@@ -31,8 +33,7 @@ std::string tytulZestawieniaZasilkow(int rodzaj, core::Date od, core::Date doDni
 }
 
 void przygotujZapytanieZasilkow(db::Query& q, const std::string& plik, int rodzaj, core::Date od,
-                                core::Date doDnia, const std::string& rok,
-                                const std::string& miesiac, bool wgDaty) {
+                                core::Date doDnia, core::Period okres, bool wgDaty) {
   q.close();
   q.clearSql();
   q.addSql("SELECT * " + db::sqlFrom(plik));
@@ -46,8 +47,8 @@ void przygotujZapytanieZasilkow(db::Query& q, const std::string& plik, int rodza
   }
   q.addSql(wgDaty ? "ORDER BY DataOdDnia, Nazwisko_0" : "ORDER BY Nazwisko_0, DataOdDnia");
   if (rodzaj == -2) {
-    q.setParam(0, db::Value(miesiac));
-    q.setParam(1, db::Value(rok));
+    q.setParam(0, db::Value(okres.monthText()));
+    q.setParam(1, db::Value(okres.yearText()));
   } else {
     q.setParam(0, db::Value(od));
     q.setParam(1, db::Value(doDnia));

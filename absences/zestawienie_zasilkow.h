@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 namespace db {
 class DataSet;
@@ -16,13 +17,12 @@ class Query;
 // 0 / 3 employer's sick pay (code "0"), 1 / 4 the other benefits.
 bool zestawienieZasilkowDoArkusza(int rodzaj);
 std::string tytulZestawieniaZasilkow(int rodzaj, core::Date od, core::Date doDnia,
-                                     const std::string& rok, const std::string& miesiac);
+                                     core::Period okres);
 // Sets up (prepares) the query over the sickness file `plik`: the date kinds take the range's
-// first and last day as parameters, kind -2 the payroll month; `wgDaty` orders by the first
+// first and last day as parameters, kind -2 the payroll month `okres`; `wgDaty` orders by the first
 // day then the sort key, otherwise by the sort key then the first day.
 void przygotujZapytanieZasilkow(db::Query& q, const std::string& plik, int rodzaj, core::Date od,
-                                core::Date doDnia, const std::string& rok,
-                                const std::string& miesiac, bool wgDaty);
+                                core::Date doDnia, core::Period okres, bool wgDaty);
 // Writes the cells of the spreadsheet of the query's entries (from its first row), between the
 // file's header and end records; `dzialy` gives the
 // person's organisational unit by number (a person not found: empty).

@@ -84,7 +84,7 @@ void BM_Paski1000(benchmark::State& state) {
   for (auto _ : state) {
     q.clearSql();
     q.addSql(db::selectAllFrom(f.folder + "LPMC2024.DBF"));
-    q.addSql(warunekPolecenia(*polecenieListy(51), "2024", "03"));
+    q.addSql(warunekPolecenia(*polecenieListy(51), core::Period::month(2024, 3)));
     q.prepare();
     q.open();
     TWydruk_PaskowPracowniczych p(q, BazyLista->bDawca);

@@ -25,7 +25,7 @@ struct Firma {
   db::Table biorca{"bBiorca"}, lista{"bListaPlac"}, umowy{"bUmowy"}, podatnik{"bPodatnik"},
       ubdzial{"bUbDzialalnosc"}, ubskala{"bUbSkladki"}, zasilki{"bZasilki"}, urlopy{"bUrlopy"};
   zus::ZrodlaZestawu zrodla;
-  zus::OkresRozliczeniowy okres = *zus::okresRozliczeniowy("2015", "06");
+  core::Period okres = core::Period::month(2015, 6);
 
   static void kwoty(db::Table& t) {
     const std::pair<const char*, const char*> k[] = {

@@ -14,22 +14,20 @@ std::string rodzajListyDodatkowej(int tag) {
   return tag == 1 ? "LS" : tag == 2 ? "LR" : "LD";
 }
 
-core::Date dataWyplatyDodatkowej(core::Date podpowiadana, int rok, int miesiac) {
-  if (!podpowiadana.isEmpty() && podpowiadana.year() == rok && podpowiadana.month() == miesiac)
-    return podpowiadana;
-  return ostatniDzienMiesiaca(core::Date::fromYmd(rok, miesiac, 1));
+core::Date dataWyplatyDodatkowej(core::Date podpowiadana, core::Period okres) {
+  return okres.contains(podpowiadana) ? podpowiadana : okres.lastDay();
 }
 
-Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, int rok,
-                           int miesiac, core::Date wyplata, const Rekord& osoba,
-                           const Rekord& dawca, const std::string& folder) {
+Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, core::Period okres,
+                           core::Date wyplata, const Rekord& osoba, const Rekord& dawca,
+                           const std::string& folder) {
   const std::string numer = parametr.substr(0, 3);
-  const std::string K = liczbaZZerami(rok, 4) + liczbaZZerami(miesiac, 2) + numer;
+  const std::string K = okres.yearText() + okres.monthText() + numer;
   Rekord w;
   w.ustawTekstPrzyciety("LpTypListy", typ);
   w.ustawTekstPrzyciety("LpNrIndeks", K);
-  w.ustawTekstPrzyciety("LpRok", liczbaZZerami(rok, 4));
-  w.ustawTekstPrzyciety("LpMiesiac", liczbaZZerami(miesiac, 2));
+  w.ustawTekstPrzyciety("LpRok", okres.yearText());
+  w.ustawTekstPrzyciety("LpMiesiac", okres.monthText());
   w.ustawTekstPrzyciety("LpNrSystem", numer);
   w.ustawTekstPrzyciety("LpNrReczny",
                         parametr.size() > 3 ? core::left(parametr.substr(3), 20) : "");

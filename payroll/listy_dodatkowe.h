@@ -6,6 +6,7 @@
 
 #include "data/rekord.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 namespace db {
 class Table;
@@ -16,15 +17,15 @@ std::string rodzajListyDodatkowej(int tag);
 
 // The payout date a new row is offered: the suggested date when it lies in the working month,
 // else the month's last day.
-core::Date dataWyplatyDodatkowej(core::Date podpowiadana, int rok, int miesiac);
+core::Date dataWyplatyDodatkowej(core::Date podpowiadana, core::Period okres);
 
 // A new row of list `parametr` (three-digit number followed by the name) of kind `typ` in the
 // working month for the person, with the year-to-date sums of `folder` (the row's own key and
 // payout year, by the one rule of every list) and the payer's default of the sickness-base
 // switch.
-Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, int rok,
-                           int miesiac, core::Date wyplata, const Rekord& osoba,
-                           const Rekord& dawca, const std::string& folder);
+Rekord nowyWierszDodatkowy(const std::string& typ, const std::string& parametr, core::Period okres,
+                           core::Date wyplata, const Rekord& osoba, const Rekord& dawca,
+                           const std::string& folder);
 
 // The payment (`Dodat001M4` + `Dodat001M9`) into the one component that carries the chosen
 // treatment (contributions `Dodat001M7`, tax `Dodat001M8`), the other three cleared.

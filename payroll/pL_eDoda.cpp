@@ -253,8 +253,7 @@ bool TEdycja_Dodatkowej_ListyPlac::validate() {
     t.fieldByName("LpMcWypla").setAsString(liczbaZZerami(W.month(), 2));
   }
   const StanProgramu& s = MKsiega();
-  if (s.okresRoboczy.yearText() != s.okresKonfiguracji.yearText() ||
-      s.okresRoboczy.monthText() != s.okresKonfiguracji.monthText()) {
+  if (s.okresRoboczy != s.okresKonfiguracji) {
     const std::string pytanie =
         "UWAGA!\r" + nazwaMiesiaca(2, s.okresRoboczy) +
         "  nie jest bieżącym miesiącem !\rCzy zapamiętać wprowadzone informacje ?";

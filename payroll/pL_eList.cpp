@@ -374,8 +374,7 @@ void TListaPlac_Edycja::KlawObliczClick() {
 
 bool TListaPlac_Edycja::validate() {
   const StanProgramu& s = MKsiega();
-  if (s.okresRoboczy.yearText() != s.okresKonfiguracji.yearText() ||
-      s.okresRoboczy.monthText() != s.okresKonfiguracji.monthText()) {
+  if (s.okresRoboczy != s.okresKonfiguracji) {
     const std::string pytanie =
         "UWAGA!\r" + nazwaMiesiaca(2, s.okresRoboczy) +
         "  nie jest bieżącym miesiącem !\rCzy zapamiętać wprowadzone informacje ?";

@@ -130,10 +130,10 @@ void TTabela_Dodatkowej_ListyPlac::KlawNowyClick() {
   try {
     BazyLista->bDawca.first();
     const Rekord d = Rekord::zBiezacego(BazyLista->bDawca);
-    const int rok = s.okresRoboczy.year(), mc = s.okresRoboczy.month();
-    const Rekord w = nowyWierszDodatkowy(rodzajListyDodatkowej(tag_), s.parametrOkna, rok, mc,
-                                         dataWyplatyDodatkowej(s.dataPodpowiadana, rok, mc), osoba,
-                                         d, dodajUkosnik(t.folder()));
+    const Rekord w =
+        nowyWierszDodatkowy(rodzajListyDodatkowej(tag_), s.parametrOkna, s.okresRoboczy,
+                            dataWyplatyDodatkowej(s.dataPodpowiadana, s.okresRoboczy), osoba, d,
+                            dodajUkosnik(t.folder()));
     t.append();
     w.zapisz(t);
   } catch (const std::exception& e) {

@@ -93,8 +93,7 @@ int przygotuj() {
         lista.setFolder(folder);
         lista.setTableName(plik);
         lista.open();
-        wybierzWierszeWgKryterium(lista, pomoc, kod, s.okresRoboczy.yearText(),
-                                  s.okresRoboczy.monthText(), numer);
+        wybierzWierszeWgKryterium(lista, pomoc, kod, s.okresRoboczy, numer);
       } catch (const std::exception& e) {
         ui::error(ui::failureText(e, "Błąd otwarcia:  " + plik));
       }

@@ -167,7 +167,7 @@ void mPrzeliczenieWypadkowegoClick() {
   db::Table& t = BazyLista->bListaPlac;
   try {
     OtwartaTabela l(t);
-    przeliczWypadkowe(t, s.okresRoboczy.monthText(), stawka);
+    przeliczWypadkowe(t, s.okresRoboczy, stawka);
   } catch (const std::exception& e) {
     ui::error(ui::failureText(e, formaA(t)));
   }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -22,10 +23,10 @@ using core::Currency;
 
 void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
                                 std::vector<std::string>& komunikaty) {
-  const int rok = std::stoi(w.tekst("LpRok"));
-  const int mc = std::stoi(w.tekst("LpMiesiac"));
-  const core::Date D1 = core::Date::fromYmd(rok, mc, 1);
-  const core::Date D2 = ostatniDzienMiesiaca(D1);
+  const core::Period okres = core::Period::fromTexts(w.tekst("LpRok"), w.tekst("LpMiesiac"));
+  if (!okres.isMonth()) throw std::invalid_argument("LpRok, LpMiesiac");
+  const core::Date D1 = okres.firstDay();
+  const core::Date D2 = okres.lastDay();
   const std::string K = w.tekst("LpRok") + w.tekst("LpMiesiac") + "000";
   const int nr = static_cast<int>(w.calkowite("NrPracowni"));
   const SumyNarastajace s = sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr,
@@ -193,7 +194,8 @@ int zmienDatyListy(db::Table& lista, db::Table& zasilki, core::Date W, core::Dat
   return ile;
 }
 
-int przeliczWypadkowe(db::Table& lista, const std::string& miesiac, core::Currency stawka) {
+int przeliczWypadkowe(db::Table& lista, core::Period okres, core::Currency stawka) {
+  const std::string miesiac = okres.monthText();
   int ile = 0;
   for (lista.first(); !lista.eof(); lista.next()) {
     const std::string typ = core::trim(lista.fieldByName("LpTypListy").asString());

@@ -9,6 +9,7 @@
 #include "data/rekord.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 class TBazyLista;
 class TBazyKsiega;
@@ -44,7 +45,7 @@ void zapiszWierszListy(db::Table& lista, db::Table& zasilki);
 // entries re-stamped.
 int zmienDatyListy(db::Table& lista, db::Table& zasilki, core::Date W, core::Date T);
 
-// The payer's accident contribution of every basic and additional row paid in `miesiac`
-// whose contribution is above 0, recomputed at rate `stawka` (percent); a row that cannot be
-// written is left as it was. Gives the number of rows recomputed.
-int przeliczWypadkowe(db::Table& lista, const std::string& miesiac, core::Currency stawka);
+// The payer's accident contribution of every basic and additional row paid in the month of
+// `okres` whose contribution is above 0, recomputed at rate `stawka` (percent); a row that
+// cannot be written is left as it was. Gives the number of rows recomputed.
+int przeliczWypadkowe(db::Table& lista, core::Period okres, core::Currency stawka);

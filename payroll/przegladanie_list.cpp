@@ -60,11 +60,11 @@ std::string tytulPrzegladania(int kod, const std::string& C, const std::string& 
   }
 }
 
-int wybierzWierszeWgKryterium(db::DataSet& lista, db::Table& nazwiska, int kod,
-                              const std::string& rok, const std::string& miesiac,
+int wybierzWierszeWgKryterium(db::DataSet& lista, db::Table& nazwiska, int kod, core::Period okres,
                               const std::string& numer) {
   const KryteriumListy k = kryteriumListy(kod);
   if (k.typ.empty()) return 0;
+  const std::string rok = okres.yearText(), miesiac = okres.monthText();
   // Fields of the work table by position in the payroll table.
   std::vector<std::pair<int, int>> pary;
   for (int i = 0; i < nazwiska.fieldCount(); ++i)

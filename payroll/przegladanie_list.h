@@ -3,6 +3,8 @@
 // caption it gives, and the copy of those rows into the work table NAZWISKO.DBF.
 #include <string>
 
+#include "platform/core/period.h"
+
 namespace db {
 class DataSet;
 class Table;
@@ -24,7 +26,6 @@ std::string tytulPrzegladania(int kod, const std::string& C, const std::string& 
                               const std::string& skladnik);
 
 // Appends to the open work table every row of the open payroll table of the working month
-// (`rok`, `miesiac`) that meets the criterion, fields matched by name. Gives the number of rows.
-int wybierzWierszeWgKryterium(db::DataSet& lista, db::Table& nazwiska, int kod,
-                              const std::string& rok, const std::string& miesiac,
+// `okres` that meets the criterion, fields matched by name. Gives the number of rows.
+int wybierzWierszeWgKryterium(db::DataSet& lista, db::Table& nazwiska, int kod, core::Period okres,
                               const std::string& numer);

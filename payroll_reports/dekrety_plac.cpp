@@ -1,6 +1,5 @@
 #include "payroll_reports/dekrety_plac.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "data/GBazy.h"
@@ -74,14 +73,18 @@ struct TabelaRoku {
   }
 };
 
-std::string rokPoprzedni(const std::string& rok) {
-  return std::to_string(std::atoi(rok.c_str()) - 1);
-}
-
-core::Date ostatniDzien(const std::string& rok, const std::string& miesiac) {
-  return ostatniDzienMiesiaca(
-      core::Date::fromYmd(std::atoi(rok.c_str()), std::atoi(miesiac.c_str()), 1));
-}
+// The working month and the month before it as the tables store them, compared as stored text.
+struct MiesiaceDekretow {
+  std::string W, M;   // the working year and month
+  std::string P, PY;  // the month before it and its year
+  std::string rokPoprzedni;
+  explicit MiesiaceDekretow(core::Period okres)
+      : W(okres.yearText()),
+        M(okres.monthText()),
+        P(okres.next(-1).monthText()),
+        PY(okres.next(-1).yearText()),
+        rokPoprzedni(std::to_string(okres.year() - 1)) {}
+};
 
 // The entry of a total, or the message naming it when the last counted row had no payout date.
 void dodajDekret(ZebraneDekrety& z, const Suma& s, const std::string& prefiks,
@@ -103,12 +106,13 @@ void dodajDekret(ZebraneDekrety& z, const Suma& s, const std::string& prefiks,
   z.dekrety.push_back(d);
 }
 
-void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string& W,
-                 const std::string& M, const std::string& P, const std::string& PY) {
+void zbierzListy(ZebraneDekrety& z, const std::string& folder, core::Period okres) {
+  const MiesiaceDekretow m(okres);
+  const std::string &W = m.W, &M = m.M, &P = m.P, &PY = m.PY;
   Suma placa, narzuty;
   bool pelne = true;
-  const bool lataStare = W <= "2004" || W >= "2009";
-  for (const std::string& rok : {rokPoprzedni(W), W}) {
+  const bool lataStare = okres.year() <= 2004 || okres.year() >= 2009;
+  for (const std::string& rok : {m.rokPoprzedni, W}) {
     const std::string plik = "LpMc" + rok + ".dbf";
     const bool biezacy = rok == W;
     try {
@@ -163,16 +167,18 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, const std::string
   }
   // A total of an incomplete scan would be posted for good: nothing of it then.
   if (!pelne) return;
-  dodajDekret(z, narzuty, "NARZUTY ", "Narzuty do listy płac ", ostatniDzien(W, M), false);
+  dodajDekret(z, narzuty, "NARZUTY ", "Narzuty do listy płac ", okres.lastDay(), false);
   dodajDekret(z, placa, "LP ", "Lista płac za ",
-              W >= "2009" ? std::optional<core::Date>(ostatniDzien(W, M)) : std::nullopt, true);
+              okres.year() >= 2009 ? std::optional<core::Date>(okres.lastDay()) : std::nullopt,
+              true);
 }
 
-void zbierzUmowy(ZebraneDekrety& z, const std::string& folder, const std::string& W,
-                 const std::string& M, const std::string& P, const std::string& PY) {
+void zbierzUmowy(ZebraneDekrety& z, const std::string& folder, core::Period okres) {
+  const MiesiaceDekretow m(okres);
+  const std::string &W = m.W, &M = m.M, &P = m.P, &PY = m.PY;
   Suma narzuty;
   bool pelne = true;
-  for (const std::string& rok : {rokPoprzedni(W), W}) {
+  for (const std::string& rok : {m.rokPoprzedni, W}) {
     const std::string plik = "UmMc" + rok + ".dbf";
     try {
       TabelaRoku tabela(folder, plik);
@@ -203,24 +209,22 @@ void zbierzUmowy(ZebraneDekrety& z, const std::string& folder, const std::string
     }
   }
   if (!pelne) return;
-  dodajDekret(z, narzuty, "UMOWY ", "Narzuty do rachunków ", ostatniDzien(W, M), false);
+  dodajDekret(z, narzuty, "UMOWY ", "Narzuty do rachunków ", okres.lastDay(), false);
 }
 
 }  // namespace
 
 ZebraneDekrety zbierzDekretyPlac(const std::string& rodzaj, const std::string& folder,
-                                 const std::string& rok, const std::string& miesiac) {
+                                 core::Period okres) {
   ZebraneDekrety z;
-  const int m = std::atoi(miesiac.c_str());
-  const std::string P = m == 1 ? "12" : dopelnijLiczbe(m - 1, 2, "0");
-  const std::string PY = m == 1 ? rokPoprzedni(rok) : rok;
-  if (rodzaj == "LISTA") zbierzListy(z, folder, rok, miesiac, P, PY);
-  if (rodzaj == "UMOWA") zbierzUmowy(z, folder, rok, miesiac, P, PY);
+  if (rodzaj == "LISTA") zbierzListy(z, folder, okres);
+  if (rodzaj == "UMOWA") zbierzUmowy(z, folder, okres);
   return z;
 }
 
 std::vector<DowodWewnetrzny> dowodyDekretow(const std::vector<DekretPlac>& dekrety,
-                                            const std::string& miesiac) {
+                                            core::Period okres) {
+  const std::string miesiac = okres.monthText();
   std::vector<DowodWewnetrzny> v;
   for (const DekretPlac& d : dekrety) {
     DowodWewnetrzny w;
@@ -252,12 +256,11 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
     return wynik;
   wynik.zapytano = true;
   const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());
-  ZebraneDekrety z =
-      zbierzDekretyPlac(rodzaj, folder, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+  ZebraneDekrety z = zbierzDekretyPlac(rodzaj, folder, s.okresRoboczy);
   wynik.komunikaty = z.komunikaty;
   bool udane = z.komunikaty.empty();
   for (const WynikDowodu& w : zaksiegujDowodyWewnetrzne(
-           tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.okresRoboczy.monthText()))) {
+           tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.okresRoboczy))) {
     if (w.stan == StanDowodu::Zaksiegowany) ++wynik.zaksiegowane;
     if (w.stan == StanDowodu::JuzZaksiegowany) ++wynik.juzBylo;
     if (w.stan == StanDowodu::Blad) {

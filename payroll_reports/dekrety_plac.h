@@ -11,6 +11,7 @@
 #include "ledger/dowod_wewnetrzny.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 // One entry: document number (cut to the 20 characters of Nr_Faktury), description, booking
 // date, wages (Wydatki2) and other expenses (Wydatki3), counterparty of a bill.
@@ -28,15 +29,14 @@ struct ZebraneDekrety {
   std::vector<std::string> komunikaty;
 };
 
-// Gathers the entries of "LISTA" or "UMOWA" from the tables of `folder` for the working year
-// `rok` (4 digits) and month `miesiac` ("01".."12"). Reads only; opens LPDAWCA for the
-// working year's payroll table.
+// Gathers the entries of "LISTA" or "UMOWA" from the tables of `folder` for the working month
+// `okres`. Reads only; opens LPDAWCA for the working year's payroll table.
 ZebraneDekrety zbierzDekretyPlac(const std::string& rodzaj, const std::string& folder,
-                                 const std::string& rok, const std::string& miesiac);
+                                 core::Period okres);
 
-// The entries as ledger vouchers of the working month.
+// The entries as ledger vouchers of the working month `okres`.
 std::vector<DowodWewnetrzny> dowodyDekretow(const std::vector<DekretPlac>& dekrety,
-                                            const std::string& miesiac);
+                                            core::Period okres);
 
 struct WynikDekretow {
   int zaksiegowane = 0;

@@ -1,6 +1,5 @@
 #include "payroll_reports/lSqlMenu.h"
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -298,7 +297,7 @@ bool przygotujPodsumowanie(const PolecenieListy& p, const std::string& folder,
     rok.setFolder(folder);
     rok.setTableName(plik);
     rok.open();
-    sumujListyMiesiaca(p, rok, pomoc, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+    sumujListyMiesiaca(p, rok, pomoc, s.okresRoboczy);
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
     return false;
@@ -392,15 +391,15 @@ std::string tytulPolecenia(const PolecenieListy& p, const std::string& C, const 
   }
 }
 
-std::string warunekPolecenia(const PolecenieListy& p, const std::string& rok,
-                             const std::string& miesiac) {
+std::string warunekPolecenia(const PolecenieListy& p, core::Period okres) {
   if (p.suma != S::Brak) return {};
+  const std::string rok = okres.yearText();
   // The bills of the contracts table are taken whatever their kind.
   std::string w = p.typ == "UM" ? "where (LpRok=" + db::quote(rok) + ")"
                                 : "where (LpTypListy=" + db::quote(p.typ) +
                                       ") and (LpRok=" + db::quote(rok) + ")";
   if (p.calyRok) return w;
-  w += " and (LpMiesiac=" + db::quote(miesiac) + ")";
+  w += " and (LpMiesiac=" + db::quote(okres.monthText()) + ")";
   switch (p.wybor) {
     case W::Komorka:
       return w + " and (KomorkaOrg=:cNazwiskoImie)";
@@ -419,9 +418,8 @@ std::string warunekPolecenia(const PolecenieListy& p, const std::string& rok,
   }
 }
 
-std::string nazwaObrazuPolecenia(const PolecenieListy& p, const std::string& miesiac,
-                                 const std::string& rok, const std::string& klucz, int strona,
-                                 const std::string& data) {
+std::string nazwaObrazuPolecenia(const PolecenieListy& p, core::Period okres,
+                                 const std::string& klucz, int strona, const std::string& data) {
   const std::string nr = std::to_string(strona);
   const std::string bezpieczny = usunZnakiPliku(klucz);
   if (pasek(p)) {
@@ -429,14 +427,15 @@ std::string nazwaObrazuPolecenia(const PolecenieListy& p, const std::string& mie
     return przedrostek + (p.wybor == W::Brak ? std::string() : bezpieczny + "_") + nr + "_" + data;
   }
   if (p.typ == "LP")
-    return "LP_" + miesiac + "_" + rok + "_" + nr + "_" + data +
+    return "LP_" + okres.monthText() + "_" + okres.yearText() + "_" + nr + "_" + data +
            (p.wybor == W::Brak ? std::string() : bezpieczny);
   if (p.wybor == W::NumerListy) return p.typ + bezpieczny + "_" + nr + "_" + data;
   return p.typ + "_" + nr + "_" + data;
 }
 
 void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Table& pomoc,
-                        const std::string& rok, const std::string& miesiac) {
+                        core::Period okres) {
+  const std::string rok = okres.yearText(), miesiac = okres.monthText();
   const bool podstawowa = p.typ == "LP";
   const char* klucz = p.suma == S::Komorka      ? "KomorkaOrg"
                       : p.suma == S::Stanowisko ? "Kod_Stanow"
@@ -515,9 +514,8 @@ void wykonajPolecenieSqlMenu(int kod) {
     wykonajPolecenieKartotek(kod);
     return;
   }
-  const std::string& rok = s.okresRoboczy.yearText();
-  const std::string& mc = s.okresRoboczy.monthText();
-  const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);
+  const std::string rok = s.okresRoboczy.yearText();
+  const std::string C = nazwaMiesiaca(2, s.okresRoboczy);
   if (ui::ask(pytaniePolecenia(*p, C, rok), ui::mrYes, kTytulLSqlMenu) != ui::mrYes) return;
   s.wartoscPrzekazana = core::Currency::fromUnits(p->wariant);
   Wybrane w;
@@ -553,7 +551,7 @@ void wykonajPolecenieSqlMenu(int kod) {
     if (q.active()) q.close();
     q.clearSql();
     q.addSql(db::selectAllFrom(sciezka));
-    const std::string warunek = warunekPolecenia(wg, rok, mc);
+    const std::string warunek = warunekPolecenia(wg, s.okresRoboczy);
     if (!warunek.empty()) q.addSql(warunek);
     switch (wg.wybor) {
       case W::Komorka:
@@ -649,7 +647,8 @@ void wykonajPolecenieSqlMenu(int kod) {
       zapiszStronyWydruku(
           *raport,
           [&](int strona, const std::string& data) {
-            return przytnij(eksport + nazwaObrazuPolecenia(*p, mc, rok, w.klucz, strona, data));
+            return przytnij(eksport +
+                            nazwaObrazuPolecenia(*p, s.okresRoboczy, w.klucz, strona, data));
           },
           paski ? "Paski pracownicze za \"" + C + "\" zostały zapisane w pliku:"
                 : "Lista płac za \"" + C + "\" została zapisana w pliku:",

@@ -8,6 +8,8 @@
 // a time: a command started while a run (its preview) is still open does nothing.
 #include <string>
 
+#include "platform/core/period.h"
+
 namespace db {
 class DataSet;
 class Query;
@@ -46,18 +48,16 @@ std::string tytulPolecenia(const PolecenieListy& p, const std::string& C, const 
                            const std::string& klucz, const std::string& od = {},
                            const std::string& do_ = {});
 // The where line of the year table's query; the chosen key, person or dates are parameters.
-std::string warunekPolecenia(const PolecenieListy& p, const std::string& rok,
-                             const std::string& miesiac);
+std::string warunekPolecenia(const PolecenieListy& p, core::Period okres);
 // The page-picture name after the folder for page `strona` saved on `data`; the unit or
 // position code and the list number keep file-name-safe characters only.
-std::string nazwaObrazuPolecenia(const PolecenieListy& p, const std::string& miesiac,
-                                 const std::string& rok, const std::string& klucz, int strona,
-                                 const std::string& data);
+std::string nazwaObrazuPolecenia(const PolecenieListy& p, core::Period okres,
+                                 const std::string& klucz, int strona, const std::string& data);
 
 // Sums the month's rows of the kind of a summary command from the open year table into the
 // open work table LP_POMOC.DBF, one work row per key. Failures of either table are thrown.
 void sumujListyMiesiaca(const PolecenieListy& p, db::DataSet& rokTabela, db::Table& pomoc,
-                        const std::string& rok, const std::string& miesiac);
+                        core::Period okres);
 
 void wykonajPolecenieSqlMenu(int kod);
 

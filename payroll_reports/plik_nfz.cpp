@@ -1,7 +1,5 @@
 #include "payroll_reports/plik_nfz.h"
 
-#include <cstdlib>
-
 #include "data/GBazyLis.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -59,17 +57,17 @@ std::string dataPlikuNfz(core::Date data) {
   return std::to_string(data.year()) + "-" + dwieCyfry(data.month()) + "-" + dwieCyfry(data.day());
 }
 
-std::string sciezkaPlikuNfz(db::DataSet& d, const std::string& rok, const std::string& miesiac) {
+std::string sciezkaPlikuNfz(db::DataSet& d, core::Period okres) {
   const std::string folder = core::trim(d.fieldByName("SciezkaNFZ").asString());
   if (folder.empty()) return {};
   std::string nip;
   for (char c : d.fieldByName("DawcaNIP").asString())
     if ((c >= '0' && c <= '9') || c == '-') nip += c;
-  return dodajUkosnik(folder) + "1_" + nip + "_" + rok + "_" + miesiac + "_1.sko";
+  return dodajUkosnik(folder) + "1_" + nip + "_" + okres.yearText() + "_" + okres.monthText() +
+         "_1.sko";
 }
 
-std::string trescPlikuNfz(db::DataSet& w, db::DataSet& d, const std::string& rok,
-                          const std::string& miesiac, core::Date data) {
+std::string trescPlikuNfz(db::DataSet& w, db::DataSet& d, core::Period okres, core::Date data) {
   int ile = 0;
   core::Currency pobrane, roznica;
   for (w.first(); !w.eof(); w.next()) {
@@ -91,7 +89,7 @@ std::string trescPlikuNfz(db::DataSet& w, db::DataSet& d, const std::string& rok
       << pole(d, "NazwaPelna", platnik) << pole(d, "DawcaUlica", platnik)
       << pole(d, "DawcNrDomu", platnik) << pole(d, "DawcaLokal", platnik)
       << tylkoCyfry(d.fieldByName("DawcaKodPo").asString()) << pole(d, "DawcMiejsc", platnik)
-      << pole(d, "KodGminy", platnik) << rok << std::to_string(std::atoi(miesiac.c_str())) << "1"
+      << pole(d, "KodGminy", platnik) << okres.yearText() << std::to_string(okres.month()) << "1"
       << dataPlikuNfz(data) << std::to_string(ile) << kwotaPlikuNfz(pobrane)
       << kwotaPlikuNfz(roznica);
   }
@@ -114,8 +112,7 @@ std::string trescPlikuNfz(db::DataSet& w, db::DataSet& d, const std::string& rok
 bool zapiszPlikNfz() {
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
-  const std::string sciezka =
-      sciezkaPlikuNfz(bl.bDawca, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+  const std::string sciezka = sciezkaPlikuNfz(bl.bDawca, s.okresRoboczy);
   if (sciezka.empty()) {
     ui::info(
         "Nie podano katalogu pliku elektronicznego!  Wpisz go w funkcji \"Informacja o firmie, "
@@ -124,8 +121,7 @@ bool zapiszPlikNfz() {
   }
   std::string tresc;
   try {
-    tresc = trescPlikuNfz(bl.bQueryPomoc, bl.bDawca, s.okresRoboczy.yearText(),
-                          s.okresRoboczy.monthText(), s.dataPodpowiadana);
+    tresc = trescPlikuNfz(bl.bQueryPomoc, bl.bDawca, s.okresRoboczy, s.dataPodpowiadana);
   } catch (const NiedozwolonyZnakNfz& e) {
     ui::info(e.what());
     return false;

@@ -8,6 +8,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/core/user_error.h"
 
 namespace db {
@@ -28,14 +29,13 @@ std::string dataPlikuNfz(core::Date data);
 
 // The file's name in the payer's `SciezkaNFZ`: "1_" + the NIP's digits and dashes + "_" + year
 // + "_" + month + "_1.sko". Empty when `SciezkaNFZ` is blank.
-std::string sciezkaPlikuNfz(db::DataSet& bDawca, const std::string& rok,
-                            const std::string& miesiac);
+std::string sciezkaPlikuNfz(db::DataSet& bDawca, core::Period okres);
 
 // The file's text (UTF-8) over `wiersze` (LP_NFZ.DBF rows, walked from the first to the end)
 // and the payer row. Throws NiedozwolonyZnakNfz, and std::invalid_argument when the branch
 // code does not begin with a number.
-std::string trescPlikuNfz(db::DataSet& wiersze, db::DataSet& bDawca, const std::string& rok,
-                          const std::string& miesiac, core::Date data);
+std::string trescPlikuNfz(db::DataSet& wiersze, db::DataSet& bDawca, core::Period okres,
+                          core::Date data);
 
 // The command's writer over the open `TBazyLista.bQueryPomoc` and `bDawca`: asks before
 // replacing a file, writes it, shows the closing message when the file was written, or the

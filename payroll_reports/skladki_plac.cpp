@@ -1,6 +1,5 @@
 #include "payroll_reports/skladki_plac.h"
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -200,9 +199,10 @@ bool poleceniePlacSkladek(int kod) {
          nfz(kod);
 }
 
-void zbierzWierszeSkladek(int kod, const std::string& folder, const std::string& rok,
-                          const std::string& miesiac, const WyborSkladek& wybor, db::Table& pomoc) {
-  const std::string poprzedni = std::to_string(std::atoi(rok.c_str()) - 1);
+void zbierzWierszeSkladek(int kod, const std::string& folder, core::Period okres,
+                          const WyborSkladek& wybor, db::Table& pomoc) {
+  const std::string rok = okres.yearText(), miesiac = okres.monthText();
+  const std::string poprzedni = std::to_string(okres.year() - 1);
   if (kod == 143) {
     zbierzTabele(kod, folder, "LpMc" + rok + ".dbf", false, rok, miesiac, wybor, pomoc);
     return;
@@ -218,9 +218,7 @@ void zbierzWierszeSkladek(int kod, const std::string& folder, const std::string&
 void wykonajPolecenieSkladek(int kod) {
   StanProgramu& s = MKsiega();
   TBazyLista& bl = *BazyLista;
-  const std::string& rok = s.okresRoboczy.yearText();
-  const std::string& mc = s.okresRoboczy.monthText();
-  const std::string C = nazwaMiesiaca(2, std::atoi(mc.c_str()), rok);
+  const std::string C = nazwaMiesiaca(2, s.okresRoboczy);
   if (ui::ask(pytanie(kod, C), ui::mrYes, kTytulSkladkiPlac) != ui::mrYes) return;
   const bool jednostki = naJednostki(kod);
   const bool zdrowotne = nfz(kod);
@@ -261,7 +259,7 @@ void wykonajPolecenieSkladek(int kod) {
     OtwartaTabela otwarta(pomoc);
     bl.dsBazaPomoc.dataSet = &pomoc;
     postep.krok();
-    zbierzWierszeSkladek(kod, folder, rok, mc, wybor, pomoc);
+    zbierzWierszeSkladek(kod, folder, s.okresRoboczy, wybor, pomoc);
   } catch (const BladTabeliSkladek& e) {
     bl.dsBazaPomoc.dataSet = nullptr;
     // A statement of part of the rows would look complete: none then.

@@ -11,6 +11,7 @@
 #include "platform/core/user_error.h"
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 namespace db {
 class Table;
@@ -35,8 +36,8 @@ class BladTabeliSkladek : public core::UserError {
 // Gathers the command's rows of the tables of `folder` into the open work table `pomoc`
 // (one work row per row; per organisational unit for 142 and 143). Throws BladTabeliSkladek
 // naming the table that failed.
-void zbierzWierszeSkladek(int kod, const std::string& folder, const std::string& rok,
-                          const std::string& miesiac, const WyborSkladek& wybor, db::Table& pomoc);
+void zbierzWierszeSkladek(int kod, const std::string& folder, core::Period okres,
+                          const WyborSkladek& wybor, db::Table& pomoc);
 
 // The command, from its question to the closing of every table.
 void wykonajPolecenieSkladek(int kod);

@@ -159,8 +159,8 @@ WynikZrzutu zapisz(db::DataSet& wiersze, const Arkusz& a, const std::string& pat
   return w;
 }
 
-std::string okres(const std::string& rok, const std::string& miesiac) {
-  return miesiac + "/" + rok + ".";
+std::string opisOkresu(core::Period okres) {
+  return okres.monthText() + "/" + okres.yearText() + ".";
 }
 
 bool zrzuc(bool wynagrodzenia) {
@@ -171,11 +171,9 @@ bool zrzuc(bool wynagrodzenia) {
   const std::string przedrostek = wynagrodzenia ? "Wynagrodzenia" : "SkladkiZus";
   try {
     path4 = BazyKsiega->bKonfig.fieldByName("PATH4").asString();
-    const WynikZrzutu w = wynagrodzenia ? zapiszZrzutWynagrodzen(q, BazyLista->bDawca, path4,
-                                                                 s.okresRoboczy.yearText(),
-                                                                 s.okresRoboczy.monthText(), chwila)
-                                        : zapiszZrzutSkladekZus(q, path4, s.okresRoboczy.yearText(),
-                                                                s.okresRoboczy.monthText(), chwila);
+    const WynikZrzutu w =
+        wynagrodzenia ? zapiszZrzutWynagrodzen(q, BazyLista->bDawca, path4, s.okresRoboczy, chwila)
+                      : zapiszZrzutSkladekZus(q, path4, s.okresRoboczy, chwila);
     std::string tekst =
         (wynagrodzenia ? "\"Wynagrodzenia pracowników\"" : "\"Zestawienie składek\"") +
         std::string(" zostały zapisane w pliku:\r\"") + w.plik + "\"";
@@ -197,10 +195,10 @@ bool zrzuc(bool wynagrodzenia) {
 }  // namespace
 
 WynikZrzutu zapiszZrzutWynagrodzen(db::DataSet& wiersze, db::DataSet& bDawca,
-                                   const std::string& path4, const std::string& rok,
-                                   const std::string& miesiac, const core::DateTime& chwila) {
+                                   const std::string& path4, core::Period okres,
+                                   const core::DateTime& chwila) {
   Arkusz a;
-  a.naglowek = "Wynagrodzenia pracowników naliczone w miesiącu :  " + okres(rok, miesiac);
+  a.naglowek = "Wynagrodzenia pracowników naliczone w miesiącu :  " + opisOkresu(okres);
   a.kreski = {{1, 241}, {35, 147}};
   a.szerokosci = {{1, 2, 20}, {3, 50, 12}};
   a.kolumny = kolumnyWynagrodzen(bDawca);
@@ -208,10 +206,9 @@ WynikZrzutu zapiszZrzutWynagrodzen(db::DataSet& wiersze, db::DataSet& bDawca,
 }
 
 WynikZrzutu zapiszZrzutSkladekZus(db::DataSet& wiersze, const std::string& path4,
-                                  const std::string& rok, const std::string& miesiac,
-                                  const core::DateTime& chwila) {
+                                  core::Period okres, const core::DateTime& chwila) {
   Arkusz a;
-  a.naglowek = "Zestawienie składek ZUS:  " + okres(rok, miesiac);
+  a.naglowek = "Zestawienie składek ZUS:  " + opisOkresu(okres);
   a.kreski = {{1, 150}};
   a.szerokosci = {{1, 2, 20}, {3, 18, 14}};
   a.kolumny = kolumnySkladek();

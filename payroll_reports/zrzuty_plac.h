@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 namespace db {
 class DataSet;
@@ -23,11 +24,10 @@ struct WynikZrzutu {
 // or written) throws core::FileError naming the file; a row that fails is left incomplete,
 // counted in the result, and the next row follows.
 WynikZrzutu zapiszZrzutWynagrodzen(db::DataSet& wiersze, db::DataSet& bDawca,
-                                   const std::string& path4, const std::string& rok,
-                                   const std::string& miesiac, const core::DateTime& chwila);
+                                   const std::string& path4, core::Period okres,
+                                   const core::DateTime& chwila);
 WynikZrzutu zapiszZrzutSkladekZus(db::DataSet& wiersze, const std::string& path4,
-                                  const std::string& rok, const std::string& miesiac,
-                                  const core::DateTime& chwila);
+                                  core::Period okres, const core::DateTime& chwila);
 
 // The commands' dumps over the open `TBazyLista.bQueryPomoc` (and `bDawca`), KONFIG open,
 // at the current moment; they show where the file went, which rows are incomplete, or

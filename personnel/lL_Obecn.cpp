@@ -17,7 +17,7 @@
 #include "platform/reports/printout.h"
 
 TPracownik_WydrukListyObecnosci::TPracownik_WydrukListyObecnosci(
-    int rok, int miesiac, const std::array<std::string, 4>& n, const std::vector<int>& wolne,
+    core::Period okres, const std::array<std::string, 4>& n, const std::vector<int>& wolne,
     bool zKalendarza) {
   using F = FormularzUrzedowy;
   rep::Report& r = QuickRep1;
@@ -30,8 +30,7 @@ TPracownik_WydrukListyObecnosci::TPracownik_WydrukListyObecnosci(
   f.tekst({}, 360, 0, core::trim(n[1]), F::arial(11), 340);
   f.tekst({}, 360, 16, core::trim(n[3]), F::arial(11), 340);
   f.tekst({}, 0, 44, "LISTA OBECNOŚCI", F::arial(20, true), 718, rep::Alignment::Center);
-  f.tekst({}, 0, 72, nazwaMiesiaca(2, miesiac, std::to_string(rok)), F::arial(13, true), 718,
-          rep::Alignment::Center);
+  f.tekst({}, 0, 72, nazwaMiesiaca(2, okres), F::arial(13, true), 718, rep::Alignment::Center);
   const double x0 = 70, szer = 216, y0 = 100, wys = 29;
   for (int k = 0; k < 3; ++k) {
     f.ramka(x0 + szer * k, y0, szer, 34);
@@ -39,14 +38,14 @@ TPracownik_WydrukListyObecnosci::TPracownik_WydrukListyObecnosci(
         &f.tekst("Nazwisko" + std::to_string(k + 1), x0 + szer * k + 4, y0 + 9, "",
                  F::arial(13, true), szer - 8, rep::Alignment::Center);
   }
-  const int dni = dniMiesiacaListy(rok, miesiac);
+  const int dni = dniMiesiacaListy(okres.year(), okres.month());
   for (int d = 1; d <= 31; ++d) {
     const double y = y0 + 34 + wys * (d - 1);
     f.ramka(0, y, x0, wys);
     if (d <= dni) {
       f.tekst({}, 4, y + 7, std::to_string(d), F::arial(12, true), 26, rep::Alignment::Right);
       const std::string dzien =
-          zKalendarza ? skrotDniaTygodnia(core::Date::fromYmd(rok, miesiac, d)) : std::to_string(d);
+          zKalendarza ? skrotDniaTygodnia(okres.firstDay().addDays(d - 1)) : std::to_string(d);
       f.tekst({}, 36, y + 7, dzien, F::arial(11), 32);
     }
     const bool wolny = std::find(wolne.begin(), wolne.end(), d) != wolne.end();
@@ -57,16 +56,16 @@ TPracownik_WydrukListyObecnosci::TPracownik_WydrukListyObecnosci(
   }
 }
 
-bool dniWolneMiesiaca(int rok, int miesiac, std::vector<int>& wolne, bool& znaleziony) {
+bool dniWolneMiesiaca(core::Period okres, std::vector<int>& wolne, bool& znaleziony) {
   db::Table& k = BazyLista->bRobocze;
   wolne.clear();
   znaleziony = false;
   try {
     k.open();
-    const core::Date pierwszy = core::Date::fromYmd(rok, miesiac, 1);
+    const core::Date pierwszy = okres.firstDay();
     znaleziony = k.locate("DzienWRoku", {db::Value(pierwszy)});
     if (znaleziony) {
-      for (int d = 1; d <= dniMiesiacaListy(rok, miesiac) && !k.eof(); ++d) {
+      for (int d = 1; d <= dniMiesiacaListy(okres.year(), okres.month()) && !k.eof(); ++d) {
         if (k.fieldByName("LiczbaGodz").asCurrency().isZero()) wolne.push_back(d);
         k.next();
       }
@@ -83,10 +82,9 @@ bool dniWolneMiesiaca(int rok, int miesiac, std::vector<int>& wolne, bool& znale
 void mWydrukListyObecnosciClick() {
   StanProgramu& stan = MKsiega();
   if (!stan.czyFirmaOtwarta) return;
-  const int rok = stan.okresRoboczy.year(), miesiac = stan.okresRoboczy.month();
-  if (!ui::askYes("Czy wydrukować listę obecności za miesiąc " +
-                      nazwaMiesiaca(2, miesiac, stan.okresRoboczy.yearText()) + " ?",
-                  ui::mrNo))
+  if (!ui::askYes(
+          "Czy wydrukować listę obecności za miesiąc " + nazwaMiesiaca(2, stan.okresRoboczy) + " ?",
+          ui::mrNo))
     return;
   TBazyLista& b = *BazyLista;
   db::Query& q = b.bQueryPomoc;
@@ -123,9 +121,9 @@ void mWydrukListyObecnosciClick() {
   if (osoby.empty()) return;
   std::vector<int> wolne;
   bool zKalendarza = false;
-  if (!dniWolneMiesiaca(rok, miesiac, wolne, zKalendarza)) return;
+  if (!dniWolneMiesiaca(stan.okresRoboczy, wolne, zKalendarza)) return;
   try {
-    TPracownik_WydrukListyObecnosci w(rok, miesiac, naglowek, wolne, zKalendarza);
+    TPracownik_WydrukListyObecnosci w(stan.okresRoboczy, naglowek, wolne, zKalendarza);
     rep::UserPrintSettings u = ustawieniaWydruku(stan);
     u.preview = false;
     for (const auto& strona : stronyListyObecnosci(osoby)) {

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/reports/report.h"
 
 class TPracownik_WydrukListyObecnosci {
  public:
   // `wolne` the days (1..31) whose base plan has 0 hours; `dniTygodnia` the weekday of each
   // day, empty when the month's first day is not in the calendar.
-  TPracownik_WydrukListyObecnosci(int rok, int miesiac, const std::array<std::string, 4>& naglowek,
+  TPracownik_WydrukListyObecnosci(core::Period okres, const std::array<std::string, 4>& naglowek,
                                   const std::vector<int>& wolne, bool zKalendarza);
   rep::Report QuickRep1;
   // The three name boxes of the next page.
@@ -24,6 +25,6 @@ class TPracownik_WydrukListyObecnosci {
 // The days off (0 hours in the base plan) of the month read from the calendar LPDNIROB;
 // false when the calendar cannot be opened (the message is shown). `znaleziony` tells whether
 // the month's first day is in the calendar.
-bool dniWolneMiesiaca(int rok, int miesiac, std::vector<int>& wolne, bool& znaleziony);
+bool dniWolneMiesiaca(core::Period okres, std::vector<int>& wolne, bool& znaleziony);
 
 void mWydrukListyObecnosciClick();

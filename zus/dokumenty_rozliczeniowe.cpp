@@ -148,7 +148,7 @@ void raport(PlikKedu& kedu, const char* nazwa, int& numer, const std::vector<W>&
   if (wiersze.empty()) return;
   PlikXml& x = kedu.xml();
   kedu.otworzDokument(nazwa, numer++);
-  identyfikatorDeklaracji(x, n.okres.okres());
+  identyfikatorDeklaracji(x, okresKedu(n.okres));
   kedu.blokII(n.identyfikacja);
   int blokNr = 1;
   for (const W& w : wiersze) blok(x, w, blokNr++);
@@ -172,14 +172,14 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
   if (tekstPrzyciety(p, "InneSklZus") != "X") {
     try {
       if (!ubdzial) throw db::Error("UBDZIAL.DBF", "not open");
-      if (ustawWierszNaDzien(*ubdzial, n.okres.pierwszy)) {
+      if (ustawWierszNaDzien(*ubdzial, n.okres.firstDay())) {
         spoleczna = ubdzial->fieldByName("UbPodstawa").asCurrency();
         zdrowotna = ubdzial->fieldByName("ZdPodstawa").asCurrency();
         // A period past the year of the newest row is said once, before its bases are taken.
         if (!ostrzezono) {
           ostrzezono = true;
           const std::string o =
-              ostrzezenieNajnowszegoWiersza(*ubdzial, "UBDZIAL.DBF", n.okres.pierwszy);
+              ostrzezenieNajnowszegoWiersza(*ubdzial, "UBDZIAL.DBF", n.okres.firstDay());
           if (!o.empty()) komunikat(o);
         }
       }
@@ -193,7 +193,7 @@ void draWlasciciela(PlikKedu& kedu, int numer, db::DataSet& p, db::DataSet* ubdz
   }
   PlikXml& x = kedu.xml();
   kedu.otworzDokument("ZUSDRA", numer);
-  identyfikatorDra(x, tekstPrzyciety(p, "TerminSkla"), n.okres.okres());
+  identyfikatorDra(x, tekstPrzyciety(p, "TerminSkla"), okresKedu(n.okres));
   x.otworz("II");
   const std::pair<const char*, std::string> pola[] = {
       {"p1", tylkoCyfry(tekstPrzyciety(p, "P_NIP"))}, {"p2", tekstPrzyciety(p, "P_REGON")},
@@ -229,7 +229,7 @@ bool dopiszDokumentyRozliczeniowe(PlikKedu& kedu, const ZestawRozliczeniowy& z,
   if (!z.rcx.empty() || !z.rsa.empty() || !z.rza.empty()) {
     PlikXml& x = kedu.xml();
     kedu.otworzDokument("ZUSDRA", numer++);
-    identyfikatorDra(x, n.terminSkladek, n.okres.okres());
+    identyfikatorDra(x, n.terminSkladek, okresKedu(n.okres));
     kedu.blokII(n.identyfikacja);
     blokIII(x, z.liczbaUbezpieczonych, n.stopaWypadkowa);
     core::Currency fp, fgsp;

@@ -13,7 +13,7 @@ namespace zus {
 
 // What the documents take from the settlement form besides the rows.
 struct NaglowekRozliczenia {
-  OkresRozliczeniowy okres;
+  core::Period okres;
   std::string terminSkladek;   // TerminSkla of the payer record
   std::string stopaWypadkowa;  // the period's accident rate as a KEDU amount ("1.80")
   IdentyfikacjaPlatnika identyfikacja;

@@ -5,6 +5,7 @@
 #include "data/wiersz_wazny.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
@@ -73,7 +74,6 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
           (tekstPrzyciety(*t, "CzySpolecz") == "T" || tekstPrzyciety(*t, "CzyZdrowot") == "T"))
         dodajWiersz(i, *t);
   }
-  const int r = static_cast<int>(core::strToIntDef(rok, 0));
   if (db::DataSet* zas = z.zasilki) {
     for (zas->first(); !zas->eof(); zas->next()) {
       if (!tejOsoby(*zas, nr) || tekstPrzyciety(*zas, "LpRkWypla") != rok) continue;
@@ -87,10 +87,9 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
         m.miesiac = mc;
         m.pwsEmRent = wyplata;
         m.pwsZdrowo = kod == "4" ? wyplata : core::Currency{};
-        const int miesiacNr = static_cast<int>(core::strToIntDef(mc, 0));
-        if (z.stawki && !z.stawki->isEmpty() && r > 0 && miesiacNr >= 1 && miesiacNr <= 12 &&
-            ustawWierszNaDzien(*z.stawki,
-                               ostatniDzienMiesiaca(core::Date::fromYmd(r, miesiacNr, 1)))) {
+        const core::Period okres = core::Period::fromTexts(rok, mc);
+        if (z.stawki && !z.stawki->isEmpty() && okres.isMonth() &&
+            ustawWierszNaDzien(*z.stawki, okres.lastDay())) {
           m.pracZdrZus = skladka(kwInformacjaRoczna(*z.stawki, "ZdrDlaZus"), m.pwsZdrowo);
           m.platEmeryt = skladka(kwInformacjaRoczna(*z.stawki, "Emerytalne"), m.pwsEmRent);
           m.platRentow = skladka(kwInformacjaRoczna(*z.stawki, "Rentowe"), m.pwsEmRent);
@@ -124,10 +123,10 @@ InformacjaRoczna zbierzInformacjeRoczna(int nr, const std::string& rok,
           tekstPrzyciety(*u, "CzyPlatny") != "N")
         continue;
       const std::string mc = tekstPrzyciety(*u, "LpMiesiac");
-      const int miesiacNr = static_cast<int>(core::strToIntDef(mc, 0));
-      if (r <= 0 || miesiacNr < 1 || miesiacNr > 12) continue;
-      const core::Date pierwszy = core::Date::fromYmd(r, miesiacNr, 1);
-      const core::Date ostatni = ostatniDzienMiesiaca(pierwszy);
+      const core::Period okres = core::Period::fromTexts(rok, mc);
+      if (!okres.isMonth()) continue;
+      const core::Date pierwszy = okres.firstDay();
+      const core::Date ostatni = okres.lastDay();
       PrzerwaInformacjiRocznej p;
       p.miesiac = mc;
       p.kod = tekstPrzyciety(*u, "KodPrzerwy");

@@ -201,8 +201,8 @@ void mWydrukInformacjiRocznejClick() {
     if (wynik != ui::mrOk) return wynik;
     const int nr = static_cast<int>(osoby.fieldByName("NrPracowni").asInteger());
     stan.wartoscPrzekazana = core::Currency::fromUnits(nr);
-    const std::string& rok = stan.okresRoboczy.yearText();
-    const int r = static_cast<int>(core::strToIntDef(rok, 0));
+    const std::string rok = stan.okresRoboczy.yearText();
+    const int r = stan.okresRoboczy.year();
     const std::string folder = dodajUkosnik(BazyLista->bDawca.folder());
     zus::InformacjaRoczna informacja;
     try {

@@ -157,7 +157,7 @@ void TTransmisjaDoPlatnikaRozliczeniowe::pokazWynik(bool przygotowany) {
 
 void TTransmisjaDoPlatnikaRozliczeniowe::KlawZatwierdzClick() {
   const std::string rok = ss(ComboBox1->currentText()), mc = ss(ComboBox2->currentText());
-  if (!zus::okresRozliczeniowy(rok, mc)) return;
+  if (zus::okresRozliczeniowy(rok, mc).isEmpty()) return;
   // The description ends a file name in the payer folder.
   if (!zus::bezpiecznaNazwaPliku(core::trim(ss(Edit2->text())))) {
     Edit2->setFocus();
@@ -183,8 +183,8 @@ void TTransmisjaDoPlatnikaRozliczeniowe::KlawZatwierdzClick() {
 
 bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
   StanProgramu& stan = MKsiega();
-  const zus::OkresRozliczeniowy okres =
-      *zus::okresRozliczeniowy(ss(ComboBox1->currentText()), ss(ComboBox2->currentText()));
+  const core::Period okres =
+      zus::okresRozliczeniowy(ss(ComboBox1->currentText()), ss(ComboBox2->currentText()));
   // The owners' amounts table may warn of the same day for the staff's RCA and the owner's own
   // DRA: each text is said once.
   std::set<std::string> powiedziane;
@@ -197,7 +197,7 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     OtwartaTabela ubskala(BazyKsiega->bUbSkladki);
     const auto s = zus::stopaWypadkowaOkresu(*ubskala, okres);
     if (!s) {
-      ui::info(brakStawekNaDzien("UBSKALA.DBF", okres.ostatni));
+      ui::info(brakStawekNaDzien("UBSKALA.DBF", okres.lastDay()));
       return false;
     }
     stopa = zus::kwotaDoKedu(*s);
@@ -205,7 +205,7 @@ bool TTransmisjaDoPlatnikaRozliczeniowe::utworzZestaw(const std::string& plik) {
     ui::showFailure(e, "Błąd otwarcia:  UBSKALA.DBF");
     return false;
   }
-  const int r = okres.rok;
+  const int r = okres.year();
   const int rokRoboczy = stan.okresRoboczy.year();
   const std::string folderList = BazyLista->bListaPlac.folder();
   const std::string folderUmow = BazyUmowy->bUmowy.folder();

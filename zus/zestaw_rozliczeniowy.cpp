@@ -41,8 +41,8 @@ std::string rokMiesiacDaty(core::Date d) {
   return d.isEmpty() ? std::string{} : czescDaty('R', d) + czescDaty('M', d);
 }
 
-core::Date wMiesiacu(core::Date d, const OkresRozliczeniowy& o, core::Date zamiast) {
-  return (!d.isEmpty() && d >= o.pierwszy && d <= o.ostatni) ? d : zamiast;
+core::Date wMiesiacu(core::Date d, core::Period o, core::Date zamiast) {
+  return (!d.isEmpty() && d >= o.firstDay() && d <= o.lastDay()) ? d : zamiast;
 }
 
 // A person record as the steps read it.
@@ -83,8 +83,7 @@ bool pelnyTytul(db::DataSet& t) {
 
 class Zbieranie {
  public:
-  Zbieranie(const OkresRozliczeniowy& o, const ZrodlaZestawu& z, const Komunikat& k)
-      : o_(o), z_(z), k_(k) {}
+  Zbieranie(core::Period o, const ZrodlaZestawu& z, const Komunikat& k) : o_(o), z_(z), k_(k) {}
 
   ZestawRozliczeniowy wykonaj() {
     wczytajOsoby();
@@ -100,7 +99,7 @@ class Zbieranie {
   }
 
  private:
-  const OkresRozliczeniowy& o_;
+  core::Period o_;
   const ZrodlaZestawu& z_;
   const Komunikat& k_;
   bool ostrzezonoUbdzial_ = false;
@@ -117,8 +116,8 @@ class Zbieranie {
   void bladOtwarcia(const std::string& plik) { k_("Błąd otwarcia:  " + plik); }
 
   bool wyplaconyWOkresie(db::DataSet& t) {
-    return tekstPrzyciety(t, "LpRkWypla") == o_.rokTekst &&
-           tekstPrzyciety(t, "LpMcWypla") == o_.miesiacTekst;
+    return tekstPrzyciety(t, "LpRkWypla") == o_.yearText() &&
+           tekstPrzyciety(t, "LpMcWypla") == o_.monthText();
   }
 
   const Osoba* osoba(int nr) const {
@@ -255,13 +254,13 @@ class Zbieranie {
       return false;
     }
     try {
-      if (!ustawWierszNaDzien(*z_.ubdzial, o_.pierwszy)) return false;
+      if (!ustawWierszNaDzien(*z_.ubdzial, o_.firstDay())) return false;
       // A period past the year of the newest row is said once, before the owners' amounts
       // are taken from that row.
       if (!ostrzezonoUbdzial_) {
         ostrzezonoUbdzial_ = true;
         const std::string o =
-            ostrzezenieNajnowszegoWiersza(*z_.ubdzial, "UBDZIAL.DBF", o_.pierwszy);
+            ostrzezenieNajnowszegoWiersza(*z_.ubdzial, "UBDZIAL.DBF", o_.firstDay());
         if (!o.empty()) k_(o);
       }
       return true;
@@ -333,7 +332,7 @@ class Zbieranie {
     w.pwsEmRent = kw(z, "KL4Wyplaty");
     w.pwsZdrowo = wychowawczy ? z_.podstawaZdrowotnaWychowawczego : core::Currency{};
     // The total rates of the row valid for the period (the run has made sure there is one).
-    if (z_.ubskala && ustawWierszNaDzien(*z_.ubskala, o_.ostatni)) {
+    if (z_.ubskala && ustawWierszNaDzien(*z_.ubskala, o_.lastDay())) {
       db::DataSet& s = *z_.ubskala;
       w.pracZdrZus = skladka(kw(s, "ZdrDlaZus"), w.pwsZdrowo);
       w.platEmeryt = skladka(kw(s, "Emerytalne"), w.pwsEmRent);
@@ -377,12 +376,12 @@ class Zbieranie {
         } else if (kod == "4") {
           const std::string od = rokMiesiacDaty(data(z, "DataOdDnia"));
           const std::string do_ = rokMiesiacDaty(data(z, "DataDoDnia"));
-          if (od.empty() || do_.empty() || od > o_.rokMiesiac() || do_ < o_.rokMiesiac()) return;
+          if (od.empty() || do_.empty() || od > o_.compactText() || do_ < o_.compactText()) return;
           // The leave is paid in every month it runs through: the entry is stamped with the
           // period so the benefit report finds it.
           z.edit();
-          z.fieldByName("LpRkWypla").setAsString(o_.rokTekst);
-          z.fieldByName("LpMcWypla").setAsString(o_.miesiacTekst);
+          z.fieldByName("LpRkWypla").setAsString(o_.yearText());
+          z.fieldByName("LpMcWypla").setAsString(o_.monthText());
           z.post();
           zasilekRcx(z, true);
         }
@@ -393,7 +392,7 @@ class Zbieranie {
   void sprawdzDatyZatrudnienia() {
     for (const Osoba& os : osoby_) {
       if (!pelnyTytul(os.kod1, os.kod2, os.kod3, os.kod4) || os.widocznyLP != "X") continue;
-      if (!os.przyjecie.isEmpty() && os.przyjecie > o_.ostatni) continue;
+      if (!os.przyjecie.isEmpty() && os.przyjecie > o_.lastDay()) continue;
       if (rcxNr_.count(os.nr)) continue;
       WierszRcx w;
       zOsoby(w, os);
@@ -412,7 +411,7 @@ class Zbieranie {
       if (!spoleczne && tekstPrzyciety(u, "CzyZdrowot") != "T") return;
       const std::string od = rokMiesiacDaty(data(u, "Od_KiedyUM"));
       const std::string do_ = rokMiesiacDaty(data(u, "Do_KiedyUM"));
-      if (do_.empty() || od > o_.rokMiesiac() || do_ < o_.rokMiesiac()) return;
+      if (do_.empty() || od > o_.compactText() || do_ < o_.compactText()) return;
       const int nr = numer(u);
       const Osoba* os = osoba(nr);
       if (!os || os->widocznyUZ != "X") return;
@@ -460,8 +459,8 @@ class Zbieranie {
             w.dni =
                 w.kwota.isZero() ? 0 : static_cast<int>(z.fieldByName("DniZasilek").asInteger());
           } else {
-            w.od = wMiesiacu(data(z, "DataOdDnia"), o_, o_.pierwszy);
-            w.do_ = wMiesiacu(data(z, "DataDoDnia"), o_, o_.ostatni);
+            w.od = wMiesiacu(data(z, "DataOdDnia"), o_, o_.firstDay());
+            w.do_ = wMiesiacu(data(z, "DataDoDnia"), o_, o_.lastDay());
           }
           w_.rsa.push_back(std::move(w));
         }
@@ -473,8 +472,8 @@ class Zbieranie {
       try {
         db::DataSet& u = *z_.urlopy;
         for (u.first(); !u.eof(); u.next()) {
-          if (tekstPrzyciety(u, "LpRok") != o_.rokTekst ||
-              tekstPrzyciety(u, "LpMiesiac") != o_.miesiacTekst ||
+          if (tekstPrzyciety(u, "LpRok") != o_.yearText() ||
+              tekstPrzyciety(u, "LpMiesiac") != o_.monthText() ||
               tekstPrzyciety(u, "CzyPlatny") != "N")
             continue;
           const int nr = numer(u);
@@ -486,8 +485,8 @@ class Zbieranie {
           WierszRsa w;
           zOsoby(w, *os);
           w.kodPrzerwy = tekstPrzyciety(u, "KodPrzerwy");
-          w.od = wMiesiacu(data(u, "DataOdDnia"), o_, o_.pierwszy);
-          w.do_ = wMiesiacu(data(u, "DataDoDnia"), o_, o_.ostatni);
+          w.od = wMiesiacu(data(u, "DataOdDnia"), o_, o_.firstDay());
+          w.do_ = wMiesiacu(data(u, "DataDoDnia"), o_, o_.lastDay());
           w_.rsa.push_back(std::move(w));
         }
       } catch (const db::Error&) {
@@ -592,7 +591,7 @@ class Zbieranie {
         k_(brakPracownika(w.nr));
         continue;
       }
-      if (!os->zwolnienie.isEmpty() && os->zwolnienie < o_.pierwszy) {
+      if (!os->zwolnienie.isEmpty() && os->zwolnienie < o_.firstDay()) {
         w.kod1 = "30";
         w.kod2 = "00";
       }
@@ -630,25 +629,18 @@ void WierszRcx::zsumuj() {
       pracEmeryt + pracRentow + pracChorob + pracZdrZus + platEmeryt + platRentow + platWypadk;
 }
 
-std::optional<OkresRozliczeniowy> okresRozliczeniowy(const std::string& rok,
-                                                     const std::string& miesiac) {
+core::Period okresRozliczeniowy(const std::string& rok, const std::string& miesiac) {
   const std::string r = core::trim(rok);
-  if (core::length(r) < 4 || miesiac.size() < 2 || miesiac < "01" || miesiac > "12")
-    return std::nullopt;
-  OkresRozliczeniowy o;
-  o.rok = static_cast<int>(core::strToIntDef(r, 0));
-  o.miesiac = static_cast<int>(core::strToIntDef(miesiac.substr(0, 2), 0));
-  if (o.rok < 1 || o.miesiac < 1 || o.miesiac > 12) return std::nullopt;
-  o.rokTekst = r;
-  o.miesiacTekst = miesiac.substr(0, 2);
-  o.pierwszy = core::Date::fromYmd(o.rok, o.miesiac, 1);
-  o.ostatni = ostatniDzienMiesiaca(o.pierwszy);
-  return o;
+  if (core::length(r) < 4 || miesiac.size() < 2 || miesiac < "01" || miesiac > "12") return {};
+  return core::Period::fromTexts(r, miesiac.substr(0, 2));
 }
 
-std::optional<core::Currency> stopaWypadkowaOkresu(db::DataSet& ubskala,
-                                                   const OkresRozliczeniowy& okres) {
-  if (!ustawWierszNaDzien(ubskala, okres.ostatni)) return std::nullopt;
+std::string okresKedu(core::Period okres) {
+  return okres.yearText() + "-" + okres.monthText();
+}
+
+std::optional<core::Currency> stopaWypadkowaOkresu(db::DataSet& ubskala, core::Period okres) {
+  if (!ustawWierszNaDzien(ubskala, okres.lastDay())) return std::nullopt;
   return kw(ubskala, "PlatWypadk");
 }
 
@@ -661,8 +653,7 @@ std::string niepelnyTytulWlasciciela(db::DataSet& p) {
          "być rozliczone w tym pliku.";
 }
 
-ZestawRozliczeniowy zbierzZestawRozliczeniowy(const OkresRozliczeniowy& okres,
-                                              const ZrodlaZestawu& zrodla,
+ZestawRozliczeniowy zbierzZestawRozliczeniowy(core::Period okres, const ZrodlaZestawu& zrodla,
                                               const Komunikat& komunikat) {
   return Zbieranie(okres, zrodla, komunikat).wykonaj();
 }

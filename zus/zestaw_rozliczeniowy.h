@@ -11,24 +11,16 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 
 namespace zus {
 
-// The settlement month.
-struct OkresRozliczeniowy {
-  int rok = 0, miesiac = 0;
-  core::Date pierwszy, ostatni;
-  std::string rokTekst, miesiacTekst;  // "2016", "03"
-  // Year and month as "2016-03".
-  std::string okres() const { return rokTekst + "-" + miesiacTekst; }
-  // Year and month as "201603".
-  std::string rokMiesiac() const { return rokTekst + miesiacTekst; }
-};
-// The period from the form's year and month texts; none unless the year has four characters
-// and the month lies between "01" and "12".
-std::optional<OkresRozliczeniowy> okresRozliczeniowy(const std::string& rok,
-                                                     const std::string& miesiac);
+// The settlement month from the form's year and month texts; the empty period unless the year
+// has four characters and the month lies between "01" and "12".
+core::Period okresRozliczeniowy(const std::string& rok, const std::string& miesiac);
+// The settlement month as the KEDU documents name it: "2016-03".
+std::string okresKedu(core::Period okres);
 
 // What each row of the three work tables begins with: the person and the insurance title.
 struct OsobaZus {
@@ -98,16 +90,14 @@ using Komunikat = std::function<void(const std::string&)>;
 
 // The accident rate of the payer's DRA: PlatWypadk of the UBSKALA row valid on the last day of
 // the period; none when no row is.
-std::optional<core::Currency> stopaWypadkowaOkresu(db::DataSet& ubskala,
-                                                   const OkresRozliczeniowy& okres);
+std::optional<core::Currency> stopaWypadkowaOkresu(db::DataSet& ubskala, core::Period okres);
 
 // The whole set of the period: RCA rows (payroll, bills, owners filing with the staff, maternity
 // and child-care benefits, employed persons without pay, running contracts), RSA rows, RZA rows,
 // the health-only rows of persons who also have an RCA row moved into it, the title checks and
 // title 3000 for persons who left before the month. UBSKALA must hold a row valid for the
 // period. Missing persons and unreadable sources are told through `komunikat` and skipped.
-ZestawRozliczeniowy zbierzZestawRozliczeniowy(const OkresRozliczeniowy& okres,
-                                              const ZrodlaZestawu& zrodla,
+ZestawRozliczeniowy zbierzZestawRozliczeniowy(core::Period okres, const ZrodlaZestawu& zrodla,
                                               const Komunikat& komunikat);
 
 // Recreates the three work tables in `folder` and writes the rows in their order.

@@ -243,8 +243,8 @@ class Kartoteka : public Karty {
     db::Table& k = b.bCzasPracy;
     k.open();
     k.append();
-    przygotujKarteCzasuPracy(k, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl("1500"), "2012",
-                             "02");
+    przygotujKarteCzasuPracy(k, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl("1500"),
+                             core::Period::month(2012, 2));
     k.post();
     k.close();
     b.bDawca.close();

@@ -6,6 +6,7 @@
 
 #include "data/kalendarz.h"
 #include "firma_kart.h"
+#include "fixtures/okres.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
@@ -182,7 +183,7 @@ TEST_P(Budowanie, KartaMiesiaca) {
   b.bCzasPracy.open();
   b.bCzasPracy.append();
   przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl(p.minimalna),
-                           p.rok, p.miesiac);
+                           fixtures::okres(p.rok + p.miesiac));
   b.bCzasPracy.post();
   db::Table& k = b.bCzasPracy;
   auto tekst = [&](const char* f) { return core::trim(k.fieldByName(f).asString()); };
@@ -242,8 +243,8 @@ TEST_F(Karty, KartaMiesiacaZeSwietemWSobote) {
   } miesiace[] = {{"05", "160", "Plann_30"}, {"11", "144", "Plann_28"}};
   for (const auto& m : miesiace) {
     b.bCzasPracy.append();
-    przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, {}, {}, "2014",
-                             m.miesiac);
+    przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, {}, {},
+                             fixtures::okres(std::string("2014") + m.miesiac));
     EXPECT_EQ(b.bCzasPracy.fieldByName("Plann_00").asCurrency(), zl(m.plan00)) << m.miesiac;
     EXPECT_TRUE(b.bCzasPracy.fieldByName(m.dzien).asCurrency().isZero()) << m.miesiac;
     b.bCzasPracy.cancel();
@@ -270,7 +271,8 @@ TEST_F(Karty, DodatkiZKartotekiPracownika) {
   b.bDawca.open();
   b.bCzasPracy.open();
   b.bCzasPracy.append();
-  przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, {}, {}, "2012", "02");
+  przygotujKarteCzasuPracy(b.bCzasPracy, b.bBiorca, b.bRobocze, b.bDawca, {}, {},
+                           core::Period::month(2012, 2));
   EXPECT_EQ(b.bCzasPracy.fieldByName("Dodatek_03").asCurrency(), zl("500"));  // 499,9995
   EXPECT_EQ(b.bCzasPracy.fieldByName("Dodatek_04").asCurrency(), zl("120"));
   EXPECT_EQ(b.bCzasPracy.fieldByName("Dodatek_01").asCurrency(), zl("11"));

@@ -203,7 +203,8 @@ void jednaKarta(const char* praca00 = nullptr) {
   b.bRobocze.open();
   b.bDawca.open();
   k.append();
-  przygotujKarteCzasuPracy(k, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl("1500"), "2012", "02");
+  przygotujKarteCzasuPracy(k, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl("1500"),
+                           core::Period::month(2012, 2));
   if (praca00) k.fieldByName("Praca_00").setAsCurrency(zl(praca00));
   k.post();
   b.bBiorca.close();

@@ -58,12 +58,13 @@ TEST(WpisyUrlopu, KodPrzerwyIdzieZaKodem) {
 
 TEST(WpisyUrlopu, DzienKalendarzaPoczatku) {
   const Date pierwszy = Date::fromYmd(2012, 5, 1);
-  EXPECT_EQ(dzienKalendarzaPoczatku({}, 2012, 5, Date::fromYmd(2012, 5, 14)),
+  const core::Period maj = core::Period::month(2012, 5);
+  EXPECT_EQ(dzienKalendarzaPoczatku({}, maj, Date::fromYmd(2012, 5, 14)),
             Date::fromYmd(2012, 5, 15));
-  EXPECT_EQ(dzienKalendarzaPoczatku({}, 2012, 5, {}), pierwszy);
-  EXPECT_EQ(dzienKalendarzaPoczatku({}, 2012, 5, Date::fromYmd(2012, 4, 20)), pierwszy);
-  EXPECT_EQ(dzienKalendarzaPoczatku({}, 2012, 5, Date::fromYmd(2012, 4, 30)), pierwszy);
-  EXPECT_EQ(dzienKalendarzaPoczatku(Date::fromYmd(2012, 5, 7), 2012, 5, Date::fromYmd(2012, 5, 14)),
+  EXPECT_EQ(dzienKalendarzaPoczatku({}, maj, {}), pierwszy);
+  EXPECT_EQ(dzienKalendarzaPoczatku({}, maj, Date::fromYmd(2012, 4, 20)), pierwszy);
+  EXPECT_EQ(dzienKalendarzaPoczatku({}, maj, Date::fromYmd(2012, 4, 30)), pierwszy);
+  EXPECT_EQ(dzienKalendarzaPoczatku(Date::fromYmd(2012, 5, 7), maj, Date::fromYmd(2012, 5, 14)),
             Date::fromYmd(2012, 5, 7));
 }
 

@@ -24,7 +24,8 @@ void kartaLutego(db::Table& k) {
   b.bDawca.open();
   k.open();
   k.append();
-  przygotujKarteCzasuPracy(k, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl("1500"), "2012", "02");
+  przygotujKarteCzasuPracy(k, b.bBiorca, b.bRobocze, b.bDawca, zl("23"), zl("1500"),
+                           core::Period::month(2012, 2));
   for (int d = 6; d <= 10; ++d) {
     const std::string dd = dzienKarty(d);
     k.fieldByName("NieSb_" + dd).setAsString("Utr");

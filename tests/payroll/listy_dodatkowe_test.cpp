@@ -40,9 +40,11 @@ TEST(ListyDodatkowe, RozlozenieWyplaty) {
 }
 
 TEST(ListyDodatkowe, DataWyplatyPodpowiadana) {
-  EXPECT_EQ(dataWyplatyDodatkowej(Date::fromYmd(2015, 3, 15), 2015, 3), Date::fromYmd(2015, 3, 15));
-  EXPECT_EQ(dataWyplatyDodatkowej(Date::fromYmd(2015, 4, 2), 2015, 3), Date::fromYmd(2015, 3, 31));
-  EXPECT_EQ(dataWyplatyDodatkowej({}, 2015, 2), Date::fromYmd(2015, 2, 28));
+  const core::Period marzec = core::Period::month(2015, 3);
+  EXPECT_EQ(dataWyplatyDodatkowej(Date::fromYmd(2015, 3, 15), marzec), Date::fromYmd(2015, 3, 15));
+  EXPECT_EQ(dataWyplatyDodatkowej(Date::fromYmd(2015, 4, 2), marzec), Date::fromYmd(2015, 3, 31));
+  EXPECT_EQ(dataWyplatyDodatkowej(Date::fromYmd(2016, 3, 2), marzec), Date::fromYmd(2015, 3, 31));
+  EXPECT_EQ(dataWyplatyDodatkowej({}, core::Period::month(2015, 2)), Date::fromYmd(2015, 2, 28));
 }
 
 TEST(ListyDodatkowe, NowyWierszISumyJednaZasada) {
@@ -69,7 +71,7 @@ TEST(ListyDodatkowe, NowyWierszISumyJednaZasada) {
   osoba.ustawTekstPrzyciety("KomorkaOrg", "ADM");
   Rekord dawca;
   dawca.ustawTekstPrzyciety("Dodat001Z1", "T");
-  const Rekord w = nowyWierszDodatkowy("LD", "002Premia roczna", 2015, 5,
+  const Rekord w = nowyWierszDodatkowy("LD", "002Premia roczna", core::Period::month(2015, 5),
                                        Date::fromYmd(2015, 5, 20), osoba, dawca, f.program);
   EXPECT_EQ(w.tekst("LpNrIndeks"), "201505002");
   EXPECT_EQ(w.tekst("LpNrSystem"), "002");
@@ -80,8 +82,8 @@ TEST(ListyDodatkowe, NowyWierszISumyJednaZasada) {
   EXPECT_EQ(w.tekst("Dodat001M5"), "T");
   EXPECT_EQ(w.tekst("Dodat001M7"), "T");
   EXPECT_EQ(w.tekst("KomorkaOrg"), "ADM");
-  const Rekord s = nowyWierszDodatkowy("LS", "001", 2015, 5, Date::fromYmd(2015, 5, 20), osoba,
-                                       dawca, f.program);
+  const Rekord s = nowyWierszDodatkowy("LS", "001", core::Period::month(2015, 5),
+                                       Date::fromYmd(2015, 5, 20), osoba, dawca, f.program);
   EXPECT_EQ(s.tekst("Dodat001M5"), "N");
   EXPECT_EQ(s.tekst("Dodat001M7"), "N");
 }

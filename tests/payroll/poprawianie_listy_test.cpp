@@ -142,7 +142,7 @@ TEST(PoprawianieListy, PrzeliczenieWypadkowegoWgMiesiacaWyplaty) {
   wiersz("LP", "05", "0");
   db::Table& lista = BazyLista->bListaPlac;
   OtwartaTabela l(lista);
-  EXPECT_EQ(przeliczWypadkowe(lista, "05", zl("1,93")), 2);
+  EXPECT_EQ(przeliczWypadkowe(lista, core::Period::month(2015, 5), zl("1,93")), 2);
   std::vector<Currency> w;
   for (lista.first(); !lista.eof(); lista.next())
     w.push_back(lista.fieldByName("PlatWypadk").asCurrency());

@@ -75,7 +75,9 @@ TEST(PrzegladanieList, WierszeWgKodu) {
     nazwiska.setTableName("NAZWISKO.DBF");
     utworzListePlac(nazwiska, "NAZWISKO.DBF");
     nazwiska.open();
-    EXPECT_EQ(wybierzWierszeWgKryterium(lista, nazwiska, p.kod, "2015", "05", p.numer), p.wierszy);
+    EXPECT_EQ(
+        wybierzWierszeWgKryterium(lista, nazwiska, p.kod, core::Period::month(2015, 5), p.numer),
+        p.wierszy);
     EXPECT_EQ(nazwiska.recordCount(), p.wierszy);
   }
 }

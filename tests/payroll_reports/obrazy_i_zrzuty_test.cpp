@@ -34,9 +34,9 @@ TEST(ObrazyList, NazwyObrazowWgPolecenia) {
       {126, "0:1", 1, "LR01_1_05-04-2024"},
   };
   for (const Przypadek& c : przypadki)
-    EXPECT_EQ(
-        nazwaObrazuPolecenia(*polecenieListy(c.kod), "03", "2024", c.klucz, c.strona, "05-04-2024"),
-        c.nazwa)
+    EXPECT_EQ(nazwaObrazuPolecenia(*polecenieListy(c.kod), core::Period::month(2024, 3), c.klucz,
+                                   c.strona, "05-04-2024"),
+              c.nazwa)
         << c.kod;
 }
 
@@ -372,8 +372,9 @@ TEST(ZrzutyList, ArkuszeKolumnaPoKolumnie) {
   }
   BazyLista->bDawca.open();
   const core::DateTime chwila(core::Date::fromYmd(2012, 3, 14), 9, 5);
-  const WynikZrzutu w = zapiszZrzutWynagrodzen(t, BazyLista->bDawca, folder, "2024", "03", chwila);
-  const WynikZrzutu z = zapiszZrzutSkladekZus(t, folder, "2024", "03", chwila);
+  const WynikZrzutu w =
+      zapiszZrzutWynagrodzen(t, BazyLista->bDawca, folder, core::Period::month(2024, 3), chwila);
+  const WynikZrzutu z = zapiszZrzutSkladekZus(t, folder, core::Period::month(2024, 3), chwila);
   BazyLista->bDawca.close();
   EXPECT_EQ(w.plik, folder + "Wynagrodzenia_14-03-2012_9-5.xls");
   EXPECT_EQ(z.plik, folder + "SkladkiZus_14-03-2012_9-5.xls");
@@ -416,7 +417,7 @@ TEST(ZrzutyList, NiepelneWierszeZgloszone) {
   }
   BazyLista->bDawca.open();
   const WynikZrzutu w =
-      zapiszZrzutWynagrodzen(t, BazyLista->bDawca, folder, "2024", "03",
+      zapiszZrzutWynagrodzen(t, BazyLista->bDawca, folder, core::Period::month(2024, 3),
                              core::DateTime(core::Date::fromYmd(2024, 3, 1), 8, 0));
   BazyLista->bDawca.close();
   EXPECT_EQ(w.niepelneWiersze, (std::vector<int>{7, 8}));

@@ -173,10 +173,11 @@ TEST(PaskiPolecenia, NazwyObrazow) {
       {207, "..\\0", "PLS_..0_2_05-04-2024"}, {208, "", "PUM_2_05-04-2024"},
   };
   for (const Przypadek& c : przypadki)
-    EXPECT_EQ(nazwaObrazuPolecenia(*polecenieListy(c.kod), "03", "2024", c.klucz, 2, "05-04-2024"),
+    EXPECT_EQ(nazwaObrazuPolecenia(*polecenieListy(c.kod), core::Period::month(2024, 3), c.klucz, 2,
+                                   "05-04-2024"),
               c.nazwa)
         << c.kod;
-  EXPECT_EQ(warunekPolecenia(*polecenieListy(58), "2024", "03"),
+  EXPECT_EQ(warunekPolecenia(*polecenieListy(58), core::Period::month(2024, 3)),
             "where (LpRok='2024') and (LpMiesiac='03')");
 }
 

@@ -262,12 +262,12 @@ TEST(PoleceniaList, JednoWykonanieNaRaz) {
 TEST(PoleceniaList, WarunkiZParametrami) {
   const PolecenieListy* p = polecenieListy(22);
   ASSERT_TRUE(p);
-  EXPECT_EQ(warunekPolecenia(*p, "2024", "03"),
+  EXPECT_EQ(warunekPolecenia(*p, core::Period::month(2024, 3)),
             "where (LpTypListy='LD') and (LpRok='2024') and (LpMiesiac='03') and "
             "(LPNRSYSTEM=:nrListy)");
-  EXPECT_EQ(warunekPolecenia(*polecenieListy(127), "2024", "03"),
+  EXPECT_EQ(warunekPolecenia(*polecenieListy(127), core::Period::month(2024, 3)),
             "where (LpTypListy='LR') and (LpRok='2024')");
-  EXPECT_EQ(warunekPolecenia(*polecenieListy(12), "2024", "03"),
+  EXPECT_EQ(warunekPolecenia(*polecenieListy(12), core::Period::month(2024, 3)),
             "where (LpTypListy='LP') and (LpRok='2024') and (LpMiesiac='03') and "
             "(KomorkaOrg=:cNazwiskoImie)");
 }

@@ -236,7 +236,7 @@ TEST(SkladkiNfz, TekstyPolaOsobyISciezka) {
   d.open();
   d.first();
   try {
-    trescPlikuNfz(w, d, "2012", "03", core::Date::fromYmd(2012, 4, 2));
+    trescPlikuNfz(w, d, core::Period::month(2012, 3), core::Date::fromYmd(2012, 4, 2));
     ADD_FAILURE() << "a line break inside a field was written";
   } catch (const NiedozwolonyZnakNfz& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -250,7 +250,8 @@ TEST(SkladkiNfz, TekstyPolaOsobyISciezka) {
   d.edit();
   d.fieldByName("DawcaNIP").setAsString("../../1-2");
   d.post();
-  EXPECT_EQ(sciezkaPlikuNfz(d, "2012", "03"), f.katalogNfz + "/1_1-2_2012_03_1.sko");
+  EXPECT_EQ(sciezkaPlikuNfz(d, core::Period::month(2012, 3)),
+            f.katalogNfz + "/1_1-2_2012_03_1.sko");
   d.close();
   w.close();
 }

@@ -137,7 +137,7 @@ TEST_F(Zatrudnienie, ListaObecnosciStronyILutyPrzestepny) {
   // Days off of the base plan are shaded: 8 weekend days of February 2012, six boxes each.
   std::vector<int> wolne;
   bool znaleziony = false;
-  ASSERT_TRUE(dniWolneMiesiaca(2012, 2, wolne, znaleziony));
+  ASSERT_TRUE(dniWolneMiesiaca(core::Period::month(2012, 2), wolne, znaleziony));
   EXPECT_TRUE(znaleziony);
   EXPECT_GE(wolne.size(), 8u);
   EXPECT_EQ(zacienione(p1), static_cast<int>(wolne.size()) * 6);

@@ -323,9 +323,9 @@ std::shared_ptr<QWidget> stronaListyObecnosci() {
   auto p = std::make_shared<ProbkaRejestrow>();
   std::vector<int> wolne;
   bool z = false;
-  dniWolneMiesiaca(2012, 2, wolne, z);
-  TPracownik_WydrukListyObecnosci w(2012, 2, {"TOLMAR", "ul. Krakowska 5", "33-100 Tarnów", ""},
-                                    wolne, z);
+  dniWolneMiesiaca(core::Period::month(2012, 2), wolne, z);
+  TPracownik_WydrukListyObecnosci w(core::Period::month(2012, 2),
+                                    {"TOLMAR", "ul. Krakowska 5", "33-100 Tarnów", ""}, wolne, z);
   w.Nazwiska[0]->caption = "Katarzyna Wiśniewska";
   w.Nazwiska[1]->caption = "Jan Nowak";
   return obrazStrony(p, w.QuickRep1);

@@ -14,6 +14,7 @@
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/tworzenie_place.h"
+#include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "personnel/firma_kadr.h"
 #include "platform/core/files.h"
@@ -137,9 +138,9 @@ class Rozliczenie : public kadry_test::Kadry {
 
   // The set of the period gathered from the fixture company's tables.
   zus::ZestawRozliczeniowy zbierz(const std::string& rok, const std::string& mc) {
-    const auto okres = zus::okresRozliczeniowy(rok, mc);
-    EXPECT_TRUE(okres);
-    const int r = okres->rok;
+    const core::Period okres = zus::okresRozliczeniowy(rok, mc);
+    EXPECT_FALSE(okres.isEmpty());
+    const int r = okres.year();
     auto l0 = ::tabelaRoku(BazyLista->bListaPlac.folder(), "LpMc", r - 1);
     auto l1 = ::tabelaRoku(BazyLista->bListaPlac.folder(), "LpMc", r);
     auto u0 = ::tabelaRoku(BazyUmowy->bUmowy.folder(), "UmMc", r - 1);
@@ -160,7 +161,7 @@ class Rozliczenie : public kadry_test::Kadry {
     z.urlopy = &*url;
     z.podstawaZdrowotnaWychowawczego = Currency::parse("520");
     return zus::zbierzZestawRozliczeniowy(
-        *okres, z, [this](const std::string& t) { komunikaty.push_back(t); });
+        okres, z, [this](const std::string& t) { komunikaty.push_back(t); });
   }
 
   // The settlement form from the menu for the period; returns the result text.
@@ -364,7 +365,7 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
     w.zsumuj();
     z.rcx.push_back(w);
     zus::NaglowekRozliczenia n{
-        *zus::okresRozliczeniowy("2016", "03"), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+        core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
     zus::PlikKedu kedu(n.dataWypelnienia);
     zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
     const std::string x = kedu.tresc();
@@ -395,7 +396,7 @@ TEST(DokumentyRozliczeniowe, FunduszeDraIPrzerwyRsa) {
   a.od = a.do_ = b.od = b.do_ = Date::fromYmd(2016, 3, 10);
   z.rsa = {a, b};
   zus::NaglowekRozliczenia n{
-      *zus::okresRozliczeniowy("2016", "03"), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+      core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
   zus::PlikKedu kedu(n.dataWypelnienia);
   zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
   const std::string x = kedu.tresc();
@@ -417,14 +418,17 @@ TEST_F(Rozliczenie, StopaWypadkowaOkresu) {
   const std::pair<const char*, const char*> przypadki[] = {
       {"2016-03", "1.80"}, {"2016-04", "0.67"}, {"2015-03", "1.93"}, {"2012-01", ""}};
   for (const auto& [okres, stopa] : przypadki) {
-    const auto o =
+    const core::Period o =
         zus::okresRozliczeniowy(std::string(okres).substr(0, 4), std::string(okres).substr(5));
-    const auto st = zus::stopaWypadkowaOkresu(*s, *o);
+    EXPECT_EQ(zus::okresKedu(o), okres);
+    const auto st = zus::stopaWypadkowaOkresu(*s, o);
     EXPECT_EQ(st ? zus::kwotaDoKedu(*st) : "", stopa) << okres;
   }
-  EXPECT_FALSE(zus::okresRozliczeniowy("2016", "13"));
-  EXPECT_FALSE(zus::okresRozliczeniowy("2016", "1"));
-  EXPECT_FALSE(zus::okresRozliczeniowy("", "01"));
+  EXPECT_TRUE(zus::okresRozliczeniowy("2016", "13").isEmpty());
+  EXPECT_TRUE(zus::okresRozliczeniowy("2016", "1").isEmpty());
+  EXPECT_TRUE(zus::okresRozliczeniowy("", "01").isEmpty());
+  EXPECT_TRUE(zus::okresRozliczeniowy("16", "01").isEmpty());
+  EXPECT_EQ(zus::okresRozliczeniowy(" 2016 ", "03"), core::Period::month(2016, 3));
 }
 
 // Child-care leave from 10 February to 20 June: the month's part of it in the RSA, a benefit RCA
@@ -583,7 +587,7 @@ TEST_F(Rozliczenie, WlascicieleZOsobnaDra) {
   OtwartaTabela pod(p), ubd(BazyKsiega->bUbDzialalnosc);
   zus::ZestawRozliczeniowy z;
   zus::NaglowekRozliczenia n{
-      *zus::okresRozliczeniowy("2015", "05"), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
+      core::Period::month(2015, 5), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
   zus::PlikKedu kedu(n.dataWypelnienia);
   zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &*pod, &*ubd,
                                     [this](const std::string& t) { komunikaty.push_back(t); });
@@ -633,7 +637,7 @@ TEST_F(Rozliczenie, WlascicielZOsobnaDraTytulIRokPoNajnowszymWierszu) {
     komunikaty.clear();
     OtwartaTabela pod(p), ubd(BazyKsiega->bUbDzialalnosc);
     zus::NaglowekRozliczenia n{
-        *zus::okresRozliczeniowy(rok, "01"), "2", "1.80", {}, Date::fromYmd(2017, 2, 1)};
+        fixtures::okres(std::string(rok) + "01"), "2", "1.80", {}, Date::fromYmd(2017, 2, 1)};
     zus::PlikKedu kedu(n.dataWypelnienia);
     const bool caly = zus::dopiszDokumentyRozliczeniowe(
         kedu, {}, n, &*pod, &*ubd, [this](const std::string& t) { komunikaty.push_back(t); });
@@ -702,7 +706,7 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
   z.liczbaUbezpieczonych = 1;
   OtwartaTabela pod(p), ubd(BazyKsiega->bUbDzialalnosc);
   zus::NaglowekRozliczenia n{
-      *zus::okresRozliczeniowy("2015", "05"), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
+      core::Period::month(2015, 5), "2", "1.80", {}, Date::fromYmd(2015, 6, 1)};
   zus::PlikKedu kedu(n.dataWypelnienia);
   zus::dopiszDokumentyRozliczeniowe(kedu, z, n, &*pod, &*ubd,
                                     [this](const std::string& t) { komunikaty.push_back(t); });

@@ -37,8 +37,8 @@ void utworzTabeleDekretow(db::Table& pomoc, const std::string& folder, bool wgKs
   pomoc.setIndexName(wgKst ? "ISystemKST" : "ISystemKod");
 }
 
-int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, int miesiac,
-                  const std::string& rok, db::Table& pomoc) {
+int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, core::Period miesiac,
+                  db::Table& pomoc) {
   struct Srodek {
     std::string nazwa, lokalizacja, kst;
     core::Currency wartosc;
@@ -50,7 +50,7 @@ int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, int miesiac,
                           ewidencja.fieldByName("Kod_Lokali").asString(),
                           core::left(ewidencja.fieldByName("Numer_KST").asString(), 1),
                           ewidencja.fieldByName("WartoscAmo").asCurrency()});
-  const std::string mc = dwieCyfry(miesiac);
+  const std::string mc = miesiac.monthText(), rok = miesiac.yearText();
   int zapisane = 0;
   for (amortyzacja.first(); !amortyzacja.eof(); amortyzacja.next()) {
     const std::string status = amortyzacja.fieldByName("Status").asString();
@@ -85,8 +85,8 @@ int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, int miesiac,
   return zapisane;
 }
 
-std::string tytulDekretow(int miesiac, const std::string& rok) {
-  return "Zestawienie dekretów amortyzacyjnych za miesiąc " + nazwaMiesiaca(2, miesiac, rok);
+std::string tytulDekretow(core::Period miesiac) {
+  return "Zestawienie dekretów amortyzacyjnych za miesiąc " + nazwaMiesiaca(2, miesiac);
 }
 
 TWydrukSrodkiTrwale_AmortyzacjaMiesieczna::TWydrukSrodkiTrwale_AmortyzacjaMiesieczna(
@@ -143,6 +143,7 @@ TWydrukSrodkiTrwale_AmortyzacjaMiesieczna::TWydrukSrodkiTrwale_AmortyzacjaMiesie
 
 void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
   const StanProgramu& s = MKsiega();
+  const core::Period okres = core::Period::month(s.okresRoboczy.year(), miesiac);
   db::Table& pomoc = BazyKsiega->bBazaPomoc;
   db::Table& amortyzacja = BazySrodki->bSrTrAmortyzacja;
   db::Table& ewidencja = BazySrodki->bSrTrEwidencja;
@@ -171,7 +172,7 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
     if (rejestr.open(ewidencja, "Baza danych:  " + ui::tableFileName(ewidencja) +
                                     " jest niedostępna!    Powtórz za chwilę  ...")) {
       try {
-        zbierzDekrety(amortyzacja, ewidencja, miesiac, s.okresRoboczy.yearText(), pomoc);
+        zbierzDekrety(amortyzacja, ewidencja, okres, pomoc);
       } catch (const std::exception& e) {
         ui::showFailure(e, "Baza danych:  " + ui::tableFileName(ewidencja) +
                                " jest niedostępna!    Powtórz za chwilę  ...");
@@ -190,8 +191,8 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
     konfig.first();
     wydruk = std::make_unique<TWydrukSrodkiTrwale_AmortyzacjaMiesieczna>(
         pomoc, wgKst, konfig.fieldByName("FIRMADRUK").asString(),
-        konfig.fieldByName("MIASTODRUK").asString(),
-        tytulDekretow(miesiac, s.okresRoboczy.yearText()), s.dataPodpowiadana.toString());
+        konfig.fieldByName("MIASTODRUK").asString(), tytulDekretow(okres),
+        s.dataPodpowiadana.toString());
   } catch (const std::exception& e) {
     ui::showFailure(e, blad);
     return;

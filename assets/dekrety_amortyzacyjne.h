@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/dbase/schema.h"
 #include "platform/reports/columns.h"
 #include "platform/reports/report.h"
@@ -24,11 +25,12 @@ std::vector<db::IndexDef> indeksyDekretow();
 // index ISystemKST or ISystemKod). Throws db::Error.
 void utworzTabeleDekretow(db::Table& pomoc, const std::string& folder, bool wgKst);
 
-// Appends to the open work table one row per operation row of month `miesiac` of `rok` with
-// status "A" or "S", its asset (found in `ewidencja` by System_Sro) giving the name, location,
-// classification group and initial value. Returns the rows written.
-int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, int miesiac,
-                  const std::string& rok, db::Table& pomoc);
+// Appends to the open work table one row per operation row of the month `miesiac` (MiesiacSro
+// and RokSro as it is stored) with status "A" or "S", its asset (found in `ewidencja` by
+// System_Sro) giving the name, location, classification group and initial value. Returns the
+// rows written.
+int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, core::Period miesiac,
+                  db::Table& pomoc);
 
 class TWydrukSrodkiTrwale_AmortyzacjaMiesieczna {
  public:
@@ -43,7 +45,7 @@ class TWydrukSrodkiTrwale_AmortyzacjaMiesieczna {
 };
 
 // "Zestawienie dekretów amortyzacyjnych za miesiąc MARZEC 2012".
-std::string tytulDekretow(int miesiac, const std::string& rok);
+std::string tytulDekretow(core::Period miesiac);
 
 // The buttons' command (the operation table open): collects and prints the list.
 void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst);

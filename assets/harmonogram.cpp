@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "data/pomocnicze.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -37,11 +38,8 @@ Miesiac miesiacDaty(Date d) {
 
 // The month of a stored row: its MiesiacSro / RokSro, or its date when those are not numbers.
 Miesiac miesiacWiersza(const OperacjaSrodka& w) {
-  try {
-    int m = std::stoi(w.miesiacSro), r = std::stoi(w.rokSro);
-    if (m >= 1 && m <= 12 && r >= 1 && r <= 9999) return {r, m};
-  } catch (const std::exception&) {
-  }
+  if (const core::Period m = core::Period::fromTexts(w.rokSro, w.miesiacSro); m.isMonth())
+    return {m.year(), m.month()};
   if (w.dataOperac.isEmpty()) throw OdmowaAmortyzacji("Brak miesiąca operacji środka trwałego");
   return miesiacDaty(w.dataOperac);
 }

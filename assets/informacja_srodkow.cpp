@@ -57,20 +57,18 @@ std::string numerDowoduAmortyzacji(int miesiac, const std::string& rok) {
   return dwieCyfry(miesiac) + "/" + rok + "/AMORTYZACJA";
 }
 
-core::Date dataDowoduAmortyzacji(const std::string& miesiacRoboczy, const std::string& rokRoboczy) {
-  return ostatniDzienMiesiaca(
-      core::Date::fromYmd(std::stoi(rokRoboczy), std::stoi(miesiacRoboczy), 1));
+core::Date dataDowoduAmortyzacji(core::Period okresRoboczy) {
+  return okresRoboczy.lastDay();
 }
 
-DowodWewnetrzny dowodAmortyzacji(int miesiac, const std::string& rokRoboczy,
-                                 const std::string& miesiacRoboczy,
+DowodWewnetrzny dowodAmortyzacji(int miesiac, core::Period okresRoboczy,
                                  const std::array<std::string, 4>& n, core::Currency kwota) {
   DowodWewnetrzny d;
-  d.numer = numerDowoduAmortyzacji(miesiac, rokRoboczy);
+  d.numer = numerDowoduAmortyzacji(miesiac, okresRoboczy.yearText());
   d.dlugoscPorownania = 19;
   d.miesiac = dwieCyfry(miesiac);
-  d.miesiacRoboczy = miesiacRoboczy;
-  d.ksiegowano = dataDowoduAmortyzacji(miesiacRoboczy, rokRoboczy);
+  d.miesiacRoboczy = okresRoboczy.monthText();
+  d.ksiegowano = dataDowoduAmortyzacji(okresRoboczy);
   d.kontrahent = core::trim(n[0]) + " " + core::trim(n[1]);
   d.adres = core::trim(n[2]) + " " + core::trim(n[3]);
   d.zdarzenie = "Amortyzacja środków trwałych";

@@ -9,6 +9,7 @@
 #include "ledger/dowod_wewnetrzny.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 
 // Twelve months of six values: the write-offs of kinds "S", "W", "N", "O", the month's amount
@@ -40,10 +41,10 @@ std::string komunikatZlegoMiesiaca(const std::string& tekst);
 // "03/2012/AMORTYZACJA".
 std::string numerDowoduAmortyzacji(int miesiac, const std::string& rok);
 // The issue date of the depreciation voucher: the last day of the working month.
-core::Date dataDowoduAmortyzacji(const std::string& miesiacRoboczy, const std::string& rokRoboczy);
+core::Date dataDowoduAmortyzacji(core::Period okresRoboczy);
 
-// The depreciation voucher of `miesiac` for posting: its number, the company's header lines
-// (KONFIG NADOKKPKW1..4) as counterparty and address, the month's amount counted as cost.
-DowodWewnetrzny dowodAmortyzacji(int miesiac, const std::string& rokRoboczy,
-                                 const std::string& miesiacRoboczy,
+// The depreciation voucher of month `miesiac` of the working year for posting in the working
+// month: its number, the company's header lines (KONFIG NADOKKPKW1..4) as counterparty and
+// address, the month's amount counted as cost.
+DowodWewnetrzny dowodAmortyzacji(int miesiac, core::Period okresRoboczy,
                                  const std::array<std::string, 4>& naglowek, core::Currency kwota);

@@ -172,8 +172,7 @@ void drukujDowodAuta(const RozliczenieMiesiecy& r, int miesiac) {
   drukuj<TWydrukAutoDowod>(
       "Błąd w przygotowaniu wydruku \"Dowód wewnętrzny\"!", [&](db::DataSet& konfig) {
         return std::make_unique<TWydrukAutoDowod>(
-            naglowekFirmy(konfig),
-            dataDowoduAmortyzacji(s.okresRoboczy.monthText(), s.okresRoboczy.yearText()).toString(),
+            naglowekFirmy(konfig), dataDowoduAmortyzacji(s.okresRoboczy).toString(),
             numerDowoduPojazdu(miesiac, s.parametrOkna),
             nazwaMiesiaca(2, miesiac, s.okresRoboczy.yearText()), r.zaliczone[miesiac],
             BazyAuto->bPojazd);

@@ -161,8 +161,7 @@ void drukujDowodWewnetrzny(const InformacjaMiesieczna& info, int miesiac) {
       "Błąd w przygotowaniu wydruku \"Dowód wewnętrzny ŚT\"!",
       [&](const std::array<std::string, 4>& naglowek) {
         return std::make_unique<TWydrukSrodkiTrwale_DowodWewnetrzny>(
-            naglowek,
-            dataDowoduAmortyzacji(s.okresRoboczy.monthText(), s.okresRoboczy.yearText()).toString(),
+            naglowek, dataDowoduAmortyzacji(s.okresRoboczy).toString(),
             numerDowoduAmortyzacji(miesiac, s.okresRoboczy.yearText()),
             nazwaMiesiaca(2, miesiac, s.okresRoboczy.yearText()),
             info.wartosc(miesiac, InformacjaMiesieczna::kMiesiecznie));

@@ -130,8 +130,7 @@ void TSrodkiTrwale_Informacja::BitBtn3Click() {
     BazyKsiega->bKonfig.first();
     naglowek = naglowekFirmy(BazyKsiega->bKonfig);
   }
-  wpiszDowodDoKsiegi(dowodAmortyzacji(*m, s.okresRoboczy.yearText(), s.okresRoboczy.monthText(),
-                                      naglowek,
+  wpiszDowodDoKsiegi(dowodAmortyzacji(*m, s.okresRoboczy, naglowek,
                                       informacja_.wartosc(*m, InformacjaMiesieczna::kMiesiecznie)));
 }
 

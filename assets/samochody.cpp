@@ -163,14 +163,14 @@ std::string numerDowoduPojazdu(int miesiac, const std::string& numerPojazdu) {
 }
 
 DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
-                             const std::string& miesiacRoboczy, core::Date ksiegowano,
+                             core::Period okresRoboczy, core::Date ksiegowano,
                              const std::string& wlasciciel, const std::string& adres,
                              core::Currency kwota) {
   DowodWewnetrzny d;
   d.numer = numerDowoduPojazdu(miesiac, numerPojazdu);
   d.dlugoscPorownania = 15;
   d.miesiac = dwieCyfry(miesiac);
-  d.miesiacRoboczy = miesiacRoboczy;
+  d.miesiacRoboczy = okresRoboczy.monthText();
   d.ksiegowano = ksiegowano;
   d.kontrahent = wlasciciel;
   d.adres = adres;

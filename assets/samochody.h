@@ -11,6 +11,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 // The month box is read by miesiacZPola, its refusal is komunikatZlegoMiesiaca.
 #include "assets/informacja_srodkow.h"
 
@@ -85,11 +86,12 @@ void rozliczMiesiace(RozliczenieMiesiecy& r);
 
 // "03/WA12345": the month and the car's registration number (trimmed).
 std::string numerDowoduPojazdu(int miesiac, const std::string& numerPojazdu);
-// The car-cost voucher of `miesiac` for posting: its number, the owner and address of the car
-// as stored, "Koszt pojazdu " with the number, the month's deductible costs, booked on
-// `ksiegowano` (the suggested date); the other amount columns stay empty.
+// The car-cost voucher of `miesiac` for posting in the working month `okresRoboczy`: its
+// number, the owner and address of the car as stored, "Koszt pojazdu " with the number, the
+// month's deductible costs, booked on `ksiegowano` (the suggested date); the other amount
+// columns stay empty.
 DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
-                             const std::string& miesiacRoboczy, core::Date ksiegowano,
+                             core::Period okresRoboczy, core::Date ksiegowano,
                              const std::string& wlasciciel, const std::string& adres,
                              core::Currency kwota);
 

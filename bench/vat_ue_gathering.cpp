@@ -41,7 +41,7 @@ void BM_GatherQuarter(benchmark::State& state) {
   std::size_t wierszy = 0;
   for (auto _ : state) {
     const ZebraneZestawienieVatUE z =
-        zbierzZestawienieVatUE(c.miesiace.folder, "2015", true, 1, c.karty);
+        zbierzZestawienieVatUE(c.miesiace.folder, core::Period::quarter(2015, 1), c.karty);
     wierszy = z.wiersze.size();
     benchmark::DoNotOptimize(z);
   }

@@ -97,18 +97,21 @@ void wypelnijLinie(TDeklaracjaPit5& d, db::DataSet& karta, const Linia& l, Sumy 
 
 }  // namespace
 
-std::vector<int> miesiaceOkresu(const std::string& okres, const std::string& czyLiniowy) {
-  const int m = static_cast<int>(core::strToIntDef(core::trim(okres), 0));
-  if (kwartalnaForma(czyLiniowy) && m >= 1 && m <= 4)
-    return {core::firstMonthOfQuarter(m), core::firstMonthOfQuarter(m) + 1,
-            core::lastMonthOfQuarter(m)};
-  return {m};
+core::Period okresPobrania(const TDeklaracjaPit5& d, const std::string& rok) {
+  const std::string okres = d.tekst("D_MIESIAC");
+  return d.kwartalna() ? core::Period::quarterFromTexts(rok, okres)
+                       : core::Period::fromTexts(rok, okres);
 }
 
-std::string przyrostekUdzialu(const std::string& okres, const std::string& czyLiniowy) {
-  if (!kwartalnaForma(czyLiniowy)) return core::trim(okres);
-  const int m = static_cast<int>(core::strToIntDef(core::trim(okres), 0));
-  return dopelnijLiczbe(core::lastMonthOfQuarter(m), 2, "0");
+std::vector<int> miesiaceOkresu(core::Period okres) {
+  std::vector<int> miesiace;
+  if (okres.isEmpty()) return miesiace;
+  for (int m = okres.firstMonth(); m <= okres.lastMonth(); ++m) miesiace.push_back(m);
+  return miesiace;
+}
+
+std::string przyrostekUdzialu(core::Period okres) {
+  return okres.isEmpty() ? std::string() : dopelnijLiczbe(okres.lastMonth(), 2, "0");
 }
 
 std::string plikInnejDzialalnosci(const std::string& folder, const std::string& plik) {
@@ -122,9 +125,9 @@ WynikPobraniaPit5 pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta,
   WynikPobraniaPit5 wynik;
   std::vector<std::string>& komunikaty = wynik.komunikaty;
   d.ustawKwote("DJ4ZALPOPR", d.kwota("PJ4ZALSUMA"));
-  const std::string okres = d.tekst("D_MIESIAC"), forma = d.tekst("CZYLINIOWY");
-  std::vector<int> miesiace = miesiaceOkresu(okres, forma);
-  const std::string przyrostek = przyrostekUdzialu(okres, forma);
+  const core::Period okres = okresPobrania(d, rokRoboczy);
+  const std::vector<int> miesiace = miesiaceOkresu(okres);
+  const std::string przyrostek = przyrostekUdzialu(okres);
   auto plik = [&](int m) {
     try {
       return nazwaMiesiaca(1, m, rokRoboczy);
@@ -154,7 +157,7 @@ WynikPobraniaPit5 pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta,
       komunikaty.push_back(std::string("Błąd! Wprowadzenie danych do pola \" ") + l.kod + " \".");
       continue;
     }
-    const std::string ostatni = plik(miesiace.back());
+    const std::string ostatni = miesiace.empty() ? std::string() : plik(miesiace.back());
     const std::string sciezka = plikInnejDzialalnosci(folder, ostatni);
     if (sciezka.empty() || ostatni.empty() ||
         !core::fileExistsIgnoreCase(core::folderOf(sciezka), ostatni))

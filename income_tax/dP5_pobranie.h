@@ -8,9 +8,13 @@
 #include "income_tax/dP5_deklaracja.h"
 #include "platform/dbase/table.h"
 
-// The months a declaration reads (ascending) and the suffix of its share columns ("01".."12").
-std::vector<int> miesiaceOkresu(const std::string& okres, const std::string& czyLiniowy);
-std::string przyrostekUdzialu(const std::string& okres, const std::string& czyLiniowy);
+// The period a declaration of the year `rok` reads: the month of D_MIESIAC, or its quarter on a
+// quarterly form; empty when D_MIESIAC names no such period.
+core::Period okresPobrania(const TDeklaracjaPit5& d, const std::string& rok);
+// The months a period reads (ascending; none of the empty period) and the suffix of its share
+// columns ("01".."12", its last month; "" of the empty period).
+std::vector<int> miesiaceOkresu(core::Period okres);
+std::string przyrostekUdzialu(core::Period okres);
 
 // The folder of another activity joined to a table name; "" when the folder is unset (blank or
 // of 4 characters or fewer).

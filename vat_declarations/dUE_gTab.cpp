@@ -223,24 +223,24 @@ void TInformacjaUniaEuropejska_Tabela::formActivate() {
   }
 }
 
-void TInformacjaUniaEuropejska_Tabela::zbierz(bool kwartal, int numer, QPushButton* b) {
+void TInformacjaUniaEuropejska_Tabela::zbierz(core::Period okres, QPushButton* b) {
   KartyKontrahentowUE karty;
   try {
     karty = wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent);
   } catch (const std::exception& e) {
-    ui::showFailure(
-        e, kwartal ? "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
-                     "chwilę ..."
-                   : "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
-                     "chwilę  ...");
+    ui::showFailure(e,
+                    okres.isQuarter()
+                        ? "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
+                          "chwilę ..."
+                        : "Baza  danych  (z tabelą kontrahentów)  jest  niedostępna!   Powtórz za "
+                          "chwilę  ...");
     return;
   }
   const QString napis = b->text();
   setCursor(Qt::WaitCursor);
-  const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
-      BazyKsiega->bMiesiac.folder(), MKsiega().okresRoboczy.yearText(), kwartal, numer, karty,
-      [&](int m) {
-        b->setText(ui::qs(nazwaMiesiaca(2, m, MKsiega().okresRoboczy.yearText())));
+  const ZebraneZestawienieVatUE z =
+      zbierzZestawienieVatUE(BazyKsiega->bMiesiac.folder(), okres, karty, [&](int m) {
+        b->setText(ui::qs(nazwaMiesiaca(2, core::Period::month(okres.year(), m))));
         b->repaint();
       });
   b->setText(napis);
@@ -260,11 +260,13 @@ void TInformacjaUniaEuropejska_Tabela::zbierz(bool kwartal, int numer, QPushButt
 }
 
 void TInformacjaUniaEuropejska_Tabela::BitBtn1Click(int miesiac) {
-  zbierz(false, miesiac, przyciskiMiesiecy[miesiac - 1]);
+  zbierz(core::Period::month(MKsiega().okresRoboczy.year(), miesiac),
+         przyciskiMiesiecy[miesiac - 1]);
 }
 
 void TInformacjaUniaEuropejska_Tabela::Klaw1KClick(int kwartal) {
-  zbierz(true, kwartal, przyciskiKwartalow[kwartal - 1]);
+  zbierz(core::Period::quarter(MKsiega().okresRoboczy.year(), kwartal),
+         przyciskiKwartalow[kwartal - 1]);
 }
 
 void TInformacjaUniaEuropejska_Tabela::KlawNowyClick() {

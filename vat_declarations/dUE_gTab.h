@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/forms/grid_form_kit.h"
 
 class QLabel;
@@ -50,7 +51,7 @@ class TInformacjaUniaEuropejska_Tabela : public ui::GridForm {
   void formActivate() override;
 
  private:
-  void zbierz(bool kwartal, int numer, QPushButton* przycisk);
+  void zbierz(core::Period okres, QPushButton* przycisk);
   ui::GridFormPattern* wzorZestawienia_ = nullptr;
   QLabel* okres_ = nullptr;
 };

@@ -24,6 +24,11 @@ std::vector<TPozycjaVat27> wczytajPozycjeVat27(db::DataSet& t) {
   return w;
 }
 
+core::Period TNaglowekVat27::okres() const {
+  return kwartalna() ? core::Period::quarterFromTexts(tekst("VAT_ROK"), tekst("VAT_MIESIA"))
+                     : core::Period::fromTexts(tekst("VAT_ROK"), tekst("VAT_MIESIA"));
+}
+
 core::Period okresVat27(db::DataSet& n) {
   const std::string rok = n.fieldByName("VAT_ROK").asString();
   const std::string numer = n.fieldByName("VAT_MIESIA").asString();
@@ -76,14 +81,9 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
     kopia.post();
     wiersze.emplace(kopia.fieldByName("VAT_NRNIP0").asString(), kopia.recNo());
   }
-  const std::string rok = core::trim(n.tekst("VAT_ROK"));
-  const int numer = liczba(n.tekst("VAT_MIESIA"));
-  const bool k = n.kwartalna();
-  const int pierwszy = k ? core::firstMonthOfQuarter(numer) : numer;
-  const int ostatni = k ? core::lastMonthOfQuarter(numer) : numer;
+  const core::Period okres = n.okres();
   SumyInformacjaVat27 s;
-  const bool poprawny = numer >= 1 && (k ? numer <= 4 : numer <= 12);
-  if (!poprawny) {
+  if (okres.isEmpty()) {
     w.komunikaty.push_back("Błąd daty ...");
   } else {
     db::Table t("bBazaPomoc");
@@ -111,7 +111,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
       if (m.wiersze != WierszeOkresuVat::Przeniesione)
         w.komunikaty.push_back(pominietyMiesiac(m.miesiac, &e));
     };
-    czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
+    czytajOkresVat(t, folderFirmy, okres, c);
   }
   for (std::size_t i = 0; i < s.kwoty.size(); ++i) {
     const auto& [nip, kwota] = s.kwoty[i];
@@ -133,7 +133,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
       if (kopia.state() != db::DataSetState::Browse) kopia.cancel();
     }
   }
-  if (poprawny) w.razem = sumaPozycjiVat27(kopia);
+  if (!okres.isEmpty()) w.razem = sumaPozycjiVat27(kopia);
   kopia.first();
   return w;
 }

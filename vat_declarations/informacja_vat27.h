@@ -23,6 +23,9 @@ class TNaglowekVat27 : public WierszDeklaracji {
   }
   // A quarterly statement VAT-27K ("K").
   bool kwartalna() const { return tekst("MC_KWARTAL") == "K"; }
+  // VAT_ROK with the month of VAT_MIESIA, or its quarter of a quarterly statement; empty when
+  // the row names no such period.
+  core::Period okres() const;
   // "1" a first filing, "2".."9" the corrections.
   bool korekta() const;
 };

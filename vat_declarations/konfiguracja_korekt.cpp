@@ -21,10 +21,10 @@ bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
   return true;
 }
 
-KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac) {
+KolumnyVat kolumnyVat(core::Period okres) {
   KolumnyVat w;
   w.odczytana = czytajKonfiguracje([&](db::Table& k) {
-    const StawkiVat s = stawkiOkresu(k, rok, miesiac);
+    const StawkiVat s = stawkiOkresu(k, okres.yearText(), okres.monthText());
     for (int i = 0; i < 8; ++i) {
       w.symbole[i] = core::trim(s.symbole[i]);
       w.uzywane[i] = s.wlaczone[i];

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 // Runs `czytaj` on the company's configuration record; false (and nothing run) when KONFIG
@@ -27,4 +28,4 @@ struct KolumnyVat {
 void pokazBladKonfiguracji(const KolumnyVat& kolumny);
 // The settings of the open company for the working period (the defaults when KONFIG cannot be
 // read).
-KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac);
+KolumnyVat kolumnyVat(core::Period okres);

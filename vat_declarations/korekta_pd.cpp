@@ -115,9 +115,8 @@ void TKorektaPodatkuDochodowego_Tabela::KlawWpiszDekretClick() {
   if (rokOtwarty) b.bRok.close();
   int nieoznaczone = 0;
   try {
-    const WynikDekretu w =
-        wpiszDekretKorygujacy({rejestr(), b.bKonfig, b.bRok, miesiac}, s.okresRoboczy.yearText(),
-                              s.okresRoboczy.monthText(), nieoznaczone);
+    const WynikDekretu w = wpiszDekretKorygujacy({rejestr(), b.bKonfig, b.bRok, miesiac},
+                                                 s.okresRoboczy, nieoznaczone);
     if (w == WynikDekretu::Istnieje) {
       ui::info("Dekret korygujący istnieje w \"Podatkowej księdze przychodów\"!  Sprawdź ... ");
     } else {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "app/daty_dialogow.h"
@@ -154,17 +155,9 @@ std::string plikKorekty(RodzajKorekty rodzaj, const std::string& rok) {
   return (rodzaj == RodzajKorekty::PodatekDochodowy ? "K_PD" : "KVAT") + rok + ".dBF";
 }
 
-std::pair<core::Date, core::Date> zakresPobrania(const std::string& rok, const std::string& miesiac,
-                                                 bool kwartalny) {
-  const int r = std::stoi(rok);
-  int m = std::stoi(miesiac);
-  if (!kwartalny) {
-    const core::Date od = core::Date::fromYmd(r, m, 1);
-    return {od, ostatniDzienMiesiaca(od)};
-  }
-  const int kwartal = core::quarterOfMonth(m);
-  return {core::Date::fromYmd(r, core::firstMonthOfQuarter(kwartal), 1),
-          ostatniDzienMiesiaca(core::Date::fromYmd(r, core::lastMonthOfQuarter(kwartal), 1))};
+std::pair<core::Date, core::Date> zakresPobrania(core::Period okres, bool kwartalny) {
+  const core::Period zakres = kwartalny ? okres.quarterPeriod() : okres;
+  return {zakres.firstDay(), zakres.lastDay()};
 }
 
 WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
@@ -253,8 +246,7 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
 }
 
 std::optional<DokumentZaplaty> dodajZaplate(db::Table& rejestr, RodzajKorekty rodzaj,
-                                            const std::string& rok, const std::string& miesiac,
-                                            bool kwartalny) {
+                                            core::Period okres, bool kwartalny) {
   if (!rejestr.active() || rejestr.isEmpty()) return std::nullopt;
   if (rejestr.fieldByName("DOKZAPLATA").asString() != kDokument) return std::nullopt;
   const bool pd = rodzaj == RodzajKorekty::PodatekDochodowy;
@@ -276,7 +268,6 @@ std::optional<DokumentZaplaty> dodajZaplate(db::Table& rejestr, RodzajKorekty ro
   std::int64_t procent = kCalyProcent;
   if (!zaplacone.isZero())
     procent = procentDoKorekty(dok.doZaplaty - zaplacone, dok.doZaplaty).value_or(kCalyProcent);
-  const core::Period okres = core::Period::fromTexts(rok, miesiac);
   const core::Date dzien = okres.lastDay();
   rejestr.append();
   for (std::size_t i = 0; i < identyfikacja.size(); ++i)
@@ -295,9 +286,9 @@ std::optional<DokumentZaplaty> dodajZaplate(db::Table& rejestr, RodzajKorekty ro
   rejestr.fieldByName("DOKZAPLATA").setAsString(kZaplata);
   // A quarterly filer's declaration matches its rows by quarter, so its payments carry one.
   const bool kwartal = !pd && kwartalny;
-  rejestr.fieldByName("DEKLARA_MC").setAsString(kwartal ? "" : miesiac);
+  rejestr.fieldByName("DEKLARA_MC").setAsString(kwartal ? "" : okres.monthText());
   rejestr.fieldByName("DEKLARA_KW").setAsString(kwartal ? okres.quarterPeriod().numberText() : "");
-  rejestr.fieldByName("DEKLARA_RK").setAsString(rok);
+  rejestr.fieldByName("DEKLARA_RK").setAsString(okres.yearText());
   return dok;
 }
 
@@ -359,15 +350,16 @@ bool wylaczZAnalizy(db::Table& lista, const std::string& folder) {
   return true;
 }
 
-std::string numerDekretu(const std::string& rok, const std::string& miesiac) {
-  return "KOREKTA PD " + miesiac + "/" + rok;
+std::string numerDekretu(core::Period okres) {
+  return "KOREKTA PD " + okres.monthText() + "/" + okres.yearText();
 }
 
 namespace {
 
-bool wierszMiesiaca(db::Table& rejestr, const std::string& rok, const std::string& miesiac) {
-  return rejestr.fieldByName("DEKLARA_MC").asString() == miesiac &&
-         rejestr.fieldByName("DEKLARA_RK").asString() == rok;
+// A row carries its declaration's month and year as the texts the month is stored under.
+bool wierszMiesiaca(db::Table& rejestr, core::Period okres) {
+  return rejestr.fieldByName("DEKLARA_MC").asString() == okres.monthText() &&
+         rejestr.fieldByName("DEKLARA_RK").asString() == okres.yearText();
 }
 
 // Opens a table of the entry exclusively; closes it and ends exclusive use when it goes.
@@ -394,10 +386,10 @@ struct Wylacznie {
 
 }  // namespace
 
-SumyDekretu sumyDekretu(db::Table& rejestr, const std::string& rok, const std::string& miesiac) {
+SumyDekretu sumyDekretu(db::Table& rejestr, core::Period okres) {
   SumyDekretu s;
   for (rejestr.first(); !rejestr.eof(); rejestr.next()) {
-    if (!wierszMiesiaca(rejestr, rok, miesiac)) continue;
+    if (!wierszMiesiaca(rejestr, okres)) continue;
     const bool zaplata = rejestr.fieldByName("DOKZAPLATA").asString() != kDokument;
     core::Currency* sumy[] = {&s.zakup1, &s.zakup2, &s.wydatki2, &s.wydatki3};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -408,11 +400,12 @@ SumyDekretu sumyDekretu(db::Table& rejestr, const std::string& rok, const std::s
   return s;
 }
 
-WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, const std::string& rok,
-                                   const std::string& miesiac, int& nieoznaczone) {
+WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, core::Period okres, int& nieoznaczone) {
   nieoznaczone = 0;
-  const SumyDekretu s = sumyDekretu(t.rejestr, rok, miesiac);
-  const std::string numer = numerDekretu(rok, miesiac);
+  // The entry goes to a month's table and its year row; no other period has them.
+  if (!okres.isMonth()) throw std::invalid_argument("wpiszDekretKorygujacy: no month");
+  const SumyDekretu s = sumyDekretu(t.rejestr, okres);
+  const std::string numer = numerDekretu(okres);
   {
     Wylacznie konfig(t.bKonfig), lata(t.bRok), mies(t.bMiesiac);
     db::Table& m = t.bMiesiac;
@@ -420,7 +413,7 @@ WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, const std::string& ro
     for (m.first(); !m.eof(); m.next())
       if (core::trim(nrFaktury.asString()) == numer) return WynikDekretu::Istnieje;
     t.bRok.first();
-    t.bRok.moveBy(std::stoi(miesiac) - 1);
+    t.bRok.moveBy(okres.month() - 1);
     t.bKonfig.first();
     db::UnitOfWork zapis(t.bKonfig.folder(), "Dekret korygujący " + numer);
     zapis.enlist(m);
@@ -435,9 +428,7 @@ WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, const std::string& ro
     m.fieldByName("NRKONTRAH").setAsInteger(0);
     m.fieldByName("ZDARZENIE").setAsString("Korekta podatku dochodowego");
     nrFaktury.setAsString(numer);
-    m.fieldByName("KSIEGOWANO")
-        .setAsDate(
-            ostatniDzienMiesiaca(core::Date::fromYmd(std::stoi(rok), std::stoi(miesiac), 1)));
+    m.fieldByName("KSIEGOWANO").setAsDate(okres.lastDay());
     m.fieldByName("ZAKUP1").setAsCurrency(s.zakup1);
     m.fieldByName("ZAKUP2").setAsCurrency(s.zakup2);
     m.fieldByName("WYDATKI2").setAsCurrency(s.wydatki2);
@@ -451,7 +442,7 @@ WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, const std::string& ro
     zapis.commit();
   }
   for (t.rejestr.first(); !t.rejestr.eof(); t.rejestr.next()) {
-    if (!wierszMiesiaca(t.rejestr, rok, miesiac)) continue;
+    if (!wierszMiesiaca(t.rejestr, okres)) continue;
     try {
       t.rejestr.edit();
       t.rejestr.fieldByName("STATUS_NR1").setAsString("B");

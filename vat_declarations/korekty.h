@@ -72,8 +72,7 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
                                const ParametryPobrania& p);
 
 // The proposed range of a fetch: the working month, or for a quarterly VAT filer its quarter.
-std::pair<core::Date, core::Date> zakresPobrania(const std::string& rok, const std::string& miesiac,
-                                                 bool kwartalny);
+std::pair<core::Date, core::Date> zakresPobrania(core::Period okres, bool kwartalny);
 
 // --- Payments ----------------------------------------------------------------------------
 
@@ -88,8 +87,7 @@ struct DokumentZaplaty {
 // month's last day and the working period as its declaration (a quarterly VAT filer's
 // quarter). Nothing on an empty register or a payment row.
 std::optional<DokumentZaplaty> dodajZaplate(db::Table& rejestr, RodzajKorekty rodzaj,
-                                            const std::string& rok, const std::string& miesiac,
-                                            bool kwartalny);
+                                            core::Period okres, bool kwartalny);
 
 // The payment editor's rescaling when the amount is left: every amount becomes the document's
 // amount in the share the typed amount has in the document's (all of it when they are equal,
@@ -111,13 +109,13 @@ bool wylaczZAnalizy(db::Table& lista, const std::string& folder);
 // --- The income-tax correcting ledger entry ---------------------------------------------
 
 // The document number of the month's entry: "KOREKTA PD 05/2012".
-std::string numerDekretu(const std::string& rok, const std::string& miesiac);
+std::string numerDekretu(core::Period okres);
 
 struct SumyDekretu {
   core::Currency zakup1, zakup2, wydatki2, wydatki3;
 };
 // Payments of the month's declaration add their four amounts, documents take them off.
-SumyDekretu sumyDekretu(db::Table& rejestr, const std::string& rok, const std::string& miesiac);
+SumyDekretu sumyDekretu(db::Table& rejestr, core::Period okres);
 
 enum class WynikDekretu { Zapisany, Istnieje };
 struct TabeleDekretu {
@@ -130,9 +128,9 @@ struct TabeleDekretu {
 // otherwise the month row, its amounts in the year row and the raised counter are one unit of
 // work, and only then are the month's register rows marked "B". `nieoznaczone` counts the
 // rows whose mark could not be written. Throws db::Error (nothing written, nothing marked)
-// when a table cannot be opened or the unit fails.
-WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, const std::string& rok,
-                                   const std::string& miesiac, int& nieoznaczone);
+// when a table cannot be opened or the unit fails, std::invalid_argument (nothing opened) when
+// `okres` is not a month.
+WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, core::Period okres, int& nieoznaczone);
 
 // --- Marking for the unpaid printouts ---------------------------------------------------
 

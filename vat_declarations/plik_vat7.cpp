@@ -143,13 +143,10 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
 }
 
 bool okresPlikuVat7(const TDeklaracjaVat7& d) {
-  const std::string rok = tylkoCyfry(d.tekst("D_ROK"));
-  if (rok != "2016") return false;
+  const core::Period okres = d.okres();
+  if (okres.year() != 2016) return false;
   // The next variants serve the settlements from July 2016 and from the third quarter.
-  const std::string okres = tylkoCyfry(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
-  if (okres.empty() || okres.size() > 2) return false;
-  const int numer = std::stoi(okres);
-  return numer >= 1 && numer <= (d.kwartalna() ? 2 : 6);
+  return okres.isQuarter() ? okres.quarter() <= 2 : okres.isMonth() && okres.month() <= 6;
 }
 
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,

@@ -354,14 +354,9 @@ void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVa
   std::map<std::string, std::map<long long, std::optional<std::string>>> tabele;
   for (const WierszKorektyVat& w : wiersze) {
     if (!dokument(w) || !jeden(w.rejestrSZ, "ZNUTB")) continue;
-    int mc = 0;
-    try {
-      mc = std::stoi(w.dokumentMc);
-    } catch (const std::exception&) {
-      continue;
-    }
-    if (mc < 1 || mc > 12 || w.dokumentRk.size() != 4) continue;
-    tabele[nazwaMiesiaca(1, mc, w.dokumentRk)][w.systemNr];
+    const core::Period miesiac = core::Period::fromTexts(w.dokumentRk, w.dokumentMc);
+    if (!miesiac.isMonth() || w.dokumentRk.size() != 4) continue;
+    tabele[nazwaMiesiaca(1, miesiac)][w.systemNr];
   }
   std::map<long long, std::string> rodzaje;
   for (auto& [plik, numery] : tabele) {

@@ -219,8 +219,7 @@ void TabelaKorekty::KlawPobierzDokumentyClick() {
   StanProgramu& s = MKsiega();
   const bool vat = opis_.rodzaj == RodzajKorekty::PodatekVat;
   const bool kwartalny = vat && kwartalnyPodatnik();
-  auto [od, doDnia] =
-      zakresPobrania(s.okresRoboczy.yearText(), s.okresRoboczy.monthText(), kwartalny);
+  auto [od, doDnia] = zakresPobrania(s.okresRoboczy, kwartalny);
   ustawOkres(opis_.pierwszyWszystkie ? 0 : -1);
   {
     TSzukaj_ZakresDaty dialog;
@@ -264,8 +263,7 @@ void TabelaKorekty::KlawNowyClick() {
   const bool kwartalny = opis_.rodzaj == RodzajKorekty::PodatekVat && kwartalnyPodatnik();
   std::optional<DokumentZaplaty> dok;
   try {
-    dok = dodajZaplate(t, opis_.rodzaj, MKsiega().okresRoboczy.yearText(),
-                       MKsiega().okresRoboczy.monthText(), kwartalny);
+    dok = dodajZaplate(t, opis_.rodzaj, MKsiega().okresRoboczy, kwartalny);
   } catch (const db::Error& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
     ui::showError(e);

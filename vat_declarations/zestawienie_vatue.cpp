@@ -78,19 +78,15 @@ KartyKontrahentowUE wczytajKartyKontrahentowUE(db::Table& bKontrahent) {
   return karty;
 }
 
-ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
-                                               const std::string& rok, bool kwartal, int numer,
+ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy, core::Period okres,
                                                const KartyKontrahentowUE& karty,
                                                const std::function<void(int)>& czytanyMiesiac) {
   Zbieranie z{karty, {}, {}, {}, {}};
-  int pierwszy = numer, ostatni = numer;
-  if (kwartal) {
-    z.nrKwartal = std::to_string(numer);
-    pierwszy = core::firstMonthOfQuarter(numer);
-    ostatni = core::lastMonthOfQuarter(numer);
-  } else {
-    z.nrMiesiac = dopelnijLiczbe(numer, 2, "0");
-  }
+  const bool kwartal = okres.isQuarter();
+  if (kwartal)
+    z.nrKwartal = okres.numberText();
+  else
+    z.nrMiesiac = okres.monthText();
   db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
   // The supplies and acquisitions of the period.
@@ -120,7 +116,7 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy,
   c.blad = [&z](const MiesiacOkresuVat& m, const std::exception& e) {
     z.wynik.komunikaty.push_back(pominietyMiesiac(m.miesiac, &e));
   };
-  czytajOkresVat(t, folderFirmy, rok, pierwszy, ostatni, c);
+  czytajOkresVat(t, folderFirmy, okres, c);
   return std::move(z.wynik);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 #include "vat_declarations/informacja_vatue.h"
 
@@ -36,14 +37,13 @@ struct ZebraneZestawienieVatUE {
   std::vector<std::string> komunikaty;     // a table not read, a document without a card
 };
 
-// Gathers month `numer` (1..12, `kwartal` false) or quarter `numer` (1..4) of `rok` from the
-// month tables in `folderFirmy`: the "N" documents of the month before the period, then every
-// document of a quarter's first two months and the documents of the period's last month whose
-// VAT falls in it ("A" or a blank period). `czytanyMiesiac` hears each month of a quarter as
-// it is read.
+// Gathers the month or the quarter `okres` from the month tables in `folderFirmy`: the "N"
+// documents of the month before the period, then every document of a quarter's first two months and
+// the documents of the period's last month whose VAT falls in it ("A" or a blank period).
+// `czytanyMiesiac` hears each month of a quarter as it is read.
 ZebraneZestawienieVatUE zbierzZestawienieVatUE(
-    const std::string& folderFirmy, const std::string& rok, bool kwartal, int numer,
-    const KartyKontrahentowUE& karty, const std::function<void(int miesiac)>& czytanyMiesiac = {});
+    const std::string& folderFirmy, core::Period okres, const KartyKontrahentowUE& karty,
+    const std::function<void(int miesiac)>& czytanyMiesiac = {});
 
 // Empties the open work table and appends the rows (a row that cannot be posted is cancelled
 // and left out).

@@ -165,7 +165,7 @@ class DowodAmortyzacji : public ::testing::Test {
                                             "45-001 Opole"};
 
   DowodWewnetrzny dowod(int miesiac = 3, const char* kwota = "1234.56") {
-    return dowodAmortyzacji(miesiac, "2024", "03", naglowek, zl(kwota));
+    return dowodAmortyzacji(miesiac, core::Period::month(2024, 3), naglowek, zl(kwota));
   }
   struct Stan {
     int wiersze = 0;
@@ -351,7 +351,8 @@ TEST_F(DowodAmortyzacji, PrzerwanyZapisCalyAlboWcale) {
 
 TEST_F(DowodAmortyzacji, DlugiNaglowekUcietyIZerowaKwotaWpisana) {
   const std::string linia(40, 'A');
-  const DowodWewnetrzny d = dowodAmortyzacji(3, "2024", "03", {linia, linia, "x", "y"}, Currency{});
+  const DowodWewnetrzny d =
+      dowodAmortyzacji(3, core::Period::month(2024, 3), {linia, linia, "x", "y"}, Currency{});
   ASSERT_EQ(zaksiegujDowodWewnetrzny(t, d).stan, StanDowodu::Zaksiegowany);
   t.bMiesiac.open();
   t.bMiesiac.last();

@@ -406,9 +406,9 @@ TEST_F(RejestrPlanu, DekretyMiesiacaWgLokalizacjiIKst) {
     db::Table& pomoc = BazyKsiega->bBazaPomoc;
     utworzTabeleDekretow(pomoc, e.folder(), wgKst);
     pomoc.open();
-    EXPECT_EQ(zbierzDekrety(a, e, 1, "2024", pomoc), 4);
-    TWydrukSrodkiTrwale_AmortyzacjaMiesieczna w(pomoc, wgKst, "Jantar", "Opole",
-                                                tytulDekretow(1, "2024"), "15-03-2024");
+    EXPECT_EQ(zbierzDekrety(a, e, core::Period::month(2024, 1), pomoc), 4);
+    TWydrukSrodkiTrwale_AmortyzacjaMiesieczna w(
+        pomoc, wgKst, "Jantar", "Opole", tytulDekretow(core::Period::month(2024, 1)), "15-03-2024");
     const rep::Document d = w.QuickRep2.prepare();
     ASSERT_EQ(d.pages.size(), 1u);
     std::vector<std::string> grupy;
@@ -482,9 +482,11 @@ const bool zarejestrowane = [] {
          db::Table& pomoc = BazyKsiega->bBazaPomoc;
          utworzTabeleDekretow(pomoc, BazySrodki->bSrTrEwidencja.folder(), true);
          pomoc.open();
-         zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja, 3, "2024", pomoc);
+         zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja,
+                       core::Period::month(2024, 3), pomoc);
          TWydrukSrodkiTrwale_AmortyzacjaMiesieczna r(pomoc, true, "Jantar s.c.", "Opole",
-                                                     tytulDekretow(3, "2024"), "15-03-2024");
+                                                     tytulDekretow(core::Period::month(2024, 3)),
+                                                     "15-03-2024");
          auto obraz = pierwszaStronaWydruku(r.QuickRep2);
          pomoc.close();
          return obraz;

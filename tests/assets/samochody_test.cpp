@@ -127,8 +127,9 @@ TEST(Samochody, DowodPojazduWpisanyRazPoOstatnimWierszuK) {
     t.bMiesiac.post();
   }
   t.bMiesiac.close();
-  const DowodWewnetrzny d = dowodPojazdu(3, "WA12345 ", "03", Date::fromYmd(2024, 3, 20),
-                                         "Jan Kowalski", "ul. Ozimska 19", zl("300"));
+  const DowodWewnetrzny d =
+      dowodPojazdu(3, "WA12345 ", core::Period::month(2024, 3), Date::fromYmd(2024, 3, 20),
+                   "Jan Kowalski", "ul. Ozimska 19", zl("300"));
   EXPECT_EQ(d.numer, "03/WA12345");
   const WynikDowodu w = zaksiegujDowodWewnetrzny(t, d);
   ASSERT_EQ(w.stan, StanDowodu::Zaksiegowany) << w.komunikat;
@@ -150,8 +151,9 @@ TEST(Samochody, DowodPojazduWpisanyRazPoOstatnimWierszuK) {
   EXPECT_EQ(t.bMiesiac.recordCount(), wierszy);
   t.bMiesiac.close();
   // Another month than the working one is refused with the car's message.
-  const WynikDowodu inny = zaksiegujDowodWewnetrzny(
-      t, dowodPojazdu(2, "WA12345", "03", Date::fromYmd(2024, 3, 20), "", "", zl("1")));
+  const WynikDowodu inny =
+      zaksiegujDowodWewnetrzny(t, dowodPojazdu(2, "WA12345", core::Period::month(2024, 3),
+                                               Date::fromYmd(2024, 3, 20), "", "", zl("1")));
   EXPECT_EQ(inny.stan, StanDowodu::InnyMiesiac);
   EXPECT_EQ(inny.komunikat,
             "Wybrany do transmisji miesiąc 02 nie jest zgodny z bieżącym miesiącem Księgi "

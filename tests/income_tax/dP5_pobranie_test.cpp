@@ -2,6 +2,7 @@
 // folder, with the owner's shares.
 #include <gtest/gtest.h>
 
+#include "fixtures/okres.h"
 #include "income_tax/dP5_pobranie.h"
 #include "platform/core/files.h"
 #include "platform/dbase/schema.h"
@@ -119,11 +120,42 @@ TEST_F(PobraniePit5, KwartalTrzeciZUdzialamiWrzesnia) {
   const TDeklaracjaPit5 d = pobierz("3", "N", {{"PK1_Przych", "1"}});
   EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("151"));  // (3 x 100) x 50 % + 1
   EXPECT_EQ(d.kwota("DK1_KOSZTY"), zl("15"));
-  EXPECT_EQ(miesiaceOkresu("3", "N"), (std::vector<int>{7, 8, 9}));
-  EXPECT_EQ(miesiaceOkresu("3", "O"), (std::vector<int>{3}));
-  EXPECT_EQ(przyrostekUdzialu("3", "K"), "09");
-  EXPECT_EQ(przyrostekUdzialu("4", "N"), "12");
-  EXPECT_EQ(przyrostekUdzialu("05", "L"), "05");
+}
+
+TEST(OkresPobraniaPit5, MiesiacLubKwartalFormy) {
+  struct Przypadek {
+    const char* miesiac;
+    const char* forma;
+    const char* okres;  // as fixtures::okres reads it
+    std::vector<int> miesiace;
+    const char* przyrostek;
+  };
+  const Przypadek przypadki[] = {
+      {"3", "N", "20153", {7, 8, 9}, "09"},
+      {"3", "O", "201503", {3}, "03"},
+      {"3", "K", "20153", {7, 8, 9}, "09"},
+      {"4", "N", "20154", {10, 11, 12}, "12"},
+      {"05", "L", "201505", {5}, "05"},
+      {" 5", "", "201505", {5}, "05"},
+      {"5", "K", "", {}, ""},
+      {"13", "O", "", {}, ""},
+      {"", "O", "", {}, ""},
+  };
+  for (const Przypadek& c : przypadki) {
+    TDeklaracjaPit5 d;
+    d.ustawTekst("D_MIESIAC", c.miesiac);
+    d.ustawTekst("CZYLINIOWY", c.forma);
+    const core::Period okres = okresPobrania(d, "2015");
+    EXPECT_EQ(okres, fixtures::okres(c.okres)) << c.miesiac << " " << c.forma;
+    EXPECT_EQ(miesiaceOkresu(okres), c.miesiace) << c.miesiac << " " << c.forma;
+    EXPECT_EQ(przyrostekUdzialu(okres), c.przyrostek) << c.miesiac << " " << c.forma;
+  }
+}
+
+// A month that names no period reads nothing and leaves the lines as carried.
+TEST_F(PobraniePit5, OkresBezMiesiacaNicNieCzyta) {
+  const TDeklaracjaPit5 d = pobierz("xx", "O", {{"PK1_Przych", "10"}});
+  EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl("10"));
 }
 
 TEST_F(PobraniePit5, DrugiFolderFirmy) {

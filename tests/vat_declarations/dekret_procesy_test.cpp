@@ -59,8 +59,9 @@ TEST(DekretKorygujacyProcesy, ZDrugimStanowiskiemNicNieGinie) {
   int nieoznaczone = 0;
   bool zapisany = false;
   try {
-    zapisany = wpiszDekretKorygujacy({r, t.bKonfig, t.bRok, t.bMiesiac}, "2012", "03",
-                                     nieoznaczone) == WynikDekretu::Zapisany;
+    zapisany =
+        wpiszDekretKorygujacy({r, t.bKonfig, t.bRok, t.bMiesiac}, core::Period::month(2012, 3),
+                              nieoznaczone) == WynikDekretu::Zapisany;
   } catch (const db::Error&) {
     // Held past the bounded wait: nothing written, nothing marked (checked below).
   }

@@ -107,7 +107,7 @@ TEST(KorektaPDWydruki, MiesiacDeklaracjiISumaNettoJakDekret) {
   std::vector<std::string> sumy;
   for (const rep::Page& p : f.wydruki.back().pages)
     for (const rep::PageItem* i : p.itemsNamed("ST_8")) sumy.push_back(core::trim(i->text));
-  const SumyDekretu d = sumyDekretu(BazyKsiega->bKorektaPD, "2012", "03");
+  const SumyDekretu d = sumyDekretu(BazyKsiega->bKorektaPD, core::Period::month(2012, 3));
   EXPECT_EQ(d.zakup1 + d.zakup2 + d.wydatki2 + d.wydatki3, core::Currency::parse("-800"));
   EXPECT_EQ(sumy, (std::vector<std::string>{"-  800,00"}));
 }

@@ -3,6 +3,7 @@
 // marking for the unpaid printouts.
 #include <gtest/gtest.h>
 
+#include "fixtures/okres.h"
 #include "korekty_pomoc.h"
 #include "platform/core/numfmt.h"
 #include "platform/dbase/error.h"
@@ -61,19 +62,19 @@ TEST(ProcentDoKorekty, DziesiecioTysiecznePrawiePrzyParzystej) {
 
 TEST(ZakresPobrania, MiesiacLubKwartal) {
   struct P {
-    const char* miesiac;
+    const char* okres;
     bool kwartalny;
     const char *od, *doDnia, *kwartal;
-  } przypadki[] = {{"05", false, "01-05-2012", "31-05-2012", "2"},
-                   {"05", true, "01-04-2012", "30-06-2012", "2"},
-                   {"01", true, "01-01-2012", "31-03-2012", "1"},
-                   {"12", true, "01-10-2012", "31-12-2012", "4"},
-                   {"02", false, "01-02-2012", "29-02-2012", "1"}};
+  } przypadki[] = {{"201205", false, "01-05-2012", "31-05-2012", "2"},
+                   {"201205", true, "01-04-2012", "30-06-2012", "2"},
+                   {"201201", true, "01-01-2012", "31-03-2012", "1"},
+                   {"201212", true, "01-10-2012", "31-12-2012", "4"},
+                   {"201202", false, "01-02-2012", "29-02-2012", "1"}};
   for (const P& p : przypadki) {
-    auto [od, doDnia] = zakresPobrania("2012", p.miesiac, p.kwartalny);
-    EXPECT_EQ(od.toString(), p.od);
-    EXPECT_EQ(doDnia.toString(), p.doDnia);
-    EXPECT_EQ(core::Period::fromTexts("2012", p.miesiac).quarterPeriod().numberText(), p.kwartal);
+    auto [od, doDnia] = zakresPobrania(fixtures::okres(p.okres), p.kwartalny);
+    EXPECT_EQ(od.toString(), p.od) << p.okres;
+    EXPECT_EQ(doDnia.toString(), p.doDnia) << p.okres;
+    EXPECT_EQ(fixtures::okres(p.okres).quarterPeriod().numberText(), p.kwartal);
   }
 }
 
@@ -184,7 +185,7 @@ TEST(PobranieKorektyVAT, MiesiacKwartalIDokumentyZaplaconeWgPD) {
               kosztowy("4", "1230", "1230", "15-07-2012") + vat,
               kosztowy("5", "1230", "1230", "30-06-2012") + vat});
   auto r = q.rejestr(RodzajKorekty::PodatekVat);
-  auto [od, doDnia] = zakresPobrania("2012", "05", true);
+  auto [od, doDnia] = zakresPobrania(core::Period::month(2012, 5), true);
   WynikPobrania w = pobierzDokumenty(*r, RodzajKorekty::PodatekVat,
                                      q.pobranie(od.toString(), doDnia.toString(), true));
   // No income-tax register at all: both passes are skipped and named.
@@ -207,7 +208,7 @@ TEST(ZaplataKorekty, ResztaDoZaplatyIPrzeskalowanie) {
          {{"SYSTEM_NR", "2"}, {"DOKZAPLATA", kDokument}, {"PLATNOSC_K", "0"}, {"ZAKUP1", "50"}});
   const auto zaplata = [&](long long nr) {
     naNumerze(*r, nr);
-    return dodajZaplate(*r, RodzajKorekty::PodatekDochodowy, "2012", "05", false);
+    return dodajZaplate(*r, RodzajKorekty::PodatekDochodowy, core::Period::month(2012, 5), false);
   };
   // No payment yet: the whole remainder with the full amounts.
   std::optional<DokumentZaplaty> d = zaplata(1);
@@ -245,7 +246,8 @@ TEST(ZaplataKorekty, ResztaDoZaplatyIPrzeskalowanie) {
   r->cancel();
   // Only on a document row.
   naNumerze(*r, 1, kZaplata);
-  EXPECT_FALSE(dodajZaplate(*r, RodzajKorekty::PodatekDochodowy, "2012", "05", false));
+  EXPECT_FALSE(
+      dodajZaplate(*r, RodzajKorekty::PodatekDochodowy, core::Period::month(2012, 5), false));
 }
 
 TEST(ZaplataKorekty, VatKwartalnaDostajeKwartalISumy) {
@@ -262,7 +264,7 @@ TEST(ZaplataKorekty, VatKwartalnaDostajeKwartalISumy) {
               {"KWOTA_BRUT", "1230"}});
   r->first();
   std::optional<DokumentZaplaty> d =
-      dodajZaplate(*r, RodzajKorekty::PodatekVat, "2012", "05", true);
+      dodajZaplate(*r, RodzajKorekty::PodatekVat, core::Period::month(2012, 5), true);
   ASSERT_TRUE(d);
   EXPECT_EQ(r->fieldByName("DEKLARA_MC").asString(), "");
   EXPECT_EQ(r->fieldByName("DEKLARA_KW").asString(), "2");
@@ -275,7 +277,7 @@ TEST(ZaplataKorekty, VatKwartalnaDostajeKwartalISumy) {
   r->post();
   // A monthly filer's payment keeps the month.
   naNumerze(*r, 1);
-  dodajZaplate(*r, RodzajKorekty::PodatekVat, "2012", "05", false);
+  dodajZaplate(*r, RodzajKorekty::PodatekVat, core::Period::month(2012, 5), false);
   EXPECT_EQ(r->fieldByName("DEKLARA_MC").asString(), "05");
   EXPECT_EQ(r->fieldByName("DEKLARA_KW").asString(), "");
   EXPECT_EQ(kw(*r, "PLATNOSC_K"), "615,00");
@@ -343,7 +345,8 @@ struct FirmaDekretu : FirmaKorekt {
 TEST(DekretKorygujacy, MinusNiezaplaconePlusZaplatyJednaJednostka) {
   FirmaDekretu f;
   int nieoznaczone = -1;
-  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), "2012", "05", nieoznaczone), WynikDekretu::Zapisany);
+  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
+            WynikDekretu::Zapisany);
   EXPECT_EQ(nieoznaczone, 0);
   EXPECT_EQ(f.miesiac(),
             (std::vector<std::string>{"40/FZ 40///", "41/KOREKTA PD 05/2012/-700/B/31-05-2012"}));
@@ -360,7 +363,8 @@ TEST(DekretKorygujacy, MinusNiezaplaconePlusZaplatyJednaJednostka) {
                 {"WYDATKI3", "5"},
                 {"DEKLARA_MC", "05"},
                 {"DEKLARA_RK", "2012"}});
-  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), "2012", "05", nieoznaczone), WynikDekretu::Istnieje);
+  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
+            WynikDekretu::Istnieje);
   EXPECT_EQ(wiersze(*f.r, {"SYSTEM_NR", "STATUS_NR1"}),
             (std::vector<std::string>{"7/B", "7/B", "8/", "9/"}));
   EXPECT_EQ(f.miesiac().size(), 2u);
@@ -371,7 +375,8 @@ TEST(DekretKorygujacy, BladWierszaRokuZostawiaWszystkoJakBylo) {
   FirmaDekretu f;
   f.lata.setReadOnly(true);
   int nieoznaczone = 0;
-  EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), "2012", "05", nieoznaczone), db::Error);
+  EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
+               db::Error);
   f.lata.setReadOnly(false);
   EXPECT_EQ(f.miesiac(), (std::vector<std::string>{"40/FZ 40///"}));
   EXPECT_EQ(f.wierszRoku(), "0,00/0,00");
@@ -381,9 +386,24 @@ TEST(DekretKorygujacy, BladWierszaRokuZostawiaWszystkoJakBylo) {
   EXPECT_FALSE(f.konfig.active() || f.lata.active() || f.mies.active());
   // The month table missing: nothing written, nothing marked.
   core::removeFile(f.folder + nazwaMiesiaca(1, 5, "2012"));
-  EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), "2012", "05", nieoznaczone), db::Error);
+  EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
+               db::Error);
   EXPECT_EQ(f.licznik(), "41");
   EXPECT_EQ(wiersze(*f.r, {"STATUS_NR1"}), (std::vector<std::string>{"", "", ""}));
+}
+
+// Only a month has a month table and a year row to take the entry.
+TEST(DekretKorygujacy, BezMiesiacaNicNieZapisuje) {
+  FirmaDekretu f;
+  int nieoznaczone = 0;
+  for (const core::Period okres : {core::Period(), core::Period::quarter(2012, 2)})
+    EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), okres, nieoznaczone), std::invalid_argument);
+  EXPECT_EQ(f.miesiac(), (std::vector<std::string>{"40/FZ 40///"}));
+  EXPECT_EQ(f.wierszRoku(), "0,00/0,00");
+  EXPECT_EQ(f.licznik(), "41");
+  EXPECT_EQ(wiersze(*f.r, {"SYSTEM_NR", "STATUS_NR1"}),
+            (std::vector<std::string>{"7/", "7/", "8/"}));
+  EXPECT_FALSE(f.konfig.active() || f.lata.active() || f.mies.active());
 }
 
 TEST(DekretKorygujacy, MiesiacBezWierszyDostajeZera) {
@@ -391,7 +411,8 @@ TEST(DekretKorygujacy, MiesiacBezWierszyDostajeZera) {
   f.miesiacZ(6, "2012", {});
   f.mies.setTableName(nazwaMiesiaca(1, 6, "2012"));
   int nieoznaczone = 0;
-  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), "2012", "06", nieoznaczone), WynikDekretu::Zapisany);
+  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 6), nieoznaczone),
+            WynikDekretu::Zapisany);
   EXPECT_EQ(f.miesiac(), (std::vector<std::string>{"41/KOREKTA PD 06/2012/0/B/30-06-2012"}));
 }
 
@@ -417,7 +438,8 @@ TEST(DekretKorygujacy, NiezapisaneBlokadySaPoliczone) {
   f.r->setReadOnly(true);
   f.r->open();
   int nieoznaczone = 0;
-  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), "2012", "05", nieoznaczone), WynikDekretu::Zapisany);
+  EXPECT_EQ(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
+            WynikDekretu::Zapisany);
   EXPECT_EQ(nieoznaczone, 2);
   EXPECT_EQ(f.miesiac().size(), 2u);
 }

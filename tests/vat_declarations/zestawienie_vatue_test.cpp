@@ -60,10 +60,10 @@ struct Firma {
     wypelnij(t, wiersze);
   }
   ZebraneZestawienieVatUE miesiac(int m) {
-    return zbierzZestawienieVatUE(folder, "2015", false, m, karty);
+    return zbierzZestawienieVatUE(folder, core::Period::month(2015, m), karty);
   }
   ZebraneZestawienieVatUE kwartal(int q) {
-    return zbierzZestawienieVatUE(folder, "2015", true, q, karty);
+    return zbierzZestawienieVatUE(folder, core::Period::quarter(2015, q), karty);
   }
 };
 
@@ -115,7 +115,7 @@ TEST(ZestawienieVatUE, KwartalBierzeWszystkoZDwochPierwszychMiesiecy) {
   f.miesiac(6, "2015",
             {dok("D", "A", "1", "1000"), dok("D", "", "1", "2000"), dok("D", "N", "1", "500000")});
   std::vector<int> czytane;
-  const auto z = zbierzZestawienieVatUE(f.folder, "2015", true, 2, f.karty,
+  const auto z = zbierzZestawienieVatUE(f.folder, core::Period::quarter(2015, 2), f.karty,
                                         [&](int m) { czytane.push_back(m); });
   EXPECT_TRUE(z.komunikaty.empty());
   EXPECT_EQ(czytane, (std::vector<int>{4, 5, 6}));

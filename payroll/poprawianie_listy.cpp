@@ -201,6 +201,9 @@ int przeliczWypadkowe(db::Table& lista, core::Period okres, core::Currency stawk
     const std::string typ = core::trim(lista.fieldByName("LpTypListy").asString());
     if (typ != "LP" && typ != "LD") continue;
     if (core::trim(lista.fieldByName("LpMcWypla").asString()) != miesiac) continue;
+    // A December list paid in the next January is paid in another month than this January.
+    const std::string rokWyplaty = core::trim(lista.fieldByName("LpRkWypla").asString());
+    if (!rokWyplaty.empty() && rokWyplaty != okres.yearText()) continue;
     if (lista.fieldByName("PlatWypadk").asCurrency() <= core::Currency{}) continue;
     try {
       lista.edit();

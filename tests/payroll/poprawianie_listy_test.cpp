@@ -127,9 +127,11 @@ TEST(PoprawianieListy, ZmianaDatTylkoZasilkiTejListy) {
 
 TEST(PoprawianieListy, PrzeliczenieWypadkowegoWgMiesiacaWyplaty) {
   FirmaPlac f;
-  auto wiersz = [&](const char* typ, const char* mc, const char* wypadkowe) {
+  auto wiersz = [&](const char* typ, const char* mc, const char* wypadkowe,
+                    const char* rok = "2015") {
     f.dodaj("LPMC2015.dBF", [=](db::Table& t) {
       t.fieldByName("LpTypListy").setAsString(typ);
+      t.fieldByName("LpRkWypla").setAsString(rok);
       t.fieldByName("LpMcWypla").setAsString(mc);
       t.fieldByName("Lista012M4").setAsCurrency(zl("3000"));
       t.fieldByName("PlatWypadk").setAsCurrency(zl(wypadkowe));
@@ -140,13 +142,16 @@ TEST(PoprawianieListy, PrzeliczenieWypadkowegoWgMiesiacaWyplaty) {
   wiersz("LS", "05", "54");
   wiersz("LP", "04", "54");
   wiersz("LP", "05", "0");
+  wiersz("LP", "05", "54", "2016");  // paid in May of the next year
+  wiersz("LP", "05", "54", "");      // payout year never written: the month alone
   db::Table& lista = BazyLista->bListaPlac;
   OtwartaTabela l(lista);
-  EXPECT_EQ(przeliczWypadkowe(lista, core::Period::month(2015, 5), zl("1,93")), 2);
+  EXPECT_EQ(przeliczWypadkowe(lista, core::Period::month(2015, 5), zl("1,93")), 3);
   std::vector<Currency> w;
   for (lista.first(); !lista.eof(); lista.next())
     w.push_back(lista.fieldByName("PlatWypadk").asCurrency());
-  EXPECT_EQ(w, (std::vector<Currency>{zl("57,90"), zl("57,90"), zl("54"), zl("54"), zl("0")}));
+  EXPECT_EQ(w, (std::vector<Currency>{zl("57,90"), zl("57,90"), zl("54"), zl("54"), zl("0"),
+                                      zl("54"), zl("57,90")}));
 }
 
 }  // namespace poprawianie_listy_test

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/daty_dialogow.h"
 #include "data/stan.h"
@@ -20,9 +21,9 @@
 using ui::qs;
 using ui::ss;
 
-TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(QWidget* parent) : ui::Form(parent) {
+TWybierzDeklaracje_Vat7_Pit4::TWybierzDeklaracje_Vat7_Pit4(std::string tryb, QWidget* parent)
+    : ui::Form(parent), tryb_(std::move(tryb)) {
   setCaption(" Wprowadź kryterium definiowania ( przeglądania ) deklaracji  : ");
-  tryb_ = MKsiega().parametrOkna;
   auto* uklad = new QVBoxLayout(this);
   auto* siatka = new QGridLayout;
   auto lista = [this](int maks) {

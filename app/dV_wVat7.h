@@ -1,7 +1,9 @@
 #pragma once
-// TWybierzDeklaracje_Vat7_Pit4: the period of a declaration. In: parametrOkna "M" (year and
-// month), "K" (year and quarter) or another mode (the year alone); out on OK: `wynik()`, the
-// month, or the quarter, chosen.
+// TWybierzDeklaracje_Vat7_Pit4: the period of a declaration. In: the mode "M" (year and month),
+// "K" (year and quarter) or another (the year alone); out on OK: `wynik()`, the month, or the
+// quarter, chosen.
+#include <string>
+
 #include "platform/core/period.h"
 #include "platform/forms/form.h"
 
@@ -12,7 +14,7 @@ class QPushButton;
 class TWybierzDeklaracje_Vat7_Pit4 : public ui::Form {
   Q_OBJECT
  public:
-  explicit TWybierzDeklaracje_Vat7_Pit4(QWidget* parent = nullptr);
+  explicit TWybierzDeklaracje_Vat7_Pit4(std::string tryb, QWidget* parent = nullptr);
   QComboBox* ComboBox1 = nullptr;  // year
   QComboBox* ComboBox2 = nullptr;  // month
   QComboBox* ComboBox3 = nullptr;  // quarter

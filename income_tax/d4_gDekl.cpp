@@ -151,10 +151,9 @@ void TTabela_DekPit4::formActivate() {
 }
 
 void TTabela_DekPit4::KlawNowyClick() {
-  MKsiega().parametrOkna = "M";
   core::Period okres;
   try {
-    TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+    TWybierzDeklaracje_Vat7_Pit4 wybor("M", this);
     if (wybor.showModal() != ui::mrOk) return;
     okres = wybor.wynik();
   } catch (const std::exception& e) {

@@ -158,10 +158,9 @@ void TInformacjaVat27_Tabela::edytuj(TrybVat27 tryb, core::Period okres) {
 
 void TInformacjaVat27_Tabela::KlawNowyClick() {
   try {
-    MKsiega().parametrOkna = okresDeklaracji;
     core::Period okres;
     {
-      TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+      TWybierzDeklaracje_Vat7_Pit4 wybor(okresDeklaracji, this);
       if (wybor.showModal() != ui::mrOk) return;
       okres = wybor.wynik();
     }

@@ -278,10 +278,9 @@ void TInformacjaUniaEuropejska_Tabela::KlawNowyClick() {
         rodzajNowejInformacjiVatUE(zestawienie ? p.fieldByName("NR_KWARTAL").asString() : "",
                                    zestawienie ? p.fieldByName("NR_MIESIAC").asString() : "",
                                    t.isEmpty() ? "" : t.fieldByName("D_KWARTAL").asString());
-    MKsiega().parametrOkna = rodzaj;
     core::Period okres;
     {
-      TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+      TWybierzDeklaracje_Vat7_Pit4 wybor(rodzaj, this);
       if (wybor.showModal() != ui::mrOk) return;
       okres = wybor.wynik();
     }

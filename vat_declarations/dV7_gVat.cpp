@@ -162,10 +162,9 @@ TDeklaracja_Vat7_Tabela::TDeklaracja_Vat7_Tabela(QWidget* parent)
 }
 
 void TDeklaracja_Vat7_Tabela::KlawNowyClick() {
-  MKsiega().parametrOkna = rodzajDeklaracji;
   core::Period okres;
   {
-    TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+    TWybierzDeklaracje_Vat7_Pit4 wybor(rodzajDeklaracji, this);
     if (wybor.showModal() != ui::mrOk) return;
     okres = wybor.wynik();
   }
@@ -311,10 +310,9 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
 }
 
 void TDeklaracja_Vat7_Tabela::KlawDrukujClick() {
-  MKsiega().parametrOkna = "B";
   std::string rok;
   {
-    TWybierzDeklaracje_Vat7_Pit4 wybor(this);
+    TWybierzDeklaracje_Vat7_Pit4 wybor("B", this);
     if (wybor.showModal() != ui::mrOk) return;
     rok = wybor.wynik().yearText();
   }

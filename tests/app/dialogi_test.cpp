@@ -234,7 +234,6 @@ TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
   ui::GTestDriver driver;
   StanProgramu& s = MKsiega();
   s.okresRoboczy = core::Period::month(2016, 8);
-  s.parametrOkna = "K";
   driver.onMessage("nie oznacza roku", ui::mrOk);
   driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
       [](TWybierzDeklaracje_Vat7_Pit4& f) {
@@ -247,21 +246,18 @@ TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
       },
       1);
   {
-    TWybierzDeklaracje_Vat7_Pit4 d;
+    TWybierzDeklaracje_Vat7_Pit4 d("K");
     EXPECT_EQ(d.showModal(), ui::mrOk);
     EXPECT_EQ(d.wynik(), core::Period::quarter(2016, 3));
   }
-  EXPECT_EQ(s.parametrOkna, "K") << "the mode handed in stays";
   EXPECT_EQ(driver.messages().size(), 1u);
-  s.parametrOkna = "M";
   driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
       [](TWybierzDeklaracje_Vat7_Pit4& f) { ui::press(*f.KlawRezygnuj); });
   {
-    TWybierzDeklaracje_Vat7_Pit4 d;
+    TWybierzDeklaracje_Vat7_Pit4 d("M");
     EXPECT_EQ(d.showModal(), ui::mrCancel);
     EXPECT_TRUE(d.wynik().isEmpty());
   }
-  EXPECT_EQ(s.parametrOkna, "M");
   // Esc gives the choice up also with the focus in the year box.
   driver.onForm<TWybierzDeklaracje_Vat7_Pit4>([](TWybierzDeklaracje_Vat7_Pit4& f) {
     ASSERT_TRUE(f.ComboBox1->lineEdit());
@@ -269,10 +265,9 @@ TEST(DeklaracjaOkres, SugerujeKwartalIPoprawiaRok) {
     f.closeIfRequested();
   });
   {
-    TWybierzDeklaracje_Vat7_Pit4 d;
+    TWybierzDeklaracje_Vat7_Pit4 d("M");
     EXPECT_EQ(d.showModal(), ui::mrCancel);
   }
-  EXPECT_EQ(s.parametrOkna, "M");
 }
 
 TEST(SprawdzNumery, OknoOdpowiadaWEtykiecie) {

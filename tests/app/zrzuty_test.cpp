@@ -157,8 +157,8 @@ const ui::ScreenshotRegistrar rejestracje[] = {
                              {}}},
     ui::ScreenshotRegistrar{{"TWybierzDeklaracje_Vat7_Pit4",
                              [] {
-                               MKsiega().parametrOkna = std::string(1, 'M');
-                               return sam<TWybierzDeklaracje_Vat7_Pit4>();
+                               return std::shared_ptr<QWidget>(
+                                   std::make_shared<TWybierzDeklaracje_Vat7_Pit4>("M"));
                              },
                              {}}},
     ui::ScreenshotRegistrar{{"TSzukaj_DyskNaped", [] { return sam<TSzukaj_DyskNaped>(); }, {}}},

@@ -24,7 +24,7 @@ bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
 KolumnyVat kolumnyVat(const std::string& rok, const std::string& miesiac) {
   KolumnyVat w;
   w.odczytana = czytajKonfiguracje([&](db::Table& k) {
-    const StawkiVat s = stawkiOkresu(k, rok, miesiac);
+    const StawkiVat s = stawkiOkresu(k, core::Period::fromTexts(rok, miesiac));
     for (int i = 0; i < 8; ++i) {
       w.symbole[i] = core::trim(s.symbole[i]);
       w.uzywane[i] = s.wlaczone[i];

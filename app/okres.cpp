@@ -41,13 +41,12 @@ std::vector<KomponentOkresu> komponentyOkresu() {
 
 void przestawOkres(const std::vector<KomponentOkresu>& komponenty, core::Period okres) {
   const std::string rok = okres.yearText();
-  const int miesiac = okres.month();
   for (const auto& k : komponenty) {
     std::string plik;
     if (jestWzorem(k.przedrostek))
-      plik = plikWgWzoru(k.przedrostek, rok, miesiac);
+      plik = plikWgWzoru(k.przedrostek, rok, okres.month());
     else if (k.rodzaj == KomponentOkresu::Miesieczny)
-      plik = nazwaMiesiaca(1, miesiac, rok);
+      plik = nazwaMiesiaca(1, okres);
     else if (k.rodzaj == KomponentOkresu::RokZbiorczy)
       plik = nazwaMiesiaca(1, 13, rok);
     else

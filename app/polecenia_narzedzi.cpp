@@ -161,7 +161,7 @@ void MInfoHtmlClick() {
   try {
     const DaneStronyHtml dane =
         daneStronyHtml(BazyKsiega->bKonfig, BazyRejestr->bDekVat7, BazyRejestr->bDekPit5,
-                       s.okresRoboczy.yearText(), s.okresRoboczy.monthText(), core::Date::today());
+                       s.okresRoboczy, core::Date::today());
     zapiszStroneHtml(dane, folderFirmy() + "infoHtml.htm");
   } catch (const std::exception& e) {
     ui::error(ui::failureText(e, {}));

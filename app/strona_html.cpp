@@ -108,10 +108,12 @@ std::vector<std::string> wierszeStronyHtml(const DaneStronyHtml& d) {
 }
 
 DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table& bDekPit5,
-                              const std::string& rok, const std::string& miesiac, core::Date dzis) {
+                              core::Period miesiac, core::Date dzis) {
   DaneStronyHtml d;
   d.dzis = dzis;
-  d.miesiac = nazwaMiesiaca(2, static_cast<int>(core::strToIntDef(miesiac, 0)), rok);
+  d.miesiac = nazwaMiesiaca(2, miesiac);
+  // The period as the declaration rows store it.
+  const std::string rok = miesiac.yearText(), numerMiesiaca = miesiac.monthText();
   {
     OtwartaTabela konfig(bKonfig);
     // The lines go out as stored, with the blanks that fill their fields.
@@ -124,14 +126,13 @@ DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table
   {
     OtwartaTabela vat(bDekVat7);
     // A quarterly declaration (VAT-7K) is the one of the quarter the month belongs to.
-    const long long nrMiesiaca = core::strToIntDef(miesiac, 0);
-    const std::string kwartal = nrMiesiaca >= 1 ? std::to_string((nrMiesiaca + 2) / 3) : "";
+    const std::string kwartal = miesiac.quarterPeriod().numberText();
     for (bDekVat7.first(); !bDekVat7.eof(); bDekVat7.next()) {
       const bool kwartalna = core::trim(bDekVat7.fieldByName("DeklaVat7K").asString()) == "K";
       const std::string okres =
           core::trim(bDekVat7.fieldByName(kwartalna ? "D_KWARTAL" : "D_MIESIAC").asString());
       if (core::trim(bDekVat7.fieldByName("D_ROK").asString()) != rok ||
-          okres != (kwartalna ? kwartal : miesiac))
+          okres != (kwartalna ? kwartal : numerMiesiaca))
         continue;
       const core::Currency doWplaty = bDekVat7.fieldByName("DE4_Vat").asCurrency();
       // The excess is box 54 of the declaration: the input tax over the tax due together with
@@ -146,7 +147,7 @@ DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table
   {
     OtwartaTabela pit(bDekPit5);
     for (bDekPit5.first(); !bDekPit5.eof(); bDekPit5.next()) {
-      if (core::trim(bDekPit5.fieldByName("D_MIESIAC").asString()) != miesiac) continue;
+      if (core::trim(bDekPit5.fieldByName("D_MIESIAC").asString()) != numerMiesiaca) continue;
       d.pit5.push_back({core::trim(bDekPit5.fieldByName("P_Nazwis").asString()) + " " +
                             core::trim(bDekPit5.fieldByName("P_Imie1").asString()),
                         core::currencyToStr(bDekPit5.fieldByName("DJ4ZalMies").asCurrency())});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 struct DaneStronyHtml {
@@ -25,9 +26,10 @@ std::string tekstHtml(const std::string& tekst);
 // The page's lines (UTF-8), without line ends.
 std::vector<std::string> wierszeStronyHtml(const DaneStronyHtml& dane);
 
-// Reads the page's data from the open-for-the-walk tables (each opened and closed here).
+// Reads the page's data of the working month `miesiac` from the open-for-the-walk tables (each
+// opened and closed here).
 DaneStronyHtml daneStronyHtml(db::Table& bKonfig, db::Table& bDekVat7, db::Table& bDekPit5,
-                              const std::string& rok, const std::string& miesiac, core::Date dzis);
+                              core::Period miesiac, core::Date dzis);
 
 // Writes the page to `plik` (created anew): ISO-8859-2, CR LF after every line. Throws
 // std::runtime_error when the file cannot be written.

@@ -266,9 +266,9 @@ std::string zrzutKartCzasuPracyMiesiaca(db::DataSet& karty, const ZrzutArkusza& 
     xlsSzerokoscKolumny(f, 2, 2, 30);
     xlsSzerokoscKolumny(f, 3, 219, 6);
     dataZrzutyArkusza(f, z);
-    xlsTekst(f, 2, 1,
-             "\"Indywidualna karta czasu pracy\" za miesiąc " +
-                 nazwaMiesiaca(2, miesiac, z.okresRoboczy.yearText()) + ".");
+    xlsTekst(
+        f, 2, 1,
+        "\"Indywidualna karta czasu pracy\" za miesiąc " + nazwaMiesiaca(2, z.okresRoboczy) + ".");
     xlsZnakPowtorzony(f, 3, 1, "=", 33);
     xlsZnakPowtorzony(f, 6, 1, "=", 33);
     xlsTekst(f, 4, 1, "Numer");

@@ -470,7 +470,7 @@ void BM_MonthFetch(benchmark::State& state) {
     c->konfig.close();
     Postep progress;
     state.ResumeTiming();
-    pobierzMiesiac(c->folder, drive, "2012", "03", progress);
+    pobierzMiesiac(c->folder, drive, core::Period::month(2012, 3), progress);
     state.PauseTiming();
     c.reset();
     state.ResumeTiming();

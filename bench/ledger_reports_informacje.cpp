@@ -89,7 +89,8 @@ void BM_WalkMonth60000(benchmark::State& state) {
 void BM_MonthlyInformation60000(benchmark::State& state) {
   db::Table t("bMiesiac");
   t.setFolder(companies().month);
-  for (auto _ : state) benchmark::DoNotOptimize(obliczInformacjeMiesieczna(t, "2012", 3));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(obliczInformacjeMiesieczna(t, core::Period::month(2012, 3)));
 }
 
 void BM_WalkYear12x5000(benchmark::State& state) {
@@ -105,7 +106,8 @@ void BM_WalkYear12x5000(benchmark::State& state) {
 void BM_YearlyAnalysis12x5000(benchmark::State& state) {
   db::Table t("bBazaPomoc");
   const std::string& year = companies().year;  // made before the timing
-  for (auto _ : state) benchmark::DoNotOptimize(informacjaWgRejestru(t, year, "2012", 12, "HAN"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(informacjaWgRejestru(t, year, core::Period::month(2012, 12), "HAN"));
 }
 
 void BM_FlatRateRegister1000Pages(benchmark::State& state) {

@@ -99,7 +99,8 @@ void BM_ImportEdi(benchmark::State& state) {
     Postep progress;
     const auto start = std::chrono::steady_clock::now();
     state.ResumeTiming();
-    const WynikImportu w = importujDokumenty({c->folder, "2024", 3}, "S", path, talk, progress);
+    const WynikImportu w =
+        importujDokumenty({c->folder, core::Period::month(2024, 3)}, "S", path, talk, progress);
     state.PauseTiming();
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (w.dolaczone != kDokumentow) state.SkipWithError("not every document was imported");
@@ -122,7 +123,7 @@ void BM_MonthFetchBaseline(benchmark::State& state) {
     Postep progress;
     const auto start = std::chrono::steady_clock::now();
     state.ResumeTiming();
-    pobierzMiesiac(c->folder, drive, "2024", "03", progress);
+    pobierzMiesiac(c->folder, drive, core::Period::month(2024, 3), progress);
     state.PauseTiming();
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     c.reset();

@@ -19,11 +19,11 @@ OkresDokumentu okresDokumentu(const DatyObowiazku& d) {
   return {d.wystawiono < d.sprzedano ? d.wystawiono : d.sprzedano, d.sprzedano};
 }
 
-std::string rejestrTNWMiesiacu(core::Date vat, int rok, int miesiac) {
+std::string rejestrTNWMiesiacu(core::Date vat, core::Period miesiac) {
   if (vat.isEmpty()) return "A";
-  const int roznica = (vat.year() - rok) * 12 + (vat.month() - miesiac);
-  if (roznica == 0) return "A";
-  if (roznica == 1) return "N";
+  const core::Period okresVat = core::Period::monthOf(vat);
+  if (okresVat == miesiac) return "A";
+  if (okresVat == miesiac.next()) return "N";
   return "";
 }
 

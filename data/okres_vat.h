@@ -37,9 +37,9 @@ struct OkresDokumentu {
 OkresDokumentu okresDokumentu(const DatyObowiazku& d);
 
 // The VAT period mark (Rejestr_TN) of a document whose VAT falls in the month of `vat`, kept in
-// the month table of `miesiac` / `rok`: "A" the same month, "N" the next; empty when the VAT
-// falls in another month, which a month table cannot tell (a document without a date: "A").
-std::string rejestrTNWMiesiacu(core::Date vat, int rok, int miesiac);
+// the month table of `miesiac`: "A" the same month, "N" the next; empty when the VAT falls in
+// another month, which a month table cannot tell (a document without a date: "A").
+std::string rejestrTNWMiesiacu(core::Date vat, core::Period miesiac);
 
 // The rows a month table gives to a period: the month before the period gives its carried
 // rows, the months of the period before its last all rows, the last month its own rows.

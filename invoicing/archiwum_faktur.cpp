@@ -60,11 +60,12 @@ bool znajdzDokument(db::DataSet& t, long long systemNr) {
   return false;
 }
 
-// The working month's row of the year table; a table without it is read as faulty.
-void naWierszRoku(db::Table& rok, const std::string& miesiac) {
+// The working month's row of the year table; a table without it (or no working month) is read
+// as faulty.
+void naWierszRoku(db::Table& rok, core::Period okres) {
   rok.first();
-  rok.moveBy(std::stoi(miesiac) - 1);
-  if (rok.eof())
+  if (okres.isMonth()) rok.moveBy(okres.month() - 1);
+  if (!okres.isMonth() || rok.eof())
     throw db::Error(rok.path(), "The year table has no row of the month", db::ErrorKind::Read);
 }
 
@@ -243,7 +244,7 @@ void ZmianaPozycji::porzuc() {
 
 // --- Deletion ---
 
-WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
+WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy) {
   WynikArchiwum w;
   db::Table& nag = BazyFaktura->bFakNagArch;
   db::Table& poz = BazyFaktura->bFakPozArch;
@@ -273,7 +274,7 @@ WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy) {
     WierszeZmiany wiersze;
     const bool jestWiersz = znajdzDokument(mies, systemNr);
     if (jestWiersz) {
-      naWierszRoku(rok, miesiacRoboczy);
+      naWierszRoku(rok, okresRoboczy);
       dodajWiersz(wiersze, rok);
       dodajWiersz(wiersze, mies);
     }
@@ -351,7 +352,7 @@ std::string przeszkodaFakturyArchiwum() {
   return s.pozycjePozaSlotami > 0 ? kKomunikatPiecStawek : std::string{};
 }
 
-WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string& miesiacRoboczy) {
+WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okresRoboczy) {
   WynikArchiwum w;
   db::Table& nag = BazyFaktura->bFakNagArch;
   db::Table& poz = zmiana.tabela();
@@ -392,7 +393,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
     if (jestWiersz) {
       dodajWiersz(wiersze, mies);
       rok.first();
-      rok.moveBy(std::stoi(miesiacRoboczy) - 1);
+      rok.moveBy(okresRoboczy.month() - 1);
       dodajWiersz(wiersze, rok);
     }
     const bool jestRozrachunek = znajdzDokument(roz, systemNr);
@@ -448,7 +449,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, const std::string&
       zrobione.push_back(kWierszMiesiaca);
 
       krok = kWierszRoku;
-      naWierszRoku(rok, miesiacRoboczy);
+      naWierszRoku(rok, okresRoboczy);
       roznica.dodaj(mies);
       roznica.zapisz(rok);
       zrobione.push_back(kWierszRoku);

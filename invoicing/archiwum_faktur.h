@@ -19,6 +19,7 @@
 #include "invoicing/faktura_sumy.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 
 namespace db {
@@ -95,11 +96,11 @@ class ZmianaPozycji {
 // --- Deletion ---
 
 // Deletes the current invoice of the archive headers (bFakNagArch, its lines linked) and
-// un-posts it from the working month: the month row's amounts are taken off the year row
-// `miesiacRoboczy`, the month row and the open item are deleted, then the lines and the
+// un-posts it from the working month `okresRoboczy`: the month row's amounts are taken off its
+// row of the year table, the month row and the open item are deleted, then the lines and the
 // header: one unit of work, its rows locked first (waiting, bounded, for another
 // workstation's posting); the first failure stops it and everything done is put back.
-WynikArchiwum usunFaktureZArchiwum(const std::string& miesiacRoboczy);
+WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy);
 
 // --- Line corrections and the re-post ---
 
@@ -108,11 +109,11 @@ SumyFaktury sumyFakturyArchiwum();
 
 // Writes a line change of the current archive invoice (added, changed or deleted) and re-posts
 // the invoice in place, as one unit of work: the totals recomputed into the header, the month
-// row, the year row and the open item. A fifth VAT rate keeps the message (once per such line)
+// row, the year row of the working month `okresRoboczy` and the open item. A fifth VAT rate
+// keeps the message (once per such line)
 // and nothing is re-posted until at most four rates remain; the line change alone is written.
 // Any failure leaves the line, the header and the books as they were.
-WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmianaPozycji,
-                                        const std::string& miesiacRoboczy);
+WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmianaPozycji, core::Period okresRoboczy);
 
 // Whether the current archive invoice may be reprinted or re-posted: "" or the message of
 // the fifth rate (KONFIG need not be open).

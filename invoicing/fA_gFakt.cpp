@@ -366,8 +366,7 @@ void TArchiwumFaktur_Przegladanie::KlawUsunClick() {
   const std::string pytanie = "Czy usunąć zaznaczoną w górnej tabeli Fakturę VAT   \"" +
                               nag().fieldByName("NrFaktury").asString() +
                               nag().fieldByName("OpisNumeru").asString() + "\"  ?";
-  if (ui::ask(pytanie, ui::mrNo) == ui::mrYes)
-    pokaz(usunFaktureZArchiwum(MKsiega().okresRoboczy.monthText()));
+  if (ui::ask(pytanie, ui::mrNo) == ui::mrYes) pokaz(usunFaktureZArchiwum(MKsiega().okresRoboczy));
   TabelaDokument->setFocus();
 }
 
@@ -411,7 +410,7 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy.monthText()));
+  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy));
 }
 
 void TArchiwumFaktur_Przegladanie::PoprawClick() {
@@ -425,15 +424,14 @@ void TArchiwumFaktur_Przegladanie::PoprawClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy.monthText()));
+  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy));
 }
 
 void TArchiwumFaktur_Przegladanie::UsunClick() {
   db::Table& p = pozGFakt();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   if (ui::ask("Czy usunąć bieżącą pozycję faktury?", ui::mrNo) == ui::mrYes) {
-    pokaz(
-        przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().okresRoboczy.monthText()));
+    pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().okresRoboczy));
   }
   DBGrid2->setFocus();
 }

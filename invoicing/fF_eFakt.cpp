@@ -724,9 +724,7 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   const StanProgramu& s = MKsiega();
   // The month whose ledger the invoice belongs to: the supply's, or the when earlier.
   const core::Date ksiega = okresFaktury(n).ksiega;
-  if (k.fieldByName("Parametr_3").asString() == "T" &&
-      (czescDaty('M', ksiega) != s.okresRoboczy.monthText() ||
-       czescDaty('R', ksiega) != s.okresRoboczy.yearText()) &&
+  if (k.fieldByName("Parametr_3").asString() == "T" && !s.okresRoboczy.contains(ksiega) &&
       ui::messageBox("UWAGA!\nData wystawienia faktury nie jest zgodna z bieżącym miesiącem "
                      "księgowym.\nCzy zarejestrować fakturę ?",
                      ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,

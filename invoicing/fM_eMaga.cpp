@@ -25,13 +25,13 @@ constexpr const char* kPolaCen[4] = {"CenaSprz0", "CenaSprz1", "CenaSprz2", "Cen
 std::vector<StawkaDoWyboru> wczytajStawki() {
   db::Table& k = BazyKsiega->bKonfig;
   const StanProgramu& s = MKsiega();
-  if (k.active()) return listaStawek(k, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+  if (k.active()) return listaStawek(k, s.okresRoboczy);
   for (;;) {
     try {
       k.setReadOnly(true);
       k.open();
       k.first();
-      auto lista = listaStawek(k, s.okresRoboczy.yearText(), s.okresRoboczy.monthText());
+      auto lista = listaStawek(k, s.okresRoboczy);
       k.close();
       k.setReadOnly(false);
       return lista;

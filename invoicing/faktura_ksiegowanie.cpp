@@ -290,8 +290,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   const std::string numer = numerFaktury(nr, opis);
   // The month table tells the VAT of its own month and of the next one only.
   const OkresDokumentu okres = okresFaktury(nag);
-  const std::string okresVat =
-      rejestrTNWMiesiacu(okres.vat, u.okresRoboczy.year(), u.okresRoboczy.month());
+  const std::string okresVat = rejestrTNWMiesiacu(okres.vat, u.okresRoboczy);
   if (okresVat.empty()) {
     wynik.komunikat = "Podatek VAT faktury " + numer + " należy do miesiąca " +
                       czescDaty('M', okres.vat) + "/" + czescDaty('R', okres.vat) +

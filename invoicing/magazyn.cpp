@@ -4,6 +4,7 @@
 
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
+#include "ledger/dokument_miesiaca.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 
@@ -11,9 +12,8 @@ std::string indeksTowaru(const std::string& nazwa) {
   return core::left(core::upper(konwertujPolskieZnaki(core::trim(nazwa), 5)), 20);
 }
 
-std::vector<StawkaDoWyboru> listaStawek(db::DataSet& k, const std::string& rok,
-                                        const std::string& miesiac) {
-  const bool nowe = rok + miesiac >= czescDaty('X', k.fieldByName("DataNowe_1").asDate());
+std::vector<StawkaDoWyboru> listaStawek(db::DataSet& k, core::Period okres) {
+  const bool nowe = drugiZestawStawek(okres, k.fieldByName("DataNowe_1").asDate());
   std::vector<StawkaDoWyboru> lista;
   const auto dodaj = [&](const char* wlacznik, std::string symbol, std::string stawka) {
     if (!k.fieldByName(wlacznik).asBoolean()) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 
 namespace db {
 class DataSet;
@@ -19,9 +20,8 @@ struct StawkaDoWyboru {
   core::Currency stawka;
 };
 // The rates KONFIG switches on, in their fixed order; for the first four the pair valid from
-// DataNowe_1 when the working period (year, month) is not earlier than it.
-std::vector<StawkaDoWyboru> listaStawek(db::DataSet& konfig, const std::string& rokRoboczy,
-                                        const std::string& miesiacRoboczy);
+// DataNowe_1 when the working month is not earlier than its month (drugiZestawStawek).
+std::vector<StawkaDoWyboru> listaStawek(db::DataSet& konfig, core::Period okresRoboczy);
 
 // Posts the item being inserted with the greatest System_Tow of the saved items plus one
 // (taken under the table's lock) and returns it. Past 65535 the item stays saved with 0 and

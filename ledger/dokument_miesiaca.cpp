@@ -1,6 +1,5 @@
 #include "ledger/dokument_miesiaca.h"
 
-#include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
 int znakNetto(char rejestrSZ) {
@@ -72,17 +71,14 @@ char znakPola(db::DataSet& dane, const char* pole) {
   return tekst.empty() ? '_' : tekst[0];
 }
 
-bool drugiZestawStawek(const std::string& rokRoboczy, const std::string& miesiacRoboczy,
-                       core::Date dataNowe) {
-  return rokRoboczy + miesiacRoboczy >= czescDaty('X', dataNowe);
+bool drugiZestawStawek(core::Period okres, core::Date dataNowe) {
+  return okres >= core::Period::monthOf(dataNowe);
 }
 
-StawkiVat stawkiOkresu(db::DataSet& bKonfig, const std::string& rokRoboczy,
-                       const std::string& miesiacRoboczy) {
+StawkiVat stawkiOkresu(db::DataSet& bKonfig, core::Period okres) {
   static constexpr std::array<const char*, 8> kSloty = {"22", "7",  "12", "2",
                                                         "0K", "0E", "ZW", "BR"};
-  const bool drugi =
-      drugiZestawStawek(rokRoboczy, miesiacRoboczy, bKonfig.fieldByName("DATANOWE_1").asDate());
+  const bool drugi = drugiZestawStawek(okres, bKonfig.fieldByName("DATANOWE_1").asDate());
   StawkiVat s;
   for (int i = 0; i < 8; ++i) {
     const std::string slot = kSloty[i];

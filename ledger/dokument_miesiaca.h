@@ -7,6 +7,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 
 // The twelve VAT columns (eight net amounts and four VAT amounts, in table order) and the ten
@@ -47,10 +48,8 @@ struct StawkiVat {
   std::array<bool, 8> wlaczone{};        // offered while documents are registered
 };
 
-// True when the second rate set applies: the period "yyyy" + "MM" is not smaller, as text,
-// than the year and month of `dataNowe` (the empty date always gives the second set).
-bool drugiZestawStawek(const std::string& rokRoboczy, const std::string& miesiacRoboczy,
-                       core::Date dataNowe);
-// The slots of the open configuration record for the working period.
-StawkiVat stawkiOkresu(db::DataSet& bKonfig, const std::string& rokRoboczy,
-                       const std::string& miesiacRoboczy);
+// True when the second rate set applies: the month `okres` is not before the month of
+// `dataNowe` (the empty date always gives the second set; the empty period only then).
+bool drugiZestawStawek(core::Period okres, core::Date dataNowe);
+// The slots of the open configuration record for the working month `okres`.
+StawkiVat stawkiOkresu(db::DataSet& bKonfig, core::Period okres);

@@ -53,8 +53,7 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   db::DataSource* ds = &BazyKsiega->dsMetodaKasowa;
   std::array<std::string, 8> symbole = {"22%", "7%", "D1%", "D2%", "0%K", "0%E", "ZW", "brutto"};
   if (BazyKsiega->bKonfig.active()) {
-    const StawkiVat s = stawkiOkresu(BazyKsiega->bKonfig, MKsiega().okresRoboczy.yearText(),
-                                     MKsiega().okresRoboczy.monthText());
+    const StawkiVat s = stawkiOkresu(BazyKsiega->bKonfig, MKsiega().okresRoboczy);
     symbole = s.symbole;
     stawki = s.stawki;
   }

@@ -175,8 +175,7 @@ void TMetodaKasowa_Tabela::coMaBycWidoczne(int tryb) {
 }
 
 void TMetodaKasowa_Tabela::sprawRejestrClick() {
-  zaznaczDokumentyMiesiaca(BazyKsiega->bMetodaKasowa, MKsiega().okresRoboczy.yearText(),
-                           MKsiega().okresRoboczy.monthText());
+  zaznaczDokumentyMiesiaca(BazyKsiega->bMetodaKasowa, MKsiega().okresRoboczy);
   TabelaDokument->setFocus();
 }
 
@@ -248,8 +247,7 @@ void TMetodaKasowa_Tabela::KlawDobrzeClick() {
   TBazyKsiega& b = *BazyKsiega;
   RozmowaZaplaty rozmowa{[](const std::string& p) { return ui::askYes(p); },
                          [](const std::string& k) { ui::info(k); }};
-  zatwierdzZaplate(b.bMetodaKasowa, b.bMiesiac, b.bRok, b.bKonfig,
-                   MKsiega().okresRoboczy.yearText(), MKsiega().okresRoboczy.monthText(), kwota_,
+  zatwierdzZaplate(b.bMetodaKasowa, b.bMiesiac, b.bRok, b.bKonfig, MKsiega().okresRoboczy, kwota_,
                    data_, rozmowa);
   KlawRezygnujClick();
 }

@@ -489,8 +489,7 @@ void TBazaMiesiac_Edycja::ustawStawki() {
   StanProgramu& stan = MKsiega();
   db::Table& konfig = BazyKsiega->bKonfig;
   if (!konfig.active()) return;
-  const StawkiVat s =
-      stawkiOkresu(konfig, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
+  const StawkiVat s = stawkiOkresu(konfig, stan.okresRoboczy);
   stawkiVatOkresu = s.stawki;
   wlaczoneStawki_ = s.wlaczone;
   for (int slot = 0; slot < 8; ++slot) EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
@@ -1065,11 +1064,9 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
     return;
   }
   const core::Date ksiegowano = data("KSIEGOWANO");
-  const int miesiac = s.okresRoboczy.month();
-  if ((ksiegowano.month() != miesiac || ksiegowano.year() != s.okresRoboczy.year()) &&
+  if (!s.okresRoboczy.contains(ksiegowano) &&
       !ui::askYes("UWAGA!\nData księgowania " + ksiegowano.toString() + " nie należy do miesiąca " +
-                      nazwaMiesiaca(2, miesiac, s.okresRoboczy.yearText()) +
-                      " !\nCzy zapamiętać księgowany dokument ?",
+                      nazwaMiesiaca(2, s.okresRoboczy) + " !\nCzy zapamiętać księgowany dokument ?",
                   ui::mrNo)) {
     doDatyKsiegowania();
     return;

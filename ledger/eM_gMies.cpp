@@ -52,9 +52,7 @@ TBazaMiesiac_Tabela::Ustawienia TBazaMiesiac_Tabela::czytajUstawienia() {
   if (!konfig) return u;
   const StanProgramu& s = MKsiega();
   u.pamietajDate = BazyKsiega->bKonfig.fieldByName("USTAW_DATE").asString() == "P";
-  u.symbole =
-      stawkiOkresu(BazyKsiega->bKonfig, s.okresRoboczy.yearText(), s.okresRoboczy.monthText())
-          .symbole;
+  u.symbole = stawkiOkresu(BazyKsiega->bKonfig, s.okresRoboczy).symbole;
   return u;
 }
 

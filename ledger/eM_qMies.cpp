@@ -48,12 +48,6 @@ const char* const kBladPowtorz = "Błąd! Powtórz czynność ...";
 int wariant() {
   return static_cast<int>(MKsiega().wartoscPrzekazana.raw() / core::Currency::kScale);
 }
-int miesiacRoboczy() {
-  return MKsiega().okresRoboczy.month();
-}
-int rokRoboczy() {
-  return MKsiega().okresRoboczy.year();
-}
 
 std::string otwarcie(const db::DataSet& t) {
   return "Błąd otwarcia:  " + static_cast<const db::Table&>(t).tableName();
@@ -169,7 +163,7 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek, Zgloszenia& z) 
       postep.krok();
       const WynikPodwojnych w = sprawdzPodwojneDokumenty(
           calyRok, k.bMiesiac, k.bBazaPomoc, k.bBazaPomoc1, dodajUkosnik(k.bKonfig.folder()),
-          MKsiega().okresRoboczy.yearText(), miesiacRoboczy(), postep.tekstFn(), postep.krokFn());
+          MKsiega().okresRoboczy, postep.tekstFn(), postep.krokFn());
       for (const auto& p : w.pominieteMiesiace)
         ui::info(pominietyMiesiac(p.miesiac, p.blad, "analizie podwójnych dokumentów"));
       if (w.bladPodwojnych)
@@ -185,9 +179,8 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek, Zgloszenia& z) 
     case WarunekWariantu::Korekta: {
       try {
         TSzukaj_ZakresDaty d;
-        const core::Date od = core::Date::fromYmd(rokRoboczy(), miesiacRoboczy(), 1);
-        d.ustawDateOd(od);
-        d.ustawDateDo(ostatniDzienMiesiaca(od));
+        d.ustawDateOd(MKsiega().okresRoboczy.firstDay());
+        d.ustawDateDo(MKsiega().okresRoboczy.lastDay());
         if (d.showModal() != ui::mrOk) return std::nullopt;
         o.od = d.podajDateOd();
         o.doDnia = d.podajDateDo();
@@ -199,8 +192,8 @@ std::optional<OdpowiedzWarunku> zapytaj(WarunekWariantu warunek, Zgloszenia& z) 
       {
         PostepGlowny postep(24);
         try {
-          w = dokumentyDoKorektyVat(k.bMiesiac, k.bBazaPomoc, o.od, o.doDnia, rokRoboczy(),
-                                    miesiacRoboczy(), postep.krokFn());
+          w = dokumentyDoKorektyVat(k.bMiesiac, k.bBazaPomoc, o.od, o.doDnia,
+                                    MKsiega().okresRoboczy, postep.krokFn());
         } catch (const db::Error& e) {
           k.bBazaPomoc.close();
           z.pokaz(e, "Błąd tworzenia bazy:  MIEPOMOC.DBF");
@@ -240,8 +233,7 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
   std::optional<ZapytaniePrzegladu> z;
   if (const auto odp = zapytaj(warunekWariantu(w), zgloszenia)) {
     try {
-      z = zapytaniePrzegladu(w, *odp, dodajUkosnik(k.bMiesiac.folder()), s.okresRoboczy.yearText(),
-                             miesiacRoboczy());
+      z = zapytaniePrzegladu(w, *odp, dodajUkosnik(k.bMiesiac.folder()), s.okresRoboczy);
     } catch (const std::invalid_argument&) {
       ui::info(otwarcie(k.bPomocVat));
     }
@@ -254,8 +246,7 @@ TBazaMiesiac_Przegladanie::Przygotowanie TBazaMiesiac_Przegladanie::przygotuj() 
   // KONFIG stays open while the window lives: the printouts read the rate captions there.
   try {
     k.bKonfig.open();
-    p.symbole =
-        stawkiOkresu(k.bKonfig, s.okresRoboczy.yearText(), s.okresRoboczy.monthText()).symbole;
+    p.symbole = stawkiOkresu(k.bKonfig, s.okresRoboczy).symbole;
   } catch (const db::Error& e) {
     ui::showFailure(e, otwarcie(k.bKonfig));
   }

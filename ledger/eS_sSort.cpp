@@ -25,10 +25,6 @@ using ui::ss;
 
 namespace {
 
-int miesiacRoboczySSort() {
-  return MKsiega().okresRoboczy.month();
-}
-
 bool naNumer(const std::string& tekst, std::uint16_t& numer) {
   const std::string t = core::trim(tekst);
   if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string::npos)
@@ -50,8 +46,7 @@ TSortowanieBazaMiesiac::TSortowanieBazaMiesiac(QWidget* parent) : ui::Form(paren
   auto* uklad = new QVBoxLayout(this);
   auto* s = new QGridLayout;
   s->addWidget(new QLabel(qs("Bieżący miesiąc do sortowania : "), this), 0, 0);
-  Label3 = new QLabel(
-      qs(nazwaMiesiaca(2, miesiacRoboczySSort(), MKsiega().okresRoboczy.yearText())), this);
+  Label3 = new QLabel(qs(nazwaMiesiaca(2, MKsiega().okresRoboczy)), this);
   Label3->setStyleSheet("font-weight: bold;");
   s->addWidget(Label3, 0, 1);
   s->addWidget(
@@ -78,11 +73,9 @@ void TSortowanieBazaMiesiac::formShow() {
   numerPoczatkowy = 1;
   db::Table& m = BazyKsiega->bMiesiac;
   try {
-    numerPoczatkowy =
-        proponowanyNumerPoczatkowy(m, MKsiega().okresRoboczy.yearText(), miesiacRoboczySSort());
+    numerPoczatkowy = proponowanyNumerPoczatkowy(m, MKsiega().okresRoboczy);
   } catch (const db::Error& e) {
-    ui::showFailure(e, "Błąd otwarcia  :" + nazwaMiesiaca(-1, miesiacRoboczySSort(),
-                                                          MKsiega().okresRoboczy.yearText()));
+    ui::showFailure(e, "Błąd otwarcia  :" + nazwaMiesiaca(1, MKsiega().okresRoboczy.next(-1)));
   }
   MaskEdit1->setText(QString::number(numerPoczatkowy));
   MaskEdit1->setFocus();
@@ -103,7 +96,7 @@ void TSortowanieBazaMiesiac::KlawZatwierdzClick() {
   }
   db::Table& m = BazyKsiega->bMiesiac;
   m.close();
-  m.setTableName(nazwaMiesiaca(1, miesiacRoboczySSort(), MKsiega().okresRoboczy.yearText()));
+  m.setTableName(nazwaMiesiaca(1, MKsiega().okresRoboczy));
   try {
     PostepGlowny postep;
     {

@@ -86,8 +86,7 @@ void TPodatekDochodowy_Edycja::formActivate() {
     }
   } else if (rok.empty()) {
     const StanProgramu& s = MKsiega();
-    t.fieldByName("ROK").setAsString(
-        rokNowegoWierszaSkali(s.okresKonfiguracji.yearText(), s.okresKonfiguracji.monthText()));
+    t.fieldByName("ROK").setAsString(rokNowegoWierszaSkali(s.okresKonfiguracji));
   }
   eRok->setFocus();
 }

@@ -78,8 +78,8 @@ void zaznaczTowaryMarzy(db::Table& towary, const std::string& tekst) {
   towary.enableControls();
 }
 
-StawkiMarzy stawkiMarzy(db::DataSet& k, const std::string& rok, const std::string& miesiac) {
-  const StawkiVat s = stawkiOkresu(k, rok, miesiac);
+StawkiMarzy stawkiMarzy(db::DataSet& k, core::Period okres) {
+  const StawkiVat s = stawkiOkresu(k, okres);
   StawkiMarzy m;
   for (int i = 0; i < 4; ++i) m.etykiety[i] = s.symbole[i];
   m.etykiety[4] = k.fieldByName("SYMBOL0K").asString();

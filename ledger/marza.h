@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 
 // The filter of MARZAREJ on one goods item; the symbol goes in as a quoted literal, so a
 // quote typed in it cannot change the condition.
@@ -53,8 +54,7 @@ struct StawkiMarzy {
   std::array<std::string, 5> etykiety;
   std::string etykietaNiePodlega;
 };
-StawkiMarzy stawkiMarzy(db::DataSet& bKonfig, const std::string& rokRoboczy,
-                        const std::string& miesiacRoboczy);
+StawkiMarzy stawkiMarzy(db::DataSet& bKonfig, core::Period okresRoboczy);
 
 // Sets the computed amounts of the current MARZAREJ row (in insert or edit): a purchase gets
 // its gross amount outside VAT; a sale is computed against `zakupy` at VATSTAWKA into the

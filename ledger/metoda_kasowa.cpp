@@ -1,7 +1,5 @@
 #include "ledger/metoda_kasowa.h"
 
-#include <cstdlib>
-
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "ledger/dokument_miesiaca.h"
@@ -63,15 +61,10 @@ void dopiszWierszMiesiaca(db::Table& bMetodaKasowa, db::Table& bMiesiac, const R
   bMiesiac.post();
 }
 
-bool wMiesiacuRoboczym(core::Date data, const std::string& rok, const std::string& miesiac) {
-  return czescDaty('M', data) == miesiac && czescDaty('R', data) == rok;
-}
-
-std::string zlaData(core::Date data, const std::string& rok, const std::string& miesiac,
-                    const char* odstep) {
+std::string zlaData(core::Date data, core::Period okres, const char* odstep) {
   return "Data zapłaty dokumentu " + data.toString() + odstep +
-         "nie jest zgodna z bieżącym miesiącem księgowym " + miesiac + "/" + rok +
-         " !\nSprawdź ...";
+         "nie jest zgodna z bieżącym miesiącem księgowym " + okres.monthText() + "/" +
+         okres.yearText() + " !\nSprawdź ...";
 }
 
 }  // namespace
@@ -126,12 +119,12 @@ void policzSumyKasowe(db::DataSet& b) {
   b.fieldByName("KWOTA_BRUT").setAsCurrency(netto + podatek);
 }
 
-void zaznaczDokumentyMiesiaca(db::Table& b, const std::string& rok, const std::string& miesiac) {
+void zaznaczDokumentyMiesiaca(db::Table& b, core::Period okres) {
   if (b.isEmpty()) return;
   for (b.first(); !b.eof(); b.next()) {
     try {
       b.edit();
-      const bool wMiesiacu = wMiesiacuRoboczym(b.fieldByName("MK_ZAPLATY").asDate(), rok, miesiac);
+      const bool wMiesiacu = okres.contains(b.fieldByName("MK_ZAPLATY").asDate());
       b.fieldByName("ZNAKWYBORU").setAsString(wMiesiacu ? "?" : "");
       b.post();
     } catch (const db::Error&) {
@@ -209,14 +202,14 @@ void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& b
 }
 
 void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
-                      db::Table& bKonfig, const std::string& rok, const std::string& miesiac,
-                      core::Currency a, core::Date d, const RozmowaZaplaty& rozmowa) {
+                      db::Table& bKonfig, core::Period okres, core::Currency a, core::Date d,
+                      const RozmowaZaplaty& rozmowa) {
   bool malyPodatnik = false;
   std::array<double, 4> stawki{};
   try {
     OtwartaTabela konfig(bKonfig);
     malyPodatnik = metodaKasowaFirmy(bKonfig);
-    stawki = stawkiOkresu(bKonfig, rok, miesiac).stawki;
+    stawki = stawkiOkresu(bKonfig, okres).stawki;
   } catch (const db::Error& e) {
     rozmowa.pokaz(ui::failureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
     return;
@@ -226,7 +219,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
   const core::Currency B = kwota(bMetodaKasowa, "KWOTA_BRUT");
   const core::Currency P = kwota(bMetodaKasowa, "MK_KWBRUTO");
   const core::Date obowiazek = bMetodaKasowa.fieldByName("MK_ZAPLATY").asDate();
-  const bool dWMiesiacu = wMiesiacuRoboczym(d, rok, miesiac);
+  const bool dWMiesiacu = okres.contains(d);
   const std::string dataZaplaty = d.toString();
 
   // False when a step of the move failed: the failure has been shown and nothing follows.
@@ -234,7 +227,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
     try {
       // The moved amounts go into the working month's row of the year table (row = month).
       bRok.first();
-      bRok.moveBy(std::atoi(miesiac.c_str()) - 1);
+      bRok.moveBy(okres.month() - 1);
       przeniesZaplate(bMetodaKasowa, bMiesiac, bRok, stawki, data, ile, calosc);
       bMetodaKasowa.refresh();
       return true;
@@ -255,7 +248,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
     const std::string ewidencja = "\"Ewidencji zakupów Vat\"";
     if (calaZaplata) {
       if (!dWMiesiacu) {
-        rozmowa.pokaz(zlaData(d, rok, miesiac, "  "));
+        rozmowa.pokaz(zlaData(d, okres, "  "));
       } else if (rozmowa.zapytaj("Czy usunąć dokument  " + numer + "  i przenieść go do " +
                                  ewidencja + " z datą zapłaty " + dataZaplaty + " ?")) {
         przenies(d, a, true);
@@ -263,7 +256,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
       }
     } else if (czescZaplaty) {
       if (!dWMiesiacu) {
-        rozmowa.pokaz(zlaData(d, rok, miesiac, "  "));
+        rozmowa.pokaz(zlaData(d, okres, "  "));
       } else if (rozmowa.zapytaj("Czy dla dokumentu  " + numer +
                                  " wprowadzić częściową zapłatę i przenieść ją do \"Ewidencji "
                                  "Zakupów Vat\" z datą zapłaty " +
@@ -272,8 +265,8 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
       }
     }
     if (malyPodatnik) return;
-    if (!wMiesiacuRoboczym(obowiazek, rok, miesiac)) {
-      rozmowa.pokaz(zlaData(obowiazek, rok, miesiac, " "));
+    if (!okres.contains(obowiazek)) {
+      rozmowa.pokaz(zlaData(obowiazek, okres, " "));
     } else if (rozmowa.zapytaj("Czy usunąć niezapłacony dokument " + numer +
                                " i przenieść go do \"Ewidencji Zakupów Vat\" z datą obowiązku "
                                "podatkowego " +
@@ -286,7 +279,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
     const std::string ewidencja = "\"Ewidencji Sprzedaży Vat\"";
     if (calaZaplata || czescZaplaty) {
       if (!dWMiesiacu) {
-        rozmowa.pokaz(zlaData(d, rok, miesiac, "  "));
+        rozmowa.pokaz(zlaData(d, okres, "  "));
       } else if (calaZaplata) {
         if (rozmowa.zapytaj("Czy usunąć dokument  " + numer + "  i przenieść go do " + ewidencja +
                             " z datą zapłaty " + dataZaplaty + " ?"))
@@ -298,7 +291,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
       }
     } else if (P < B && a.isZero()) {
       if (!dWMiesiacu) {
-        rozmowa.pokaz(zlaData(d, rok, miesiac, " "));
+        rozmowa.pokaz(zlaData(d, okres, " "));
       } else if (rozmowa.zapytaj("Czy usunąć niezapłacony dokument " + numer +
                                  " i przenieść go do " + ewidencja +
                                  " z datą obowiązku podatkowego " + obowiazek.toString() + "  ?")) {

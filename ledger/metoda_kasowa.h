@@ -7,6 +7,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 // The amounts of a waiting document that the split uses.
@@ -39,8 +40,7 @@ void policzSumyKasowe(db::DataSet& bMetodaKasowa);
 // Marks with "?" every waiting document whose tax obligation (MK_Zaplaty) falls in the working
 // month, and clears the mark of the others; a row that cannot be written is left as it was.
 // The first row is current afterwards.
-void zaznaczDokumentyMiesiaca(db::Table& bMetodaKasowa, const std::string& rokRoboczy,
-                              const std::string& miesiacRoboczy);
+void zaznaczDokumentyMiesiaca(db::Table& bMetodaKasowa, core::Period okresRoboczy);
 
 // One paid part: the document's gross split in proportion to the amount paid, net and VAT of
 // each slot recomputed from its rate. A document with no gross gives no split (all zero).
@@ -74,6 +74,5 @@ struct RozmowaZaplaty {
 // opened here for the settings and the rates. Every failure is shown; KONFIG that cannot be
 // read stops the move.
 void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
-                      db::Table& bKonfig, const std::string& rokRoboczy,
-                      const std::string& miesiacRoboczy, core::Currency kwota, core::Date data,
-                      const RozmowaZaplaty& rozmowa);
+                      db::Table& bKonfig, core::Period okresRoboczy, core::Currency kwota,
+                      core::Date data, const RozmowaZaplaty& rozmowa);

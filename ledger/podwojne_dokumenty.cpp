@@ -41,7 +41,7 @@ core::Currency kwotaPodwojneDokumenty(db::Table& t, const char* pole) {
 
 WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::Table& bPodwojne,
                                          db::Table& bPomoc, const std::string& folderFirmy,
-                                         const std::string& rok, int miesiac,
+                                         core::Period okresRoboczy,
                                          const std::function<void(const std::string&)>& tekst,
                                          const std::function<void()>& krok) {
   WynikPodwojnych wynik;
@@ -51,7 +51,8 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
   auto dalej = [&] {
     if (krok) krok();
   };
-  const std::string roboczy = nazwaMiesiaca(1, miesiac, rok);
+  const std::string roboczy = nazwaMiesiaca(1, okresRoboczy);
+  const std::string rok = okresRoboczy.yearText();
   bPodwojne.close();
   bPodwojne.setFolder(folderFirmy);
   bPodwojne.setTableName("PODWOJNE.DBF");
@@ -60,7 +61,7 @@ WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::
     bPodwojne.setIndexDefs({{"InPodwojne", "INDEKS_NIP"}});
     bPodwojne.setIndexName("InPodwojne");
     OtwartaTabela podwojne(bPodwojne);
-    const int od = calyRok ? 1 : miesiac, doM = calyRok ? 12 : miesiac;
+    const int od = calyRok ? 1 : okresRoboczy.month(), doM = calyRok ? 12 : okresRoboczy.month();
     for (int m = od; m <= doM; ++m) {
       dalej();
       bPomoc.close();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 // The key parts: NIP digits cut to 10, the number as a search key (letters in capitals,
@@ -29,9 +30,10 @@ struct WynikPodwojnych {
 
 // `bPodwojne` writes PODWOJNE.DBF in the folder of `folderFirmy`; `bPomoc` reads each month
 // table in turn and then writes MIEPOMOC.DBF; `bMiesiac` is used to create MIEPOMOC and is
-// pointed back at the working month's table. `tekst` shows the progress line, `krok` advances.
+// pointed back at the table of the working month `okresRoboczy`. `tekst` shows the progress
+// line, `krok` advances.
 WynikPodwojnych sprawdzPodwojneDokumenty(bool calyRok, db::Table& bMiesiac, db::Table& bPodwojne,
                                          db::Table& bPomoc, const std::string& folderFirmy,
-                                         const std::string& rok, int miesiac,
+                                         core::Period okresRoboczy,
                                          const std::function<void(const std::string&)>& tekst = {},
                                          const std::function<void()>& krok = {});

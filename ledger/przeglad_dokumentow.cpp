@@ -122,14 +122,14 @@ WarunekWariantu warunekWariantu(int wariant) {
 
 std::optional<ZapytaniePrzegladu> zapytaniePrzegladu(int wariant, const OdpowiedzWarunku& odp,
                                                      const std::string& folder,
-                                                     const std::string& rok, int miesiac) {
+                                                     core::Period okresRoboczy) {
   const Wariant* w = znajdz(wariant);
   if (!w) return std::nullopt;
   ZapytaniePrzegladu z;
   z.where = w->where;
   const bool pomocnicza = wariant >= 41 && wariant <= 45;
-  z.sciezka = folder + (pomocnicza ? std::string("MIEPOMOC.DBF") : nazwaMiesiaca(1, miesiac, rok));
-  z.tytul = pomocnicza ? w->tytul : w->tytul + nazwaMiesiaca(2, miesiac, rok);
+  z.sciezka = folder + (pomocnicza ? std::string("MIEPOMOC.DBF") : nazwaMiesiaca(1, okresRoboczy));
+  z.tytul = pomocnicza ? w->tytul : w->tytul + nazwaMiesiaca(2, okresRoboczy);
   switch (w->warunek) {
     case WarunekWariantu::Kontrahent:
       z.parametry = {odp.nrKontrahenta};

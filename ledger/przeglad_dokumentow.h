@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/query.h"
 #include "platform/dbase/value.h"
 
@@ -43,13 +44,14 @@ struct ZapytaniePrzegladu {
   std::string tytul;
 };
 
-// The view of a variant over the working month (folder ends with "/"); nullopt for a variant
+// The view of a variant over the working month `okresRoboczy` (folder ends with "/"); nullopt
+// for a variant
 // this window does not serve. Variant 213 with a column number that is not a number, or with
 // a column outside 10..14 and a description other than "T", throws std::invalid_argument.
 // Variants 41..45 read MIEPOMOC.DBF; 45's title names the two dates.
 std::optional<ZapytaniePrzegladu> zapytaniePrzegladu(int wariant, const OdpowiedzWarunku& odp,
                                                      const std::string& folder,
-                                                     const std::string& rok, int miesiac);
+                                                     core::Period okresRoboczy);
 
 // "Select * from '<path>'" with the path quoted by the engine, then the WHERE line and the
 // parameters by position. The query is left closed.

@@ -331,8 +331,7 @@ void TMarza_Rejestr_Edycja::przygotuj(int tryb) {
     ListaStawek->clear();
     stawkiSprzedazy.clear();
     if (BazyKsiega->bKonfig.active())
-      stawki_ = stawkiMarzy(BazyKsiega->bKonfig, MKsiega().okresRoboczy.yearText(),
-                            MKsiega().okresRoboczy.monthText());
+      stawki_ = stawkiMarzy(BazyKsiega->bKonfig, MKsiega().okresRoboczy);
     if (sprzedaz) {
       for (int i = 0; i < 5; ++i) Etykiety[i]->setText(qs(stawki_.etykiety[i]));
       Etykiety[5]->setText(qs(stawki_.etykietaNiePodlega));

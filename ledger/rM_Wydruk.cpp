@@ -46,8 +46,7 @@ TMarza_Rejestr_Wydruk::TMarza_Rejestr_Wydruk(db::DataSet& d, db::DataSet& k,
   rep::Report& r = QuickRep1;
   ustawStroneRejestru(r, "- A4 - Rejestr Vat Marża", d, k, tytul, dataWydruku);
 
-  const StawkiMarzy s =
-      stawkiMarzy(k, MKsiega().okresRoboczy.yearText(), MKsiega().okresRoboczy.monthText());
+  const StawkiMarzy s = stawkiMarzy(k, MKsiega().okresRoboczy);
   auto wlaczona = [&](const char* flaga) { return k.fieldByName(flaga).asBoolean(); };
   const bool w22 = wlaczona("TAKNIE22"), w7 = wlaczona("TAKNIE7"), w12 = wlaczona("TAKNIE12"),
              w2 = wlaczona("TAKNIE2"), w0 = wlaczona("TAKNIE0K");

@@ -83,8 +83,7 @@ void drukujRejestrPcc() {
   db::Table& d = BazyRejestr->bRejPcc;
   if (!d.active()) return;
   const StanProgramu& stan = MKsiega();
-  const int miesiac = stan.okresRoboczy.month();
-  const core::Date od = core::Date::fromYmd(stan.okresRoboczy.year(), miesiac, 1);
+  const core::Date od = stan.okresRoboczy.firstDay();
   struct Filtr {
     db::Table& t;
     ~Filtr() {
@@ -93,15 +92,15 @@ void drukujRejestrPcc() {
     }
   } filtr{d};
   d.setFilter("KSIEGOWANO>=" + db::quoteDate(od) +
-              " and KSIEGOWANO<=" + db::quoteDate(ostatniDzienMiesiaca(od)));
+              " and KSIEGOWANO<=" + db::quoteDate(stan.okresRoboczy.lastDay()));
   d.setFiltered(true);
   if (d.isEmpty()) return;
   db::Table& konfig = BazyKsiega->bKonfig;
   ui::TableGuard tabele;
   if (!konfig.active() && !tabele.open(konfig)) return;
   StanProgramu& s = MKsiega();
-  s.parametrOkna = "Rejestr podatku od czynności cywilnoprawnych za " +
-                   nazwaMiesiaca(2, miesiac, stan.okresRoboczy.yearText());
+  s.parametrOkna =
+      "Rejestr podatku od czynności cywilnoprawnych za " + nazwaMiesiaca(2, stan.okresRoboczy);
   rep::UserPrintSettings ustawienia = ustawieniaWydruku(s);
   const std::string blad = "Błąd w przygotowaniu wydruku \"Rejestr PCC\"";
   try {

@@ -29,10 +29,10 @@ bool jestRok(db::Table& t, const std::string& rok) {
 
 }  // namespace
 
-std::string rokNowegoWierszaSkali(const std::string& rokKonfiguracji,
-                                  const std::string& miesiacKonfiguracji) {
-  if (miesiacKonfiguracji == "01") return rokKonfiguracji;
-  return std::to_string(core::strToIntDef(rokKonfiguracji, 0) + 1);
+std::string rokNowegoWierszaSkali(core::Period okresKonfiguracji) {
+  if (okresKonfiguracji.isEmpty()) return {};
+  if (okresKonfiguracji.month() == 1) return okresKonfiguracji.yearText();
+  return std::to_string(okresKonfiguracji.year() + 1);
 }
 
 bool rokSkaliPoprawny(const std::string& rok) {

@@ -3,11 +3,12 @@
 // suggested for a new row, the year box's range, and the copy of the last year into the next.
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
-// The year of a new row: the open year + 1, or the open year itself in January.
-std::string rokNowegoWierszaSkali(const std::string& rokKonfiguracji,
-                                  const std::string& miesiacKonfiguracji);
+// The year of a new row: the year after the open month's, or its own year in January ("" with
+// no open month).
+std::string rokNowegoWierszaSkali(core::Period okresKonfiguracji);
 // Whether the year box may be left: four characters from "2000" to "2030".
 bool rokSkaliPoprawny(const std::string& rok);
 // From 2009 on the scale has two brackets: the second threshold and third rate are not used.

@@ -41,15 +41,15 @@ int liczbaZNumeruDokumentu(const std::string& nrFaktury) {
   return wynik;
 }
 
-std::uint16_t proponowanyNumerPoczatkowy(db::Table& bMiesiac, const std::string& rok, int miesiac) {
+std::uint16_t proponowanyNumerPoczatkowy(db::Table& bMiesiac, core::Period okresRoboczy) {
   std::uint16_t numer = 1;
-  if (miesiac == 1) return numer;
+  if (okresRoboczy.month() == 1) return numer;
   struct Powrot {
     db::Table& t;
     std::string nazwa;
     ~Powrot() { t.setTableName(nazwa); }
-  } powrot{bMiesiac, nazwaMiesiaca(1, miesiac, rok)};
-  bMiesiac.setTableName(nazwaMiesiaca(-1, miesiac, rok));
+  } powrot{bMiesiac, nazwaMiesiaca(1, okresRoboczy)};
+  bMiesiac.setTableName(nazwaMiesiaca(1, okresRoboczy.next(-1)));
   if (!bMiesiac.exists()) return numer;
   OtwartaTabela t(bMiesiac);
   for (t->last(); !t->bof(); t->prior()) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 enum class RodzajSortowania { Data, DataINumer };
@@ -20,9 +21,9 @@ int liczbaZNumeruDokumentu(const std::string& nrFaktury);
 
 // The proposed first entry number: the last ledger row ("K"/"N") of the previous month's table
 // + 1, or 1 (January, no such row, no table). bMiesiac is pointed at the previous month's table
-// and back at the working month's table. A table that cannot be opened throws db::Error (after
-// pointing back).
-std::uint16_t proponowanyNumerPoczatkowy(db::Table& bMiesiac, const std::string& rok, int miesiac);
+// and back at the table of the working month `okresRoboczy`. A table that cannot be opened throws
+// db::Error (after pointing back).
+std::uint16_t proponowanyNumerPoczatkowy(db::Table& bMiesiac, core::Period okresRoboczy);
 
 // The largest ledger entry number the month table's field holds.
 constexpr long long kNajwiekszyNumerKsiegi = 65535;

@@ -40,12 +40,13 @@ std::optional<long long> kwotaWGroszach(const std::string& tekst) {
   return minus ? -grosze : grosze;
 }
 
-std::vector<MiesiacSkanu> miesiaceSzukania(const WarunkiSzukania& w, int rokRoboczy,
-                                           int miesiacRoboczy, int rokKonfiguracji) {
+std::vector<MiesiacSkanu> miesiaceSzukania(const WarunkiSzukania& w, core::Period okresRoboczy,
+                                           int rokKonfiguracji) {
   std::vector<MiesiacSkanu> m;
+  const int rokRoboczy = okresRoboczy.year();
   switch (w.okres) {
     case OkresSzukania::Miesiac:
-      m.push_back({rokRoboczy, miesiacRoboczy});
+      m.push_back({rokRoboczy, okresRoboczy.month()});
       break;
     case OkresSzukania::Rok:
       for (int i = 1; i <= 12; ++i) m.push_back({rokRoboczy, i});
@@ -143,19 +144,19 @@ WynikSkanu skanujMiesiace(
 }
 
 WynikSkanu szukajDokumentow(db::Table& bMiesiac, db::Table& bBazaPomoc, const WarunkiSzukania& w,
-                            int rokRoboczy, int miesiacRoboczy, int rokKonfiguracji,
+                            core::Period okresRoboczy, int rokKonfiguracji,
                             const std::function<void()>& krok) {
   return skanujMiesiace(
-      bMiesiac, bBazaPomoc, miesiaceSzukania(w, rokRoboczy, miesiacRoboczy, rokKonfiguracji),
-      [&w](db::DataSet& t) { return pasujeDoSzukania(t, w); }, {},
-      nazwaMiesiaca(1, miesiacRoboczy, std::to_string(rokRoboczy)), krok);
+      bMiesiac, bBazaPomoc, miesiaceSzukania(w, okresRoboczy, rokKonfiguracji),
+      [&w](db::DataSet& t) { return pasujeDoSzukania(t, w); }, {}, nazwaMiesiaca(1, okresRoboczy),
+      krok);
 }
 
 WynikSkanu dokumentyDoKorektyVat(db::Table& bMiesiac, db::Table& bBazaPomoc, core::Date od,
-                                 core::Date doDnia, int rokRoboczy, int miesiacRoboczy,
+                                 core::Date doDnia, core::Period okresRoboczy,
                                  const std::function<void()>& krok) {
   std::vector<MiesiacSkanu> miesiace;
-  for (int r = rokRoboczy - 1; r <= rokRoboczy; ++r)
+  for (int r = okresRoboczy.year() - 1; r <= okresRoboczy.year(); ++r)
     for (int i = 1; i <= 12; ++i) miesiace.push_back({r, i});
   return skanujMiesiace(
       bMiesiac, bBazaPomoc, miesiace,
@@ -169,5 +170,5 @@ WynikSkanu dokumentyDoKorektyVat(db::Table& bMiesiac, db::Table& bBazaPomoc, cor
         cel.fieldByName("UWAGI").setAsString(
             core::left(nazwaMiesiaca(2, m.miesiac, std::to_string(m.rok)), 10));
       },
-      nazwaMiesiaca(1, miesiacRoboczy, std::to_string(rokRoboczy)), krok);
+      nazwaMiesiaca(1, okresRoboczy), krok);
 }

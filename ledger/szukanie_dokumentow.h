@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -35,10 +36,11 @@ struct WarunkiSzukania {
 struct MiesiacSkanu {
   int rok, miesiac;
 };
-// The months of a period in scan order (year by year, month by month); period WszystkieLata
-// runs 2002 to the company's open year.
-std::vector<MiesiacSkanu> miesiaceSzukania(const WarunkiSzukania& w, int rokRoboczy,
-                                           int miesiacRoboczy, int rokKonfiguracji);
+// The months of a period in scan order (year by year, month by month): period Miesiac the
+// working month, Rok and ZakresMiesiecy months of its year; WszystkieLata runs 2002 to the
+// company's open year.
+std::vector<MiesiacSkanu> miesiaceSzukania(const WarunkiSzukania& w, core::Period okresRoboczy,
+                                           int rokKonfiguracji);
 
 // Whether the current month row matches.
 bool pasujeDoSzukania(db::DataSet& wiersz, const WarunkiSzukania& w);
@@ -59,11 +61,11 @@ WynikSkanu skanujMiesiace(
 
 // The search of the browse's variant 41.
 WynikSkanu szukajDokumentow(db::Table& bMiesiac, db::Table& bBazaPomoc, const WarunkiSzukania& w,
-                            int rokRoboczy, int miesiacRoboczy, int rokKonfiguracji,
+                            core::Period okresRoboczy, int rokKonfiguracji,
                             const std::function<void()>& krok = {});
 
 // Variant 45: rows of the working year and the year before whose Rejestr_SZ is not "_",
 // STATUSDOKU "A" and DATAKORVAT within [od, doDnia]; Uwagi gets the source month's caption.
 WynikSkanu dokumentyDoKorektyVat(db::Table& bMiesiac, db::Table& bBazaPomoc, core::Date od,
-                                 core::Date doDnia, int rokRoboczy, int miesiacRoboczy,
+                                 core::Date doDnia, core::Period okresRoboczy,
                                  const std::function<void()>& krok = {});

@@ -145,16 +145,14 @@ void TSzukaj_DowolnegoDokumentu::KlawZatwierdzClick() {
   WarunkiSzukania w;
   if (!warunki(w)) return;
   const StanProgramu& s = MKsiega();
-  const int rok = s.okresRoboczy.year();
-  const int miesiac = s.okresRoboczy.month();
   const int rokKonfiguracji = s.okresKonfiguracji.year();
   TBazyKsiega& k = *BazyKsiega;
   WynikSkanu wynik;
   {
     PostepGlowny postep(
-        static_cast<int>(miesiaceSzukania(w, rok, miesiac, rokKonfiguracji).size()));
+        static_cast<int>(miesiaceSzukania(w, s.okresRoboczy, rokKonfiguracji).size()));
     try {
-      wynik = szukajDokumentow(k.bMiesiac, k.bBazaPomoc, w, rok, miesiac, rokKonfiguracji,
+      wynik = szukajDokumentow(k.bMiesiac, k.bBazaPomoc, w, s.okresRoboczy, rokKonfiguracji,
                                postep.krokFn());
     } catch (const db::Error&) {
       k.bBazaPomoc.close();

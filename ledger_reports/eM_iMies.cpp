@@ -111,8 +111,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   auto* uklad = new QVBoxLayout(this);
   uklad->setSpacing(4);
   QLabel* naglowek = nowa("Label1", this, false);
-  naglowek->setText(
-      qs("Aktualnie przeglądany miesiąc :  " + nazwaMiesiaca(2, m, stan.okresRoboczy.yearText())));
+  naglowek->setText(qs("Aktualnie przeglądany miesiąc :  " + nazwaMiesiaca(2, stan.okresRoboczy)));
   naglowek->setStyleSheet("font-weight: bold;");
   uklad->addWidget(naglowek);
 
@@ -276,7 +275,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   connect(KlawExit, &QPushButton::clicked, this, [this] { closeForm(); });
 
   // Step 1: the advertising row is gone from 2007 on (its amount still counts).
-  if (stan.okresRoboczy.yearText() >= "2007") {
+  if (stan.okresRoboczy.year() >= 2007) {
     etykieta("Label67")->hide();
     etykieta("Wydatki1K")->hide();
   }
@@ -284,8 +283,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   TBazyKsiega& b = *BazyKsiega;
   try {
     OtwartaTabela konfig(b.bKonfig);
-    const StawkiVat st =
-        stawkiOkresu(b.bKonfig, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
+    const StawkiVat st = stawkiOkresu(b.bKonfig, stan.okresRoboczy);
     for (int i = 0; i < 8; ++i) {
       etykieta(kStawkiSprzedazy[i])->setText(qs(st.symbole[i]));
       etykieta(kStawkiZakupow[i])->setText(qs(st.symbole[i]));
@@ -295,7 +293,7 @@ TBazaMiesiac_Informacja::TBazaMiesiac_Informacja(const std::function<void(int)>&
   } catch (const std::exception&) {
   }
   // Steps 3 and 4: the two month tables (a working month that cannot be read ends here).
-  info_ = obliczInformacjeMiesieczna(b.bMiesiac, stan.okresRoboczy.yearText(), m, maksimum, postep);
+  info_ = obliczInformacjeMiesieczna(b.bMiesiac, stan.okresRoboczy, maksimum, postep);
   // Step 5: the figures.
   const SumyVat& a = info_.okresVat;
   const SumyVat& p = info_.zPoprzedniego;

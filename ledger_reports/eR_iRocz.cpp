@@ -146,7 +146,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
   }
 
   // From 2007 on the representation column is gone; its amounts stay in the expenses.
-  if (stan.okresRoboczy.yearText() >= "2007") {
+  if (stan.okresRoboczy.year() >= 2007) {
     naglowki[kReprezentacja]->hide();
     for (int m = 1; m <= 13; ++m) komorki[m][kReprezentacja]->hide();
   }
@@ -162,7 +162,7 @@ TBazaRoczna_Informacja::TBazaRoczna_Informacja(const std::function<void(int)>& m
     pokazRemanenty();
   } else {
     info_ = informacjaWgRejestru(
-        b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()), stan.okresRoboczy.yearText(), n, kod,
+        b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()), stan.okresRoboczy, kod,
         [](int m, const std::exception& e) { ui::info(pominietyMiesiac(m, &e)); }, postep);
     DBEdit1->hide();
     DBEdit2->hide();
@@ -208,10 +208,9 @@ void TBazaRoczna_Informacja::DBEdit1Exit() {
 
 std::string TBazaRoczna_Informacja::podpis() const {
   const StanProgramu& stan = MKsiega();
-  const int n = std::clamp(stan.okresRoboczy.month(), 1, 12);
   std::string s = " Podatkowa księga przychodów i rozchodów za okres od " +
                   nazwaMiesiaca(2, 1, stan.okresRoboczy.yearText()) + " do " +
-                  nazwaMiesiaca(2, n, stan.okresRoboczy.yearText());
+                  nazwaMiesiaca(2, stan.okresRoboczy);
   const std::string kod = core::trim(stan.parametrOkna);
   return kod.empty() ? s + "." : s + ".   Kryterium : " + stan.parametrOkna + ".";
 }

@@ -125,8 +125,7 @@ TStrukturaSprzedazy_Informacja::TStrukturaSprzedazy_Informacja(
   // and zero rates.
   try {
     OtwartaTabela konfig(b.bKonfig);
-    const StawkiVat st =
-        stawkiOkresu(b.bKonfig, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
+    const StawkiVat st = stawkiOkresu(b.bKonfig, stan.okresRoboczy);
     for (int i = 0; i < 7; ++i) {
       etykiety.ustaw(kPodpisyZakupu[i], st.symbole[i]);
       etykiety.ustaw(kPodpisySprzedazy[i], st.symbole[i]);

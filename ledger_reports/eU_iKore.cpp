@@ -153,10 +153,9 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   OkresyOdliczenia okresy;
   {
     OtwartaTabela dek(BazyRejestr->bDekVat7);
-    deklaracje_ =
-        czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().okresRoboczy.yearText(), [&](int) {
-          if (postep) postep(std::min(++pozycja, 12));
-        });
+    deklaracje_ = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().okresRoboczy, [&](int) {
+      if (postep) postep(std::min(++pozycja, 12));
+    });
     okresy = czytajOkresyOdliczenia(BazyRejestr->bDekVat7);
   }
   // The fixed-asset register gives the assets corrected in parts; one that cannot be read is

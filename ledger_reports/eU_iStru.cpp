@@ -136,15 +136,14 @@ TInformacjaVat7_WskaznikStrukturySprzedazy::TInformacjaVat7_WskaznikStrukturySpr
   if (postep) postep(pozycja);
   {
     OtwartaTabela dek(BazyRejestr->bDekVat7);
-    czytajDeklaracjeWskaznika(BazyRejestr->bDekVat7, stan.okresRoboczy.yearText(), miesiace_,
-                              [&](int ile) {
-                                pozycja += ile;
-                                if (postep) postep(std::min(pozycja, 25));
-                              });
+    czytajDeklaracjeWskaznika(BazyRejestr->bDekVat7, stan.okresRoboczy, miesiace_, [&](int ile) {
+      pozycja += ile;
+      if (postep) postep(std::min(pozycja, 25));
+    });
   }
   TBazyKsiega& b = *BazyKsiega;
-  czytajEwidencjeWskaznika(b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()),
-                           stan.okresRoboczy.yearText(), miesiace_, [&](int p) {
+  czytajEwidencjeWskaznika(b.bBazaPomoc, dodajUkosnik(b.bMiesiac.folder()), stan.okresRoboczy,
+                           miesiace_, [&](int p) {
                              if (postep) postep(p);
                            });
   for (int m = 1; m <= 12; ++m) {

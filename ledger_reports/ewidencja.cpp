@@ -62,13 +62,13 @@ const char* const kKwotyAnalizy[] = {"PRZYCHOD1", "PRZYCHOD2", "ZAKUP1",   "ZAKU
 
 WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
                                 db::Table& bBazaPomoc, const UstawieniaEwidencji& ust,
-                                const std::string& rok, int miesiac,
-                                const std::function<void()>& krok) {
+                                core::Period okresRoboczy, const std::function<void()>& krok) {
+  const std::string biezacy = nazwaMiesiaca(1, okresRoboczy);
   struct Powrot {
     db::Table& t;
     std::string nazwa;
     ~Powrot() { t.setTableName(nazwa); }
-  } powrot{bMiesiac, nazwaMiesiaca(1, miesiac, rok)};
+  } powrot{bMiesiac, biezacy};
   auto dalej = [&] {
     if (krok) krok();
   };
@@ -80,7 +80,6 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
   bBazaPomoc.setIndexDefs({{"IWystawion", "KSIEGOWANO"}});
   bBazaPomoc.setIndexName("IWystawion");
   OtwartaTabela pomoc(bBazaPomoc);
-  const std::string biezacy = nazwaMiesiaca(1, miesiac, rok);
 
   if (rodzaj == "M") {
     czytajMiesiac(bMiesiac, biezacy, w, [&] {
@@ -118,7 +117,8 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
   } else if (rodzaj == "R") {
     for (int m = 1; m <= 12; ++m) {
       dalej();
-      const std::string plik = nazwaMiesiaca(1, m, rok);
+      const core::Period miesiac = core::Period::month(okresRoboczy.year(), m);
+      const std::string plik = nazwaMiesiaca(1, miesiac);
       bMiesiac.setTableName(plik);
       if (!bMiesiac.exists()) continue;
       core::Currency sumy[5];  // other, "2", "3", "4", "5"
@@ -129,11 +129,11 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
                    bMiesiac.fieldByName("PRZYCHOD2").asCurrency();
       });
       try {
-        const core::Date koniec = ostatniDzienMiesiaca(core::Date::fromYmd(std::stoi(rok), m, 1));
+        const core::Date koniec = miesiac.lastDay();
         pomoc->append();
         pomoc->fieldByName("TYPFAKTURY").setAsString("&");
         pomoc->fieldByName("SYSTEM_KPR").setAsInteger(m);
-        pomoc->fieldByName("NR_FAKTURY").setAsString(nazwaMiesiaca(2, m, rok));
+        pomoc->fieldByName("NR_FAKTURY").setAsString(nazwaMiesiaca(2, miesiac));
         pomoc->fieldByName("WYSTAWIONO").setAsDate(koniec);
         pomoc->fieldByName("KSIEGOWANO").setAsDate(koniec);
         const char* pola[5] = {"PRZYCHOD1", "PRZYCHOD2", "PRZYCHOD3", "ZAKUP1", "ZAKUP2"};
@@ -144,12 +144,9 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
       }
     }
   } else {
-    int pierwszy = miesiac, ostatni = miesiac;
-    if (ust.kwartalnie) {
-      pierwszy = core::firstMonthOfQuarter(core::quarterOfMonth(miesiac));
-      ostatni = core::lastMonthOfQuarter(core::quarterOfMonth(miesiac));
-    }
-    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
+    const core::Period okres = ust.kwartalnie ? okresRoboczy.quarterPeriod() : okresRoboczy;
+    for (const MiesiacOkresuVat& m :
+         miesiaceOkresuVat(okres.yearText(), okres.firstMonth(), okres.lastMonth())) {
       if (m.wiersze != WierszeOkresuVat::Przeniesione) dalej();
       czytajMiesiac(bMiesiac, m.plik, w, [&] {
         if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;
@@ -163,7 +160,7 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
 }
 
 std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartalnie,
-                          const std::string& rok, int miesiac) {
+                          core::Period okresRoboczy) {
   std::string t;
   if (sprzedaz) {
     t = rodzaj == "D"   ? "Rejestr VAT dostaw wewnątrzwspólnotowych za "
@@ -177,8 +174,9 @@ std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartal
                         : "Rejestr VAT zakupów (nabycia)";
   }
   if (kwartalnie)
-    return t + "  " + std::to_string(core::quarterOfMonth(miesiac)) + " kwartał " + rok;
-  return t + "  " + nazwaMiesiaca(2, miesiac, rok);
+    return t + "  " + okresRoboczy.quarterPeriod().numberText() + " kwartał " +
+           okresRoboczy.yearText();
+  return t + "  " + nazwaMiesiaca(2, okresRoboczy);
 }
 
 std::string okresRozliczeniaPodatnika(db::Table& bPodatnik) {
@@ -193,24 +191,23 @@ std::string okresRozliczeniaPodatnika(db::Table& bPodatnik) {
   }
 }
 
-ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, const std::string& rok, int miesiac,
+ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, core::Period okresRoboczy,
                                 bool kwartalnie) {
   const std::string ksiega = "where (Rejestr_KP=\"K\") or (Rejestr_KP=\"N\")";
   ZapytanieKsiegi z;
   if (!kwartalnie) {
-    z.sql = {"Select * from " + db::quote(folder + nazwaMiesiaca(1, miesiac, rok)), ksiega};
-    z.tytul = "Podatkowa księga przychodów i rozchodów  za " + nazwaMiesiaca(2, miesiac, rok);
+    z.sql = {"Select * from " + db::quote(folder + nazwaMiesiaca(1, okresRoboczy)), ksiega};
+    z.tytul = "Podatkowa księga przychodów i rozchodów  za " + nazwaMiesiaca(2, okresRoboczy);
   } else {
-    const int kwartal = core::quarterOfMonth(miesiac);
-    const int pierwszy = core::firstMonthOfQuarter(kwartal);
-    for (int m = pierwszy; m <= core::lastMonthOfQuarter(kwartal); ++m) {
+    const core::Period kwartal = okresRoboczy.quarterPeriod();
+    const std::string rok = kwartal.yearText();
+    for (int m = kwartal.firstMonth(); m <= kwartal.lastMonth(); ++m) {
       // Every posting of the quarter counts, also two that are equal in every field.
-      if (m > pierwszy) z.sql.push_back(" UNION ALL ");
+      if (m > kwartal.firstMonth()) z.sql.push_back(" UNION ALL ");
       z.sql.push_back("Select * from " + db::quote(folder + nazwaMiesiaca(1, m, rok)));
       z.sql.push_back(ksiega);
     }
-    z.tytul =
-        "Podatkowa księga przychodów i rozchodów  za  " + std::to_string(kwartal) + "  kwartał.";
+    z.tytul = "Podatkowa księga przychodów i rozchodów  za  " + kwartal.numberText() + "  kwartał.";
   }
   z.sql.push_back("ORDER BY SYSTEM_KPR");
   return z;

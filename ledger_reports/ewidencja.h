@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/dbase/table.h"
 
 // Whether a month row with this Rejestr_SZ belongs to register `rodzaj` ("Z" gathers every
@@ -24,17 +25,18 @@ struct WynikEwidencji {
 
 // Rebuilds MIEPOMOC.DBF in bMiesiac's folder through bBazaPomoc (index IWystawion) for kind
 // "S","D","A","Z","N","U","T","B" (register), "M" (flat-rate revenue rows of the month),
-// "C" (sums per register code) or "R" (flat-rate revenue per month of the year). The work table
-// is closed and bMiesiac pointed at the working month's table on return. Creating the work
-// table throws db::Error. `krok` advances the progress once per month read.
+// "C" (sums per register code) or "R" (flat-rate revenue per month of the year), of the working
+// month `okresRoboczy` (its quarter for a register with `ust.kwartalnie`, its year for "R"). The
+// work table is closed and bMiesiac pointed at the working month's table on return. Creating
+// the work table throws db::Error. `krok` advances the progress once per month read.
 WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
                                 db::Table& bBazaPomoc, const UstawieniaEwidencji& ust,
-                                const std::string& rok, int miesiac,
-                                const std::function<void()>& krok = {});
+                                core::Period okresRoboczy, const std::function<void()>& krok = {});
 
-// The title of ESwydruk ("S","D","A") or EZwydruk (the purchase kinds) with its period.
+// The title of ESwydruk ("S","D","A") or EZwydruk (the purchase kinds) with its period: the
+// working month, or its quarter (`kwartalnie`).
 std::string tytulRejestru(bool sprzedaz, const std::string& rodzaj, bool kwartalnie,
-                          const std::string& rok, int miesiac);
+                          core::Period okresRoboczy);
 // How the owner settles income tax, from the first row of PODATNIK (bPodatnik closed on entry
 // and on return): its CZYLINIOWY when exactly one character, "O" when longer or empty or when
 // the table cannot be read, "" for an empty table.
@@ -48,5 +50,5 @@ struct ZapytanieKsiegi {
   std::vector<std::string> sql;
   std::string tytul;
 };
-ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, const std::string& rok, int miesiac,
+ZapytanieKsiegi zapytanieKsiegi(const std::string& folder, core::Period okresRoboczy,
                                 bool kwartalnie);

@@ -91,13 +91,12 @@ void sumujMiesiac(db::DataSet& t, InformacjaMiesieczna& info,
   }
 }
 
-InformacjaMiesieczna obliczInformacjeMiesieczna(db::Table& bMiesiac, const std::string& rok,
-                                                int miesiac,
+InformacjaMiesieczna obliczInformacjeMiesieczna(db::Table& bMiesiac, core::Period okresRoboczy,
                                                 const std::function<void(int)>& maksimum,
                                                 const std::function<void(int)>& postep) {
   InformacjaMiesieczna info;
-  const std::string biezacy = nazwaMiesiaca(1, miesiac, rok);
-  const std::string poprzedni = nazwaMiesiaca(-1, miesiac, rok);
+  const std::string biezacy = nazwaMiesiaca(1, okresRoboczy);
+  const std::string poprzedni = nazwaMiesiaca(1, okresRoboczy.next(-1));
   bMiesiac.close();
   if (core::fileExistsIgnoreCase(bMiesiac.folder(), poprzedni)) {
     bMiesiac.setTableName(poprzedni);

@@ -10,6 +10,7 @@
 #include "data/okres_vat.h"
 #include "ledger/sumy_roku.h"
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -55,7 +56,7 @@ void sumujMiesiac(db::DataSet& miesiac, InformacjaMiesieczna& info,
 // must open (db::Error otherwise). `postep` gets the record count of each table, then each
 // record's number. `bMiesiac` is closed and pointed at the working month on return.
 InformacjaMiesieczna obliczInformacjeMiesieczna(
-    db::Table& bMiesiac, const std::string& rok, int miesiac,
+    db::Table& bMiesiac, core::Period okresRoboczy,
     const std::function<void(int maksimum)>& maksimum = {},
     const std::function<void(int pozycja)>& postep = {});
 

@@ -71,18 +71,18 @@ InformacjaRoczna informacjaZRoku(db::DataSet& rok, int n, const std::function<vo
 }
 
 InformacjaRoczna informacjaWgRejestru(db::Table& pomoc, const std::string& folder,
-                                      const std::string& rok, int n, const std::string& kod,
+                                      core::Period okresRoboczy, const std::string& kod,
                                       const std::function<void(int, const std::exception&)>& blad,
                                       const std::function<void(int)>& postep) {
   InformacjaRoczna info;
   info.analiza = true;
   const std::string szukany = core::trim(kod);
-  for (int m = 1; m <= n; ++m) {
+  for (int m = 1; m <= okresRoboczy.month(); ++m) {
     if (postep) postep(m);
     pomoc.close();
     pomoc.setFolder(folder);
     pomoc.setIndexName("");
-    pomoc.setTableName(nazwaMiesiaca(1, m, rok));
+    pomoc.setTableName(nazwaMiesiaca(1, m, okresRoboczy.yearText()));
     WierszRoczny w{};
     try {
       OtwartaTabela t(pomoc);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -60,12 +61,12 @@ InformacjaRoczna informacjaZRoku(db::DataSet& rok, int n,
 // The stock values and results of the year mode read again from record 13 (after an edit).
 void czytajRemanenty(InformacjaRoczna& info, db::DataSet& rok);
 
-// The analysis: months 1..n summed from their document tables in `folder` through `pomoc`
-// (no index) over the rows whose TypRejestr is `kod`. A month whose table cannot be opened or
-// read adds nothing and the cumulation goes on past it; `blad` is told its number and the
-// failure, so that its message names the cause.
+// The analysis: the months of the year from January to the working month `okresRoboczy` summed
+// from their document tables in `folder` through `pomoc` (no index) over the rows whose
+// TypRejestr is `kod`. A month whose table cannot be opened or read adds nothing and the
+// cumulation goes on past it; `blad` is told its number and the failure, so that its message
+// names the cause.
 InformacjaRoczna informacjaWgRejestru(
-    db::Table& pomoc, const std::string& folder, const std::string& rok, int n,
-    const std::string& kod,
+    db::Table& pomoc, const std::string& folder, core::Period okresRoboczy, const std::string& kod,
     const std::function<void(int miesiac, const std::exception& przyczyna)>& blad = {},
     const std::function<void(int)>& postep = {});

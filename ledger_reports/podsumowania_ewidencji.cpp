@@ -50,10 +50,10 @@ KwotyUproszczone kwotyUproszczone(db::DataSet& d) {
 }
 
 KwotyUproszczone sumyPoprzednichMiesiecy(db::Table& pomoc, const std::string& folder,
-                                         const std::string& rok, int miesiac) {
+                                         core::Period okresRoboczy) {
   KwotyUproszczone s;
-  for (int m = 1; m < miesiac; ++m) {
-    const std::string plik = nazwaMiesiaca(1, m, rok);
+  for (int m = 1; m < okresRoboczy.month(); ++m) {
+    const std::string plik = nazwaMiesiaca(1, m, okresRoboczy.yearText());
     if (!core::fileExistsIgnoreCase(folder, plik)) continue;
     pomoc.close();
     pomoc.setFolder(folder);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -30,7 +31,7 @@ struct KwotyUproszczone {
   core::Currency przychody, koszty, brutto;
 };
 KwotyUproszczone kwotyUproszczone(db::DataSet& wiersz);
-// The totals of months 1..m-1 of the year in `folder`, read through `pomoc` (no index);
-// missing tables are skipped, one that cannot be read throws.
+// The totals of the months of the year in `folder` before the working month `okresRoboczy`,
+// read through `pomoc` (no index); missing tables are skipped, one that cannot be read throws.
 KwotyUproszczone sumyPoprzednichMiesiecy(db::Table& pomoc, const std::string& folder,
-                                         const std::string& rok, int miesiac);
+                                         core::Period okresRoboczy);

@@ -48,10 +48,6 @@ int zPostepem(TMKsiega& okno, A&&... argumenty) {
   return f->showModal();
 }
 
-int miesiacRoboczyPoleceniaInformacji() {
-  return std::clamp(MKsiega().okresRoboczy.month(), 1, 12);
-}
-
 // Prints a report as the user's settings say; the printer chosen in a preview is kept.
 bool drukujInformacji(rep::Report& r, const std::string& blad) {
   rep::UserPrintSettings u = ustawieniaWydruku();
@@ -93,10 +89,9 @@ void drukRyczaltu(bool rok) {
       "Błąd otwarcia:  " + b.bKonfig.tableName() + " lub Query!  Powtórz za chwilę  ...";
   try {
     pobierzEwidencje(rok ? "R" : "M", b.bMiesiac, b.bBazaPomoc, UstawieniaEwidencji{},
-                     stan.okresRoboczy.yearText(), miesiacRoboczyPoleceniaInformacji());
+                     stan.okresRoboczy);
   } catch (const std::exception& e) {
-    b.bMiesiac.setTableName(
-        nazwaMiesiaca(1, miesiacRoboczyPoleceniaInformacji(), stan.okresRoboczy.yearText()));
+    b.bMiesiac.setTableName(nazwaMiesiaca(1, stan.okresRoboczy));
     ui::showFailure(e, rok ? bladRoku : "Błąd otwarcia:  baza z wydrukiem!");
     return;
   }
@@ -104,8 +99,7 @@ void drukRyczaltu(bool rok) {
   const std::string plik = stan.parametrOkna;
   stan.parametrOkna =
       "Ewidencja przychodów zryczałtowanych za " +
-      (rok ? stan.okresRoboczy.yearText() + " rok."
-           : nazwaMiesiaca(2, miesiacRoboczyPoleceniaInformacji(), stan.okresRoboczy.yearText()));
+      (rok ? stan.okresRoboczy.yearText() + " rok." : nazwaMiesiaca(2, stan.okresRoboczy));
   ZapytaniePomocnicze zapytanie;
   try {
     zapytanie.otworz(plik);
@@ -168,14 +162,13 @@ void mUproszczonaEwidencjaClick() {
     return;
   TBazyKsiega& b = *BazyKsiega;
   const std::string folder = dodajUkosnik(b.bMiesiac.folder());
-  const int m = miesiacRoboczyPoleceniaInformacji();
+  const core::Period okres = stan.okresRoboczy;
   ZapytaniePomocnicze zapytanie;
   UstawieniaUproszczonej u;
   std::unique_ptr<OtwartaTabela> konfig;
-  stan.parametrOkna = "Uproszczona ewidencja przychodów, kosztów za " +
-                      nazwaMiesiaca(2, m, stan.okresRoboczy.yearText());
+  stan.parametrOkna = "Uproszczona ewidencja przychodów, kosztów za " + nazwaMiesiaca(2, okres);
   try {
-    zapytanie.otworz(folder + nazwaMiesiaca(1, m, stan.okresRoboczy.yearText()));
+    zapytanie.otworz(folder + nazwaMiesiaca(1, okres));
     konfig = std::make_unique<OtwartaTabela>(b.bKonfig);
     for (int i = 0; i < 4; ++i)
       u.firma[i] =
@@ -188,9 +181,8 @@ void mUproszczonaEwidencjaClick() {
   u.tytul = stan.parametrOkna;
   u.dataWydruku = stan.dataPodpowiadana.toString();
   u.znakZero = stan.znakKwotyZero;
-  const std::string rok = stan.okresRoboczy.yearText();
-  u.poprzednieMiesiace = [folder, rok, m] {
-    return sumyPoprzednichMiesiecy(BazyKsiega->bBazaPomoc, folder, rok, m);
+  u.poprzednieMiesiace = [folder, okres] {
+    return sumyPoprzednichMiesiecy(BazyKsiega->bBazaPomoc, folder, okres);
   };
   const std::string blad = "Błąd w przygotowaniu wydruku \"Uproszczona ewidencja\"";
   try {

@@ -62,10 +62,6 @@ UstawieniaRejestru przygotujWydruk(const std::vector<std::string>& sql, bool ksi
   return czytajUstawieniaRejestru(k.bKonfig, MKsiega(), ksiega);
 }
 
-int miesiacRoboczy() {
-  return MKsiega().okresRoboczy.month();
-}
-
 std::string sciezkaPomocniczej() {
   return dodajUkosnik(BazyKsiega->bMiesiac.folder()) + "MIEPOMOC.DBF";
 }
@@ -75,11 +71,10 @@ void pobierzZKomunikatami(const std::string& rodzaj, const UstawieniaEwidencji& 
   TBazyKsiega& k = *BazyKsiega;
   const StanProgramu& stan = MKsiega();
   try {
-    const auto wynik = pobierzEwidencje(rodzaj, k.bMiesiac, k.bBazaPomoc, ust,
-                                        stan.okresRoboczy.yearText(), miesiacRoboczy());
+    const auto wynik = pobierzEwidencje(rodzaj, k.bMiesiac, k.bBazaPomoc, ust, stan.okresRoboczy);
     for (const std::string& plik : wynik.nieotwarte) ui::info("Błąd otwarcia:  " + plik);
   } catch (const db::Error& e) {
-    k.bMiesiac.setTableName(nazwaMiesiaca(1, miesiacRoboczy(), stan.okresRoboczy.yearText()));
+    k.bMiesiac.setTableName(nazwaMiesiaca(1, stan.okresRoboczy));
     ui::showFailure(e,
                     "Błąd w przygotowaniu pomocniczej bazy MIEPOMOC.DBF!  Spróbuj za chwilę ...");
   }
@@ -101,8 +96,7 @@ void drukRejestru(bool sprzedaz, const std::string& rodzaj) {
   }
   pobierzZKomunikatami(rodzaj, ust);
   ZamknijZapytanie zamknij{k.bQueryPomoc};
-  stan.parametrOkna = tytulRejestru(sprzedaz, rodzaj, ust.kwartalnie, stan.okresRoboczy.yearText(),
-                                    miesiacRoboczy());
+  stan.parametrOkna = tytulRejestru(sprzedaz, rodzaj, ust.kwartalnie, stan.okresRoboczy);
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk({"Select * from " + db::quote(sciezkaPomocniczej())}, false);
@@ -248,9 +242,8 @@ void MKsiegaPrzychodowClick() {
     return;
   TBazyKsiega& k = *BazyKsiega;
   const std::string okres = okresRozliczeniaPodatnika(k.bPodatnik);
-  const ZapytanieKsiegi z =
-      zapytanieKsiegi(dodajUkosnik(k.bMiesiac.folder()), stan.okresRoboczy.yearText(),
-                      miesiacRoboczy(), okres == "K" || okres == "N");
+  const ZapytanieKsiegi z = zapytanieKsiegi(dodajUkosnik(k.bMiesiac.folder()), stan.okresRoboczy,
+                                            okres == "K" || okres == "N");
   ZamknijZapytanie zamknij{k.bQueryPomoc};
   stan.parametrOkna = z.tytul;
   UstawieniaRejestru u;
@@ -277,7 +270,7 @@ void mKwgRejestruZestawienieClick() {
   stan.parametrOkna = sciezkaPomocniczej();
   const std::string sql = "Select * from " + db::quote(stan.parametrOkna);
   stan.parametrOkna = "Zestawienie wg rejestrów (analiza) na podstawie \"Podatkowej księgi\"  za " +
-                      nazwaMiesiaca(2, miesiacRoboczy(), stan.okresRoboczy.yearText()) + ".";
+                      nazwaMiesiaca(2, stan.okresRoboczy) + ".";
   UstawieniaRejestru u;
   try {
     u = przygotujWydruk({sql}, true);

@@ -77,8 +77,9 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
   return s;
 }
 
-void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceWskaznika& m,
+void czytajDeklaracjeWskaznika(db::DataSet& d, core::Period okresRoboczy, MiesiaceWskaznika& m,
                                const std::function<void(int)>& krok) {
+  const std::string rok = okresRoboczy.yearText();
   for (d.first(); !d.eof(); d.next()) {
     if (tekstPrzyciety(d, "D_ROK") != rok) continue;
     const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
@@ -93,7 +94,7 @@ void czytajDeklaracjeWskaznika(db::DataSet& d, const std::string& rok, MiesiaceW
   }
 }
 
-void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std::string& rok,
+void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, core::Period okresRoboczy,
                               MiesiaceWskaznika& m, const std::function<void(int)>& krok) {
   // The recorded sales of month mc are the "S" and "D" rows of its VAT period: one walk over
   // the year's period reads each month table once; a row of the month before January is
@@ -117,7 +118,7 @@ void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, const std
   c.odczytany = [&krok](const MiesiacOkresuVat& miesiac, OdczytMiesiacaVat) {
     if (miesiac.wiersze != WierszeOkresuVat::Przeniesione && krok) krok(miesiac.miesiac + 12);
   };
-  czytajOkresVat(p, folder, rok, 1, 12, c);
+  czytajOkresVat(p, folder, okresRoboczy.yearText(), 1, 12, c);
   if (krok) krok(25);
 }
 
@@ -130,14 +131,15 @@ std::optional<WspolczynnikStruktury> wspolczynnikStruktury(core::Currency t, cor
       *wspolczynnikProporcji(t + k1, mianownik)};
 }
 
-DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, const std::string& rok,
+DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, core::Period okresRoboczy,
                                           const std::function<void(int)>& krok) {
   DeklaracjeKorekty k;
-  k.rok = std::atoi(rok.c_str());
+  k.rok = okresRoboczy.year();
+  const std::string rok = okresRoboczy.yearText();
   for (d.first(); !d.eof(); d.next()) {
     if (tekstPrzyciety(d, "D_ROK") != rok) continue;
     const int mc = miesiacDeklaracji(d);
-    if (rok == "2004" && mc <= 4) continue;
+    if (k.rok == 2004 && mc <= 4) continue;
     if (mc < 1 || mc > 12) continue;
     auto c = [&d](const char* p) { return d.fieldByName(p).asCurrency(); };
     MiesiacKorekty& m = k.miesiace[mc];

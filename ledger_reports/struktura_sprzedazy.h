@@ -10,6 +10,7 @@
 
 #include "ledger_reports/korekta_srodkow.h"
 #include "platform/core/currency.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -43,14 +44,17 @@ struct MiesiacWskaznika {
 };
 using MiesiaceWskaznika = std::array<MiesiacWskaznika, 13>;  // 1..12
 
-// The declared sales of the year's declarations, the row read last for a period counting.
-void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, const std::string& rok, MiesiaceWskaznika& m,
-                               const std::function<void(int)>& krok = {});
-// The recorded sales "S" and "D" of each month's VAT period (czytajOkresVat, read through
-// `pomoc`): a sale due next month counted there, the previous December's such sales in
-// January. A table that fails while read keeps what it added and the next one is read.
-void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder, const std::string& rok,
-                              MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
+// The declared sales of the declarations of the working month's year, the row read last for a
+// period counting.
+void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, core::Period okresRoboczy,
+                               MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
+// The recorded sales "S" and "D" of each month's VAT period of the working month's year
+// (czytajOkresVat, read through `pomoc`): a sale due next month counted there, the previous
+// December's such sales in January. A table that fails while read keeps what it added and the
+// next one is read.
+void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder,
+                              core::Period okresRoboczy, MiesiaceWskaznika& m,
+                              const std::function<void(int)>& krok = {});
 // The proportion (T + K1) / (W + K1 + K2) × 100: exact to 0,01, and the coefficient it gives,
 // rounded up to the whole percent; nothing when the denominator is 0.
 struct WspolczynnikStruktury {
@@ -71,8 +75,8 @@ struct DeklaracjeKorekty {
   // The assets above the threshold near the year (czytajSrodkiKorekty).
   std::vector<SrodekKorekty> srodki;
 };
-// The year's declarations; in 2004 months 1 to 4 (quarter 1) are left out.
-DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& dekVat7, const std::string& rok,
+// The declarations of the working month's year; in 2004 months 1 to 4 (quarter 1) are left out.
+DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& dekVat7, core::Period okresRoboczy,
                                           const std::function<void(int)>& krok = {});
 // An asset's part of the year's correction of fixed assets.
 struct CzescKorektySrodka {

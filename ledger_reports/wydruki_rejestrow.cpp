@@ -223,7 +223,7 @@ UstawieniaRejestru czytajUstawieniaRejestru(db::DataSet& k, const StanProgramu& 
   u.miastoDruk = tekstPrzycietyJesliJest(k, "MiastoDruk");
   for (int i = 0; i < 4; ++i)
     u.naDokumencie[i] = tekstPrzycietyJesliJest(k, ("NaDokKpKw" + std::to_string(i + 1)).c_str());
-  const StawkiVat st = stawkiOkresu(k, stan.okresRoboczy.yearText(), stan.okresRoboczy.monthText());
+  const StawkiVat st = stawkiOkresu(k, stan.okresRoboczy);
   for (int i = 0; i < 4; ++i) u.symbole[i] = st.symbole[i];
   u.wlaczone = st.wlaczone;
   u.nrRejestr = tekstPrzycietyJesliJest(k, "Nr_Rejestr") == "T";

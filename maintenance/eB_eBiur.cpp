@@ -96,11 +96,8 @@ TTabelaKlientowBiura_Edycja::TTabelaKlientowBiura_Edycja(bool nowy, QWidget* par
 void TTabelaKlientowBiura_Edycja::formShow() {
   const StanProgramu& s = MKsiega();
   // The books of a new firm start, as a rule, in the year being worked on.
-  const std::string rokRoboczy = core::trim(s.okresRoboczy.yearText());
-  const bool rokOkresu =
-      rokRoboczy.size() == 4 && rokRoboczy.find_first_not_of("0123456789") == std::string::npos;
-  ComboBox1->setCurrentText(rokOkresu ? qs(rokRoboczy)
-                                      : QString::number(core::Date::today().year()));
+  ComboBox1->setCurrentText(s.okresRoboczy.isEmpty() ? QString::number(core::Date::today().year())
+                                                     : qs(s.okresRoboczy.yearText()));
   const bool biuro = trybBiura();
   db::Table& b = BazyKsiega->bBiuro;
   if (!biuro) {

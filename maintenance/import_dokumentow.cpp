@@ -174,11 +174,10 @@ class CelImportu {
   CelImportu(const FirmaImportu& f, const std::string& opis, Rozmowa& rozmowa)
       : rozmowa_(rozmowa),
         folder_(f.folder),
-        rok_roboczy_(static_cast<int>(core::strToIntDef(f.rok, 0))),
-        miesiac_roboczy_(f.miesiac),
+        okres_(f.okres),
         konfig_(tabela(f.folder, "KONFIG.dBF", "bKonfig")),
-        miesiac_(tabela(f.folder, nazwaMiesiaca(1, f.miesiac, f.rok), "bMiesiac")),
-        rok_(tabela(f.folder, nazwaMiesiaca(1, 13, f.rok), "bRok")),
+        miesiac_(tabela(f.folder, nazwaMiesiaca(1, f.okres), "bMiesiac")),
+        rok_(tabela(f.folder, nazwaMiesiaca(1, 13, f.okres.yearText()), "bRok")),
         kontrah_(tabela(f.folder, "KONTRAH.dBF", "bKontrahent")),
         otwartyKonfig_(*konfig_),
         otwartyMiesiac_(*miesiac_),
@@ -186,7 +185,7 @@ class CelImportu {
         otwartyKontrah_(*kontrah_),
         zapis_(f.folder, opis, db::Durability::Bulk) {
     rok_->first();
-    rok_->moveBy(f.miesiac - 1);
+    rok_->moveBy(f.okres.month() - 1);
     konfig_->first();
     zapis_.enlist(*miesiac_);
     zapis_.enlist(*kontrah_);
@@ -229,9 +228,7 @@ class CelImportu {
 
   // A date in the working month; a document without a date belongs to the month it is
   // imported into.
-  bool wMiesiacuRoboczym(core::Date data) const {
-    return data.isEmpty() || (data.year() == rok_roboczy_ && data.month() == miesiac_roboczy_);
-  }
+  bool wMiesiacuRoboczym(core::Date data) const { return data.isEmpty() || okres_.contains(data); }
   // False for a document of another month, which is named in the run's summary (a day row
   // of receipts once). A document belongs to the month of its ledger date by the rule of the
   // tax point (okresDokumentu), and its VAT to that month or the next (the mark the next new
@@ -242,14 +239,13 @@ class CelImportu {
   bool przyjmij(const DatyDokumentu& d, const std::string& numer, const std::string& nip) {
     const OkresDokumentu okres = okresDokumentu(d);
     const core::Date data = okres.ksiega;
-    okresVat_ = rejestrTNWMiesiacu(okres.vat, rok_roboczy_, miesiac_roboczy_);
+    okresVat_ = rejestrTNWMiesiacu(okres.vat, okres_);
     if (wMiesiacuRoboczym(data) && !okresVat_.empty()) return true;
     okresVat_ = "A";
-    if (d.zakup && (data.year() < rok_roboczy_ ||
-                    (data.year() == rok_roboczy_ && data.month() < miesiac_roboczy_))) {
+    if (d.zakup && core::Period::monthOf(data) < okres_) {
       if (const int mc = miesiacWczesniejszy(numer, nip); mc > 0) {
         const std::string opis = "\"" + core::trim(numer) + "\" (" + dopelnijLiczbe(mc, 2, "0") +
-                                 "/" + std::to_string(rok_roboczy_) + ")";
+                                 "/" + okres_.yearText() + ")";
         if (std::find(wczesniej.begin(), wczesniej.end(), opis) == wczesniej.end())
           wczesniej.push_back(opis);
         return false;
@@ -257,8 +253,7 @@ class CelImportu {
       if (!zakupyWczesniejsze_)
         zakupyWczesniejsze_ = rozmowa_.pytaj(
             "Zbiór zawiera dokument zakupu  \"" + core::trim(numer) + "\"  wystawiony " +
-            data.toString() + ", przed miesiącem " + dopelnijLiczbe(miesiac_roboczy_, 2, "0") +
-            "/" + std::to_string(rok_roboczy_) +
+            data.toString() + ", przed miesiącem " + okres_.monthText() + "/" + okres_.yearText() +
             ".\nCzy dołączyć do tego miesiąca dokumenty zakupu wystawione w poprzednich "
             "miesiącach, a otrzymane w tym miesiącu (art. 86 ust. 10b ustawy o VAT) ?\nNie - "
             "zostaną pominięte i wymienione w podsumowaniu.");
@@ -473,8 +468,8 @@ class CelImportu {
   int miesiacWczesniejszy(const std::string& numer, const std::string& nip) {
     if (!wczesniejsze_) {
       wczesniejsze_.emplace();
-      const std::string rok = std::to_string(rok_roboczy_);
-      for (int mc = 1; mc < miesiac_roboczy_; ++mc) {
+      const std::string rok = okres_.yearText();
+      for (int mc = 1; mc < okres_.month(); ++mc) {
         const std::string plik = nazwaMiesiaca(1, mc, rok);
         if (!core::fileExistsIgnoreCase(folder_, plik)) continue;
         std::unique_ptr<db::Table> t = tabela(folder_, plik, "bBazaPomoc");
@@ -508,7 +503,7 @@ class CelImportu {
   std::optional<std::unordered_map<std::string, int>> wczesniejsze_;
   std::string folder_;
   std::string okresVat_ = "A";
-  int rok_roboczy_, miesiac_roboczy_;
+  core::Period okres_;
   std::unique_ptr<db::Table> konfig_, miesiac_, rok_, kontrah_;
   std::unordered_map<std::string, int> indeks_[3];
   OtwartaTabela otwartyKonfig_, otwartyMiesiac_, otwartyRok_, otwartyKontrah_;
@@ -1017,7 +1012,7 @@ std::array<double, 4> stawkiMiesiaca(const FirmaImportu& f) {
   k.setTableName(core::fileNameOf(core::resolveFile(f.folder, "KONFIG.dBF")));
   OtwartaTabela otwarta(k);
   k.first();
-  return stawkiOkresu(k, f.rok, (f.miesiac < 10 ? "0" : "") + std::to_string(f.miesiac)).stawki;
+  return stawkiOkresu(k, f.okres).stawki;
 }
 
 class DokumentyCDNKlasyka : public ImporterTekstowy {
@@ -1370,7 +1365,7 @@ class DokumentyDosKOTT : public Importer {
  public:
   DokumentyDosKOTT(const std::string& path1, const FirmaImportu& firma)
       : folder_(dodajUkosnik(core::trim(path1))),
-        plik_(core::left(nazwaMiesiaca(1, firma.miesiac, firma.rok), 7) + "F.DBF") {}
+        plik_(core::left(nazwaMiesiaca(1, firma.okres), 7) + "F.DBF") {}
 
   bool wczytaj(Rozmowa& rozmowa) override {
     if (!core::fileExistsIgnoreCase(folder_, plik_)) {

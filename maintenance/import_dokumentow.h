@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/period.h"
 #include "platform/core/user_error.h"
 
 #include "maintenance/konserwacja.h"
@@ -46,11 +47,10 @@ std::string brakZbioruTekstowego(const std::string& path1);
 std::string bladZbioruTekstowego();
 
 // The folder of a company whose KONFIG, working month table, year table and KONTRAH.DBF the
-// import writes; `miesiac` 1..12.
+// import writes, and its working month.
 struct FirmaImportu {
   std::string folder;
-  std::string rok;
-  int miesiac = 1;
+  core::Period okres;
 };
 
 // Runs the importer of `jakiSystem` ("K", "S", "F", "C", "A", "M"; any other letter runs

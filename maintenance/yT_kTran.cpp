@@ -15,7 +15,6 @@
 #include "maintenance/import_dokumentow.h"
 #include "maintenance/roczne_zestawienia.h"
 #include "platform/core/files.h"
-#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
@@ -34,10 +33,6 @@ bool opcjonalne(const std::string& pole) {
   for (const char* p : kPolaOpcjonalne)
     if (core::upper(pole) == p) return true;
   return false;
-}
-
-int numerMiesiaca(const std::string& miesiac) {
-  return static_cast<int>(core::strToIntDef(miesiac, 0));
 }
 
 // The invoice number and NIP of every row of the month table, read once per fetch; a row is
@@ -73,9 +68,8 @@ void przepiszDokument(db::Table& zrodlo, db::Table& miesiac) {
 
 }  // namespace
 
-bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, const std::string& rok,
-                   const std::string& miesiac) {
-  const std::string plik = nazwaMiesiaca(1, numerMiesiaca(miesiac), rok);
+bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, core::Period okres) {
+  const std::string plik = nazwaMiesiaca(1, okres);
   if (!core::fileExistsIgnoreCase(folderFirmy, plik)) return false;
   const std::string zrodlo = core::resolveFile(folderFirmy, plik);
   const std::string cel = core::resolveFile(dodajUkosnik(naped), plik);
@@ -93,10 +87,9 @@ bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, con
 }
 
 WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,
-                             const std::string& rok, const std::string& miesiac, Postep& postep) {
+                             core::Period okres, Postep& postep) {
   WynikPobrania w;
-  const int m = numerMiesiaca(miesiac);
-  const std::string plik = nazwaMiesiaca(1, m, rok);
+  const std::string plik = nazwaMiesiaca(1, okres);
   const std::string folderNapedu = dodajUkosnik(naped);
   if (!core::fileExistsIgnoreCase(folderNapedu, plik)) return w;
   w.jestPlik = true;
@@ -113,13 +106,13 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
   };
   auto konfig = tabela(folderFirmy, "KONFIG.dBF", "bKonfig");
   auto dokumenty = tabela(folderFirmy, plik, "bMiesiac");
-  auto sumy = tabela(folderFirmy, nazwaMiesiaca(1, 13, rok), "bRok");
+  auto sumy = tabela(folderFirmy, nazwaMiesiaca(1, 13, okres.yearText()), "bRok");
   auto zrodlo = tabela(folderNapedu, plik, "bBazaPomoc");
   OtwartaTabela otwartyKonfig(*konfig);
   OtwartaTabela otwartyMiesiac(*dokumenty);
   OtwartaTabela otwartyRok(*sumy);
   sumy->first();
-  sumy->moveBy(m - 1);
+  sumy->moveBy(okres.month() - 1);
   OtwartaTabela otwarteZrodlo(*zrodlo);
   w.wPliku = zrodlo->recordCount();
   postep.pokaz(w.wPliku, 0);
@@ -188,15 +181,13 @@ std::string folderFirmy() {
 void kopiujPlikNaDyskietke() {
   StanProgramu& s = MKsiega();
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
-  const std::string podpis =
-      nazwaMiesiaca(2, numerMiesiaca(s.okresRoboczy.monthText()), s.okresRoboczy.yearText());
+  const std::string podpis = nazwaMiesiaca(2, s.okresRoboczy);
   if (!ui::askYes("Czy wykonać kopię zarejestrowanych dokumentów z miesiąca  " + podpis +
                       "  w napędzie " + s.napedTransmisji + " ?",
                   ui::mrYes))
     return;
   try {
-    wyslijMiesiac(folderFirmy(), s.napedTransmisji, s.okresRoboczy.yearText(),
-                  s.okresRoboczy.monthText());
+    wyslijMiesiac(folderFirmy(), s.napedTransmisji, s.okresRoboczy);
   } catch (const std::exception& e) {
     ui::showFailure(e);
   }
@@ -207,17 +198,14 @@ void kopiujPlikZDyskietki(Postep& postep) {
   if (!s.czyFirmaOtwarta || !BazyKsiega) return;
   WynikPobrania w;
   try {
-    w = pobierzMiesiac(folderFirmy(), s.napedTransmisji, s.okresRoboczy.yearText(),
-                       s.okresRoboczy.monthText(), postep);
+    w = pobierzMiesiac(folderFirmy(), s.napedTransmisji, s.okresRoboczy, postep);
   } catch (const std::exception& e) {
     ui::showFailure(e);
     return;
   }
   if (!w.jestPlik)
     ui::info("Brak pomocniczego zbioru do transmisji danych o nazwie " +
-             core::resolveFile(dodajUkosnik(s.napedTransmisji),
-                               nazwaMiesiaca(1, numerMiesiaca(s.okresRoboczy.monthText()),
-                                             s.okresRoboczy.yearText())) +
+             core::resolveFile(dodajUkosnik(s.napedTransmisji), nazwaMiesiaca(1, s.okresRoboczy)) +
              " w napędzie!  Sprawdź ...");
   ui::info(komunikatPobrania(w));
 }
@@ -320,8 +308,7 @@ void TTransmisjaDokumentow_ZInnychSystemow::KlawImportClick() {
   }
   const std::string system = core::trim(konfig.fieldByName("JAKISYSTEM").asString());
   const StanProgramu& s = MKsiega();
-  FirmaImportu firma{dodajUkosnik(konfig.folder()), s.okresRoboczy.yearText(),
-                     s.okresRoboczy.month()};
+  FirmaImportu firma{dodajUkosnik(konfig.folder()), s.okresRoboczy};
   // The choice is written before the run: the run raises KONFIG's next number in the file,
   // which a record buffer held over it would write back.
   if (konfig.state() != db::DataSetState::Browse) konfig.post();

@@ -4,30 +4,30 @@
 #include <string>
 
 #include "maintenance/konserwacja.h"
+#include "platform/core/period.h"
 #include "platform/forms/edit_form.h"
 
 namespace db {
 class DataSet;
 }
 
-// The working month's table file copied to the drive; false when the company has no such
-// file. A file that cannot be read or written throws std::runtime_error (the partial target
-// stays); a drive that is the company folder itself is refused the same way.
-bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, const std::string& rok,
-                   const std::string& miesiac);
+// The table file of the working month `okres` copied to the drive; false when the company has
+// no such file. A file that cannot be read or written throws std::runtime_error (the partial
+// target stays); a drive that is the company folder itself is refused the same way.
+bool wyslijMiesiac(const std::string& folderFirmy, const std::string& naped, core::Period okres);
 
 struct WynikPobrania {
   bool jestPlik = false;
   int wPliku = 0;
   int dolaczone = 0;
 };
-// Appends the documents of the month file on the drive to the working month: a document
+// Appends the documents of the month file on the drive to the working month `okres`: a document
 // whose invoice number and NIP are both those of a row already there is skipped; each new row
 // takes the next System_Nr of KONFIG, no counterparty card and no open item, and goes into
 // the month's year row, each document with its number and year-row share as one unit of work.
 // A failure part-way is thrown; the documents joined before it stay, each whole.
 WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,
-                             const std::string& rok, const std::string& miesiac, Postep& postep);
+                             core::Period okres, Postep& postep);
 std::string komunikatPobrania(const WynikPobrania& wynik);
 
 // The menu commands: the question, the copy, the messages (state from the main window).

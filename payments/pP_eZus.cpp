@@ -156,8 +156,7 @@ void TDefinicjaPrzelewu_Zus::KlawWstawKwoteClick() {
     OtwartaTabela u(BazyKsiega->bUbDzialalnosc);
     skladka = skladkaWlasciciela(
         *u, p.fieldByName("NRFAKTURY2").asString(), p.fieldByName("NRFAKTURY3").asString(),
-        funduszPolecenia(p.fieldByName("KONTO").asString()), MKsiega().okresRoboczy.yearText(),
-        MKsiega().okresRoboczy.monthText());
+        funduszPolecenia(p.fieldByName("KONTO").asString()), MKsiega().okresRoboczy);
   } catch (const db::Error& e) {
     ui::showError(e);
   }

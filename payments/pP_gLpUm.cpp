@@ -60,11 +60,12 @@ TDefinicjaPrzelewu_ListyPlacUmowy::TDefinicjaPrzelewu_ListyPlacUmowy(QWidget* pa
     : ui::GridForm(opis(), parent) {
   if (lpPrzelew().active()) lpPrzelew().fieldByName("WYPLA002M4").displayFormat = ",0.00";
   const StanProgramu& s = MKsiega();
-  const int rok =
-      static_cast<int>(core::strToIntDef(s.okresRoboczy.yearText(), core::Date::today().year()));
-  const int mc = s.okresRoboczy.month();
-  dataOd = core::Date::fromYmd(rok, mc >= 1 && mc <= 12 ? mc : 1, 1);
-  dataDo = ostatniDzienMiesiaca(dataOd);
+  // The working month; January of this year while none is open.
+  const core::Period okres = s.okresRoboczy.isMonth()
+                                 ? s.okresRoboczy
+                                 : core::Period::month(core::Date::today().year(), 1);
+  dataOd = okres.firstDay();
+  dataDo = okres.lastDay();
   dataRealizacji = dataDo;
 
   auto* panel = new QWidget(this);

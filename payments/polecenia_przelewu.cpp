@@ -172,8 +172,7 @@ int funduszPolecenia(const std::string& konto) {
 
 core::Currency skladkaWlasciciela(db::DataSet& u, const std::string& rok,
                                   const std::string& miesiac, int fundusz,
-                                  const std::string& rokRoboczy,
-                                  const std::string& miesiacRoboczy) {
+                                  core::Period okresRoboczy) {
   auto dzienPiaty = [](const std::string& r, const std::string& m, core::Date& d) {
     if (!liczba(r) || !liczba(m)) return false;
     const int rr = static_cast<int>(core::strToInt(core::trim(r)));
@@ -183,7 +182,10 @@ core::Currency skladkaWlasciciela(db::DataSet& u, const std::string& rok,
     return true;
   };
   core::Date dzien;
-  if (!dzienPiaty(rok, miesiac, dzien) && !dzienPiaty(rokRoboczy, miesiacRoboczy, dzien)) return {};
+  if (!dzienPiaty(rok, miesiac, dzien)) {
+    if (!okresRoboczy.isMonth()) return {};
+    dzien = core::Date::fromYmd(okresRoboczy.year(), okresRoboczy.month(), 5);
+  }
   static const char* pola[] = {"", "SPOLECZNE", "ZDRDLAZUS", "FUNDUSZE"};
   if (fundusz < 1 || fundusz > 3 || u.isEmpty()) return {};
   u.last();

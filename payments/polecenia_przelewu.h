@@ -7,6 +7,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -51,12 +52,13 @@ inline const std::string kRozliczeniowyZus = "10101023";
 int funduszPolecenia(const std::string& konto);
 
 // The owners' contribution of fund 1..3 (`Spoleczne`, `ZdrDlaZus`, `Fundusze`) of the row of
-// UBDZIAL in force on the 5th day of the declaration month (`rok`, `miesiac`; texts that do
-// not make a date fall back to the working period). The search goes back from the last row
-// and stops at the first; when no row starts before that day nothing is in force: 0.
+// UBDZIAL in force on the 5th day of the declaration month (the order's texts `rok`, `miesiac`;
+// texts that do not make a date fall back to the working month `okresRoboczy`). The search goes
+// back from the last row and stops at the first; when no row starts before that day nothing is
+// in force: 0.
 core::Currency skladkaWlasciciela(db::DataSet& bUbDzialalnosc, const std::string& rok,
                                   const std::string& miesiac, int fundusz,
-                                  const std::string& rokRoboczy, const std::string& miesiacRoboczy);
+                                  core::Period okresRoboczy);
 
 // Appends a copy of the current order (every field but `Typ_Dowodu`) and posts it; a failure
 // cancels the new row and is thrown.

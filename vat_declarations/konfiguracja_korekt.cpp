@@ -24,7 +24,7 @@ bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
 KolumnyVat kolumnyVat(core::Period okres) {
   KolumnyVat w;
   w.odczytana = czytajKonfiguracje([&](db::Table& k) {
-    const StawkiVat s = stawkiOkresu(k, okres.yearText(), okres.monthText());
+    const StawkiVat s = stawkiOkresu(k, okres);
     for (int i = 0; i < 8; ++i) {
       w.symbole[i] = core::trim(s.symbole[i]);
       w.uzywane[i] = s.wlaczone[i];

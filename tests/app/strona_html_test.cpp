@@ -133,9 +133,9 @@ class StronaHtml : public testing::Test {
   }
   std::string strona() {
     const std::string plik = katalog + "infoHtml.htm";
-    zapiszStroneHtml(
-        daneStronyHtml(bKonfig, bDekVat7, bDekPit5, "2016", "03", core::Date::fromYmd(2016, 4, 5)),
-        plik);
+    zapiszStroneHtml(daneStronyHtml(bKonfig, bDekVat7, bDekPit5, core::Period::month(2016, 3),
+                                    core::Date::fromYmd(2016, 4, 5)),
+                     plik);
     return core::readFile(plik);
   }
 
@@ -174,14 +174,14 @@ TEST_F(StronaHtml, ZapisujeStroneBajtPoBajcie) {
 }
 
 TEST_F(StronaHtml, BezDeklaracjiBrakDanych) {
-  const DaneStronyHtml d =
-      daneStronyHtml(bKonfig, bDekVat7, bDekPit5, "2016", "03", core::Date::fromYmd(2016, 4, 5));
+  const DaneStronyHtml d = daneStronyHtml(bKonfig, bDekVat7, bDekPit5, core::Period::month(2016, 3),
+                                          core::Date::fromYmd(2016, 4, 5));
   EXPECT_EQ(d.vat.first, "brak danych");
   EXPECT_EQ(d.vat.second, "0,00 zł");
   EXPECT_TRUE(d.pit5.empty());
   vat("2016", "03", 0, 0);
-  const DaneStronyHtml z =
-      daneStronyHtml(bKonfig, bDekVat7, bDekPit5, "2016", "03", core::Date::fromYmd(2016, 4, 5));
+  const DaneStronyHtml z = daneStronyHtml(bKonfig, bDekVat7, bDekPit5, core::Period::month(2016, 3),
+                                          core::Date::fromYmd(2016, 4, 5));
   EXPECT_EQ(z.vat.first, "nadwyżka podatku naliczonego nad należnym, do zwrotu :");
   EXPECT_EQ(z.vat.second, "0,00 zł");
 }
@@ -210,8 +210,8 @@ TEST_F(StronaHtml, ParaVatZPozycji52I54) {
       bDekVat7.emptyTable();
     }
     vat("2016", p.mies, p.de4, p.de5, p.de6, p.kwartal);
-    const DaneStronyHtml d =
-        daneStronyHtml(bKonfig, bDekVat7, bDekPit5, "2016", "03", core::Date::fromYmd(2016, 4, 5));
+    const DaneStronyHtml d = daneStronyHtml(
+        bKonfig, bDekVat7, bDekPit5, core::Period::month(2016, 3), core::Date::fromYmd(2016, 4, 5));
     EXPECT_NE(d.vat.first.find(p.etykieta), std::string::npos) << d.vat.first;
     EXPECT_EQ(d.vat.second, p.kwota);
   }

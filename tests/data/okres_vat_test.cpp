@@ -222,13 +222,13 @@ TEST(OkresDokumentu, ObowiazekPodatkowyIMiesiacKsiegi) {
     const OkresDokumentu o = okresDokumentu(p.daty);
     EXPECT_EQ(o.ksiega, p.ksiega) << p.opis;
     EXPECT_EQ(o.vat, p.vat) << p.opis;
-    EXPECT_EQ(rejestrTNWMiesiacu(o.vat, o.ksiega.year(), o.ksiega.month()), p.tn) << p.opis;
+    EXPECT_EQ(rejestrTNWMiesiacu(o.vat, core::Period::monthOf(o.ksiega)), p.tn) << p.opis;
   }
   // December's VAT kept in January's table cannot be told: a month table tells its own month and
   // the next one only.
-  EXPECT_EQ(rejestrTNWMiesiacu(dzien(2015, 12, 30), 2016, 1), "");
-  EXPECT_EQ(rejestrTNWMiesiacu(dzien(2016, 1, 5), 2015, 12), "N");
-  EXPECT_EQ(rejestrTNWMiesiacu({}, 2016, 1), "A");
+  EXPECT_EQ(rejestrTNWMiesiacu(dzien(2015, 12, 30), core::Period::month(2016, 1)), "");
+  EXPECT_EQ(rejestrTNWMiesiacu(dzien(2016, 1, 5), core::Period::month(2015, 12)), "N");
+  EXPECT_EQ(rejestrTNWMiesiacu({}, core::Period::month(2016, 1)), "A");
 }
 
 }  // namespace

@@ -329,8 +329,8 @@ TEST_F(FirmaFaktur, StawkiWedlugOkresuIUstawienia) {
   db::Table& k = BazyKsiega->bKonfig;
   k.open();
   k.first();
-  const auto stare = listaStawek(k, "2010", "12");
-  const auto nowe = listaStawek(k, "2011", "01");
+  const auto stare = listaStawek(k, core::Period::month(2010, 12));
+  const auto nowe = listaStawek(k, core::Period::month(2011, 1));
   ASSERT_EQ(stare.size(), 2u);
   EXPECT_EQ(stare[0].symbol, "22%");
   EXPECT_EQ(nowe[0].symbol, "23%");

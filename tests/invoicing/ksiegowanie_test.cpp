@@ -505,11 +505,11 @@ TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
   utworzBazeMiesiaca(kwiecien, nazwaMiesiaca(1, 4, "2012"));
   db::Table& rok = BazyKsiega->bRok;
   for (auto [miesiac, tabela, dzien] :
-       {std::tuple{"01", &BazyKsiega->bMiesiac, 20}, {"04", &kwiecien, 10}}) {
+       {std::tuple{1, &BazyKsiega->bMiesiac, 20}, {4, &kwiecien, 10}}) {
     for (db::Table* t : {&kas, tabela, &rok}) t->open();
     kas.first();
-    zatwierdzZaplate(kas, *tabela, rok, BazyKsiega->bKonfig, "2012", miesiac, c("6150"),
-                     core::Date::fromYmd(2012, std::stoi(miesiac), dzien), tak);
+    zatwierdzZaplate(kas, *tabela, rok, BazyKsiega->bKonfig, core::Period::month(2012, miesiac),
+                     c("6150"), core::Date::fromYmd(2012, miesiac, dzien), tak);
     for (db::Table* t : {&kas, tabela, &rok}) t->close();
   }
   EXPECT_TRUE(wiersze(kas).empty());

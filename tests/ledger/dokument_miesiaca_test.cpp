@@ -38,21 +38,22 @@ TEST(DokumentMiesiaca, ZnakiIStronyRodzajowRejestru) {
 
 TEST(DokumentMiesiaca, ZestawStawekWedlugOkresu) {
   const core::Date marzec2011 = core::Date::fromYmd(2011, 3, 15);
-  EXPECT_FALSE(drugiZestawStawek("2011", "02", marzec2011));
-  EXPECT_TRUE(drugiZestawStawek("2011", "03", marzec2011));
-  EXPECT_TRUE(drugiZestawStawek("2012", "01", marzec2011));
-  EXPECT_FALSE(drugiZestawStawek("2010", "12", marzec2011));
-  EXPECT_TRUE(drugiZestawStawek("1999", "01", core::Date()));
+  EXPECT_FALSE(drugiZestawStawek(core::Period::month(2011, 2), marzec2011));
+  EXPECT_TRUE(drugiZestawStawek(core::Period::month(2011, 3), marzec2011));
+  EXPECT_TRUE(drugiZestawStawek(core::Period::month(2012, 1), marzec2011));
+  EXPECT_FALSE(drugiZestawStawek(core::Period::month(2010, 12), marzec2011));
+  EXPECT_TRUE(drugiZestawStawek(core::Period::month(1999, 1), core::Date()));
+  EXPECT_FALSE(drugiZestawStawek(core::Period(), marzec2011));
 }
 
 TEST(DokumentMiesiaca, StawkiOkresuZKonfiguracji) {
   ksiega_test::TabeleKsiegi t;
   t.bKonfig.open();
-  const StawkiVat przed = stawkiOkresu(t.bKonfig, "2010", "12");
+  const StawkiVat przed = stawkiOkresu(t.bKonfig, core::Period::month(2010, 12));
   EXPECT_EQ(przed.stawki, (std::array<double, 4>{22, 7, 3, 0}));
   EXPECT_EQ(przed.symbole[0], "22%");
   EXPECT_EQ(przed.symbole[2], "3%");
-  const StawkiVat po = stawkiOkresu(t.bKonfig, "2011", "01");
+  const StawkiVat po = stawkiOkresu(t.bKonfig, core::Period::month(2011, 1));
   EXPECT_EQ(po.stawki, (std::array<double, 4>{23, 8, 5, 0}));
   EXPECT_EQ(po.symbole[0], "23%");
   EXPECT_EQ(po.symbole[1], "8%");

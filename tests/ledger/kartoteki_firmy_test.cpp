@@ -212,8 +212,10 @@ TEST_F(FolderFirmy, UrzadPrzepisanyWlascicielowi) {
 }
 
 TEST(SkalaPodatku, RokNowegoWierszaIZakresRoku) {
-  EXPECT_EQ(rokNowegoWierszaSkali("2012", "03"), "2013");
-  EXPECT_EQ(rokNowegoWierszaSkali("2012", "01"), "2012");
+  EXPECT_EQ(rokNowegoWierszaSkali(core::Period::month(2012, 3)), "2013");
+  EXPECT_EQ(rokNowegoWierszaSkali(core::Period::month(2012, 12)), "2013");
+  EXPECT_EQ(rokNowegoWierszaSkali(core::Period::month(2012, 1)), "2012");
+  EXPECT_EQ(rokNowegoWierszaSkali(core::Period()), "");
   for (const char* zly : {"1999", "2031", "12", "20x4"}) EXPECT_FALSE(rokSkaliPoprawny(zly)) << zly;
   for (const char* dobry : {"2000", "2014", "2030"}) EXPECT_TRUE(rokSkaliPoprawny(dobry)) << dobry;
   EXPECT_FALSE(skalaDwuprogowa("2008"));

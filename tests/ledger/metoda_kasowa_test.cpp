@@ -132,8 +132,8 @@ struct StanowiskoKasowe {
                              return true;
                            },
                            [this](const std::string& k) { komunikaty.push_back(k); }};
-    zatwierdzZaplate(bMetodaKasowa, t.bMiesiac, t.bRok, t.bKonfig, "2012", "03", zl(kwota),
-                     core::Date::parse(data), rozmowa);
+    zatwierdzZaplate(bMetodaKasowa, t.bMiesiac, t.bRok, t.bKonfig, core::Period::month(2012, 3),
+                     zl(kwota), core::Date::parse(data), rozmowa);
   }
 
   std::vector<core::Currency> wierszeMiesiaca() {

@@ -18,6 +18,8 @@ namespace {
 
 using ksiega_test::TabeleKsiegi;
 
+const core::Period kMarzec2012 = core::Period::month(2012, 3);
+
 // The fixture month March 2012: each row's number names it.
 void wypelnijMiesiac(TabeleKsiegi& t) {
   struct W {
@@ -140,18 +142,18 @@ TEST(PrzegladDokumentow, KazdyWariantWybieraSwojeDokumenty) {
   db::Query q;
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE("wariant " + std::to_string(p.wariant) + " " + p.odp.kolumna);
-    auto z = zapytaniePrzegladu(p.wariant, p.odp, t.folder, "2012", 3);
+    auto z = zapytaniePrzegladu(p.wariant, p.odp, t.folder, kMarzec2012);
     ASSERT_TRUE(z);
     ustawZapytaniePrzegladu(q, *z);
     q.open();
     EXPECT_EQ(numery(q), p.oczekiwane);
     q.close();
   }
-  EXPECT_THROW(zapytaniePrzegladu(213, tekst("O", "99"), t.folder, "2012", 3),
+  EXPECT_THROW(zapytaniePrzegladu(213, tekst("O", "99"), t.folder, kMarzec2012),
                std::invalid_argument);
-  EXPECT_THROW(zapytaniePrzegladu(213, tekst("T", "ab"), t.folder, "2012", 3),
+  EXPECT_THROW(zapytaniePrzegladu(213, tekst("T", "ab"), t.folder, kMarzec2012),
                std::invalid_argument);
-  EXPECT_FALSE(zapytaniePrzegladu(37, brak(), t.folder, "2012", 3));
+  EXPECT_FALSE(zapytaniePrzegladu(37, brak(), t.folder, kMarzec2012));
 }
 
 TEST(PrzegladDokumentow, TytulyISciezkaZApostrofemWFolderze) {
@@ -173,16 +175,16 @@ TEST(PrzegladDokumentow, TytulyISciezkaZApostrofemWFolderze) {
   m.close();
   db::Query q;
   // A criterion with a quote stays a value: it matches only itself.
-  auto z = *zapytaniePrzegladu(16, tekst("x') or (1=1"), folder, "2012", 3);
+  auto z = *zapytaniePrzegladu(16, tekst("x') or (1=1"), folder, kMarzec2012);
   ustawZapytaniePrzegladu(q, z);
   q.open();
   EXPECT_EQ(numery(q), "S2");
   EXPECT_EQ(z.tytul, "Rejestr VAT sprzedaży za MARZEC 2012");
-  EXPECT_EQ(zapytaniePrzegladu(31, brak(), folder, "2012", 3)->tytul,
+  EXPECT_EQ(zapytaniePrzegladu(31, brak(), folder, kMarzec2012)->tytul,
             "Podatkowa księga przychodów i rozchodów  za MARZEC 2012");
   auto k45 = *zapytaniePrzegladu(
-      45, daty(core::Date::fromYmd(2012, 3, 1), core::Date::fromYmd(2012, 3, 31)), folder, "2012",
-      3);
+      45, daty(core::Date::fromYmd(2012, 3, 1), core::Date::fromYmd(2012, 3, 31)), folder,
+      core::Period::month(2012, 3));
   EXPECT_EQ(k45.tytul,
             "Dokumenty do korekty podatku VAT za okres od dnia 01-03-2012 do dnia 31-03-2012.");
   EXPECT_EQ(k45.sciezka, folder + "MIEPOMOC.DBF");
@@ -227,10 +229,10 @@ TEST(SzukanieDokumentow, PrzeszukujeMiesiaceIPomijaBrakujace) {
   };
   for (const Przypadek& p : przypadki) {
     int kroki = 0;
-    auto wynik = szukajDokumentow(t.bMiesiac, pomoc, p.w, 2012, 3, 2012, [&] { ++kroki; });
+    auto wynik = szukajDokumentow(t.bMiesiac, pomoc, p.w, kMarzec2012, 2012, [&] { ++kroki; });
     EXPECT_TRUE(wynik.nieotwarte.empty());
     EXPECT_EQ(t.bMiesiac.tableName(), "MAR2012.dBF");
-    EXPECT_EQ(kroki, int(miesiaceSzukania(p.w, 2012, 3, 2012).size()));
+    EXPECT_EQ(kroki, int(miesiaceSzukania(p.w, kMarzec2012, 2012).size()));
     pomoc.setIndexName("");
     pomoc.open();
     EXPECT_EQ(numery(pomoc), p.oczekiwane);
@@ -238,7 +240,7 @@ TEST(SzukanieDokumentow, PrzeszukujeMiesiaceIPomijaBrakujace) {
   }
   WarunkiSzukania lata;
   lata.okres = OkresSzukania::WszystkieLata;
-  EXPECT_EQ(miesiaceSzukania(lata, 2010, 3, 2012).size(), 11u * 12);
+  EXPECT_EQ(miesiaceSzukania(lata, core::Period::month(2010, 3), 2012).size(), 11u * 12);
 }
 
 TEST(SzukanieDokumentow, DokumentyDoKorektyVatZDwochLat) {
@@ -270,7 +272,7 @@ TEST(SzukanieDokumentow, DokumentyDoKorektyVatZDwochLat) {
   t.bMiesiac.close();
   db::Table pomoc("bBazaPomoc");
   dokumentyDoKorektyVat(t.bMiesiac, pomoc, core::Date::fromYmd(2012, 3, 1),
-                        core::Date::fromYmd(2012, 3, 31), 2012, 3);
+                        core::Date::fromYmd(2012, 3, 31), kMarzec2012);
   pomoc.setIndexName("");
   pomoc.open();
   EXPECT_EQ(numery(pomoc), "G1 M1");
@@ -298,13 +300,13 @@ TEST(PodwojneDokumenty, GrupyWgNumeruINipu) {
   // An unreadable February: skipped and named.
   { std::ofstream(t.folder + "LUT2012.dBF") << "not a table"; }
   db::Table podwojne("bBazaPomoc"), pomoc("bBazaPomoc1");
-  auto wynik = sprawdzPodwojneDokumenty(false, t.bMiesiac, podwojne, pomoc, t.folder, "2012", 3);
+  auto wynik = sprawdzPodwojneDokumenty(false, t.bMiesiac, podwojne, pomoc, t.folder, kMarzec2012);
   EXPECT_FALSE(wynik.bladPodwojnych || wynik.bladPomocniczej);
   pomoc.open();
   EXPECT_EQ(pomoc.recordCount(), 4);  // the two empty numbers first, by key
   EXPECT_EQ(numery(pomoc), "FV122008 FV122008");
   pomoc.close();
-  wynik = sprawdzPodwojneDokumenty(true, t.bMiesiac, podwojne, pomoc, t.folder, "2012", 3);
+  wynik = sprawdzPodwojneDokumenty(true, t.bMiesiac, podwojne, pomoc, t.folder, kMarzec2012);
   ASSERT_EQ(wynik.pominieteMiesiace.size(), 1u);
   EXPECT_EQ(wynik.pominieteMiesiace[0].miesiac, 2);
   // Named by its cause, with no retry asked for: damage is not mended by trying again.
@@ -347,7 +349,7 @@ TEST(PodwojneDokumenty, KluczToPoleNipIZaNimNumer) {
     t.dokument({{"NR_FAKTURY", p.nr2}, {"NRNIP", p.nip2}});
     t.bMiesiac.close();
     db::Table podwojne("bBazaPomoc"), pomoc("bBazaPomoc1");
-    sprawdzPodwojneDokumenty(false, t.bMiesiac, podwojne, pomoc, t.folder, "2012", 3);
+    sprawdzPodwojneDokumenty(false, t.bMiesiac, podwojne, pomoc, t.folder, kMarzec2012);
     pomoc.open();
     EXPECT_EQ(pomoc.recordCount(), p.podwojne ? 2 : 0);
     pomoc.close();
@@ -458,14 +460,14 @@ TEST(SortowanieMiesiaca, NumeryPonad65535OdmowioneBezZapisu) {
 TEST(SortowanieMiesiaca, ProponowanyNumer) {
   TabeleKsiegi t;
   t.bMiesiac.close();
-  EXPECT_EQ(proponowanyNumerPoczatkowy(t.bMiesiac, "2012", 1), 1);
-  EXPECT_EQ(proponowanyNumerPoczatkowy(t.bMiesiac, "2012", 3), 1);  // no February table
+  EXPECT_EQ(proponowanyNumerPoczatkowy(t.bMiesiac, core::Period::month(2012, 1)), 1);
+  EXPECT_EQ(proponowanyNumerPoczatkowy(t.bMiesiac, kMarzec2012), 1);  // no February table
   utworzBazeMiesiaca(t.bMiesiac, "LUT2012.dBF");
   t.bMiesiac.open();
   t.dokument({{"REJESTR_KP", "K"}, {"SYSTEM_KPR", "41"}});
   t.dokument({{"REJESTR_KP", "_"}, {"SYSTEM_KPR", "0"}});
   t.bMiesiac.close();
-  EXPECT_EQ(proponowanyNumerPoczatkowy(t.bMiesiac, "2012", 3), 42);
+  EXPECT_EQ(proponowanyNumerPoczatkowy(t.bMiesiac, kMarzec2012), 42);
   EXPECT_EQ(t.bMiesiac.tableName(), "MAR2012.dBF");
 }
 

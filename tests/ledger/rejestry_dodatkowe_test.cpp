@@ -211,10 +211,10 @@ TEST(StawkiMarzy, ZestawOkresuIWlaczoneStawki) {
   k.fieldByName("DATANOWE_1").setAsDate(core::Date::fromYmd(2011, 1, 1));
   k.fieldByName("TAKNIE12").setAsBoolean(true);  // the first additional rate in use
   k.post();
-  const StawkiMarzy przed = stawkiMarzy(k, "2010", "12");
+  const StawkiMarzy przed = stawkiMarzy(k, core::Period::month(2010, 12));
   EXPECT_EQ(przed.symbole, (std::vector<std::string>{"22%", "7%", "3%", "0%K"}));
   EXPECT_EQ(przed.stawki, (std::vector<double>{22, 7, 3, 0}));
-  const StawkiMarzy od = stawkiMarzy(k, "2011", "01");
+  const StawkiMarzy od = stawkiMarzy(k, core::Period::month(2011, 1));
   EXPECT_EQ(od.symbole, (std::vector<std::string>{"23%", "8%", "5%", "0%K"}));
   EXPECT_EQ(od.stawki, (std::vector<double>{23, 8, 5, 0}));
   EXPECT_EQ(od.etykiety[4], "0%K");

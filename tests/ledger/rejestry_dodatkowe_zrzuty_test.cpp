@@ -121,7 +121,7 @@ void dodajMarze() {
     r.fieldByName("VATSYMBOL").setAsString("23%");
     r.fieldByName("VATSTAWKA").setAsFloat(23);
     policzMarzeWiersza(r, core::Currency::parse(d[5]),
-                       stawkiMarzy(b.bKonfig, "2012", "03").etykiety);
+                       stawkiMarzy(b.bKonfig, core::Period::month(2012, 3)).etykiety);
     r.post();
   }
   r.first();

@@ -77,7 +77,7 @@ TEST(InformacjaMiesieczna, ZestawySumZPrzeniesieniemIOkresem) {
   marzec(f);
   int maks = 0;
   const InformacjaMiesieczna i = obliczInformacjeMiesieczna(
-      BazyKsiega->bMiesiac, "2012", 3, [&](int n) { maks += n; }, {});
+      BazyKsiega->bMiesiac, core::Period::month(2012, 3), [&](int n) { maks += n; }, {});
   EXPECT_EQ(maks, 5 + 11);
   EXPECT_EQ(BazyKsiega->bMiesiac.tableName(), "MAR2012.dBF");
   struct Przypadek {
@@ -124,12 +124,14 @@ TEST(InformacjaMiesieczna, StyczenZGrudniaPoprzedniegoRoku) {
   Firma f("2012", 1);
   f.miesiac(12, {dok("S", "N", {{"KWOTA_N22", "80"}})}, "2011");
   f.miesiac(1, {dok("S", "A", {{"KWOTA_N22", "20"}})});
-  const InformacjaMiesieczna i = obliczInformacjeMiesieczna(BazyKsiega->bMiesiac, "2012", 1);
+  const InformacjaMiesieczna i =
+      obliczInformacjeMiesieczna(BazyKsiega->bMiesiac, core::Period::month(2012, 1));
   EXPECT_EQ(i.zPoprzedniego[1], zl("80"));
   EXPECT_EQ(i.okresVat[1], zl("100"));
   // Without December nothing is carried in.
   std::filesystem::remove(f.folder + "GRU2011.dBF");
-  const InformacjaMiesieczna j = obliczInformacjeMiesieczna(BazyKsiega->bMiesiac, "2012", 1);
+  const InformacjaMiesieczna j =
+      obliczInformacjeMiesieczna(BazyKsiega->bMiesiac, core::Period::month(2012, 1));
   EXPECT_EQ(j.zPoprzedniego[1], C());
   EXPECT_EQ(j.okresVat[1], zl("20"));
 }

@@ -78,11 +78,12 @@ TEST(InformacjaRoczna, AnalizaWgRejestruPomijaNieczytelnyMiesiac) {
   std::filesystem::remove(f.folder + nazwaMiesiaca(1, 2, "2015"));
   std::vector<int> bledy;
   std::string tekst;
-  const InformacjaRoczna i = informacjaWgRejestru(BazyKsiega->bBazaPomoc, f.folder, "2015", 3,
-                                                  "HAN", [&](int m, const std::exception& e) {
-                                                    bledy.push_back(m);
-                                                    tekst = pominietyMiesiac(m, &e);
-                                                  });
+  const InformacjaRoczna i =
+      informacjaWgRejestru(BazyKsiega->bBazaPomoc, f.folder, core::Period::month(2015, 3), "HAN",
+                           [&](int m, const std::exception& e) {
+                             bledy.push_back(m);
+                             tekst = pominietyMiesiac(m, &e);
+                           });
   EXPECT_EQ(bledy, std::vector<int>{2});
   // The message names the missing table, not a failure of access to try again.
   EXPECT_EQ(tekst,
@@ -98,7 +99,7 @@ TEST(InformacjaRoczna, AnalizaWgRejestruPomijaNieczytelnyMiesiac) {
   EXPECT_EQ(i.zakupZRemanentami(), zl("800"));
   EXPECT_EQ(i.dochodZRemanentami(), zl("2300"));
   const InformacjaRoczna zaden =
-      informacjaWgRejestru(BazyKsiega->bBazaPomoc, f.folder, "2015", 3, "XYZ");
+      informacjaWgRejestru(BazyKsiega->bBazaPomoc, f.folder, core::Period::month(2015, 3), "XYZ");
   EXPECT_EQ(zaden.razem()[kPrzychod], C());
 }
 

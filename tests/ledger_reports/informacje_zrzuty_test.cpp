@@ -197,7 +197,7 @@ rep::Document stronaKorekty() {
 
 rep::Document stronaRyczaltu() {
   TBazyKsiega& b = *BazyKsiega;
-  pobierzEwidencje("M", b.bMiesiac, b.bBazaPomoc, {}, "2012", 3);
+  pobierzEwidencje("M", b.bMiesiac, b.bBazaPomoc, {}, core::Period::month(2012, 3));
   db::Table& p = b.bBazaPomoc;
   p.setIndexName("");
   p.setTableName("MIEPOMOC.DBF");

@@ -50,12 +50,12 @@ TEST(PolecenieKsiegi, OkresPodatnikaIZapytanie) {
     f.podatnik(zapisany);
     EXPECT_EQ(okresRozliczeniaPodatnika(BazyKsiega->bPodatnik), okres) << zapisany;
   }
-  const ZapytanieKsiegi m = zapytanieKsiegi("/firma/O'Brien/", "2012", 3, false);
+  const ZapytanieKsiegi m = zapytanieKsiegi("/firma/O'Brien/", core::Period::month(2012, 3), false);
   EXPECT_EQ(m.sql, (std::vector<std::string>{"Select * from '/firma/O''Brien/MAR2012.dBF'",
                                              "where (Rejestr_KP=\"K\") or (Rejestr_KP=\"N\")",
                                              "ORDER BY SYSTEM_KPR"}));
   EXPECT_EQ(m.tytul, "Podatkowa księga przychodów i rozchodów  za MARZEC 2012");
-  const ZapytanieKsiegi k = zapytanieKsiegi("/f/", "2012", 5, true);
+  const ZapytanieKsiegi k = zapytanieKsiegi("/f/", core::Period::month(2012, 5), true);
   ASSERT_EQ(k.sql.size(), 9u);
   EXPECT_EQ(k.sql[0], "Select * from '/f/KWI2012.dBF'");
   EXPECT_EQ(k.sql[2], " UNION ALL ");

@@ -165,9 +165,9 @@ TEST(WspolczynnikStruktury, DeklaracjeIEwidencjaRoku) {
   MiesiaceWskaznika m{};
   {
     OtwartaTabela t(BazyRejestr->bDekVat7);
-    czytajDeklaracjeWskaznika(BazyRejestr->bDekVat7, "2012", m);
+    czytajDeklaracjeWskaznika(BazyRejestr->bDekVat7, core::Period::month(2012, 12), m);
   }
-  czytajEwidencjeWskaznika(BazyKsiega->bBazaPomoc, f.folder, "2012", m);
+  czytajEwidencjeWskaznika(BazyKsiega->bBazaPomoc, f.folder, core::Period::month(2012, 12), m);
   EXPECT_EQ(m[3].deklarowanaOpodatkowana, zl("950"));
   EXPECT_EQ(m[3].deklarowanaOgolem, zl("1150"));
   EXPECT_EQ(m[6].deklarowanaOpodatkowana, zl("300"));
@@ -224,7 +224,7 @@ TEST(KorektaNaliczonego, PrzykladyIDeklaracjeRoku) {
   DeklaracjeKorekty d;
   {
     OtwartaTabela t(BazyRejestr->bDekVat7);
-    d = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, "2004");
+    d = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, core::Period::month(2004, 12));
   }
   EXPECT_EQ(d.miesiace[4].dd31, C());  // April 2004 is left out
   EXPECT_EQ(d.miesiace[9].dd34, zl("333,33"));

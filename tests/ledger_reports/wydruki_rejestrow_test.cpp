@@ -43,7 +43,7 @@ struct Firma {
     bMiesiac.close();
   }
   std::string pobierz(const std::string& rodzaj, UstawieniaEwidencji u, int m = 3) {
-    pobierzEwidencje(rodzaj, bMiesiac, pomoc, u, "2012", m);
+    pobierzEwidencje(rodzaj, bMiesiac, pomoc, u, core::Period::month(2012, m));
     EXPECT_EQ(bMiesiac.tableName(), nazwaMiesiaca(1, m, "2012"));
     EXPECT_FALSE(pomoc.active());
     pomoc.setIndexName("");
@@ -92,7 +92,7 @@ TEST(Ewidencja, SumyWgRejestruIRyczaltMiesiecy) {
               {"TYPFAKTURY", "4"}},
              {{"NR_FAKTURY", "c4"}, {"TYPREJESTR", "R1"}, {"PRZYCHOD1", "0"}, {"PRZYCHOD2", "3"}}});
   f.miesiac("STY2012.dBF", {{{"PRZYCHOD1", "7"}, {"TYPFAKTURY", "9"}}});
-  pobierzEwidencje("C", f.bMiesiac, f.pomoc, {}, "2012", 3);
+  pobierzEwidencje("C", f.bMiesiac, f.pomoc, {}, core::Period::month(2012, 3));
   f.pomoc.setIndexName("");
   f.pomoc.open();
   ASSERT_EQ(f.pomoc.recordCount(), 2);
@@ -109,11 +109,11 @@ TEST(Ewidencja, SumyWgRejestruIRyczaltMiesiecy) {
 }
 
 TEST(Ewidencja, Tytuly) {
-  EXPECT_EQ(tytulRejestru(true, "S", false, "2012", 3),
+  EXPECT_EQ(tytulRejestru(true, "S", false, core::Period::month(2012, 3)),
             "Rejestr VAT sprzedaży (dostawy)   MARZEC 2012");
-  EXPECT_EQ(tytulRejestru(false, "Z", true, "2012", 2),
+  EXPECT_EQ(tytulRejestru(false, "Z", true, core::Period::month(2012, 2)),
             "Rejestr VAT zakupów (nabycia)  1 kwartał 2012");
-  EXPECT_EQ(tytulRejestru(false, "N", false, "2012", 12),
+  EXPECT_EQ(tytulRejestru(false, "N", false, core::Period::month(2012, 12)),
             "Rejestr VAT nabycia wewnątrzwspólnotowego za  GRUDZIEŃ 2012");
   EXPECT_EQ(core::quarterOfMonth(10), 4);
   EXPECT_EQ(rozmiarCzcionki("14", 8), 8);

@@ -61,7 +61,7 @@ struct Firma : testy::Foldery {
     for (int i = 1; i <= 13; ++i)
       testy::dodajWiersz(firma, "ROK2024.dBF", {{"SYSTEM_NR", std::to_string(i)}});
   }
-  FirmaImportu cel() const { return {firma, "2024", 3}; }
+  FirmaImportu cel() const { return {firma, core::Period::month(2024, 3)}; }
 
   // The month's rows, each as field name -> text (amounts as "#.##").
   std::vector<std::map<std::string, std::string>> wiersze(const std::string& tabela = "") const {
@@ -1327,8 +1327,8 @@ TEST(ImportTekstowy, DokumentyInnegoMiesiacaNieSaDolaczane) {
       Odpowiedzi o;
       o.tak = false;  // the day already holding the source's receipts stays as it was
       Postep postep;
-      const WynikImportu w =
-          importujDokumenty({f.firma, "2024", p.miesiac}, litera, plik, o, postep);
+      const WynikImportu w = importujDokumenty({f.firma, core::Period::month(2024, p.miesiac)},
+                                               litera, plik, o, postep);
       EXPECT_EQ(w.znalezione, 4);
       const std::string podsumowanie = komunikatImportu(w);
       EXPECT_NE(podsumowanie.find("nie zostały dołączone (2):  " + p.pominiete), std::string::npos)
@@ -1415,7 +1415,8 @@ TEST(ImportTekstowy, SprzedazWgDatySprzedazyZakupOtrzymanyPozniej) {
       Odpowiedzi o4;
       o4.tak = false;
       Postep postep;
-      const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+      const WynikImportu w4 =
+          importujDokumenty({f.firma, core::Period::month(2024, 4)}, litera, plik, o4, postep);
       EXPECT_TRUE(f.wiersze(kwiecien).empty());
       EXPECT_NE(komunikatImportu(w4).find("(31-03-2024)"), std::string::npos)
           << komunikatImportu(w4);
@@ -1440,7 +1441,8 @@ TEST(ImportTekstowy, ZakupZWczesniejszegoMiesiacaNieJestDolaczanyDrugiRaz) {
     Odpowiedzi o4;
     o4.tak = true;
     Postep postep;
-    const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+    const WynikImportu w4 =
+        importujDokumenty({f.firma, core::Period::month(2024, 4)}, litera, plik, o4, postep);
     EXPECT_EQ(o4.pytan, 0) << o4.pytanie;
     EXPECT_TRUE(f.wiersze(kwiecien).empty());
     ASSERT_EQ(w4.wczesniej.size(), 1u);
@@ -1504,7 +1506,8 @@ TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
     Odpowiedzi o4;
     o4.tak = false;
     Postep postep;
-    const WynikImportu w4 = importujDokumenty({f.firma, "2024", 4}, litera, plik, o4, postep);
+    const WynikImportu w4 =
+        importujDokumenty({f.firma, core::Period::month(2024, 4)}, litera, plik, o4, postep);
     EXPECT_TRUE(f.wiersze(kwiecien).empty());
     EXPECT_NE(komunikatImportu(w4).find("(29-03-2024)"), std::string::npos) << komunikatImportu(w4);
   }

@@ -98,10 +98,10 @@ TEST(TransmisjaMiesiaca, WyslanieNadpisujePoprzednie) {
   FirmaMiesiaca f;
   core::writeFile(f.naped + f.plik, "starszy plik");
   dodajDokumenty(f.firma, f.plik, {{"FV 1", "111", "S", "23", "0"}});
-  EXPECT_TRUE(wyslijMiesiac(f.firma, f.naped, "2024", "03"));
+  EXPECT_TRUE(wyslijMiesiac(f.firma, f.naped, core::Period::month(2024, 3)));
   EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik));
-  EXPECT_FALSE(wyslijMiesiac(f.firma, f.naped, "2024", "04")) << "no April table";
-  EXPECT_THROW(wyslijMiesiac(f.firma, f.firma, "2024", "03"), std::runtime_error);
+  EXPECT_FALSE(wyslijMiesiac(f.firma, f.naped, core::Period::month(2024, 4))) << "no April table";
+  EXPECT_THROW(wyslijMiesiac(f.firma, f.firma, core::Period::month(2024, 3)), std::runtime_error);
   EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik)) << "the table itself is intact";
 }
 
@@ -113,7 +113,7 @@ TEST(TransmisjaMiesiaca, WyslanieZastepujeDowiazanieNaNapedzie) {
   core::writeFile(obcy, "tabela innej firmy");
   std::filesystem::create_symlink(obcy, f.naped + f.plik);
   dodajDokumenty(f.firma, f.plik, {{"FV 1", "111", "S", "23", "0"}});
-  EXPECT_TRUE(wyslijMiesiac(f.firma, f.naped, "2024", "03"));
+  EXPECT_TRUE(wyslijMiesiac(f.firma, f.naped, core::Period::month(2024, 3)));
   EXPECT_EQ(bajty(obcy), "tabela innej firmy");
   EXPECT_FALSE(std::filesystem::is_symlink(f.naped + f.plik));
   EXPECT_EQ(bajty(f.naped + f.plik), bajty(f.firma + f.plik));
@@ -131,7 +131,7 @@ TEST(TransmisjaMiesiaca, PobranieDolaczaNoweDokumentyRazJeden) {
                   {"FZ 9", "555", "Z", "23", "10"},
                   {"FZ 9", "555", "Z", "23", "10"}});
   testy::ZapisPostepu postep;
-  const WynikPobrania w = pobierzMiesiac(f.firma, f.naped, "2024", "03", postep);
+  const WynikPobrania w = pobierzMiesiac(f.firma, f.naped, core::Period::month(2024, 3), postep);
   EXPECT_TRUE(w.jestPlik);
   EXPECT_EQ(w.wPliku, 4);
   EXPECT_EQ(w.dolaczone, 2);
@@ -158,7 +158,8 @@ TEST(TransmisjaMiesiaca, PobranieDolaczaNoweDokumentyRazJeden) {
   EXPECT_EQ(k.fieldByName("SYSTEM_NR").asInteger(), 3);
   k.close();
 
-  const WynikPobrania drugi = pobierzMiesiac(f.firma, f.naped, "2024", "03", postep);
+  const WynikPobrania drugi =
+      pobierzMiesiac(f.firma, f.naped, core::Period::month(2024, 3), postep);
   EXPECT_EQ(drugi.wPliku, 4);
   EXPECT_EQ(drugi.dolaczone, 0);
   EXPECT_EQ(komunikatPobrania(drugi),
@@ -170,10 +171,10 @@ TEST(TransmisjaMiesiaca, PobranieDolaczaNoweDokumentyRazJeden) {
 TEST(TransmisjaMiesiaca, StarszyUkladIBrakPliku) {
   FirmaMiesiaca f;
   testy::ZapisPostepu postep;
-  EXPECT_FALSE(pobierzMiesiac(f.firma, f.naped, "2024", "03", postep).jestPlik);
+  EXPECT_FALSE(pobierzMiesiac(f.firma, f.naped, core::Period::month(2024, 3), postep).jestPlik);
   testy::staraTabela(f.naped, f.plik, "MIESIAC", 1);  // without StatusDoku
   testy::dodajWiersz(f.naped, f.plik, {{"NR_FAKTURY", "FV 7"}, {"REJESTR_SZ", "S"}});
-  EXPECT_EQ(pobierzMiesiac(f.firma, f.naped, "2024", "03", postep).dolaczone, 1);
+  EXPECT_EQ(pobierzMiesiac(f.firma, f.naped, core::Period::month(2024, 3), postep).dolaczone, 1);
   testy::Tabela m(f.firma, f.plik);
   m.open();
   m.first();

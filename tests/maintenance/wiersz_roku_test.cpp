@@ -82,7 +82,7 @@ TEST(WierszRoku, ZapisObliczIOdbudowaDajaJedenWiersz) {
   });
   // "Oblicz" of the monthly information.
   const Wiersz22 oblicz = f.marzec([](db::Table& m, db::Table& r) {
-    zapiszMiesiacWRoku(r, 3, obliczInformacjeMiesieczna(m, "2024", 3));
+    zapiszMiesiacWRoku(r, 3, obliczInformacjeMiesieczna(m, core::Period::month(2024, 3)));
   });
   // The rebuild after a text import.
   const Wiersz22 odbudowa = f.marzec([](db::Table& m, db::Table& r) {

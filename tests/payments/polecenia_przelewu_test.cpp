@@ -314,7 +314,8 @@ TEST(SkladkaWlasciciela, WierszObowiazujacyWDniuPiatym) {
       {"rok", "02", 1, "200"},  // falls back to the working period February 2013
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(skladkaWlasciciela(u, p.rok, p.miesiac, p.fundusz, "2013", "02"), zl(p.kwota))
+    EXPECT_EQ(skladkaWlasciciela(u, p.rok, p.miesiac, p.fundusz, core::Period::month(2013, 2)),
+              zl(p.kwota))
         << p.rok << "-" << p.miesiac << " " << p.fundusz;
   EXPECT_EQ(funduszPolecenia(" 0000261395200000 "), 2);
   EXPECT_EQ(funduszPolecenia("0000261395"), 0);

@@ -173,7 +173,7 @@ int usuniecie(const std::string& folder, long long systemNr) {
     std::fprintf(stderr, "Brak faktury %lld w archiwum\n", systemNr);
     return 1;
   }
-  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().okresRoboczy.monthText());
+  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().okresRoboczy);
   BazyFaktura->bFakPozArch.close();
   nag.close();
   if (!w.wykonano) {
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
   if (std::string(argv[2]) == "pobranie") {
     try {
       Postep postep;
-      pobierzMiesiac(folder, argv[3], "2012", "03", postep);
+      pobierzMiesiac(folder, argv[3], core::Period::month(2012, 3), postep);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return 1;

@@ -310,8 +310,10 @@ bool moznaZamknacRok(core::Period okresRoboczy, core::Period okresKonfiguracji) 
 
 namespace {
 bool otwartyGrudzien(db::Table& konfig, const std::string& rok) {
-  return core::trim(konfig.fieldByName("ROK").asString()) == rok &&
-         core::strToIntDef(core::trim(konfig.fieldByName("MIESIAC").asString()), 0) == 12;
+  const core::Period otwarty =
+      core::Period::fromTexts(core::trim(konfig.fieldByName("ROK").asString()),
+                              core::trim(konfig.fieldByName("MIESIAC").asString()));
+  return otwarty.isMonth() && otwarty.yearText() == rok && otwarty.month() == 12;
 }
 }  // namespace
 

@@ -179,6 +179,8 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
   wskazTabeleDeklaracji(tabele_.deklaracja(bKonfig), folder, stan.okresRoboczy.yearText(), 1);
   // Failures name the file as the folder holds it.
   const std::string plik = core::fileNameOf(bKonfig.path());
+  // The stored texts, for a message that names what the table holds.
+  std::string rokTekst, miesiacTekst;
   {
     std::unique_ptr<OtwartaTabela> konfig;
     try {
@@ -191,8 +193,9 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
     // error of this opening only: the base tables stay usable, so the structure update can
     // still bring the table to its current layout.
     try {
-      stan.okresKonfiguracji =
-          core::Period::fromTexts(tekstPola(bKonfig, "ROK"), tekstPola(bKonfig, "MIESIAC"));
+      rokTekst = tekstPola(bKonfig, "ROK");
+      miesiacTekst = tekstPola(bKonfig, "MIESIAC");
+      stan.okresKonfiguracji = core::Period::fromTexts(rokTekst, miesiacTekst);
       stan.okresRoboczy = stan.okresKonfiguracji;
       if (!trybBiura())
         for (int i = 0; i < 4; ++i)
@@ -204,14 +207,18 @@ void TBazyKsiega::otworzFirme(const std::string& folder) {
       stan.kreskaMiedzyPozycjami = tekstPola(bKonfig, "KreskaKPiR");
       stan.ukladWydrukuKsiegi = tekstPola(bKonfig, "WYDRUK_A3");
     } catch (const db::Error& e) {
-      throw BladOtwarciaFirmy(plik, ui::errorText(e));
+      throw BladOtwarciaFirmy(plik, ui::errorText(e), ui::isLastingFailure(e));
     }
   }
 
-  const int miesiac = stan.okresRoboczy.month();
-  if (miesiac < 1 || miesiac > 12)
-    throw BladOtwarciaFirmy(
-        plik, "Niepoprawny miesiąc roboczy \"" + stan.okresRoboczy.monthText() + "\"");
+  // A period the table cannot hold stays until it is mended: no retry is offered.
+  if (stan.okresRoboczy.isEmpty())
+    throw BladOtwarciaFirmy(plik,
+                            (core::Period::fromTexts("2000", miesiacTekst).isEmpty()
+                                 ? "Niepoprawny miesiąc roboczy \"" + miesiacTekst + "\""
+                                 : "Niepoprawny rok roboczy \"" + rokTekst + "\"") +
+                                " w tabeli  " + plik,
+                            true);
   dopasujDatePodpowiadana(stan);
   tabele_.wskazTabeleFirmy(folder);
 }

@@ -151,10 +151,9 @@ void TabeleModulu::wskazTabeleFirmy(const std::string& folder) const {
       continue;
     }
     // Every month of the year is there, and the component points at the working one.
+    if (stan.okresRoboczy.isEmpty())
+      throw BladOtwarciaFirmy(plikTabeli(*d.opis(), rok), "Nie wybrano miesiąca roboczego");
     const int miesiac = stan.okresRoboczy.month();
-    if (miesiac < 1 || miesiac > 12)
-      throw BladOtwarciaFirmy(plikTabeli(*d.opis(), rok), "Niepoprawny miesiąc roboczy \"" +
-                                                              stan.okresRoboczy.monthText() + "\"");
     for (int m = 1; m <= 12; ++m) wskazTabeleDeklaracji(d, folder, rok, m);
     wskazTabele(*d.komponent, folder, plikTabeli(*d.opis(), rok, miesiac), d.klucz);
   }

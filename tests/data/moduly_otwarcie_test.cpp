@@ -300,8 +300,9 @@ TEST_F(NieudaneOtwarcie, NieczytelnaKonfiguracja) {
   struct Przypadek {
     const char* opis;
     std::function<void(const std::string&)> przygotuj;
-    int dostep;      // dostepBazDanych afterwards
-    bool komunikat;  // shown here; otherwise the caller shows its own text
+    int dostep;                        // dostepBazDanych afterwards
+    bool komunikat;                    // shown here; otherwise the caller shows its own text
+    const char* tekst = "KONFIG.dBF";  // in the message shown
   };
   const Przypadek przypadki[] = {
       {"damaged KONFIG.DBF",
@@ -324,8 +325,11 @@ TEST_F(NieudaneOtwarcie, NieczytelnaKonfiguracja) {
        },
        1, true},
       {"blank working month", [](const std::string& f) { utworzKonfigFirmy(f, "2015", ""); }, 1,
-       true},
-      {"month 13", [](const std::string& f) { utworzKonfigFirmy(f, "2015", "13"); }, 1, true},
+       true, "miesiąc roboczy \"\""},
+      {"month 13", [](const std::string& f) { utworzKonfigFirmy(f, "2015", "13"); }, 1, true,
+       "miesiąc roboczy \"13\""},
+      {"year not a number", [](const std::string& f) { utworzKonfigFirmy(f, "20X5", "07"); }, 1,
+       true, "rok roboczy \"20X5\""},
   };
   ASSERT_TRUE(otworzFirmeWFolderze(firmaA));
   const auto wskazaniaA = moduly_test::wskazaniaKomponentow();
@@ -334,10 +338,12 @@ TEST_F(NieudaneOtwarcie, NieczytelnaKonfiguracja) {
     std::filesystem::remove(firmaB + "KONFIG.dBF");
     p.przygotuj(firmaB);
     driver.clearRecords();
-    if (p.komunikat) driver.onMessage("KONFIG.dBF", ui::mrOk, 1);
+    if (p.komunikat) driver.onMessage(p.tekst, ui::mrOk, 1);
     EXPECT_FALSE(otworzFirmeWFolderze(firmaB));
     EXPECT_EQ(dostepBazDanych, p.dostep);
     EXPECT_EQ(driver.messages().size(), p.komunikat ? 1u : 0u);
+    EXPECT_EQ(tekstBleduBazy().find("Powtórz"), std::string::npos)
+        << "a lasting fault offers no retry: " << tekstBleduBazy();
     EXPECT_NE(tekstBleduBazy().find("KONFIG"), std::string::npos) << tekstBleduBazy();
     EXPECT_FALSE(czyFirmaGotowa());
     EXPECT_EQ(moduly_test::roznice(wskazaniaA, moduly_test::wskazaniaKomponentow()), "");

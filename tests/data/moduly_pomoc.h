@@ -61,6 +61,13 @@ class ZFolderemProgramu : public ::testing::Test {
     t.setTableName("KONFIG.dBF");
     utworzKonfig(t, true);
     static_cast<StanProgramu&>(MKsiega()) = stan;
+    // The texts as given, also those no period holds.
+    t.open();
+    t.edit();
+    t.fieldByName("ROK").setAsString(rok);
+    t.fieldByName("MIESIAC").setAsString(miesiac);
+    t.post();
+    t.close();
   }
 
  private:

@@ -115,7 +115,7 @@ void TBazyKsiega::uaktualnijBiuro() {
     // A table that cannot be read is never rebuilt from a guess at its layout. Only the
     // office layout needs it to start; the single company goes on without it.
     if (trybBiura()) {
-      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", ui::errorText(e)));
+      zapamietajBladBazy(BladOtwarciaFirmy("biuro.dbf", ui::errorText(e), ui::isLastingFailure(e)));
       dostepBazDanych = 0;
     }
     return;

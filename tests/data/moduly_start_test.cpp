@@ -179,7 +179,20 @@ TEST_F(StartProgramu, UszkodzonaTabelaInstalacjiKonczyStartBledemBazy) {
   utworzModulyDanych();
   EXPECT_EQ(dostepBazDanych, 0);
   EXPECT_NE(tekstBleduBazy().find("INSTALAC.DBF"), std::string::npos) << tekstBleduBazy();
+  EXPECT_EQ(tekstBleduBazy().find("Powtórz"), std::string::npos) << tekstBleduBazy();
   EXPECT_FALSE(czyFirmaGotowa());
+}
+
+TEST_F(StartProgramu, UszkodzonaTabelaBiuraKonczyStartBezPonawiania) {
+  ustawTrybBiura(true);
+  utworzModulyDanych();
+  ASSERT_EQ(dostepBazDanych, 1);
+  core::writeFile(program + "biuro.dbf", "damaged");
+  utworzModulyDanych();
+  EXPECT_EQ(dostepBazDanych, 0);
+  EXPECT_NE(tekstBleduBazy().find("biuro.dbf"), std::string::npos) << tekstBleduBazy();
+  EXPECT_EQ(tekstBleduBazy().find("Powtórz"), std::string::npos)
+      << "a damaged table offers no retry: " << tekstBleduBazy();
 }
 
 TEST_F(StartProgramu, UkladBiuraTworzyFolderyKlientowWFolderzeProgramu) {

@@ -24,6 +24,7 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/konfig_firmy.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
@@ -51,23 +52,11 @@ class ZFolderemProgramu : public ::testing::Test {
     ustawKatalogProgramu(zapamietanyProgram_);
   }
 
-  // KONFIG.DBF with its default record for the given open period, in `folder`.
+  // KONFIG.DBF with its default record for the given open period, in `folder`; the texts as
+  // given, also those no period holds.
   static void utworzKonfigFirmy(const std::string& folder, const std::string& rok,
                                 const std::string& miesiac) {
-    const StanProgramu stan = MKsiega();
-    MKsiega().okresRoboczy = core::Period::fromTexts(rok, miesiac);
-    db::Table t("bKonfig");
-    t.setFolder(folder);
-    t.setTableName("KONFIG.dBF");
-    utworzKonfig(t, true);
-    static_cast<StanProgramu&>(MKsiega()) = stan;
-    // The texts as given, also those no period holds.
-    t.open();
-    t.edit();
-    t.fieldByName("ROK").setAsString(rok);
-    t.fieldByName("MIESIAC").setAsString(miesiac);
-    t.post();
-    t.close();
+    fixtures::utworzKonfigFirmy(folder, rok, miesiac);
   }
 
  private:

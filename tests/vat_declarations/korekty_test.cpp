@@ -340,6 +340,16 @@ struct FirmaDekretu : FirmaKorekt {
     mies.close();
     return w;
   }
+  // The company as the fixture made it: no entry, no mark, the counter and the year row
+  // untouched, every table closed again.
+  void nietknieta() {
+    EXPECT_EQ(miesiac(), (std::vector<std::string>{"40/FZ 40///"}));
+    EXPECT_EQ(wierszRoku(), "0,00/0,00");
+    EXPECT_EQ(licznik(), "41");
+    EXPECT_EQ(wiersze(*r, {"SYSTEM_NR", "STATUS_NR1"}),
+              (std::vector<std::string>{"7/", "7/", "8/"}));
+    EXPECT_FALSE(konfig.active() || lata.active() || mies.active());
+  }
 };
 
 TEST(DekretKorygujacy, MinusNiezaplaconePlusZaplatyJednaJednostka) {
@@ -378,12 +388,7 @@ TEST(DekretKorygujacy, BladWierszaRokuZostawiaWszystkoJakBylo) {
   EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
                db::Error);
   f.lata.setReadOnly(false);
-  EXPECT_EQ(f.miesiac(), (std::vector<std::string>{"40/FZ 40///"}));
-  EXPECT_EQ(f.wierszRoku(), "0,00/0,00");
-  EXPECT_EQ(f.licznik(), "41");
-  EXPECT_EQ(wiersze(*f.r, {"SYSTEM_NR", "STATUS_NR1"}),
-            (std::vector<std::string>{"7/", "7/", "8/"}));
-  EXPECT_FALSE(f.konfig.active() || f.lata.active() || f.mies.active());
+  f.nietknieta();
   // The month table missing: nothing written, nothing marked.
   core::removeFile(f.folder + nazwaMiesiaca(1, 5, "2012"));
   EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), core::Period::month(2012, 5), nieoznaczone),
@@ -398,12 +403,7 @@ TEST(DekretKorygujacy, BezMiesiacaNicNieZapisuje) {
   int nieoznaczone = 0;
   for (const core::Period okres : {core::Period(), core::Period::quarter(2012, 2)})
     EXPECT_THROW(wpiszDekretKorygujacy(f.tabele(), okres, nieoznaczone), std::invalid_argument);
-  EXPECT_EQ(f.miesiac(), (std::vector<std::string>{"40/FZ 40///"}));
-  EXPECT_EQ(f.wierszRoku(), "0,00/0,00");
-  EXPECT_EQ(f.licznik(), "41");
-  EXPECT_EQ(wiersze(*f.r, {"SYSTEM_NR", "STATUS_NR1"}),
-            (std::vector<std::string>{"7/", "7/", "8/"}));
-  EXPECT_FALSE(f.konfig.active() || f.lata.active() || f.mies.active());
+  f.nietknieta();
 }
 
 TEST(DekretKorygujacy, MiesiacBezWierszyDostajeZera) {

@@ -306,8 +306,7 @@ void TTabela_Pracownikow_ListaDoUmowy::KlawWystawianieClick(const std::string& n
   pokazLubUkryjKlawisze(false);
   ustawienia = {};
   ustawienia.zRachunkiem = nazwaPrzycisku == "KlawWystawianie";
-  ustawienia.data1 = core::Date::fromYmd(MKsiega().okresRoboczy.year(),
-                                         std::clamp(MKsiega().okresRoboczy.month(), 1, 12), 1);
+  ustawienia.data1 = MKsiega().okresRoboczy.firstDay();
   opis_->setVisible(!ustawienia.zRachunkiem);
   if (ustawienia.zRachunkiem) {
     podpisy_[1]->setText(qs("Data wystawienia rachunku : "));

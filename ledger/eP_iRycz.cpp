@@ -225,8 +225,7 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
     ui::TableGuard skladki;
     if (!b.bUbDzialalnosc.active()) skladki.open(b.bUbDzialalnosc);
     if (b.bUbDzialalnosc.active()) {
-      const core::Date pierwszy =
-          core::Date::fromYmd(stan.okresRoboczy.year(), std::max(1, stan.okresRoboczy.month()), 1);
+      const core::Date pierwszy = stan.okresRoboczy.firstDay();
       const SkladkiWlasciciela s = skladkiPrzedMiesiacem(b.bUbDzialalnosc, pierwszy);
       spoleczne_ = s.spoleczne;
       zdrowotne_ = s.zdrowotne;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,11 +15,12 @@ namespace {
 struct Weights {
   std::array<std::uint8_t, 256> primary{};
   std::array<std::uint8_t, 256> secondary{};
-  std::array<bool, 256> alone{};  // no other byte has both of this byte's weights
+  std::array<bool, 256> alone{};            // no other byte has both of this byte's weights
+  std::array<std::uint16_t, 256> packed{};  // see packedWeights
 };
 
-const Weights& weights() {
-  static const Weights w = [] {
+Weights makeWeights() {
+  return [] {
     Weights w;
     const std::u32string capitals = U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
     const std::u32string smalls = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
@@ -48,8 +50,15 @@ const Weights& weights() {
     std::array<int, 256 * 256> holders{};
     for (int b = 0; b < 256; ++b) ++holders[w.primary[b] * 256 + w.secondary[b]];
     for (int b = 0; b < 256; ++b) w.alone[b] = holders[w.primary[b] * 256 + w.secondary[b]] == 1;
+    for (int b = 0; b < 256; ++b)
+      w.packed[b] = static_cast<std::uint16_t>(w.primary[b] | (w.secondary[b] - 1) << 8 |
+                                               (b != ' ' && !w.alone[b] ? kSharedWeights : 0));
     return w;
   }();
+}
+
+const Weights& weights() {
+  static const Weights w = makeWeights();
   return w;
 }
 
@@ -173,41 +182,24 @@ int compareSortKeyWith(std::string_view text, std::string_view key) {
   return width == key.size() ? 0 : (width < key.size() ? -1 : 1);
 }
 
+const std::uint16_t* packedWeights() {
+  return weights().packed.data();
+}
+
 std::uint64_t sortKeyBytes(std::string_view text, size_t offset) {
   const Weights& w = weights();
+  if (offset + 8 <= text.size()) return sortKeyBytesAt(w.packed.data(), text, offset);
   std::uint64_t v = 0;
-  if (offset + 8 <= text.size()) {
-    for (size_t j = offset; j < offset + 8; ++j)
-      v = v << 8 | w.primary[static_cast<unsigned char>(text[j])];
-    return v;
-  }
   for (size_t j = offset; j < offset + 8; ++j) v = v << 8 | sortKeyByte(w, text, j);
   return v;
 }
 
 std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32_t& mark) {
-  mark = 0;
-  if (from + 8 > text.size()) return sortKeyBytes(text, from);
-  // Equal first weights of bytes each alone in its two weights are equal bytes once their
-  // second weights (capital or small) are equal too: those go into the mark. A blank shares
-  // its weights with NUL only, which no marked text holds there.
-  const Weights& w = weights();
-  std::uint64_t v = 0;
-  std::uint32_t m = 1u << 8;
-  bool alone = true;
-  for (size_t i = 0; i < 8; ++i) {
-    const auto c = static_cast<unsigned char>(text[from + i]);
-    v = v << 8 | w.primary[c];
-    alone = alone && (c == ' ' || w.alone[c]);
-    m |= static_cast<std::uint32_t>(w.secondary[c] - 1) << i;
+  if (from + 8 > text.size()) {
+    mark = 0;
+    return sortKeyBytes(text, from);
   }
-  if (!alone) return v;
-  static constexpr char kBlanks[64 + 1] =
-      "                                                                ";
-  for (size_t j = from + 8; j < text.size(); j += 64)
-    if (std::memcmp(text.data() + j, kBlanks, std::min<size_t>(64, text.size() - j)) != 0) return v;
-  mark = m;
-  return v;
+  return sortKeyBytesMarkedAt(weights().packed.data(), text, from, mark);
 }
 
 std::uint32_t equalTextMark(std::string_view text, size_t from) {

@@ -5,8 +5,10 @@
 // letters, other letters and signs after them. Texts equal so far are ordered capitals before
 // small letters, then by their bytes. Trailing blanks do not count. Index tags on character
 // fields, filters and ORDER BY all use it.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -36,5 +38,52 @@ std::uint64_t sortKeyBytes(std::string_view text, size_t offset);
 std::uint32_t equalTextMark(std::string_view text, size_t from);
 // sortKeyBytes(text, from) with equalTextMark(text, from) at `mark`, in one reading.
 std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32_t& mark);
+
+// For the tags' sort, which reads the heads of many texts: each byte's weights packed in one
+// number (256 of them), its first weight, its second weight less one at bit 8, and
+// kSharedWeights when another byte has both its weights too (a blank aside: it shares them
+// with NUL only, which no marked text holds there) ...
+constexpr std::uint16_t kSharedWeights = 1 << 9;
+const std::uint16_t* packedWeights();
+// ... and with them, inline, sortKeyBytes(text, from) and sortKeyBytesMarked(text, from, mark)
+// of bytes that lie in the key's first level (from + 8 <= text.size()).
+inline std::uint64_t sortKeyBytesAt(const std::uint16_t* packed, std::string_view text,
+                                    size_t from) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, text.data() + from, 8);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  std::uint64_t v = 0;
+#pragma GCC unroll 8
+  for (int i = 0; i < 8; ++i)
+    v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(packed[(bytes >> (8 * i)) & 0xFF]))
+         << (56 - 8 * i);
+  return v;
+}
+inline std::uint64_t sortKeyBytesMarkedAt(const std::uint16_t* packed, std::string_view text,
+                                          size_t from, std::uint32_t& mark) {
+  const std::uint64_t v = sortKeyBytesAt(packed, text, from);
+  mark = 0;
+  // Equal first weights of bytes each alone in its two weights are equal bytes once their
+  // second weights (capital or small) are equal too: those go into the mark, if the rest is
+  // blanks (looked at first: most heads have more after them).
+  size_t j = from + 8;
+  for (std::uint64_t word; j + 8 <= text.size(); j += 8) {
+    std::memcpy(&word, text.data() + j, 8);
+    if (word != 0x2020202020202020ull) return v;
+  }
+  for (; j < text.size(); ++j)
+    if (text[j] != ' ') return v;
+  std::uint32_t small = 0;
+  std::uint32_t all = 0;
+#pragma GCC unroll 8
+  for (size_t i = 0; i < 8; ++i) {
+    const std::uint16_t p = packed[static_cast<unsigned char>(text[from + i])];
+    small |= static_cast<std::uint32_t>((p >> 8) & 1) << i;
+    all |= p;
+  }
+  if (all & kSharedWeights) return v;
+  mark = 1u << 8 | small;
+  return v;
+}
 
 }  // namespace db::collation

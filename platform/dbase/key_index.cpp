@@ -48,6 +48,25 @@ void writeNumberKey(double v, bool amounts, char* out) {
   writeKeyBits(amounts && !negative ? '\3' : '\1', bits, out);
 }
 
+// The amount of a number stored as blanks, a minus perhaps and at most fourteen digits (a
+// whole number, what most numbers a tag is on hold), as codec::parseCurrency reads it, in one
+// reading; nothing for any other form.
+std::optional<core::Currency> wholeAmount(std::string_view s) {
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n && s[i] == ' ') ++i;
+  const bool negative = i < n && s[i] == '-';
+  if (negative) ++i;
+  const size_t digits = i;
+  std::int64_t v = 0;
+  for (; i < n && static_cast<unsigned char>(s[i] - '0') < 10; ++i) v = v * 10 + (s[i] - '0');
+  if (i == digits || i - digits > 14) return std::nullopt;
+  while (i < n && s[i] == ' ') ++i;
+  if (i != n) return std::nullopt;
+  const std::int64_t raw = v * core::Currency::kScale;
+  return core::Currency::fromRaw(negative ? -raw : raw);
+}
+
 constexpr size_t kNumberKeyWidth = 9;
 constexpr size_t kDateKeyWidth = 8;
 
@@ -77,6 +96,54 @@ const std::string kBlankNumber(kNumberKeyWidth, '\0');
 // Whole numbers below this in magnitude are amounts.
 constexpr long long kLargestWholeAmount = INT64_MAX / core::Currency::kScale;
 
+// Asks for the line of `p` to be brought to the cache. GCC's dead code elimination drops
+// __builtin_prefetch from the loops that fetch keys ahead (12.2 kept none of them), so on x86
+// it is an instruction the compiler must keep.
+inline void prefetch(const void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+  __builtin_prefetch(p);
+#endif
+}
+
+// Long heads that many of the texts a sort orders begin with (a firm's kind, "Przedsiębiorstwo
+// Handlowe "), learned from a sample of them (learnSharedHeads). A text that begins with head h
+// (the first of them it begins with) is known as far as h goes, and the eight bytes past it are
+// weighed once, where its key is first read (deep[at]): the sort reads the key again only past
+// them, and only for the keys those bytes leave equal.
+struct SharedHeads {
+  static constexpr int kMost = 15;
+  static constexpr size_t kLongest = 64;
+  int count = 0;
+  // Head h (1..count): its bytes (a sampled slot's first length[h]), at most kLongest, and so
+  // many eight at a time, as numbers (`words` of them), with the bits of those bytes in
+  // `within`.
+  const char* bytes[kMost + 1];
+  std::uint32_t length[kMost + 1];
+  size_t words = 0;
+  std::uint64_t word[kMost + 1][kLongest / 8];
+  std::uint64_t within[kMost + 1][kLongest / 8];
+  // The heads by their first eight bytes: those of one slot of `byLead` (leadSlot) one after
+  // another from the first, through `next`, 0 ending them.
+  static constexpr int kLeadBits = 6;
+  std::uint8_t byLead[1 << kLeadBits] = {};
+  std::uint8_t next[kMost + 1] = {};
+  // Where the bytes past a head's eight deep ones lie, as words (`restWords` of them, the bytes
+  // not past them masked off): a mark needs them blanks. None when some head has more than
+  // kLongest of them: then they are looked at one by one.
+  size_t restWords = 0;
+  bool restInWords = true;
+  std::uint32_t restAt[kMost + 1][kLongest / 8];
+  std::uint64_t restMask[kMost + 1][kLongest / 8];
+  static size_t leadSlot(std::uint64_t lead) {
+    return static_cast<size_t>((lead * 0x9E3779B97F4A7C15ull) >> (64 - kLeadBits));
+  }
+  // By position: the weights of the eight bytes past the head the key begins with (if it
+  // does).
+  std::uint64_t* deep = nullptr;
+};
+
 // The keys a sort orders: slots of `slot` bytes one after another, each a key of `width` bytes
 // or, for a text tag, the text whose collation key it stands for.
 struct Slots {
@@ -84,6 +151,8 @@ struct Slots {
   size_t slot;
   bool texts;
   size_t width;
+  const std::uint16_t* packed = texts ? collation::packedWeights() : nullptr;
+  const SharedHeads* shared = nullptr;
 
   std::string_view at(std::uint32_t i) const {
     return {data + static_cast<size_t>(i) * slot, slot};
@@ -91,7 +160,9 @@ struct Slots {
   // Bytes [offset, offset + 8) of key i as one big-endian number, zeros past its end.
   std::uint64_t head(std::uint32_t i, size_t offset) const {
     const std::string_view k = at(i);
-    if (texts) return collation::sortKeyBytes(k, offset);
+    if (texts)
+      return offset + 8 <= slot ? collation::sortKeyBytesAt(packed, k, offset)
+                                : collation::sortKeyBytes(k, offset);
     std::uint64_t h = 0;
     if (offset + 8 <= k.size()) {
       std::memcpy(&h, k.data() + offset, 8);
@@ -114,16 +185,20 @@ struct Slots {
   }
   // head(i, from), and for keys that agree in their first `from` + 8 bytes a mark: equal
   // marks other than 0 tell equal keys without reading them again.
-  std::uint64_t markedHead(std::uint32_t i, size_t from, std::uint32_t& mark) const {
-    if (texts) return collation::sortKeyBytesMarked(at(i), from, mark);
-    mark = 0;
-    return head(i, from);
+  std::uint64_t markedHead(std::uint32_t i, size_t from, std::uint16_t& mark) const {
+    std::uint32_t m = 0;
+    const std::uint64_t h = !texts ? head(i, from)
+                            : from + 8 <= slot
+                                ? collation::sortKeyBytesMarkedAt(packed, at(i), from, m)
+                                : collation::sortKeyBytesMarked(at(i), from, m);
+    mark = static_cast<std::uint16_t>(m);
+    return h;
   }
   // Asks for key i to be brought to the cache.
   void fetch(std::uint32_t i) const {
     const char* k = data + static_cast<size_t>(i) * slot;
-    for (size_t at = 0; at < slot; at += 64) __builtin_prefetch(k + at);
-    __builtin_prefetch(k + slot - 1);
+    for (size_t at = 0; at < slot; at += 64) prefetch(k + at);
+    prefetch(k + slot - 1);
   }
 };
 
@@ -135,8 +210,30 @@ struct Slots {
 struct KeyRef {
   std::uint64_t head;
   std::uint32_t at;
-  std::uint32_t mark;  // equal and not 0: equal keys (Slots::mark)
+  std::uint16_t mark;  // equal and not 0: equal keys (Slots::markedHead)
+  // Of a key that begins with a shared head (SharedHeads): its number, and above it from bit
+  // 4 the key's mark at the bytes past the head; otherwise 0.
+  std::uint16_t shared;
 };
+static_assert(sizeof(KeyRef) == 16);
+
+// The first byte of [from, to) in which `a` and `b` part, or `to`: eight bytes at a time.
+size_t partAt(const char* a, const char* b, size_t from, size_t to) {
+  for (; from + 8 <= to; from += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + from, 8);
+    std::memcpy(&y, b + from, 8);
+    if (x != y) {
+      const std::uint64_t d = x ^ y;
+      return from + static_cast<size_t>(std::endian::native == std::endian::little
+                                            ? std::countr_zero(d) / 8
+                                            : std::countl_zero(d) / 8);
+    }
+  }
+  for (; from < to; ++from)
+    if (a[from] != b[from]) return from;
+  return to;
+}
 
 // How far ahead of the ref at hand the keys are fetched.
 constexpr std::ptrdiff_t kFetchAhead = 32;
@@ -144,87 +241,153 @@ constexpr std::ptrdiff_t kFetchAhead = 32;
 // Refs that fit the cache beside their spare ones.
 constexpr size_t kCachedRefs = 32768;
 // Refs enough to be worth ordering on two processors.
-constexpr size_t kSplitRefs = 262144;
+constexpr size_t kSplitRefs = 32768;
 // Memory of a build large enough to be taken in beside the reading of the rows.
-constexpr size_t kFilledBesideBytes = 16 << 20;
+constexpr size_t kFilledBesideBytes = 2 << 20;
+// The memory taken in beside at a time (a huge page).
+constexpr size_t kFilledStretch = 2 << 20;
 
-// Orders `n` refs stably by the bytes `passes` (lowest first) of their heads, with `spare`
-// room for as many; a byte that all the refs share needs no pass (a few long heads shared by
-// many keys leave most bytes so). Refs that outgrow the cache are first spread by the highest
-// of the bytes in which they differ, each bucket then ordered within the cache; the others by a
-// pass per byte, lowest first, their counts taken in one reading (a pass only reorders the
-// refs).
-void orderHeads(KeyRef* refs, size_t n, KeyRef* spare, const int* passes, int passCount) {
-  if (passCount == 0 || n < 2) return;
-  int left[8];
-  int leftCount = 0;
-  if (n > kCachedRefs && passCount > 1) {
-    std::uint64_t differ = 0;
-    for (size_t i = 1; i < n; ++i) differ |= refs[i].head ^ refs[0].head;
-    for (int p = 0; p < passCount; ++p)
-      if ((differ >> (8 * passes[p])) & 0xFF) left[leftCount++] = passes[p];
-    passes = left;
-    passCount = leftCount;
+// Groups of the buckets [0, buckets) with about as many refs each, at most `groups` (33 at
+// most), `ends[b]` where bucket b ends: group g is [bounds[g], bounds[g + 1]). Returns how many.
+size_t groupBuckets(const size_t* ends, size_t buckets, size_t n, size_t* bounds, size_t groups) {
+  bounds[0] = 0;
+  size_t b = 0;
+  for (size_t g = 1; g < groups; ++g) {
+    while (b < buckets && ends[b] <= n * g / groups) ++b;
+    bounds[g] = b;
   }
-  if (n > kCachedRefs && passCount > 1) {
-    const int shift = 8 * passes[passCount - 1];
-    size_t start[256] = {};
-    for (size_t i = 0; i < n; ++i) ++start[(refs[i].head >> shift) & 0xFF];
+  bounds[groups] = buckets;
+  return groups;
+}
+
+// The most bits of a head a pass of orderHeads orders by.
+constexpr int kDigitBits = 11;
+
+// Orders `n` refs stably by their heads, with `spare` room for as many, and returns where they
+// lie in order (refs or spare); the heads differ only in the bits of `differ`. Bits that all the
+// refs share need no pass (a few long heads shared by many keys leave most so, and the bytes of
+// digits or letters vary in a few bits each): the passes take digits of up to kDigitBits bits,
+// each from the lowest bit in which the refs differ that the passes before left. Refs that
+// outgrow the cache are first spread by the highest digit in which they differ, each bucket then
+// ordered within the cache by the bits in which its own refs differ (seen as they are counted);
+// the others by a pass per digit, lowest first, their counts taken in one reading (a pass only
+// reorders the refs).
+KeyRef* orderHeads(KeyRef* refs, size_t n, KeyRef* spare, std::uint64_t differ) {
+  if (differ == 0 || n < 2) return refs;
+  const int high = 63 - std::countl_zero(differ);
+  if (n > kCachedRefs && high - std::countr_zero(differ) >= kDigitBits) {
+    const int shift = high + 1 - kDigitBits;
+    constexpr size_t kBuckets = size_t{1} << kDigitBits;
+    std::vector<size_t> start(kBuckets, 0), begin(kBuckets);
+    std::vector<std::uint64_t> one(kBuckets), apart(kBuckets, 0);
+    for (size_t i = 0; i < n; ++i) {
+      const std::uint64_t h = refs[i].head;
+      const size_t b = (h >> shift) & (kBuckets - 1);
+      if (start[b]++ == 0) one[b] = h;
+      apart[b] |= h ^ one[b];
+    }
     size_t at = 0;
-    for (size_t& s : start) at += std::exchange(s, at);
-    size_t begin[256];
-    std::copy(std::begin(start), std::end(start), begin);
-    for (size_t i = 0; i < n; ++i) spare[start[(refs[i].head >> shift) & 0xFF]++] = refs[i];
-    const auto order = [&](int first, int last) {
-      for (int b = first; b < last; ++b) {
+    for (size_t& c : start) at += std::exchange(c, at);
+    std::copy(start.begin(), start.end(), begin.begin());
+    for (size_t i = 0; i < n; ++i)
+      spare[start[(refs[i].head >> shift) & (kBuckets - 1)]++] = refs[i];
+    // The buckets lie apart: those of many refs are ordered on two processors, in groups.
+    size_t bounds[33];
+    const size_t groups =
+        groupBuckets(start.data(), kBuckets, n, bounds, detail::piecesOf(n, kSplitRefs));
+    detail::forPieces(groups, [&](size_t g) {
+      for (size_t b = bounds[g]; b < bounds[g + 1]; ++b) {
         const size_t from = begin[b], count = start[b] - from;
-        orderHeads(spare + from, count, refs + from, passes, passCount - 1);
-        std::copy(spare + from, spare + from + count, refs + from);
+        if (count == 0) continue;
+        const KeyRef* const ordered = orderHeads(spare + from, count, refs + from, apart[b]);
+        if (ordered != refs + from) std::copy(ordered, ordered + count, refs + from);
       }
-    };
-    // The buckets lie apart: many refs are ordered on two processors, the buckets holding the
-    // second half of them beside this thread.
-    int half = 256;
-    if (n >= kSplitRefs)
-      for (half = 1; half < 256 && start[half - 1] < n / 2;) ++half;
-    if (half == 256) return order(0, 256);
-    detail::Beside other([&] { order(half, 256); });
-    order(0, other.started() ? half : 256);
-    return;
+    });
+    return refs;
   }
-  size_t start[8][256];
-  for (int p = 0; p < passCount; ++p) std::fill(std::begin(start[p]), std::end(start[p]), 0);
+  // Digits of about as many bits as the refs need to spread: fewer counts to clear than refs to
+  // move.
+  const int want = std::clamp(static_cast<int>(std::bit_width(n)) - 1, 8, kDigitBits);
+  int shifts[8];
+  int digits = 0;
+  for (std::uint64_t left = differ; left != 0;) {
+    const int low = std::countr_zero(left);
+    shifts[digits++] = low;
+    left = low + want >= 64 ? 0 : left & (~std::uint64_t{0} << (low + want));
+  }
+  const size_t buckets = size_t{1} << want;
+  const std::uint64_t mask = buckets - 1;
+  // At most (64 + want - 1) / want digits of `want` bits: 8 of 8, ..., 6 of 11.
+  static_assert(kDigitBits == 11);
+  std::uint32_t count[6 << kDigitBits];
+  std::fill(count, count + digits * buckets, 0u);
   for (size_t i = 0; i < n; ++i)
-    for (int p = 0; p < passCount; ++p) ++start[p][(refs[i].head >> (8 * passes[p])) & 0xFF];
+    for (int d = 0; d < digits; ++d) ++count[d * buckets + ((refs[i].head >> shifts[d]) & mask)];
   // Each pass moves the refs from one of the two arrays to the other.
   KeyRef* from = refs;
   KeyRef* to = spare;
-  for (int p = 0; p < passCount; ++p) {
-    const int shift = 8 * passes[p];
-    if (start[p][(refs[0].head >> shift) & 0xFF] == n) continue;  // one byte throughout
-    size_t at = 0;
-    for (size_t& s : start[p]) at += std::exchange(s, at);
-    for (size_t i = 0; i < n; ++i) to[start[p][(from[i].head >> shift) & 0xFF]++] = from[i];
+  for (int d = 0; d < digits; ++d) {
+    const int shift = shifts[d];
+    std::uint32_t* const c = count + d * buckets;
+    if (c[(refs[0].head >> shift) & mask] == n) continue;  // one digit throughout
+    std::uint32_t at = 0;
+    for (size_t b = 0; b < buckets; ++b) at += std::exchange(c[b], at);
+    for (size_t i = 0; i < n; ++i) to[c[(from[i].head >> shift) & mask]++] = from[i];
     std::swap(from, to);
   }
-  if (from != refs) std::copy(from, from + n, refs);
+  return from;
 }
 
-// Refs enough, and the share of them one run must hold, for the keys to be laid out in the
-// refs' order before the runs are ordered.
-constexpr size_t kLaidOutRefs = 65536;
-constexpr size_t kLaidOutShare = 16;
-
-// The length of the longest run of equal heads in [first, last).
-size_t longestRun(const KeyRef* first, const KeyRef* last) {
-  size_t longest = 0;
-  for (const KeyRef* i = first; i != last;) {
-    const KeyRef* j = i + 1;
-    while (j != last && j->head == i->head) ++j;
-    longest = std::max(longest, static_cast<size_t>(j - i));
-    i = j;
+// Orders `n` numbers at `a` ascending by their low `bits` bits (the others zeros) in passes of
+// some of those bits each, lowest first, `b` room for as many.
+void orderLow(std::uint64_t* a, std::uint64_t* b, size_t n, int bits) {
+  if (n < 2 || bits == 0) return;
+  // Digits of about as many bits as the numbers need to spread: fewer counts to clear than
+  // numbers to move.
+  const int want = std::clamp(static_cast<int>(std::bit_width(n)) - 1, 4, 11);
+  const int passes = (bits + want - 1) / want;
+  const int digit = (bits + passes - 1) / passes;
+  std::uint32_t count[1 << 11];
+  std::uint64_t* from = a;
+  std::uint64_t* to = b;
+  const std::uint64_t mask = (std::uint64_t(1) << digit) - 1;
+  for (int p = 0, shift = 0; p < passes; ++p, shift += digit) {
+    std::fill(count, count + (size_t{1} << digit), 0u);
+    for (size_t i = 0; i < n; ++i) ++count[(from[i] >> shift) & mask];
+    std::uint32_t at = 0;
+    for (size_t d = 0; d <= mask; ++d) at += std::exchange(count[d], at);
+    for (size_t i = 0; i < n; ++i) to[count[(from[i] >> shift) & mask]++] = from[i];
+    std::swap(from, to);
   }
-  return longest;
+  if (from != a) std::copy(from, from + n, a);
+}
+
+// Orders `n` distinct numbers of `bits` bits (the others zeros) at `a` ascending, `b` room for
+// as many; returns where they lie in order (a or b). Many are first spread by their highest
+// eleven bits into `b`, each bucket then ordered there within the cache by its lower bits.
+const std::uint64_t* orderNumbers(std::uint64_t* a, std::uint64_t* b, size_t n, int bits) {
+  if (n <= kCachedRefs || bits <= 11) {
+    orderLow(a, b, n, bits);
+    return a;
+  }
+  const int shift = bits - 11;
+  const size_t buckets = size_t{1} << 11;
+  std::vector<size_t> start(buckets, 0);
+  for (size_t i = 0; i < n; ++i) ++start[a[i] >> shift];
+  size_t at = 0;
+  for (size_t& c : start) at += std::exchange(c, at);
+  const std::vector<size_t> begin(start);
+  for (size_t i = 0; i < n; ++i) b[start[a[i] >> shift]++] = a[i];
+  // Bits above a bucket's lower ones are its own throughout, so they reorder nothing. The
+  // buckets of many numbers are ordered on two processors, in groups.
+  size_t bounds[33];
+  const size_t groups =
+      groupBuckets(start.data(), buckets, n, bounds, detail::piecesOf(n, kSplitRefs));
+  detail::forPieces(groups, [&](size_t g) {
+    for (size_t d = bounds[g]; d < bounds[g + 1]; ++d)
+      orderLow(b + begin[d], a + begin[d], start[d] - begin[d], shift);
+  });
+  return b;
 }
 
 // `agreed`: the slots of the refs agree in their first `agreed` bytes (not past `offset`).
@@ -251,158 +414,427 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
   if (first->mark != 0 &&
       std::all_of(first + 1, last, [m = first->mark](const KeyRef& r) { return r.mark == m; }))
     return;  // one key throughout
-  const bool top = offset == 0;
-  if (top) {
-    // The bytes every slot shares with the first (their keys share as many, from the start)
-    // are found in one reading of the slots, which lie in their order here.
-    const char* one = keys.at(first->at).data();
-    const auto halves = detail::eachHalf(n - 1, kSplitRefs, keys.slot, [&](size_t from, size_t to) {
-      size_t shared = keys.slot;
-      for (const KeyRef* it = first + 1 + from; shared != 0 && it != first + 1 + to; ++it) {
-        const char* k = keys.at(it->at).data();
-        if (std::memcmp(one, k, shared) != 0)
-          shared = static_cast<size_t>(std::mismatch(one, one + shared, k).first - one);
-      }
-      return shared;
-    });
-    const size_t shared = std::min(halves[0], halves[1]);
-    if (shared == keys.slot) return;  // one key throughout
-    offset = agreed = shared;
-  }
-  // The heads from `offset` on; beside them (`lcp`) the bytes from `agreed` every slot shares
-  // with the first (a key's first `slot` bytes weigh its text's bytes one by one, so equal slot
-  // bytes are equal key bytes there), so that a run whose keys share a long stretch (a name's
-  // common start) is read again once from its end, not eight bytes at a time. Marked where the
-  // slots agree before `offset`, so that the runs of equal keys below need not read them again.
+  // The heads are read from where the keys part. A key's first `slot` bytes weigh its text's
+  // bytes one by one (the other keys are their slots), so bytes that every slot shares with the
+  // first are bytes that every key shares: so many are guessed from a few slots, and the reading
+  // of the heads from their end checks them (a name's common start, the kind of firm, is passed
+  // over in one reading rather than eight bytes at a time, or read again). Marked where the
+  // slots agree before the heads, so that the runs of equal keys below need not read them again.
   const char* const one = keys.at(first->at).data();
-  bool plain = false;
-  size_t shared = 0;
-  const auto readHeads = [&](bool marked, bool lcp) {
-    first->head =
-        marked ? keys.markedHead(first->at, offset, first->mark) : keys.head(first->at, offset);
-    plain = lcp;
-    const size_t lcpFrom = agreed;
+  size_t guess = agreed;
+  if (agreed < keys.slot) {
+    guess = keys.slot;
+    for (size_t k = 1; k <= 8 && guess > agreed; ++k) {
+      const char* other = keys.at(first[k * (n - 1) / 8].at).data();
+      guess = partAt(one, other, agreed, guess);
+    }
+  }
+  // The guess goes no further than the shared head the first key begins with (if it reaches
+  // so far): the bytes past it are weighed already.
+  const SharedHeads* const shared = keys.shared;
+  if (shared && first->shared != 0) {
+    const size_t head = shared->length[first->shared & 15];
+    if (offset <= head && guess > head) guess = head;
+  }
+  // Heads from `offset`, marked when `marked`; beside them the bytes of [agreed, checked) every
+  // slot shares with the first (agreed + what they share).
+  const auto readHeads = [&](bool marked, size_t checked) {
+    // A key that begins with shared head h reaching `offset` is not read: its head is the
+    // head's weights from there (top[h]) and its deep bytes after them (shifted by shift[h],
+    // 64 when it has none), and its slot shares what the head's does with the first.
+    bool known[SharedHeads::kMost + 1] = {};
+    std::uint64_t top[SharedHeads::kMost + 1];
+    int shift[SharedHeads::kMost + 1];
+    size_t sameAs[SharedHeads::kMost + 1];
+    for (int h = 1; shared && h <= shared->count; ++h) {
+      const size_t length = shared->length[h];
+      if (offset > length) continue;
+      const size_t k = length - offset;
+      const std::uint64_t bytes =
+          collation::sortKeyBytesAt(keys.packed, {shared->bytes[h], keys.slot}, offset);
+      known[h] = true;
+      top[h] = k >= 8 ? bytes : k == 0 ? 0 : bytes & ~std::uint64_t{0} << (64 - 8 * k);
+      shift[h] = k >= 8 ? 64 : static_cast<int>(8 * k);
+      sameAs[h] = partAt(one, shared->bytes[h], agreed, checked);
+    }
+    const auto take = [&](KeyRef& r, size_t& same) {
+      if (const unsigned h = r.shared & 15; h != 0 && known[h]) {
+        r.head = shift[h] < 64 ? top[h] | shared->deep[r.at] >> shift[h] : top[h];
+        if (marked) r.mark = shift[h] == 0 ? static_cast<std::uint16_t>(r.shared >> 4) : 0;
+        same = std::min(same, sameAs[h]);
+        return;
+      }
+      r.head = marked ? keys.markedHead(r.at, offset, r.mark) : keys.head(r.at, offset);
+      if (same > agreed) same = partAt(one, keys.at(r.at).data(), agreed, same);
+    };
+    size_t firstSame = checked;
+    take(*first, firstSame);
     using Read = std::pair<std::uint64_t, size_t>;
-    const auto halves = detail::eachHalf(
-        n - 1, kSplitRefs, Read{0, plain ? keys.slot : 0}, [&](size_t from, size_t to) {
+    return detail::eachPiece(
+        n - 1, kSplitRefs, Read{0, checked},
+        [&](size_t from, size_t to) {
           std::uint64_t d = 0;
-          size_t same = plain ? keys.slot : 0;
+          size_t same = checked;
           for (KeyRef *it = first + 1 + from, *end = first + 1 + to; it != end; ++it) {
-            if (end - it > kFetchAhead) keys.fetch((it + kFetchAhead)->at);
-            it->head =
-                marked ? keys.markedHead(it->at, offset, it->mark) : keys.head(it->at, offset);
-            d |= it->head ^ first->head;
-            if (same > lcpFrom) {
-              const char* k = keys.at(it->at).data();
-              if (std::memcmp(one + lcpFrom, k + lcpFrom, same - lcpFrom) != 0)
-                same = static_cast<size_t>(
-                    std::mismatch(one + lcpFrom, one + same, k + lcpFrom).first - one);
+            if (end - it > kFetchAhead) {
+              const KeyRef& ahead = *(it + kFetchAhead);
+              const unsigned h = ahead.shared & 15;
+              if (h == 0 || !known[h])
+                keys.fetch(ahead.at);
+              else if (shift[h] < 64)
+                prefetch(shared->deep + ahead.at);
             }
+            take(*it, same);
+            d |= it->head ^ first->head;
           }
           return Read{d, same};
+        },
+        [](const Read& a, const Read& b) {
+          return Read{a.first | b.first, std::min(a.second, b.second)};
         });
-    if (lcp) shared = agreed = std::min(halves[0].second, halves[1].second);
-    return halves[0].first | halves[1].first;
   };
-  std::uint64_t differ =
-      readHeads(top || (keys.texts && agreed >= offset), !top && agreed < keys.slot);
-  // Leading bytes that every key shares are passed over (a lead byte, a name's common start):
-  // the heads are read again from the first byte in which some keys differ, so that they
-  // reach as far into the keys as they can and fewer runs are left to read them again.
+  std::uint64_t differ;
+  bool marks = false;     // the heads carry their marks
+  size_t known = offset;  // every key shares its bytes before this (the slots before `agreed`)
+  offset = std::max(known, guess);
   for (;;) {
+    // The slots are checked as far as the heads stand: so far they pass over them, and the
+    // marks need them to agree there.
+    const size_t checked = offset <= keys.slot ? offset : agreed;
+    const bool marked = keys.texts && checked >= offset;
+    const auto [d, same] = readHeads(marked, checked);
+    if (same < checked) {
+      agreed = same;
+      if (offset > std::max(known, same)) {
+        // The heads passed over bytes in which some slot parts from the first: read again from
+        // where they part.
+        offset = std::max(known, same);
+        continue;
+      }
+      // The heads stand, but not the marks.
+      if (marked)
+        for (KeyRef* it = first; it != last; ++it) it->mark = 0;
+      marks = false;
+    } else {
+      agreed = checked;
+      marks = marked;
+    }
+    if (agreed == keys.slot) return;  // one key throughout
+    differ = d;
+    // Leading bytes of the heads that every key shares (bytes of equal weights) are passed over
+    // too.
     const size_t lead = differ == 0 ? 8 : static_cast<size_t>(std::countl_zero(differ) / 8);
     if (lead == 0) break;
-    const size_t next = std::max(offset + lead, plain ? shared : size_t{0});
-    if (next >= keys.width) return;  // equal to their ends
-    if (differ == 0 && (!plain || shared == keys.slot)) {
-      // All agree in these bytes: one key throughout leaves nothing to order.
-      bool all = true;
-      for (const KeyRef* it = first + 1; all && it != last; ++it)
-        all = keys.same(first->at, it->at);
-      if (all) return;
-    }
-    offset = next;
-    differ = readHeads(keys.texts && agreed >= offset, agreed < offset && agreed < keys.slot);
+    offset = known = offset + lead;
+    if (offset >= keys.width) return;  // equal to their ends
   }
   // Whether these bytes are the last of the keys, so that equal heads are equal keys.
   const bool ending = offset + 8 >= keys.width;
-  // The bytes in which some keys differ; the others need no pass.
-  int passes[8];
-  int passCount = 0;
-  for (int b = 0; b < 8; ++b)
-    if ((differ >> (8 * b)) & 0xFF) passes[passCount++] = b;
-  orderHeads(first, n, spare, passes, passCount);
+  if (const KeyRef* ordered = orderHeads(first, n, spare, differ); ordered != first)
+    std::copy(ordered, ordered + n, first);
   if (ending) return;
-  // The runs of equal heads by the rest of their keys (in `in`), each run with room of its size
-  // in its own stretch of `room`.
-  const auto runs = [&](const Slots& in, KeyRef* from, KeyRef* to, KeyRef* room) {
-    KeyRef* ahead = from;  // the refs before it have their keys fetched
+  // The runs of equal heads by the rest of their keys, each run with room of its size in its own
+  // stretch of `room`. Their keys are fetched ahead, unless the heads carry marks: then a run of
+  // one text throughout (most runs of many) reads none of them. Within a run the refs keep the
+  // order of the keys in memory, so that its reading goes along it.
+  const auto runs = [&](KeyRef* from, KeyRef* to, KeyRef* room) {
+    KeyRef* ahead = marks ? to : from;  // the refs before it have their keys fetched
     for (KeyRef* i = from; i != to;) {
       KeyRef* j = i + 1;
       while (j != to && j->head == i->head) ++j;
       for (KeyRef* until = to - j > kFetchAhead ? j + kFetchAhead : to; ahead < until; ++ahead)
-        in.fetch(ahead->at);
-      orderKeys(in, i, j, offset + 8, room, agreed);
+        if (!shared || (ahead->shared & 15) == 0 || shared->length[ahead->shared & 15] < offset + 8)
+          keys.fetch(ahead->at);
+      if (j - i > 1) orderKeys(keys, i, j, offset + 8, room, agreed);
       i = j;
     }
   };
-  const auto allRuns = [&](const Slots& in) {
-    if (n < kSplitRefs) return runs(in, first, last, spare);
-    // Of many refs, the runs from the one nearest the middle on beside this thread.
-    KeyRef* middle = first + n / 2;
-    while (middle != last && middle->head == (middle - 1)->head) ++middle;
-    detail::Beside beside([&] { runs(in, middle, last, spare + (middle - first)); });
-    runs(in, first, beside.started() ? middle : last, spare);
-  };
-  if (!top || n < kLaidOutRefs || longestRun(first, last) < n / kLaidOutShare) return allRuns(keys);
-  // Long runs (keys that share long heads) would read their keys again, out of their order in
-  // memory, at every level they descend: their keys are first copied in the refs' order, so
-  // that those readings go along memory. The refs point into the copy meanwhile; equal keys
-  // stay in the order given, as the copy keeps it within each run.
-  KeyIndex::KeyBuffer copy(n * keys.slot, false);
-  std::vector<std::uint32_t> given(n);
-  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) {
-      if (to - i > kFetchAhead) keys.fetch(first[i + kFetchAhead].at);
-      std::memcpy(copy.get() + i * keys.slot, keys.at(first[i].at).data(), keys.slot);
-      given[i] = first[i].at;
-      first[i].at = static_cast<std::uint32_t>(i);
-    }
-  });
-  allRuns(Slots{copy.get(), keys.slot, keys.texts, keys.width});
-  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) first[i].at = given[first[i].at];
-  });
+  // Of many refs, the runs on two processors, in pieces that begin where a run begins.
+  const size_t pieces = detail::piecesOf(n, kSplitRefs);
+  KeyRef* bounds[33];
+  bounds[0] = first;
+  for (size_t p = 1; p < pieces; ++p) {
+    KeyRef* at = std::max(bounds[p - 1], first + n * p / pieces);
+    while (at != last && at != first && at->head == (at - 1)->head) ++at;
+    bounds[p] = at;
+  }
+  bounds[pieces] = last;
+  detail::forPieces(pieces,
+                    [&](size_t p) { runs(bounds[p], bounds[p + 1], spare + (bounds[p] - first)); });
+}
+
+// Below this a key buffer comes from the heap (glibc serves it without a mapping of its own).
+constexpr size_t kMappedBufferFrom = 64 * 1024;
+// From this a key buffer lies in whole huge pages: its pages are taken in at a fault of each
+// 2 MiB, at most one huge page more than it needs.
+constexpr size_t kHugeBufferFrom = 1 << 20;
+constexpr size_t kHugePage = 2 << 20;
+
+size_t roundUp(size_t n, size_t to) {
+  return (n + to - 1) / to * to;
 }
 
 // The memory the sort of `n` keys works in.
-// Below this a key buffer comes from the heap (glibc serves it without a mapping of its own).
-constexpr size_t kMappedBufferFrom = 64 * 1024;
-
 size_t sortBytes(std::uint32_t n) {
   return 2 * static_cast<size_t>(n) * sizeof(KeyRef);
 }
 
-// The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
-// positions, each plus `first`; in `work`, if it has sortBytes(n).
-std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first,
-                                    const KeyIndex::KeyBuffer* work = nullptr) {
-  // Every ref is written before it is read.
-  KeyIndex::KeyBuffer own;
-  if (!work || work->size() < sortBytes(n)) {
-    own = KeyIndex::KeyBuffer(sortBytes(n));
-    work = &own;
+// Keys of at most this many bytes that are not texts may be ordered as numbers.
+constexpr size_t kNumberedKeyBytes = 16;
+
+// The order of keyOrder (below) for keys of at most kNumberedKeyBytes that are not texts, when
+// the bits in which they differ and the positions fit one number each: those numbers ordered,
+// in `work` (2n of them), with no refs and no run of equal keys to keep in order (their
+// positions order them). False when they do not fit.
+bool orderAsNumbers(std::uint32_t n, const Slots& keys, std::uint32_t first, std::uint64_t* work,
+                    std::uint32_t* out) {
+  using Wide = unsigned __int128;
+  if (keys.texts || keys.slot > kNumberedKeyBytes || n < 2) return false;
+  // Key i as one big-endian number of kNumberedKeyBytes, zeros past its end.
+  const size_t slot = keys.slot;
+  const auto wide = [&](size_t i) {
+    const char* k = keys.data + i * slot;
+    std::uint64_t high = 0, low = 0;
+    if (slot >= 8) {
+      std::memcpy(&high, k, 8);
+      if constexpr (std::endian::native == std::endian::little) high = __builtin_bswap64(high);
+      for (size_t j = 8; j < slot; ++j) low = low << 8 | static_cast<unsigned char>(k[j]);
+      if (slot > 8) low <<= 8 * (16 - slot);
+    } else if (slot != 0) {
+      for (size_t j = 0; j < slot; ++j) high = high << 8 | static_cast<unsigned char>(k[j]);
+      high <<= 8 * (8 - slot);
+    }
+    return static_cast<Wide>(high) << 64 | low;
+  };
+  const Wide one = wide(0);
+  const Wide differ = detail::eachPiece(
+      n - 1, kSplitRefs, Wide{0},
+      [&](size_t from, size_t to) {
+        Wide d = 0;
+        for (size_t i = from + 1; i < to + 1; ++i) d |= wide(i) ^ one;
+        return d;
+      },
+      [](Wide a, Wide b) { return a | b; });
+  const auto hi = static_cast<std::uint64_t>(differ >> 64);
+  const auto lo = static_cast<std::uint64_t>(differ);
+  const int atBits = static_cast<int>(std::bit_width(n - 1u));
+  int low = 0, bits = 0;
+  if (differ != 0) {
+    low = lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+    const int high = hi != 0 ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(lo);
+    bits = high - low + 1;
   }
-  KeyRef* const order = reinterpret_cast<KeyRef*>(work->get());
-  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) order[i] = {0, static_cast<std::uint32_t>(i), 0};
+  if (bits + atBits > 64) return false;
+  const Wide mask = (Wide{1} << bits) - 1;
+  detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+      work[i] = static_cast<std::uint64_t>((wide(i) >> low) & mask) << atBits | i;
   });
-  orderKeys(keys, order, order + n, 0, order + n, 0);
+  const std::uint64_t* const ordered = orderNumbers(work, work + n, n, bits + atBits);
+  const std::uint64_t atMask = (std::uint64_t(1) << atBits) - 1;
+  detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+      out[i] = static_cast<std::uint32_t>(ordered[i] & atMask) + first;
+  });
+  return true;
+}
+
+// Texts at least this many to be worth learning their shared heads from a sample, the sample's
+// size, and heads at least this long to be worth it.
+constexpr std::uint32_t kSharedHeadsFrom = 4096;
+constexpr size_t kSharedHeadsSample = 128;
+constexpr size_t kLongHead = 16;
+
+// The shared heads (see SharedHeads) of the `n` texts of `keys`, from a sample of them spread
+// over them: the heads that at least one in sixteen of the sample begins with, each as long as
+// the sample's texts that begin with it agree (unless most of those fall into longer heads of
+// their own, "Przedsiębiorstwo " into "Przedsiębiorstwo Handlowe " and "Przedsiębiorstwo
+// Usługowe "), at most slot - 8 bytes (and kLongest) and at least kLongHead.
+void learnSharedHeads(const Slots& keys, std::uint32_t n, SharedHeads& heads) {
+  heads.count = 0;
+  const size_t slot = keys.slot;
+  if (!keys.texts || n < kSharedHeadsFrom || slot < kLongHead + 8) return;
+  constexpr size_t samples = kSharedHeadsSample, kLeast = samples / 16;
+  std::vector<const char*> sample(samples);
+  for (size_t i = 0; i < samples; ++i)
+    sample[i] = keys.at(static_cast<std::uint32_t>(i * (n - 1) / (samples - 1))).data();
+  std::sort(sample.begin(), sample.end(),
+            [slot](const char* a, const char* b) { return std::memcmp(a, b, slot) < 0; });
+  // agree[i]: the bytes sample[i] and sample[i + 1] agree in.
+  std::vector<size_t> agree(samples - 1);
+  for (size_t i = 0; i + 1 < samples; ++i) agree[i] = partAt(sample[i], sample[i + 1], 0, slot);
+  // The samples [from, to), at least kLeast of them, agree in their first `length` bytes; those
+  // they part at split them into runs.
+  const auto learn = [&](const auto& self, size_t from, size_t to) -> void {
+    const size_t length = *std::min_element(agree.begin() + from, agree.begin() + to - 1);
+    size_t inLong = 0;
+    for (size_t i = from; i < to;) {
+      size_t j = i + 1;
+      while (j < to && agree[j - 1] > length) ++j;
+      if (j - i >= kLeast) inLong += j - i;
+      i = j;
+    }
+    if (length >= kLongHead && (length >= slot || 4 * inLong < 3 * (to - from))) {
+      if (heads.count == SharedHeads::kMost) return;
+      const int h = ++heads.count;
+      heads.bytes[h] = sample[from];
+      heads.length[h] =
+          static_cast<std::uint32_t>(std::min({length, slot - 8, SharedHeads::kLongest}));
+      return;
+    }
+    for (size_t i = from; i < to;) {
+      size_t j = i + 1;
+      while (j < to && agree[j - 1] > length) ++j;
+      if (j - i >= kLeast) self(self, i, j);
+      i = j;
+    }
+  };
+  learn(learn, 0, samples);
+  for (int h = 1; h <= heads.count; ++h)
+    heads.words = std::max(heads.words, (heads.length[h] + 7) / size_t{8});
+  for (int h = 1; h <= heads.count; ++h)
+    for (size_t i = 0; i < heads.words; ++i) {
+      const size_t bytes =
+          std::min<size_t>(8, heads.length[h] > 8 * i ? heads.length[h] - 8 * i : 0);
+      char w[8] = {}, m[8] = {};
+      std::memcpy(w, heads.bytes[h] + 8 * i, bytes);
+      std::memset(m, 0xFF, bytes);
+      std::memcpy(&heads.word[h][i], w, 8);
+      std::memcpy(&heads.within[h][i], m, 8);
+    }
+  for (int h = 1; h <= heads.count; ++h) {
+    const size_t rest = slot - heads.length[h] - 8;
+    heads.restInWords = heads.restInWords && rest <= SharedHeads::kLongest;
+    heads.restWords = std::max(heads.restWords, (rest + 7) / 8);
+  }
+  if (!heads.restInWords) heads.restWords = 0;
+  for (int h = 1; h <= heads.count; ++h)
+    for (size_t i = 0; i < heads.restWords; ++i) {
+      const size_t from = heads.length[h] + 8 + 8 * i;
+      const size_t at = std::min(from, slot - 8);
+      char m[8] = {};
+      for (size_t b = 0; b < 8; ++b) m[b] = at + b >= from && at + b < from + 8 ? '\xFF' : 0;
+      heads.restAt[h][i] = static_cast<std::uint32_t>(at);
+      std::memcpy(&heads.restMask[h][i], m, 8);
+    }
+  for (int h = heads.count; h >= 1; --h) {
+    std::uint8_t& slotted = heads.byLead[SharedHeads::leadSlot(heads.word[h][0])];
+    heads.next[h] = slotted;
+    slotted = static_cast<std::uint8_t>(h);
+  }
+}
+
+// The shared head of `heads` key `k` (a slot of heads.words * 8 bytes at least) begins with, 0
+// for none: those of its first eight bytes, each against all the key's words that a head may
+// have, with no branch to guess but the one between heads of one lead.
+int sharedHeadOf(const SharedHeads& heads, const char* k) {
+  const auto word = [k](size_t i) {
+    std::uint64_t w;
+    std::memcpy(&w, k + 8 * i, 8);
+    return w;
+  };
+  const size_t words = heads.words;
+  for (int h = heads.byLead[SharedHeads::leadSlot(word(0))]; h != 0; h = heads.next[h]) {
+    std::uint64_t apart = 0;
+    for (size_t i = 0; i < words; ++i) apart |= (word(i) ^ heads.word[h][i]) & heads.within[h][i];
+    if (apart == 0) return h;
+  }
+  return 0;
+}
+
+// The weights of the eight bytes of slot `k` past shared head h and its mark there, as
+// collation::sortKeyBytesMarkedAt gives them, in one reading of the bytes.
+std::uint64_t deepOf(const SharedHeads& heads, const std::uint16_t* packed, size_t slot, int h,
+                     const char* k, std::uint32_t& mark) {
+  const size_t from = heads.length[h];
+  if (!heads.restInWords) return collation::sortKeyBytesMarkedAt(packed, {k, slot}, from, mark);
+  std::uint64_t bytes;
+  std::memcpy(&bytes, k + from, 8);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  std::uint64_t v = 0;
+  std::uint32_t flags = 0;  // by byte i: at bit 2i its second weight less one, above it shared
+#pragma GCC unroll 8
+  for (int i = 0; i < 8; ++i) {
+    const std::uint16_t p = packed[(bytes >> (8 * i)) & 0xFF];
+    v |= static_cast<std::uint64_t>(p & 0xFF) << (56 - 8 * i);
+    flags |= static_cast<std::uint32_t>(p >> 8) << (2 * i);
+  }
+  std::uint64_t apart = 0;
+  for (size_t i = 0; i < heads.restWords; ++i) {
+    std::uint64_t w;
+    std::memcpy(&w, k + heads.restAt[h][i], 8);
+    apart |= (w ^ 0x2020202020202020ull) & heads.restMask[h][i];
+  }
+  mark = 0;
+  static_assert(collation::kSharedWeights == 2 << 8);
+  if (apart != 0 || (flags & 0xAAAA) != 0) return v;
+  std::uint32_t small = flags & 0x5555;
+  small = (small | small >> 1) & 0x3333;
+  small = (small | small >> 2) & 0x0F0F;
+  small = (small | small >> 4) & 0x00FF;
+  mark = 1u << 8 | small;
+  return v;
+}
+
+// The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
+// positions, each plus `first`, written at `out`; the sort works in `work` (sortBytes(n)), and
+// for texts in `deep` too, room for n numbers (it may be out's own memory) or none.
+void keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first, KeyRef* work,
+              std::uint32_t* out, std::uint64_t* deep) {
+  if (orderAsNumbers(n, keys, first, reinterpret_cast<std::uint64_t*>(work), out)) return;
+  // Texts many enough learn the heads they share from a sample of them.
+  SharedHeads heads;
+  if (deep) learnSharedHeads(keys, n, heads);
+  Slots sorted = keys;
+  if (heads.count != 0) {
+    heads.deep = deep;
+    sorted.shared = &heads;
+  }
+  // Every ref is written before it is read; a key that begins with a shared head is weighed
+  // past it now.
+  detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      KeyRef& r = work[i];
+      r = {0, static_cast<std::uint32_t>(i), 0, 0};
+      if (heads.count == 0) continue;
+      const char* const k = keys.at(r.at).data();
+      if (const int h = sharedHeadOf(heads, k); h != 0) {
+        std::uint32_t mark;
+        deep[i] = deepOf(heads, keys.packed, keys.slot, h, k, mark);
+        r.shared = static_cast<std::uint16_t>(h | mark << 4);
+      }
+    }
+  });
+  orderKeys(sorted, work, work + n, 0, work + n, 0);
+  detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) out[i] = work[i].at + first;
+  });
+}
+
+std::vector<std::uint32_t> keyOrder(std::uint32_t n, const Slots& keys) {
+  KeyIndex::KeyBuffer work(sortBytes(n));
   std::vector<std::uint32_t> positions(n);
-  detail::inHalves(n, kSplitRefs, [&](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) positions[i] = order[i].at + first;
-  });
+  keyOrder(n, keys, 0, reinterpret_cast<KeyRef*>(work.get()), positions.data(), nullptr);
   return positions;
+}
+
+// Where the parts of a base lie in its block, in bytes from its start: the slots of `slots`
+// records at 0, the order of `entries` entries, the positions of `positions` records (with room
+// for `room`) and the dead marks of the entries, `end` past them.
+struct Layout {
+  size_t order, positions, dead, end;
+  Layout(size_t slot, size_t slots, size_t entries, size_t room) {
+    order = roundUp(slot * slots, 64);
+    positions = roundUp(order + entries * sizeof(std::uint32_t), 64);
+    dead = roundUp(positions + room * sizeof(std::uint32_t), 64);
+    end = dead + (entries + 63) / 64 * sizeof(std::uint64_t);
+  }
+};
+
+// The room for the positions of `records` records (record 0 among them): as many again as the
+// appends put before the merge they bring (overlayLimit) take, so that they stay in the block.
+size_t positionsRoom(size_t records) {
+  return records + 2 + 1024 + records / 16;
 }
 
 // Takes in every page of [data, data + bytes) not taken yet, as zeros; a page written
@@ -434,25 +866,62 @@ KeyIndex::KeyBuffer::KeyBuffer(size_t bytes, bool filled) {
     bytes_ = bytes;
     return;
   }
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const bool huge = bytes >= kHugeBufferFrom;
+  const size_t length = huge ? roundUp(bytes, kHugePage) : bytes;
+  // A huge one is mapped a huge page longer and cut to the huge pages it holds whole.
+  const size_t asked = huge ? length + kHugePage : length;
+  void* p = mmap(nullptr, asked, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
-  data_ = static_cast<char*>(p);
+  char* at = static_cast<char*>(p);
+  if (huge) {
+    char* const aligned =
+        reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(at), kHugePage));
+    if (aligned != at) munmap(at, static_cast<size_t>(aligned - at));
+    if (aligned + length != at + asked)
+      munmap(aligned + length, static_cast<size_t>(at + asked - (aligned + length)));
+    at = aligned;
+    // It may be refused (an older system, no huge pages free): the pages then come as used.
+    madvise(at, length, MADV_HUGEPAGE);
+  }
+  data_ = at;
   bytes_ = bytes;
-  mapped_ = true;
-  // Either may be refused (an older system, no huge pages free): the pages then come as used.
-  madvise(p, bytes, MADV_HUGEPAGE);
+  mapped_ = length;
+  huge_ = huge;
   if (filled) fill();
 }
 
-void KeyIndex::KeyBuffer::fill() const {
-  if (mapped_) takePages(data_, bytes_);
+void KeyIndex::KeyBuffer::fill(size_t bytes) const {
+  if (mapped_) takePages(data_, std::min(bytes, bytes_));
+}
+
+void KeyIndex::KeyBuffer::shrink(size_t bytes) {
+  if (!mapped_ || bytes >= bytes_) return;
+  const size_t keep = std::min(mapped_, roundUp(bytes, huge_ ? kHugePage : 4096));
+  if (keep < mapped_) munmap(data_ + keep, mapped_ - keep);
+  mapped_ = keep;
+  bytes_ = bytes;
+  if (keep == 0) data_ = nullptr;
 }
 
 KeyIndex::KeyBuffer::~KeyBuffer() {
   if (mapped_)
-    munmap(data_, bytes_);
+    munmap(data_, mapped_);
   else
     std::free(data_);
+}
+
+template <typename T>
+void KeyIndex::Numbers<T>::resize(size_t n, T fill) {
+  if (n > room_) {
+    const size_t room = std::max(n, room_ + room_ / 2);
+    KeyBuffer own(room * sizeof(T));
+    if (size_ != 0) std::memcpy(own.get(), data_, size_ * sizeof(T));
+    data_ = reinterpret_cast<T*>(own.get());
+    room_ = room;
+    own_ = std::move(own);
+  }
+  for (size_t i = size_; i < n; ++i) data_[i] = fill;
+  size_ = n;
 }
 
 // ---- keys as the base keeps them ----
@@ -662,44 +1131,60 @@ size_t KeyIndex::size() const {
 
 void KeyIndex::startBuild(std::uint32_t records) {
   clear();
-  const size_t keyBytes = static_cast<size_t>(records) * slot_;
-  if (keyBytes + sortBytes(records) >= kFilledBesideBytes) {
-    // The system hands out (and clears) the pages of the keys and of the sort beside the reading
-    // of the rows, which writes the keys in order behind it.
-    keys_ = KeyBuffer(keyBytes, false);
-    sortWork_ = KeyBuffer(sortBytes(records), false);
-    filling_ = std::make_unique<detail::Beside>(
-        [keys = keys_.get(), keyBytes, work = sortWork_.get(), workBytes = sortWork_.size()] {
-          takePages(keys, keyBytes);
-          takePages(work, workBytes);
-        });
-    if (!filling_->started()) {
-      filling_.reset();
-      keys_.fill();
-      sortWork_.fill();
-    }
-  } else {
-    keys_ = KeyBuffer(keyBytes);
-  }
+  const Layout at(slot_, records, records, positionsRoom(records));
+  sortAt_ = roundUp(at.end, 64);
+  const size_t bytes = sortAt_ + sortBytes(records);
+  block_ = KeyBuffer(bytes, false);
+  keys_ = block_.get();
   keySlots_ = records;
+  // Keys ordered as numbers take half the sort's memory (the rest, if they do not fit, as they
+  // come to it).
+  const size_t used =
+      keepsTexts_ || slot_ > kNumberedKeyBytes ? bytes : sortAt_ + sortBytes(records) / 2;
+  if (used >= kFilledBesideBytes) {
+    // The system hands out (and clears) the block's pages beside the reading of the rows, which
+    // writes the keys in order behind it, a stretch at a time; those it has not come to when
+    // the sort begins are taken in as they are first written.
+    const size_t stretches = (used + kFilledStretch - 1) / kFilledStretch;
+    filling_ = std::make_unique<detail::Pieces>(stretches, [data = block_.get(), used](size_t p) {
+      takePages(data + p * kFilledStretch, std::min(kFilledStretch, used - p * kFilledStretch));
+    });
+    if (!filling_->beside()) filling_.reset();
+  }
+  if (!filling_) block_.fill(used);
 }
 
 void KeyIndex::finishBuild(std::uint32_t records) {
   endFilling();
-  order_ = keyOrder(records, Slots{keys_.get(), slot_, keepsTexts_, width_}, 1, &sortWork_);
-  sortWork_ = KeyBuffer();
-  clearDead(records);
-  basePos_.assign(static_cast<size_t>(records) + 1, kNoBase);
-  detail::inHalves(records, kSplitRefs, [&](size_t from, size_t to) {
+  const Layout at(slot_, keySlots_, keySlots_, positionsRoom(keySlots_));
+  char* const block = block_.get();
+  const auto order = reinterpret_cast<std::uint32_t*>(block + at.order);
+  // The sort may weigh the heads of texts in the order's memory and the positions' after it
+  // (Layout leaves room for two numbers a record there), both written once it is done.
+  keyOrder(records, Slots{keys_, slot_, keepsTexts_, width_}, 1,
+           reinterpret_cast<KeyRef*>(block + sortAt_), order,
+           reinterpret_cast<std::uint64_t*>(block + at.order));
+  order_.place(order, records, records);
+  // The block's marks are zeros as mapped.
+  dead_.place(reinterpret_cast<std::uint64_t*>(block + at.dead), (records + 63) / 64,
+              (keySlots_ + 63) / 64);
+  deadCount_ = 0;
+  basePos_.place(reinterpret_cast<std::uint32_t*>(block + at.positions), 0,
+                 positionsRoom(keySlots_));
+  basePos_.resize(1, kNoBase);
+  basePos_.resize(static_cast<size_t>(records) + 1, 0);
+  detail::inPieces(records, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t p = from; p < to; ++p) basePos_[order_[p]] = static_cast<std::uint32_t>(p);
   });
+  // The sort's work is given back.
+  block_.shrink(at.end);
+  sortAt_ = 0;
   ++version_;
   built_ = true;
 }
 
 void KeyIndex::clear() {
   endFilling();
-  sortWork_ = KeyBuffer();
   deferredSlots_.clear();
   deferredRecnos_.clear();
   overlay_.clear();
@@ -708,8 +1193,10 @@ void KeyIndex::clear() {
   dead_.clear();
   deadCount_ = 0;
   basePos_.clear();
-  keys_ = KeyBuffer();
+  block_ = KeyBuffer();
+  keys_ = nullptr;
   keySlots_ = 0;
+  sortAt_ = 0;
   ++version_;
 }
 
@@ -801,37 +1288,44 @@ void KeyIndex::merge(const std::vector<Slotted>& noted) {
   }
   std::uint32_t top = static_cast<std::uint32_t>(basePos_.empty() ? 0 : basePos_.size() - 1);
   for (const Slotted& e : extra) top = std::max(top, e.recno);
-  std::vector<std::uint32_t> order;
-  order.reserve(order_.size() - deadCount_ + extra.size());
+  // One new block: the slots (room for half as many again past them when the records outgrow
+  // it), the order merged, the positions and no dead marks.
+  const std::uint32_t slots =
+      top > keySlots_ ? std::max(top, keySlots_ + keySlots_ / 2) : keySlots_;
+  const size_t entries = order_.size() - deadCount_ + extra.size();
+  const size_t room = positionsRoom(top);
+  const Layout at(slot_, slots, entries, room);
+  endFilling();
+  KeyBuffer block(at.end);
+  char* const keys = block.get();
+  const auto order = reinterpret_cast<std::uint32_t*>(keys + at.order);
   {
+    size_t k = 0;
     std::uint32_t p = liveFrom(0);
     auto e = extra.begin();
     while (p < baseSize() || e != extra.end()) {
       if (e == extra.end() || (p < baseSize() && before({baseSlot(order_[p]), order_[p]}, *e))) {
-        order.push_back(order_[p]);
+        order[k++] = order_[p];
         p = liveFrom(p + 1);
       } else {
-        order.push_back(e->recno);
+        order[k++] = e->recno;
         ++e;
       }
     }
   }
-  if (top > keySlots_) {
-    const std::uint32_t slots = std::max(top, keySlots_ + keySlots_ / 2);
-    endFilling();
-    KeyBuffer keys(static_cast<size_t>(slots) * slot_);
-    if (keySlots_ != 0)
-      std::memcpy(keys.get(), keys_.get(), static_cast<size_t>(keySlots_) * slot_);
-    keys_ = std::move(keys);
-    keySlots_ = slots;
-  }
-  // Only records outside the live base take a new base slot, so no slot read above changes.
+  if (keySlots_ != 0) std::memcpy(keys, keys_, static_cast<size_t>(keySlots_) * slot_);
+  // Only records outside the live base take a new base slot.
   for (const Slotted& e : extra)
-    std::memcpy(keys_.get() + static_cast<size_t>(e.recno - 1) * slot_, e.slot.data(), slot_);
-  order_ = std::move(order);
-  clearDead(baseSize());
+    std::memcpy(keys + static_cast<size_t>(e.recno - 1) * slot_, e.slot.data(), slot_);
+  block_ = std::move(block);
+  keys_ = keys;
+  keySlots_ = slots;
+  order_.place(order, entries, entries);
+  dead_.place(reinterpret_cast<std::uint64_t*>(keys + at.dead), (entries + 63) / 64,
+              (entries + 63) / 64);
   deadCount_ = 0;
-  basePos_.assign(static_cast<size_t>(top) + 1, kNoBase);
+  basePos_.place(reinterpret_cast<std::uint32_t*>(keys + at.positions), 0, room);
+  basePos_.resize(static_cast<size_t>(top) + 1, kNoBase);
   for (std::uint32_t p = 0; p < baseSize(); ++p) basePos_[order_[p]] = p;
   overlayOf_.clear();
   overlay_.clear();
@@ -845,7 +1339,7 @@ void KeyIndex::fileDeferred() {
   const Slots keys{slots.data(), slot_, keepsTexts_, width_};
   // The records were noted in ascending order, so equal keys keep it.
   const std::vector<std::uint32_t> order =
-      keyOrder(static_cast<std::uint32_t>(recnos.size()), keys, 0);
+      keyOrder(static_cast<std::uint32_t>(recnos.size()), keys);
   ++version_;
   basePos_.resize(std::max(basePos_.size(), static_cast<size_t>(recnos.back()) + 1), kNoBase);
   if (overlay_.size() + order.size() > overlayLimit()) {
@@ -938,6 +1432,7 @@ void KeyIndex::writeKey(const FieldDef& field, std::string_view stored, char* ou
     case FieldType::Numeric:
     case FieldType::Float:
       if (amountField(field)) {
+        if (auto c = wholeAmount(stored)) return writeAmountKey(*c, out);
         if (auto c = codec::parseCurrency(stored)) return writeAmountKey(*c, out);
       }
       if (auto v = codec::parseNumber(stored))

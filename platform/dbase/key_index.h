@@ -89,10 +89,11 @@ class KeyIndex {
   using Overlay = std::set<OverlayEntry, OverlayLess>;
 
  public:
-  // Memory of the base's keys and of the sort that orders them, zeroed. A large one is a mapping
-  // of anonymous memory: huge pages where the system has them and filled in advance, so that
-  // writing a large table's keys does not fault every page. A small one (the few rows a tag
-  // files after an append) comes from the heap, since a mapping costs four system calls.
+  // Memory of the base and of the sort that orders it, zeroed. A large one is a mapping of
+  // anonymous memory: from 1 MiB on whole huge pages, aligned, where the system has them, so that
+  // taking in its pages costs a fault of each 2 MiB rather than of each 4 KiB (which the
+  // anonymous memory of the heap costs). A small one (the few rows a tag files after an append)
+  // comes from the heap, since a mapping costs system calls of its own.
   class KeyBuffer {
    public:
     KeyBuffer() = default;
@@ -107,18 +108,26 @@ class KeyIndex {
     ~KeyBuffer();
     char* get() const { return data_; }
     size_t size() const { return bytes_; }
-    // Takes in every page not taken yet (as zeros); a page written meanwhile stays as written.
-    void fill() const;
+    // Takes in every page of the first `bytes` not taken yet (as zeros); a page written meanwhile
+    // stays as written.
+    void fill(size_t bytes) const;
+    void fill() const { fill(bytes_); }
+    // Gives back the memory past the first `bytes`, but for the rest of the (huge) page they end
+    // in, which stays whole: a huge page split costs a fault of each of its small pages when they
+    // are next read, and the system frees the rest of it only when it runs short.
+    void shrink(size_t bytes);
 
    private:
     void swap(KeyBuffer& other) noexcept {
       std::swap(data_, other.data_);
       std::swap(bytes_, other.bytes_);
       std::swap(mapped_, other.mapped_);
+      std::swap(huge_, other.huge_);
     }
     char* data_ = nullptr;
     size_t bytes_ = 0;
-    bool mapped_ = false;
+    size_t mapped_ = 0;  // the length of the mapping; 0 for memory of the heap
+    bool huge_ = false;
   };
 
   // A position in the tag: at the entry of one record, or at the end. It stays at that
@@ -216,7 +225,7 @@ class KeyIndex {
   // with m <= n the records given.
   void startBuild(std::uint32_t records);
   void buildRow(std::uint32_t recno, const char* record) {
-    writeSlot(record, keys_.get() + static_cast<size_t>(recno - 1) * slot_);
+    writeSlot(record, keys_ + static_cast<size_t>(recno - 1) * slot_);
   }
   void finishBuild(std::uint32_t records);
   // A build that could not be finished: the tag is empty and not built.
@@ -261,7 +270,7 @@ class KeyIndex {
 
   // What the base keeps of record `recno`'s key: its text (a text tag) or its key.
   std::string_view baseSlot(std::uint32_t recno) const {
-    return {keys_.get() + static_cast<size_t>(recno - 1) * slot_, slot_};
+    return {keys_ + static_cast<size_t>(recno - 1) * slot_, slot_};
   }
   void writeSlot(const char* record, char* out) const;
   // The part of a key the base keeps, and the key of what the base keeps written at `out`.
@@ -295,7 +304,6 @@ class KeyIndex {
     const std::uint64_t bit = std::uint64_t(1) << (p & 63);
     dead_[p >> 6] = on ? dead_[p >> 6] | bit : dead_[p >> 6] & ~bit;
   }
-  void clearDead(std::uint32_t positions) { dead_.assign((positions + 63) / 64, 0); }
   // The first live base position from `p` on (the base's size when none), and the last live
   // one before `p` (kNoBase when none), found a word of marks at a time.
   std::uint32_t liveFrom(std::uint32_t p) const;
@@ -325,18 +333,49 @@ class KeyIndex {
   size_t width_;
   bool keepsTexts_;                   // the base keeps texts, not keys
   size_t slot_;                       // the bytes the base keeps of a key
-  KeyBuffer keys_;                    // the base slot of record r at (r - 1) * slot_
-  std::uint32_t keySlots_ = 0;        // records the buffer has room for
-  // During a build of many rows: the sort's memory, and the thread that takes in its pages and
-  // the keys' beside the reading of the rows (see startBuild). Declared after the buffers, so
-  // that it has ended before they go.
-  KeyBuffer sortWork_;
-  std::unique_ptr<detail::Beside> filling_;
+  // A run of numbers of the base: in its block, or in memory of its own once it has outgrown
+  // the room it has there.
+  template <typename T>
+  class Numbers {
+   public:
+    // `size` numbers at `at`, in memory that the tag holds, with room for `room` there.
+    void place(T* at, size_t size, size_t room) {
+      own_ = KeyBuffer();
+      data_ = at;
+      size_ = size;
+      room_ = room;
+    }
+    void clear() { place(nullptr, 0, 0); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* begin() const { return data_; }
+    T* end() const { return data_ + size_; }
+    T& operator[](size_t i) const { return data_[i]; }
+    // The numbers past the present ones `fill`; past its room in memory of its own.
+    void resize(size_t n, T fill);
+
+   private:
+    T* data_ = nullptr;
+    size_t size_ = 0;
+    size_t room_ = 0;
+    KeyBuffer own_;
+  };
+
+  // The base lies in one block (see Layout in key_index.cpp): the slots, the order, the
+  // positions and the dead marks, so that a build takes in one mapping's pages; while a tag is
+  // built the sort's work follows them there (from sortAt_), given back once it is ordered.
+  KeyBuffer block_;
+  char* keys_ = nullptr;              // the base slot of record r at (r - 1) * slot_
+  std::uint32_t keySlots_ = 0;        // records the block has slots for
+  size_t sortAt_ = 0;
+  // During a build of many rows the thread that takes in the block's pages beside the reading of
+  // the rows (see startBuild). Declared after the block, so that it has ended before it goes.
+  std::unique_ptr<detail::Pieces> filling_;
   void endFilling() { filling_.reset(); }
-  std::vector<std::uint32_t> order_;  // the base's records in key order
-  std::vector<std::uint64_t> dead_;   // a bit by base position
+  Numbers<std::uint32_t> order_;    // the base's records in key order
+  Numbers<std::uint64_t> dead_;     // a bit by base position
   std::uint32_t deadCount_ = 0;
-  std::vector<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
+  Numbers<std::uint32_t> basePos_;  // by record: its base position, or kNoBase
   Overlay overlay_;
   std::unordered_map<std::uint32_t, Overlay::iterator> overlayOf_;
   // Appends noted, records in ascending order: their slots one after another.

@@ -22,8 +22,8 @@ namespace db {
 
 namespace {
 
-// Rows enough for the building of tags to read half of them on another processor.
-constexpr std::uint32_t kRowsReadBeside = 131072;
+// Rows enough for the building of tags to read them in pieces, on two processors.
+constexpr std::uint32_t kRowsReadBeside = 16384;
 
 bool isNumeric(FieldType t) {
   return t == FieldType::Numeric || t == FieldType::Float;
@@ -148,7 +148,7 @@ struct Table::Impl {
     std::uint32_t deleted = 0;
     std::uint32_t r = 1;
     if (const char* rows = seen >= kRowsReadBeside ? file->mappedRecords(seen) : nullptr) {
-      // Many rows in place: the second half is read beside this thread.
+      // Many rows in place: read in pieces, shared with a thread beside this one.
       const size_t rl = static_cast<size_t>(layout().recordLength);
       const auto read = [&](std::uint32_t from, std::uint32_t to) {
         std::uint32_t gone = 0;
@@ -159,11 +159,12 @@ struct Table::Impl {
         }
         return gone;
       };
-      const auto gone =
-          detail::eachHalf(seen, kRowsReadBeside, std::uint32_t{0}, [&](size_t from, size_t to) {
+      deleted = detail::eachPiece(
+          seen, kRowsReadBeside, std::uint32_t{0},
+          [&](size_t from, size_t to) {
             return read(static_cast<std::uint32_t>(from) + 1, static_cast<std::uint32_t>(to));
-          });
-      deleted = gone[0] + gone[1];
+          },
+          [](std::uint32_t a, std::uint32_t b) { return a + b; });
       r = seen + 1;
     }
     for (; r <= seen; ++r) {

@@ -722,7 +722,7 @@ const char* TableFile::walkInPlace(std::uint32_t recno) {
       const size_t last = (data + page - 1) / page * page;
       if (shared_->local && last > to + kPopulateBytes &&
           !m.filling.exchange(true, std::memory_order_acq_rel) &&
-          !detail::Beside::leave([m = mapping_, to, last] { fillAhead(m, to, last); }))
+          !detail::leaveBeside([m = mapping_, to, last] { fillAhead(m, to, last); }))
         m.filling.store(false, std::memory_order_release);
       const size_t from = filled / page * page;
       if (madvise(const_cast<char*>(m.data) + from, to - from, MADV_POPULATE_READ) == 0) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <random>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/currency.h"
+#include "platform/dbase/error.h"
 #include "platform/dbase/key_index.h"
 
 namespace {
@@ -437,6 +440,24 @@ TEST(DbaseKeyIndex, AmountKeysFollowTheDigits) {
   EXPECT_EQ(db::KeyIndex::keyOf(fine, "1.000001"),
             db::KeyIndex::keyOfValue(fine, std::string("1,000001"), ""));
   EXPECT_LT(db::KeyIndex::keyOf(fine, "1.000001"), db::KeyIndex::keyOf(fine, "1.000002"));
+  // Whole numbers, read on their own way, as every other form: blanks before and after them, a
+  // sign, NUL padding, as many digits as an amount holds and more.
+  const db::FieldDef word = db::FieldDef::word("NR");
+  for (const std::string& stored : std::vector<std::string>{
+           "     7", "    -7", "   -0 ", "7     ", "  +7  ", std::string("  7\0\0\0", 6), "      ",
+           "- 7   ", "12345678901234", "-12345678901234", "123456789012345", "922337203685477",
+           "922337203685478", "1.5", " 1,5  "}) {
+    std::string t(stored);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    std::string expected;
+    try {
+      expected = db::KeyIndex::keyOfValue(word, t.empty() ? db::Value() : db::Value(t), "");
+    } catch (const db::Error&) {
+      expected = db::KeyIndex::keyOf(word, "");  // no number: blank
+    }
+    EXPECT_EQ(db::KeyIndex::keyOf(word, stored), expected) << stored;
+  }
 }
 
 TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
@@ -560,5 +581,181 @@ TEST(DbaseKeyIndex, ATagOfManyRowsKeepsTheOrderOfOneKeyAtATime) {
     for (int i = 0; i < rows; ++i) x.buildRow(static_cast<std::uint32_t>(i + 1), images[i].data());
     x.finishBuild(static_cast<std::uint32_t>(rows));
     EXPECT_EQ(walk(x), expected);
+  }
+}
+
+// Texts that share stretches of every length, most of them, and part anywhere after them: in a
+// byte of other weights, in one of the same first weight (case, a letter's mark) or in a byte of
+// the same weights (blank and NUL), so that a stretch guessed from a few of the texts may reach
+// past where some of them part. The order is that of their whole keys, equal ones by record.
+TEST(DbaseKeyIndex, TextsThatPartAnywhereAfterLongSharedStretchesKeepTheOrderOfTheirKeys) {
+  const std::string letters =
+      "aAbB \xB3\xA3"
+      "lL\xB9\xA5"
+      "1";
+  std::mt19937 rng(11);
+  for (const int rows : {60, 700, 5000, 70000, 300000}) {
+    for (const int width : {12, 40}) {
+      const db::FieldDef field = db::FieldDef::character("NAZWA", width);
+      // A few stems, each a long run of one letter or of random ones, that the texts begin with.
+      std::vector<std::string> stems;
+      for (int s = 0; s < 6; ++s) {
+        std::string stem;
+        const size_t length = rng() % static_cast<size_t>(width);
+        for (size_t i = 0; i < length; ++i)
+          stem += s % 2 ? letters[rng() % letters.size()] : letters[static_cast<size_t>(s)];
+        stems.push_back(stem);
+      }
+      std::vector<std::string> images;
+      std::vector<std::pair<std::string, std::uint32_t>> expected;
+      for (int r = 0; r < rows; ++r) {
+        std::string t = stems[rng() % stems.size()];
+        // Most rows part only in their last bytes, a few soon after the stem.
+        const size_t tail = rng() % 8 == 0 ? rng() % 6 : rng() % 3;
+        for (size_t i = 0; i < tail; ++i) t += letters[rng() % letters.size()];
+        if (rng() % 50 == 0 && !t.empty()) t[rng() % t.size()] = '\0';
+        t = (t + std::string(static_cast<size_t>(width), ' '))
+                .substr(0, static_cast<size_t>(width));
+        images.push_back(" " + t);
+        expected.push_back({db::KeyIndex::keyOf(field, t), static_cast<std::uint32_t>(r + 1)});
+      }
+      std::sort(expected.begin(), expected.end());
+      db::KeyIndex x({"INazwa", "NAZWA"}, 0, field, 1);
+      x.startBuild(static_cast<std::uint32_t>(rows));
+      for (int r = 0; r < rows; ++r)
+        x.buildRow(static_cast<std::uint32_t>(r + 1), images[static_cast<size_t>(r)].data());
+      x.finishBuild(static_cast<std::uint32_t>(rows));
+      ASSERT_EQ(walk(x), expected) << rows << " " << width;
+    }
+  }
+}
+
+// Keys that are not texts, ordered as numbers when the bits in which they differ leave room for
+// the record beside them, by their refs when they do not: the order is the keys' and then the
+// records', for each kind and spread, with equal keys in many rows.
+TEST(DbaseKeyIndex, KeysThatAreNotTextsKeepTheirOrderHoweverWideTheyDiffer) {
+  struct Case {
+    db::FieldDef field;
+    std::function<std::string(std::mt19937&)> stored;
+  };
+  const auto padded = [](const std::string& t, int width) {
+    return std::string(static_cast<size_t>(width) - std::min(t.size(), size_t(width)), ' ') + t;
+  };
+  const Case cases[] = {
+      {db::FieldDef::word("NR"),
+       [&](std::mt19937& g) { return padded(std::to_string(g() % 50), 6); }},
+      {db::FieldDef::integer("NR"),
+       [&](std::mt19937& g) {
+         return padded(std::to_string(static_cast<long long>(g() % 2000000000) - 1000000000), 11);
+       }},
+      {db::FieldDef::floating("KURS", 6),
+       [&](std::mt19937& g) {
+         const double v = (static_cast<double>(g()) - 2147483648.0) / 1024.0;
+         char b[32];
+         std::snprintf(b, sizeof b, "%.6f", v);
+         return padded(b, 20);
+       }},
+      {db::FieldDef::date("DATA"),
+       [&](std::mt19937& g) {
+         char b[16];
+         std::snprintf(b, sizeof b, "%04u%02u%02u", static_cast<unsigned>(1990 + g() % 40),
+                       static_cast<unsigned>(1 + g() % 12), static_cast<unsigned>(1 + g() % 28));
+         return g() % 20 == 0 ? std::string(8, ' ') : std::string(b);
+       }},
+      {db::FieldDef::boolean("TAK"),
+       [&](std::mt19937& g) { return std::string(1, "TF "[g() % 3]); }},
+  };
+  std::mt19937 rng(5);
+  for (const Case& c : cases) {
+    for (const int rows : {100, 5000, 100000}) {
+      std::vector<std::string> images;
+      std::vector<std::pair<std::string, std::uint32_t>> expected;
+      for (int r = 0; r < rows; ++r) {
+        const std::string stored = c.stored(rng);
+        images.push_back(" " + stored);
+        expected.push_back(
+            {db::KeyIndex::keyOf(c.field, stored), static_cast<std::uint32_t>(r + 1)});
+      }
+      std::sort(expected.begin(), expected.end());
+      db::KeyIndex x({"IPole", c.field.name}, 0, c.field, 1);
+      x.startBuild(static_cast<std::uint32_t>(rows));
+      for (int r = 0; r < rows; ++r)
+        x.buildRow(static_cast<std::uint32_t>(r + 1), images[static_cast<size_t>(r)].data());
+      x.finishBuild(static_cast<std::uint32_t>(rows));
+      ASSERT_EQ(walk(x), expected) << c.field.name << " " << rows;
+    }
+  }
+}
+
+// Counterparty names, most of them beginning with one of a few long heads (the kind of firm) and
+// parting only in their last characters, which a tag of many rows learns from a sample of them
+// and weighs past at once; among them names that begin as a head does but part from it within
+// it, names that are a head alone, heads longer than the slot leaves room for, and names of no
+// head at all. Where the names part within a head by bytes of the same first weight (case, a
+// blank for a NUL), the tag cannot tell equal names from their marks; elsewhere it can. The
+// order is that of their whole keys, equal ones by record.
+TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
+  const std::vector<std::string> heads = {
+      "Przedsi\xEA"
+      "biorstwo Handlowe \xAF"
+      "UK ",
+      "Przedsi\xEA"
+      "biorstwo Us\xB3"
+      "ugowe ",
+      "Zak\xB3"
+      "ad Us\xB3"
+      "ugowo-Handlowy ",
+      "Firma Handlowo-Us\xB3"
+      "ugowa ",
+      "Sp\xF3\xB3"
+      "dzielnia Mieszkaniowa Lokatorsko-W\xB3"
+      "asno\x9C"
+      "ciowa "};
+  const std::string tails = "0123456789 aA\xB3\xA3";
+  std::mt19937 rng(17);
+  for (const bool sameWeights : {false, true}) {
+    for (const int rows : {5000, 70000}) {
+      for (const int width : {28, 40, 64}) {
+        const db::FieldDef field = db::FieldDef::character("KONTRAHENT", width);
+        std::vector<std::string> images;
+        std::vector<std::pair<std::string, std::uint32_t>> expected;
+        for (int r = 0; r < rows; ++r) {
+          std::string t = heads[rng() % heads.size()];
+          switch (rng() % 16) {
+            case 0: {  // parts from its head within it
+              const size_t at = rng() % t.size();
+              const char other[] = {'#', '~', '7'};  // of weights no head holds
+              if (!sameWeights)
+                t[at] = other[rng() % sizeof other];
+              else if (t[at] == ' ')
+                t[at] = '\0';
+              else
+                t[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[at])));
+              break;
+            }
+            case 1:  // a head alone
+              break;
+            case 2:  // no head
+              t = "Jan Kowalski";
+              break;
+            default: {
+              const size_t tail = 1 + rng() % 6;
+              for (size_t i = 0; i < tail; ++i) t += tails[rng() % tails.size()];
+            }
+          }
+          t = (t + std::string(static_cast<size_t>(width), ' '))
+                  .substr(0, static_cast<size_t>(width));
+          images.push_back(" " + t);
+          expected.push_back({db::KeyIndex::keyOf(field, t), static_cast<std::uint32_t>(r + 1)});
+        }
+        std::sort(expected.begin(), expected.end());
+        db::KeyIndex x({"IKontrah", "KONTRAHENT"}, 0, field, 1);
+        x.startBuild(static_cast<std::uint32_t>(rows));
+        for (int r = 0; r < rows; ++r)
+          x.buildRow(static_cast<std::uint32_t>(r + 1), images[static_cast<size_t>(r)].data());
+        x.finishBuild(static_cast<std::uint32_t>(rows));
+        ASSERT_EQ(walk(x), expected) << sameWeights << " " << rows << " " << width;
+      }
+    }
   }
 }

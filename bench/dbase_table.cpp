@@ -377,16 +377,36 @@ BENCHMARK(BM_OpenTwoTagsAgainstScan)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The argument that makes this program walk a table in a fresh process (see below).
+constexpr const char* kFreshProcess = "--walks-in-a-fresh-process";
+
+// Puts `path` on the disk, drops its pages from the system's cache and has a process of its own
+// open and walk it, as an earlier run of the program reads a firm's table from the disk.
+void readByAnEarlierRun(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  fdatasync(fd);
+  posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command =
+      "'" + self + "' " + kFreshProcess + " 'dbf:0:" + path + "' > /dev/null";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "walk of %s failed\n", path.c_str());
+}
+
 // The walks of a file this process has not mapped yet, one after another within one open:
 // the first fills the page tables of the mapping as it goes, the later ones find them filled.
-// Each iteration walks a fresh copy of the wide table (a new file, its pages in the system's
-// cache as the copy left them), kWalks times, each walk timed on its own; the first, the
-// second and the third walk are reported against the median of the later ones of the same
-// iteration. The argument holds the benchmark to one processor.
+// Each iteration walks a fresh copy of the wide table (a new file), kWalks times, each walk
+// timed on its own; the first, the second and the third walk are reported against the median of
+// the later ones of the same iteration. The arguments hold the benchmark to one processor, and
+// leave the copy's pages in the system's cache as the copy wrote them (small pages), or as an
+// earlier run of the program left them after it read the file from the disk (the way a firm's
+// tables are there once the program has run since the machine started).
 void BM_WalksOfAFreshFile(benchmark::State& state) {
   constexpr int kWalks = 6;
   const std::string path = makeWide("SCAN.DBF", 200000);
   const OneProcessor held(state.range(0) != 0);
+  const bool readEarlier = state.range(1) != 0;
   const std::string copy = benchFolder() + "/WALKS.DBF";
   using Clock = std::chrono::steady_clock;
   std::vector<double> ratios[3], later;
@@ -394,6 +414,7 @@ void BM_WalksOfAFreshFile(benchmark::State& state) {
     state.PauseTiming();
     std::filesystem::remove(copy);
     std::filesystem::copy_file(path, copy);
+    if (readEarlier) readByAnEarlierRun(copy);
     state.ResumeTiming();
     {
       db::Table t;
@@ -426,14 +447,11 @@ void BM_WalksOfAFreshFile(benchmark::State& state) {
   state.counters["third_per_later"] = median(ratios[2]);
 }
 BENCHMARK(BM_WalksOfAFreshFile)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("oneProcessor")
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"oneProcessor", "readEarlier"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// The argument that makes this program walk a table in a fresh process (see below).
-constexpr const char* kFreshProcess = "--walks-in-a-fresh-process";
 constexpr int kFreshWalks = 6;
 
 // In a process of its own, started for it with "dbf:<ms>:<path>" or "sqlite:<path>": the table's
@@ -487,12 +505,18 @@ const WejscieProcesuBench kFreshProcessEntry(kFreshProcess, walksOfAFreshProcess
 // against SQLite's first sum of the same iteration: the median ratio over the iterations, and the
 // least and greatest of the first's.
 void BM_WalksInAFreshProcess(benchmark::State& state) {
-  const std::string dbf = makeWide("SCAN.DBF", 200000);
-  const std::string sqlite = makeSqlite(dbf);
-  for (const std::string& path : {dbf, sqlite}) {
-    // Into the system's cache, as a file the program used a moment ago.
+  const std::string made = makeWide("SCAN.DBF", 200000);
+  const std::string sqlite = makeSqlite(made);
+  // The table walked is a copy that this process never mapped, so that its pages can leave the
+  // system's cache. Both files go into the cache as a program that used them a moment ago left
+  // them: the table read from the disk by a run of this program, SQLite's file read whole, as
+  // SQLite reads.
+  const std::string dbf = benchFolder() + "/FRESH.DBF";
+  std::filesystem::copy_file(made, dbf, std::filesystem::copy_options::overwrite_existing);
+  readByAnEarlierRun(dbf);
+  {
     std::vector<char> buf(1 << 20);
-    const int fd = open(path.c_str(), O_RDONLY);
+    const int fd = open(sqlite.c_str(), O_RDONLY);
     while (read(fd, buf.data(), buf.size()) > 0) {
     }
     close(fd);
@@ -661,12 +685,15 @@ const PodsumowanieBench kPodsumowanie("dbase_table", [](const RatioReporter& r) 
           std::printf("%-58s %6.2f (%.0f MB)\n", "  memory of the two tags / size of the table",
                       c.at("tags_per_table").value, c.at("tags_MB").value);
         }
-  for (const char* one : {"0", "1"})
-    if (const auto* run = r.find(std::string("BM_WalksOfAFreshFile/oneProcessor:") + one + "/"))
-      std::printf("%-58s %6.2f\n",
-                  *one == '1' ? "first walk of a fresh file / later ones, one processor"
-                              : "first walk of a fresh file / later ones",
-                  run->counters.at("first_per_later").value);
+  for (const char* earlier : {"0", "1"})
+    for (const char* one : {"0", "1"})
+      if (const auto* run = r.find(std::string("BM_WalksOfAFreshFile/oneProcessor:") + one +
+                                   "/readEarlier:" + earlier + "/")) {
+        const std::string what = std::string("first walk of a fresh file / later ones") +
+                                 (*earlier == '1' ? ", read earlier" : ", just copied") +
+                                 (*one == '1' ? ", one processor" : "");
+        std::printf("%-58s %6.2f\n", what.c_str(), run->counters.at("first_per_later").value);
+      }
   r.ratio("open with the second tag read too / open with one", "BM_OpenIndexed/secondTagActive:1",
           "BM_OpenIndexed/secondTagActive:0");
   for (const char* apart : {"0", "100"})

@@ -88,6 +88,31 @@ size_t pageSize() {
   return page;
 }
 
+// A mapping of `length` bytes of `fd` for reading, from a huge page's boundary on and marked for
+// huge pages: where the system keeps the file's pages in huge ones (as it reads them from the
+// disk into such a mapping), a walk takes in 2 MiB at a fault rather than 4 KiB. The range is
+// first held by a reservation, so that no other thread's mapping can take it meanwhile.
+void* mapForReading(size_t length, int fd) {
+  constexpr size_t kHuge = size_t(2) << 20;
+  if (length < kHuge) return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+  void* held =
+      mmap(nullptr, length + kHuge, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (held == MAP_FAILED) return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+  char* const start = static_cast<char*>(held);
+  char* const at = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(start) + kHuge - 1) /
+                                           kHuge * kHuge);
+  void* p = mmap(at, length, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0);
+  if (p == MAP_FAILED) {
+    munmap(held, length + kHuge);
+    return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+  }
+  if (at != start) munmap(start, static_cast<size_t>(at - start));
+  if (start + kHuge != at) munmap(at + length, static_cast<size_t>(start + kHuge - at));
+  // It may be refused (a system without huge pages for files): the pages then come as small.
+  madvise(at, length, MADV_HUGEPAGE);
+  return at;
+}
+
 // The coarse monotonic clock in ms: the kernel's last tick, read without the cost of the
 // precise clock, which a walk would pay at every record.
 std::int64_t coarseMs() {
@@ -373,6 +398,10 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
                             : setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
     if (!locked) throw Error(path, "Table is in use by another program", ErrorKind::Open);
 
+    // The header is read without the system's read-ahead: pages read ahead of it from the disk
+    // would come in small and set the mapping's reading of the rows after them to small pages
+    // too, where it would take them in huge ones (see mapForReading).
+    posix_fadvise(fd_, 0, 0, POSIX_FADV_RANDOM);
     std::string head(dbf::kHeaderSize, '\0');
     ssize_t got = pread(fd_, head.data(), head.size(), 0);
     if (got < 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
@@ -385,6 +414,7 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
       if (got < 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
       head.resize(got);
     }
+    posix_fadvise(fd_, 0, 0, POSIX_FADV_NORMAL);
     layout_ = dbf::parseHeader(head, st.st_size, path);
     if (!holds(layout_.recordCount)) throwTooLarge(path);
     // A file cut short (a copy broken off, a full disk) has lost rows its header still
@@ -471,7 +501,7 @@ void TableFile::mapFile() {
     ::close(fd);
     fd = -1;
   }
-  void* p = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd >= 0 ? fd : fd_, 0);
+  void* p = mapForReading(length, fd >= 0 ? fd : fd_);
   const bool shareable = fd >= 0;
   if (fd >= 0) ::close(fd);
   if (p == MAP_FAILED) return;  // read through the block cache instead

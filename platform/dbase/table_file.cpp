@@ -92,8 +92,9 @@ size_t pageSize() {
 // huge pages: where the system keeps the file's pages in huge ones (as it reads them from the
 // disk into such a mapping), a walk takes in 2 MiB at a fault rather than 4 KiB. The range is
 // first held by a reservation, so that no other thread's mapping can take it meanwhile.
+constexpr size_t kHuge = size_t(2) << 20;
+
 void* mapForReading(size_t length, int fd) {
-  constexpr size_t kHuge = size_t(2) << 20;
   if (length < kHuge) return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
   void* held =
       mmap(nullptr, length + kHuge, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -398,9 +399,14 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
                             : setLock(fd_, F_RDLCK, kOpenLockOffset, 1, false);
     if (!locked) throw Error(path, "Table is in use by another program", ErrorKind::Open);
 
-    // The header is read without the system's read-ahead: pages read ahead of it from the disk
-    // would come in small and set the mapping's reading of the rows after them to small pages
-    // too, where it would take them in huge ones (see mapForReading).
+    // A large file's first page is taken in through its mapping before the header is read, and
+    // the header is read without the system's read-ahead: from the disk, the first pages would
+    // otherwise come in small and set the mapping's reading of the rows after them to small
+    // pages too, where it takes them in huge ones (see mapForReading).
+    if (static_cast<size_t>(st.st_size) >= kHuge) {
+      mapFile();
+      if (map_) madvise(const_cast<char*>(map_), pageSize(), MADV_POPULATE_READ);
+    }
     posix_fadvise(fd_, 0, 0, POSIX_FADV_RANDOM);
     std::string head(dbf::kHeaderSize, '\0');
     ssize_t got = pread(fd_, head.data(), head.size(), 0);

@@ -85,6 +85,26 @@ std::vector<std::uint32_t> records(const db::KeyIndex& x) {
   return out;
 }
 
+// The walk of a tag of `field` built at once from rows that store `stored` (a value a row, as
+// wide as the field), and the order it must have: the values' keys, equal ones by record.
+struct BuiltAndExpected {
+  std::vector<std::pair<std::string, std::uint32_t>> walked, expected;
+};
+BuiltAndExpected builtAndExpected(const db::FieldDef& field,
+                                  const std::vector<std::string>& stored) {
+  BuiltAndExpected out;
+  const auto rows = static_cast<std::uint32_t>(stored.size());
+  for (std::uint32_t r = 0; r < rows; ++r)
+    out.expected.push_back({db::KeyIndex::keyOf(field, stored[r]), r + 1});
+  std::sort(out.expected.begin(), out.expected.end());
+  db::KeyIndex x({"IPole", field.name}, 0, field, 1);
+  x.startBuild(rows);
+  for (std::uint32_t r = 0; r < rows; ++r) x.buildRow(r + 1, (" " + stored[r]).data());
+  x.finishBuild(rows);
+  out.walked = walk(x);
+  return out;
+}
+
 }  // namespace
 
 TEST(DbaseKeyIndex, ChangesAfterTheBuildAreMergedIntoTheOrder) {
@@ -606,26 +626,18 @@ TEST(DbaseKeyIndex, TextsThatPartAnywhereAfterLongSharedStretchesKeepTheOrderOfT
           stem += s % 2 ? letters[rng() % letters.size()] : letters[static_cast<size_t>(s)];
         stems.push_back(stem);
       }
-      std::vector<std::string> images;
-      std::vector<std::pair<std::string, std::uint32_t>> expected;
+      std::vector<std::string> stored;
       for (int r = 0; r < rows; ++r) {
         std::string t = stems[rng() % stems.size()];
         // Most rows part only in their last bytes, a few soon after the stem.
         const size_t tail = rng() % 8 == 0 ? rng() % 6 : rng() % 3;
         for (size_t i = 0; i < tail; ++i) t += letters[rng() % letters.size()];
         if (rng() % 50 == 0 && !t.empty()) t[rng() % t.size()] = '\0';
-        t = (t + std::string(static_cast<size_t>(width), ' '))
-                .substr(0, static_cast<size_t>(width));
-        images.push_back(" " + t);
-        expected.push_back({db::KeyIndex::keyOf(field, t), static_cast<std::uint32_t>(r + 1)});
+        stored.push_back((t + std::string(static_cast<size_t>(width), ' '))
+                             .substr(0, static_cast<size_t>(width)));
       }
-      std::sort(expected.begin(), expected.end());
-      db::KeyIndex x({"INazwa", "NAZWA"}, 0, field, 1);
-      x.startBuild(static_cast<std::uint32_t>(rows));
-      for (int r = 0; r < rows; ++r)
-        x.buildRow(static_cast<std::uint32_t>(r + 1), images[static_cast<size_t>(r)].data());
-      x.finishBuild(static_cast<std::uint32_t>(rows));
-      ASSERT_EQ(walk(x), expected) << rows << " " << width;
+      const auto [walked, expected] = builtAndExpected(field, stored);
+      ASSERT_EQ(walked, expected) << rows << " " << width;
     }
   }
 }
@@ -668,21 +680,10 @@ TEST(DbaseKeyIndex, KeysThatAreNotTextsKeepTheirOrderHoweverWideTheyDiffer) {
   std::mt19937 rng(5);
   for (const Case& c : cases) {
     for (const int rows : {100, 5000, 100000}) {
-      std::vector<std::string> images;
-      std::vector<std::pair<std::string, std::uint32_t>> expected;
-      for (int r = 0; r < rows; ++r) {
-        const std::string stored = c.stored(rng);
-        images.push_back(" " + stored);
-        expected.push_back(
-            {db::KeyIndex::keyOf(c.field, stored), static_cast<std::uint32_t>(r + 1)});
-      }
-      std::sort(expected.begin(), expected.end());
-      db::KeyIndex x({"IPole", c.field.name}, 0, c.field, 1);
-      x.startBuild(static_cast<std::uint32_t>(rows));
-      for (int r = 0; r < rows; ++r)
-        x.buildRow(static_cast<std::uint32_t>(r + 1), images[static_cast<size_t>(r)].data());
-      x.finishBuild(static_cast<std::uint32_t>(rows));
-      ASSERT_EQ(walk(x), expected) << c.field.name << " " << rows;
+      std::vector<std::string> stored;
+      for (int r = 0; r < rows; ++r) stored.push_back(c.stored(rng));
+      const auto [walked, expected] = builtAndExpected(c.field, stored);
+      ASSERT_EQ(walked, expected) << c.field.name << " " << rows;
     }
   }
 }
@@ -717,8 +718,7 @@ TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
     for (const int rows : {5000, 70000}) {
       for (const int width : {28, 40, 64}) {
         const db::FieldDef field = db::FieldDef::character("KONTRAHENT", width);
-        std::vector<std::string> images;
-        std::vector<std::pair<std::string, std::uint32_t>> expected;
+        std::vector<std::string> stored;
         for (int r = 0; r < rows; ++r) {
           std::string t = heads[rng() % heads.size()];
           switch (rng() % 16) {
@@ -743,18 +743,11 @@ TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
               for (size_t i = 0; i < tail; ++i) t += tails[rng() % tails.size()];
             }
           }
-          t = (t + std::string(static_cast<size_t>(width), ' '))
-                  .substr(0, static_cast<size_t>(width));
-          images.push_back(" " + t);
-          expected.push_back({db::KeyIndex::keyOf(field, t), static_cast<std::uint32_t>(r + 1)});
+          stored.push_back((t + std::string(static_cast<size_t>(width), ' '))
+                               .substr(0, static_cast<size_t>(width)));
         }
-        std::sort(expected.begin(), expected.end());
-        db::KeyIndex x({"IKontrah", "KONTRAHENT"}, 0, field, 1);
-        x.startBuild(static_cast<std::uint32_t>(rows));
-        for (int r = 0; r < rows; ++r)
-          x.buildRow(static_cast<std::uint32_t>(r + 1), images[static_cast<size_t>(r)].data());
-        x.finishBuild(static_cast<std::uint32_t>(rows));
-        ASSERT_EQ(walk(x), expected) << sameWeights << " " << rows << " " << width;
+        const auto [walked, expected] = builtAndExpected(field, stored);
+        ASSERT_EQ(walked, expected) << sameWeights << " " << rows << " " << width;
       }
     }
   }

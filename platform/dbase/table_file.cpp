@@ -88,14 +88,16 @@ size_t pageSize() {
   return page;
 }
 
-// A mapping of `length` bytes of `fd` for reading, from a huge page's boundary on and marked for
-// huge pages: where the system keeps the file's pages in huge ones (as it reads them from the
-// disk into such a mapping), a walk takes in 2 MiB at a fault rather than 4 KiB. The range is
-// first held by a reservation, so that no other thread's mapping can take it meanwhile.
+// A mapping of `length` bytes of `fd` for reading; when `huge`, from a huge page's boundary on
+// and marked for huge pages: where the system keeps the file's pages in huge ones (as it reads
+// them from the disk into such a mapping), a walk takes in 2 MiB at a fault rather than 4 KiB.
+// The range is first held by a reservation, so that no other thread's mapping can take it
+// meanwhile. Only for files on this machine's disks: a share read 4 MiB at a fault would cost a
+// record read by its number that much of the network.
 constexpr size_t kHuge = size_t(2) << 20;
 
-void* mapForReading(size_t length, int fd) {
-  if (length < kHuge) return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+void* mapForReading(size_t length, int fd, bool huge) {
+  if (!huge || length < kHuge) return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
   void* held =
       mmap(nullptr, length + kHuge, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (held == MAP_FAILED) return mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
@@ -403,7 +405,7 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
     // the header is read without the system's read-ahead: from the disk, the first pages would
     // otherwise come in small and set the mapping's reading of the rows after them to small
     // pages too, where it takes them in huge ones (see mapForReading).
-    if (static_cast<size_t>(st.st_size) >= kHuge) {
+    if (shared_->local && static_cast<size_t>(st.st_size) >= kHuge) {
       mapFile();
       if (map_) madvise(const_cast<char*>(map_), pageSize(), MADV_POPULATE_READ);
     }
@@ -507,7 +509,7 @@ void TableFile::mapFile() {
     ::close(fd);
     fd = -1;
   }
-  void* p = mapForReading(length, fd >= 0 ? fd : fd_);
+  void* p = mapForReading(length, fd >= 0 ? fd : fd_, shared_->local);
   const bool shareable = fd >= 0;
   if (fd >= 0) ::close(fd);
   if (p == MAP_FAILED) return;  // read through the block cache instead

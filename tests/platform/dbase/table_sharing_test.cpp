@@ -106,42 +106,51 @@ TEST(DbaseSharing, AppendsFromTwoProcessesAreAllKept) {
   EXPECT_EQ(seen.size(), 2u * kEach);
 }
 
+// A table of a few rows, and one large enough to be mapped in huge pages, whose first rows the
+// other process changes in place.
 TEST(DbaseSharing, SharedOpenSeesAnotherProcesssRows) {
-  fixtures::TempFolder folder;
-  makePeople(folder, {{1, "A", {}}, {2, "B", {}}});
-  db::Table t;
-  point(t, folder, false);
-  t.setIndexDefs({{"INr", "NR"}});
-  t.open();
-  t.last();
-  db::Table byNumber;
-  point(byNumber, folder, false);
-  byNumber.setIndexDefs({{"INr", "NR"}});
-  byNumber.setIndexName("INr");
-  byNumber.open();
-  byNumber.last();
-  pid_t pid = spawn([&] {
-    db::Table other;
-    point(other, folder, false);
-    other.open();
-    appendPeople(other, {{3, "C", {}}, {0, "Zero", {}}});
-    other.first();
-    other.edit();
-    other.fieldByName("NAZWISKO").setAsString("Zmieniony");
-    other.post();
-  });
-  ASSERT_EQ(exitCode(pid), 0);
-  t.next();  // moving past the end takes in the appended rows
-  EXPECT_FALSE(t.eof());
-  EXPECT_EQ(t.fieldByName("NR").asInteger(), 3);
-  EXPECT_EQ(t.recordCount(), 4);
-  t.refresh();
-  t.first();
-  EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "Zmieniony");
-  byNumber.next();
-  EXPECT_EQ(byNumber.fieldByName("NR").asInteger(), 3);
-  byNumber.refresh();
-  EXPECT_EQ(numbers(byNumber), (std::vector<int>{0, 1, 2, 3}));
+  for (const int rows : {2, 80000}) {
+    SCOPED_TRACE(rows);
+    fixtures::TempFolder folder;
+    std::vector<Person> people;
+    for (int r = 1; r <= rows; ++r) people.push_back({r, std::string(1, 'A' + r % 26), {}});
+    makePeople(folder, people);
+    db::Table t;
+    point(t, folder, false);
+    t.setIndexDefs({{"INr", "NR"}});
+    t.open();
+    t.last();
+    db::Table byNumber;
+    point(byNumber, folder, false);
+    byNumber.setIndexDefs({{"INr", "NR"}});
+    byNumber.setIndexName("INr");
+    byNumber.open();
+    byNumber.last();
+    pid_t pid = spawn([&] {
+      db::Table other;
+      point(other, folder, false);
+      other.open();
+      appendPeople(other, {{rows + 1, "C", {}}, {0, "Zero", {}}});
+      other.first();
+      other.edit();
+      other.fieldByName("NAZWISKO").setAsString("Zmieniony");
+      other.post();
+    });
+    ASSERT_EQ(exitCode(pid), 0);
+    t.next();  // moving past the end takes in the appended rows
+    EXPECT_FALSE(t.eof());
+    EXPECT_EQ(t.fieldByName("NR").asInteger(), rows + 1);
+    EXPECT_EQ(t.recordCount(), rows + 2);
+    t.refresh();
+    t.first();
+    EXPECT_EQ(t.fieldByName("NAZWISKO").asString(), "Zmieniony");
+    byNumber.next();
+    EXPECT_EQ(byNumber.fieldByName("NR").asInteger(), rows + 1);
+    byNumber.refresh();
+    std::vector<int> expected(static_cast<size_t>(rows) + 2);
+    for (int r = 0; r <= rows + 1; ++r) expected[static_cast<size_t>(r)] = r;
+    EXPECT_EQ(numbers(byNumber), expected);
+  }
 }
 
 TEST(DbaseSharing, AProcessKilledWhileAppendingLosesNoPostedRow) {

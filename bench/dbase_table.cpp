@@ -380,6 +380,12 @@ BENCHMARK(BM_OpenTwoTagsAgainstScan)
 // The argument that makes this program walk a table in a fresh process (see below).
 constexpr const char* kFreshProcess = "--walks-in-a-fresh-process";
 
+// The command that starts this program for the walks of a fresh process with `parameter`.
+std::string freshProcessCommand(const std::string& parameter) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  return "'" + self + "' " + kFreshProcess + " '" + parameter + "'";
+}
+
 // Puts `path` on the disk, drops its pages from the system's cache and has a process of its own
 // open and walk it, as an earlier run of the program reads a firm's table from the disk.
 void readByAnEarlierRun(const std::string& path) {
@@ -388,9 +394,7 @@ void readByAnEarlierRun(const std::string& path) {
   fdatasync(fd);
   posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
   close(fd);
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command =
-      "'" + self + "' " + kFreshProcess + " 'dbf:0:" + path + "' > /dev/null";
+  const std::string command = freshProcessCommand("dbf:0:" + path) + " > /dev/null";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "walk of %s failed\n", path.c_str());
 }
 
@@ -521,10 +525,9 @@ void BM_WalksInAFreshProcess(benchmark::State& state) {
     }
     close(fd);
   }
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const auto times = [&](const std::string& parameter) {
     std::vector<double> ms;
-    FILE* p = popen(("'" + self + "' " + kFreshProcess + " '" + parameter + "'").c_str(), "r");
+    FILE* p = popen(freshProcessCommand(parameter).c_str(), "r");
     if (!p) return ms;
     long long ns = 0;
     while (std::fscanf(p, "%lld", &ns) == 1) ms.push_back(static_cast<double>(ns) / 1e6);

@@ -170,18 +170,18 @@ struct Pieces::State {
   std::atomic<int> beside{kWaiting};
   std::exception_ptr failed;
 
-  // Pieces until none is left; false when one failed.
-  bool take() {
+  // Pieces until none is left; the first failure of this thread's in `failure`, after which no
+  // thread takes another piece.
+  void take(std::exception_ptr& failure) {
     for (size_t p; (p = next.fetch_add(1, std::memory_order_relaxed)) < pieces;) {
       try {
         work(p);
       } catch (...) {
-        failed = std::current_exception();
+        failure = std::current_exception();
         next.store(pieces, std::memory_order_relaxed);
-        return false;
+        return;
       }
     }
-    return true;
   }
 };
 
@@ -195,7 +195,7 @@ Pieces::Pieces(size_t pieces, std::function<void(size_t)> work)
       [s = state_] {
         int waiting = State::kWaiting;
         if (!s->beside.compare_exchange_strong(waiting, State::kWorking)) return;
-        s->take();
+        s->take(s->failed);
         s->beside.store(State::kEnded, std::memory_order_release);
         s->beside.notify_one();
       },
@@ -215,19 +215,10 @@ void Pieces::finish(bool doRest) {
   finished_ = true;
   State& s = *state_;
   std::exception_ptr failed;
-  if (doRest) {
-    for (size_t p; (p = s.next.fetch_add(1, std::memory_order_relaxed)) < s.pieces;) {
-      try {
-        s.work(p);
-      } catch (...) {
-        failed = std::current_exception();
-        s.next.store(s.pieces, std::memory_order_relaxed);
-        break;
-      }
-    }
-  } else {
+  if (doRest)
+    s.take(failed);
+  else
     s.next.store(s.pieces, std::memory_order_relaxed);
-  }
   // A thread beside that has not begun never will; one that has is waited for.
   int waiting = State::kWaiting;
   if (!s.beside.compare_exchange_strong(waiting, State::kClosed)) {

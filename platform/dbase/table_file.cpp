@@ -439,7 +439,7 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
     count_ = countFromFile(layout_.recordCount);
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
     while ((layout_.recordLength - 1) >> pieceShift_ >= 64) ++pieceShift_;
-    mapFile();
+    if (!map_) mapFile();  // a large file's is made before its header is read
   } catch (...) {
     ::close(fd_);
     fd_ = -1;

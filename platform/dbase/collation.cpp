@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/core/codepage.h"
 
@@ -15,8 +16,10 @@ namespace {
 struct Weights {
   std::array<std::uint8_t, 256> primary{};
   std::array<std::uint8_t, 256> secondary{};
-  std::array<bool, 256> alone{};            // no other byte has both of this byte's weights
-  std::array<std::uint16_t, 256> packed{};  // see packedWeights
+  std::array<bool, 256> alone{};  // no other byte has both of this byte's weights
+  // By byte: its first weight, its second weight less one at bit 8, and bit 9 when another
+  // byte has both its weights too (a blank aside).
+  std::array<std::uint16_t, 256> packed{};
 };
 
 Weights makeWeights() {
@@ -52,7 +55,7 @@ Weights makeWeights() {
     for (int b = 0; b < 256; ++b) w.alone[b] = holders[w.primary[b] * 256 + w.secondary[b]] == 1;
     for (int b = 0; b < 256; ++b)
       w.packed[b] = static_cast<std::uint16_t>(w.primary[b] | (w.secondary[b] - 1) << 8 |
-                                               (b != ' ' && !w.alone[b] ? kSharedWeights : 0));
+                                               (b != ' ' && !w.alone[b] ? 1 << 9 : 0));
     return w;
   }();
 }
@@ -182,13 +185,24 @@ int compareSortKeyWith(std::string_view text, std::string_view key) {
   return width == key.size() ? 0 : (width < key.size() ? -1 : 1);
 }
 
-const std::uint16_t* packedWeights() {
-  return weights().packed.data();
+const std::uint32_t* pairedWeights() {
+  static const std::vector<std::uint32_t> paired = [] {
+    const auto& packed = weights().packed;
+    std::vector<std::uint32_t> t(65536);
+    for (unsigned a = 0; a < 256; ++a)
+      for (unsigned b = 0; b < 256; ++b) {
+        const unsigned pa = packed[a], pb = packed[b];
+        t[a | b << 8] = (pa & 0xFF) << 8 | (pb & 0xFF) | (pa >> 8 & 1) << 16 | (pb >> 8 & 1) << 17 |
+                        ((pa | pb) & 1 << 9 ? kSharedWeights : 0);
+      }
+    return t;
+  }();
+  return paired.data();
 }
 
 std::uint64_t sortKeyBytes(std::string_view text, size_t offset) {
   const Weights& w = weights();
-  if (offset + 8 <= text.size()) return sortKeyBytesAt(w.packed.data(), text, offset);
+  if (offset + 8 <= text.size()) return sortKeyBytesAt(pairedWeights(), text, offset);
   std::uint64_t v = 0;
   for (size_t j = offset; j < offset + 8; ++j) v = v << 8 | sortKeyByte(w, text, j);
   return v;
@@ -199,7 +213,7 @@ std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32
     mark = 0;
     return sortKeyBytes(text, from);
   }
-  return sortKeyBytesMarkedAt(weights().packed.data(), text, from, mark);
+  return sortKeyBytesMarkedAt(pairedWeights(), text, from, mark);
 }
 
 std::uint32_t equalTextMark(std::string_view text, size_t from) {

@@ -39,33 +39,51 @@ std::uint32_t equalTextMark(std::string_view text, size_t from);
 // sortKeyBytes(text, from) with equalTextMark(text, from) at `mark`, in one reading.
 std::uint64_t sortKeyBytesMarked(std::string_view text, size_t from, std::uint32_t& mark);
 
-// For the tags' sort, which reads the heads of many texts: each byte's weights packed in one
-// number (256 of them), its first weight, its second weight less one at bit 8, and
-// kSharedWeights when another byte has both its weights too (a blank aside: it shares them
-// with NUL only, which no marked text holds there) ...
-constexpr std::uint16_t kSharedWeights = 1 << 9;
-const std::uint16_t* packedWeights();
+// For the tags' sort, which reads the heads of many texts: the weights of each two bytes packed
+// in one number (65 536 of them, the first byte in the index's low eight bits): the first
+// weights of the two at bits 8-15 and 0-7, their second weights less one at bits 16 and 17, and
+// kSharedWeights when another byte has both weights of either of them too (a blank aside: it
+// shares them with NUL only, which no marked text holds there) ...
+constexpr std::uint32_t kSharedWeights = 1u << 18;
+const std::uint32_t* pairedWeights();
 // ... and with them, inline, sortKeyBytes(text, from) and sortKeyBytesMarked(text, from, mark)
-// of bytes that lie in the key's first level (from + 8 <= text.size()).
-inline std::uint64_t sortKeyBytesAt(const std::uint16_t* packed, std::string_view text,
-                                    size_t from) {
-  std::uint64_t bytes;
-  std::memcpy(&bytes, text.data() + from, 8);
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+// of bytes that lie in the key's first level (from + 8 <= text.size()): four readings of the
+// table for eight bytes. `bytes`: the eight text bytes as stored, the first in the low byte.
+inline std::uint64_t pairedBytes(const std::uint32_t* paired, std::uint64_t bytes,
+                                 std::uint32_t& all) {
   std::uint64_t v = 0;
-#pragma GCC unroll 8
-  for (int i = 0; i < 8; ++i)
-    v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(packed[(bytes >> (8 * i)) & 0xFF]))
-         << (56 - 8 * i);
+  all = 0;
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    const std::uint32_t e = paired[(bytes >> (16 * i)) & 0xFFFF];
+    v |= static_cast<std::uint64_t>(e & 0xFFFF) << (48 - 16 * i);
+    all |= (e >> 16 & 3) << (2 * i) | (e & kSharedWeights);
+  }
   return v;
 }
-inline std::uint64_t sortKeyBytesMarkedAt(const std::uint16_t* packed, std::string_view text,
+inline std::uint64_t storedBytes(const char* at) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, at, 8);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+inline std::uint64_t sortKeyBytesAt(const std::uint32_t* paired, std::string_view text,
+                                    size_t from) {
+  std::uint32_t all;
+  return pairedBytes(paired, storedBytes(text.data() + from), all);
+}
+// The mark of eight bytes whose pairedBytes gave `all`.
+inline std::uint32_t markOf(std::uint32_t all) {
+  return all & kSharedWeights ? 0 : 1u << 8 | (all & 0xFF);
+}
+inline std::uint64_t sortKeyBytesMarkedAt(const std::uint32_t* paired, std::string_view text,
                                           size_t from, std::uint32_t& mark) {
-  const std::uint64_t v = sortKeyBytesAt(packed, text, from);
+  std::uint32_t all;
+  const std::uint64_t v = pairedBytes(paired, storedBytes(text.data() + from), all);
   mark = 0;
   // Equal first weights of bytes each alone in its two weights are equal bytes once their
   // second weights (capital or small) are equal too: those go into the mark, if the rest is
-  // blanks (looked at first: most heads have more after them).
+  // blanks.
   size_t j = from + 8;
   for (std::uint64_t word; j + 8 <= text.size(); j += 8) {
     std::memcpy(&word, text.data() + j, 8);
@@ -73,16 +91,7 @@ inline std::uint64_t sortKeyBytesMarkedAt(const std::uint16_t* packed, std::stri
   }
   for (; j < text.size(); ++j)
     if (text[j] != ' ') return v;
-  std::uint32_t small = 0;
-  std::uint32_t all = 0;
-#pragma GCC unroll 8
-  for (size_t i = 0; i < 8; ++i) {
-    const std::uint16_t p = packed[static_cast<unsigned char>(text[from + i])];
-    small |= static_cast<std::uint32_t>((p >> 8) & 1) << i;
-    all |= p;
-  }
-  if (all & kSharedWeights) return v;
-  mark = 1u << 8 | small;
+  mark = markOf(all);
   return v;
 }
 

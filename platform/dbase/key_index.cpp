@@ -1,6 +1,7 @@
 #include "platform/dbase/key_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -122,13 +123,16 @@ struct SharedHeads {
   const char* bytes[kMost + 1];
   std::uint32_t length[kMost + 1];
   size_t words = 0;
-  std::uint64_t word[kMost + 1][kLongest / 8];
-  std::uint64_t within[kMost + 1][kLongest / 8];
-  // The heads by their first eight bytes: those of one slot of `byLead` (leadSlot) one after
-  // another from the first, through `next`, 0 ending them.
+  // Head 0 stands for none: its bytes agree with every text.
+  std::uint64_t word[kMost + 1][kLongest / 8] = {};
+  std::uint64_t within[kMost + 1][kLongest / 8] = {};
+  // The heads by their first eight bytes: those of one slot of `byLead` (leadSlot) in order,
+  // as many as the longest of them (`leads`), 0 after them.
   static constexpr int kLeadBits = 6;
-  std::uint8_t byLead[1 << kLeadBits] = {};
-  std::uint8_t next[kMost + 1] = {};
+  std::uint8_t byLead[1 << kLeadBits][kMost] = {};
+  size_t leads = 0;
+  // Head h's first weights of its first eight bytes.
+  std::uint64_t firstWeights[kMost + 1] = {};
   // Where the bytes past a head's eight deep ones lie, as words (`restWords` of them, the bytes
   // not past them masked off): a mark needs them blanks. None when some head has more than
   // kLongest of them: then they are looked at one by one.
@@ -151,7 +155,7 @@ struct Slots {
   size_t slot;
   bool texts;
   size_t width;
-  const std::uint16_t* packed = texts ? collation::packedWeights() : nullptr;
+  const std::uint32_t* paired = texts ? collation::pairedWeights() : nullptr;
   const SharedHeads* shared = nullptr;
 
   std::string_view at(std::uint32_t i) const {
@@ -161,7 +165,7 @@ struct Slots {
   std::uint64_t head(std::uint32_t i, size_t offset) const {
     const std::string_view k = at(i);
     if (texts)
-      return offset + 8 <= slot ? collation::sortKeyBytesAt(packed, k, offset)
+      return offset + 8 <= slot ? collation::sortKeyBytesAt(paired, k, offset)
                                 : collation::sortKeyBytes(k, offset);
     std::uint64_t h = 0;
     if (offset + 8 <= k.size()) {
@@ -189,7 +193,7 @@ struct Slots {
     std::uint32_t m = 0;
     const std::uint64_t h = !texts ? head(i, from)
                             : from + 8 <= slot
-                                ? collation::sortKeyBytesMarkedAt(packed, at(i), from, m)
+                                ? collation::sortKeyBytesMarkedAt(paired, at(i), from, m)
                                 : collation::sortKeyBytesMarked(at(i), from, m);
     mark = static_cast<std::uint16_t>(m);
     return h;
@@ -338,20 +342,21 @@ KeyRef* orderHeads(KeyRef* refs, size_t n, KeyRef* spare, std::uint64_t differ) 
   return from;
 }
 
-// Orders `n` numbers at `a` ascending by their low `bits` bits (the others zeros) in passes of
-// some of those bits each, lowest first, `b` room for as many.
-void orderLow(std::uint64_t* a, std::uint64_t* b, size_t n, int bits) {
-  if (n < 2 || bits == 0) return;
+// Orders `n` numbers at `a` by their bits [low, bits) (those above are zeros) in passes of some
+// of those bits each, lowest first, `b` room for as many. Numbers equal in those bits keep the
+// order given: so numbers that come ascending by their bits below `low` end ascending.
+void orderLow(std::uint64_t* a, std::uint64_t* b, size_t n, int bits, int low) {
+  if (n < 2 || bits <= low) return;
   // Digits of about as many bits as the numbers need to spread: fewer counts to clear than
   // numbers to move.
   const int want = std::clamp(static_cast<int>(std::bit_width(n)) - 1, 4, 11);
-  const int passes = (bits + want - 1) / want;
-  const int digit = (bits + passes - 1) / passes;
+  const int passes = (bits - low + want - 1) / want;
+  const int digit = (bits - low + passes - 1) / passes;
   std::uint32_t count[1 << 11];
   std::uint64_t* from = a;
   std::uint64_t* to = b;
   const std::uint64_t mask = (std::uint64_t(1) << digit) - 1;
-  for (int p = 0, shift = 0; p < passes; ++p, shift += digit) {
+  for (int p = 0, shift = low; p < passes; ++p, shift += digit) {
     std::fill(count, count + (size_t{1} << digit), 0u);
     for (size_t i = 0; i < n; ++i) ++count[(from[i] >> shift) & mask];
     std::uint32_t at = 0;
@@ -363,11 +368,12 @@ void orderLow(std::uint64_t* a, std::uint64_t* b, size_t n, int bits) {
 }
 
 // Orders `n` distinct numbers of `bits` bits (the others zeros) at `a` ascending, `b` room for
-// as many; returns where they lie in order (a or b). Many are first spread by their highest
-// eleven bits into `b`, each bucket then ordered there within the cache by its lower bits.
-const std::uint64_t* orderNumbers(std::uint64_t* a, std::uint64_t* b, size_t n, int bits) {
-  if (n <= kCachedRefs || bits <= 11) {
-    orderLow(a, b, n, bits);
+// as many, when they come ascending by their bits below `low`; returns where they lie in order
+// (a or b). Many are first spread by their highest eleven bits into `b` (in the order given),
+// each bucket then ordered there within the cache by its lower bits from `low`.
+const std::uint64_t* orderNumbers(std::uint64_t* a, std::uint64_t* b, size_t n, int bits, int low) {
+  if (n <= kCachedRefs || bits - low <= 11) {
+    orderLow(a, b, n, bits, low);
     return a;
   }
   const int shift = bits - 11;
@@ -385,7 +391,7 @@ const std::uint64_t* orderNumbers(std::uint64_t* a, std::uint64_t* b, size_t n, 
       groupBuckets(start.data(), buckets, n, bounds, detail::piecesOf(n, kSplitRefs));
   detail::forPieces(groups, [&](size_t g) {
     for (size_t d = bounds[g]; d < bounds[g + 1]; ++d)
-      orderLow(b + begin[d], a + begin[d], start[d] - begin[d], shift);
+      orderLow(b + begin[d], a + begin[d], start[d] - begin[d], shift, low);
   });
   return b;
 }
@@ -451,7 +457,7 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
       if (offset > length) continue;
       const size_t k = length - offset;
       const std::uint64_t bytes =
-          collation::sortKeyBytesAt(keys.packed, {shared->bytes[h], keys.slot}, offset);
+          collation::sortKeyBytesAt(keys.paired, {shared->bytes[h], keys.slot}, offset);
       known[h] = true;
       top[h] = k >= 8 ? bytes : k == 0 ? 0 : bytes & ~std::uint64_t{0} << (64 - 8 * k);
       shift[h] = k >= 8 ? 64 : static_cast<int>(8 * k);
@@ -630,7 +636,9 @@ bool orderAsNumbers(std::uint32_t n, const Slots& keys, std::uint32_t first, std
     for (size_t i = from; i < to; ++i)
       work[i] = static_cast<std::uint64_t>((wide(i) >> low) & mask) << atBits | i;
   });
-  const std::uint64_t* const ordered = orderNumbers(work, work + n, n, bits + atBits);
+  // The positions are written ascending, and the sort keeps the order of equal keys: it need
+  // not order by them.
+  const std::uint64_t* const ordered = orderNumbers(work, work + n, n, bits + atBits, atBits);
   const std::uint64_t atMask = (std::uint64_t(1) << atBits) - 1;
   detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i)
@@ -717,63 +725,193 @@ void learnSharedHeads(const Slots& keys, std::uint32_t n, SharedHeads& heads) {
       heads.restAt[h][i] = static_cast<std::uint32_t>(at);
       std::memcpy(&heads.restMask[h][i], m, 8);
     }
-  for (int h = heads.count; h >= 1; --h) {
-    std::uint8_t& slotted = heads.byLead[SharedHeads::leadSlot(heads.word[h][0])];
-    heads.next[h] = slotted;
-    slotted = static_cast<std::uint8_t>(h);
+  size_t slotted[1 << SharedHeads::kLeadBits] = {};
+  for (int h = 1; h <= heads.count; ++h) {
+    heads.firstWeights[h] = collation::sortKeyBytesAt(keys.paired, {heads.bytes[h], slot}, 0);
+    const size_t lead = SharedHeads::leadSlot(heads.word[h][0]);
+    heads.byLead[lead][slotted[lead]++] = static_cast<std::uint8_t>(h);
+    heads.leads = std::max(heads.leads, slotted[lead]);
   }
 }
 
-// The shared head of `heads` key `k` (a slot of heads.words * 8 bytes at least) begins with, 0
-// for none: those of its first eight bytes, each against all the key's words that a head may
-// have, with no branch to guess but the one between heads of one lead.
+// The shared head of `heads` key `k` (a slot of Words * 8 bytes at least, heads.words) begins
+// with, 0 for none: those of its first eight bytes, each against all the key's words that a
+// head may have, with no branch to guess (the key's lead tells nothing of which head it has).
+template <size_t Words>
 int sharedHeadOf(const SharedHeads& heads, const char* k) {
-  const auto word = [k](size_t i) {
-    std::uint64_t w;
-    std::memcpy(&w, k + 8 * i, 8);
-    return w;
-  };
-  const size_t words = heads.words;
-  for (int h = heads.byLead[SharedHeads::leadSlot(word(0))]; h != 0; h = heads.next[h]) {
+  std::uint64_t word[Words];
+  std::memcpy(word, k, sizeof word);
+  const std::uint8_t* const lead = heads.byLead[SharedHeads::leadSlot(word[0])];
+  int found = 0;
+  for (size_t j = heads.leads; j-- > 0;) {
+    const int h = lead[j];
     std::uint64_t apart = 0;
-    for (size_t i = 0; i < words; ++i) apart |= (word(i) ^ heads.word[h][i]) & heads.within[h][i];
-    if (apart == 0) return h;
+    for (size_t i = 0; i < Words; ++i) apart |= (word[i] ^ heads.word[h][i]) & heads.within[h][i];
+    found = apart == 0 ? h : found;
   }
-  return 0;
+  return found;
 }
 
 // The weights of the eight bytes of slot `k` past shared head h and its mark there, as
 // collation::sortKeyBytesMarkedAt gives them, in one reading of the bytes.
-std::uint64_t deepOf(const SharedHeads& heads, const std::uint16_t* packed, size_t slot, int h,
+std::uint64_t deepOf(const SharedHeads& heads, const std::uint32_t* paired, size_t slot, int h,
                      const char* k, std::uint32_t& mark) {
   const size_t from = heads.length[h];
-  if (!heads.restInWords) return collation::sortKeyBytesMarkedAt(packed, {k, slot}, from, mark);
-  std::uint64_t bytes;
-  std::memcpy(&bytes, k + from, 8);
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  std::uint64_t v = 0;
-  std::uint32_t flags = 0;  // by byte i: at bit 2i its second weight less one, above it shared
-#pragma GCC unroll 8
-  for (int i = 0; i < 8; ++i) {
-    const std::uint16_t p = packed[(bytes >> (8 * i)) & 0xFF];
-    v |= static_cast<std::uint64_t>(p & 0xFF) << (56 - 8 * i);
-    flags |= static_cast<std::uint32_t>(p >> 8) << (2 * i);
-  }
+  if (!heads.restInWords) return collation::sortKeyBytesMarkedAt(paired, {k, slot}, from, mark);
+  std::uint32_t all;
+  const std::uint64_t v = collation::pairedBytes(paired, collation::storedBytes(k + from), all);
   std::uint64_t apart = 0;
   for (size_t i = 0; i < heads.restWords; ++i) {
     std::uint64_t w;
     std::memcpy(&w, k + heads.restAt[h][i], 8);
     apart |= (w ^ 0x2020202020202020ull) & heads.restMask[h][i];
   }
-  mark = 0;
-  static_assert(collation::kSharedWeights == 2 << 8);
-  if (apart != 0 || (flags & 0xAAAA) != 0) return v;
-  std::uint32_t small = flags & 0x5555;
-  small = (small | small >> 1) & 0x3333;
-  small = (small | small >> 2) & 0x0F0F;
-  small = (small | small >> 4) & 0x00FF;
-  mark = 1u << 8 | small;
+  mark = apart != 0 ? 0 : collation::markOf(all);
   return v;
+}
+
+// Refs [from, to) of the keys, each marked with the shared head its key begins with (heads.words
+// being Words) and weighed past it.
+// The sign of the first weights of the texts of slots `a` and `b` in their first `length` bytes
+// (at most keys.slot - 8).
+int compareHeadWeights(const Slots& keys, const char* a, const char* b, size_t length) {
+  for (size_t at = 0; at < length; at += 8) {
+    std::uint64_t x = collation::sortKeyBytesAt(keys.paired, {a, keys.slot}, at);
+    std::uint64_t y = collation::sortKeyBytesAt(keys.paired, {b, keys.slot}, at);
+    if (length - at < 8) {
+      const std::uint64_t within = ~std::uint64_t{0} << (64 - 8 * (length - at));
+      x &= within;
+      y &= within;
+    }
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+// Whether slot `k`, which begins with no shared head, has the first weights of one in its
+// bytes (the head in other case, say): its key then orders among that head's keys.
+bool nearHead(const SharedHeads& heads, const Slots& keys, const char* k) {
+  const std::uint64_t w = collation::sortKeyBytesAt(keys.paired, {k, keys.slot}, 0);
+  bool maybe = false;
+  for (int h = 1; h <= heads.count; ++h) maybe |= w == heads.firstWeights[h];
+  if (!maybe) return false;
+  for (int h = 1; h <= heads.count; ++h)
+    if (w == heads.firstWeights[h] &&
+        compareHeadWeights(keys, k, heads.bytes[h], heads.length[h]) == 0)
+      return true;
+  return false;
+}
+
+// What weighShared saw of its keys: how many begin with each shared head (0: none), and whether
+// one that begins with none is near a head (nearHead).
+struct Weighed {
+  std::uint32_t count[SharedHeads::kMost + 1] = {};
+  bool near = false;
+};
+
+// Refs [from, to) of the keys, each marked with the shared head its key begins with (heads.words
+// being Words) and weighed past it.
+template <size_t Words>
+Weighed weighShared(const SharedHeads& heads, const Slots& keys, KeyRef* work, size_t from,
+                    size_t to) {
+  Weighed seen;
+  for (size_t i = from; i < to; ++i) {
+    KeyRef& r = work[i];
+    r = {0, static_cast<std::uint32_t>(i), 0, 0};
+    const char* const k = keys.at(r.at).data();
+    const int h = sharedHeadOf<Words>(heads, k);
+    ++seen.count[h];
+    if (h != 0) {
+      std::uint32_t mark;
+      heads.deep[i] = deepOf(heads, keys.paired, keys.slot, h, k, mark);
+      r.shared = static_cast<std::uint16_t>(h | mark << 4);
+    } else if (!seen.near) {
+      seen.near = nearHead(heads, keys, k);
+    }
+  }
+  return seen;
+}
+
+// The order of keyOrder (below) taken head by head, when the keys of each shared head lie
+// together in it: when no key of another head or of none is near it (nearHead), every key of no
+// head goes wholly before or after a head's keys, as their first weights within the head tell.
+// The refs (work, n of them, weighed in `pieces` pieces as `seen` tells) are spread by their
+// heads into the spare half of the work, the keys of each head ordered there past it, those of
+// none from their start, and the positions written out with each head's keys put in among
+// those of none where the head goes. False, with nothing changed, when the keys do not lie so.
+bool orderByHeads(const Slots& keys, const SharedHeads& heads, std::uint32_t n, std::uint32_t first,
+                  KeyRef* work, std::uint32_t* out, const Weighed* seen, size_t pieces) {
+  const int count = heads.count;
+  for (size_t p = 0; p < pieces; ++p)
+    if (seen[p].near) return false;
+  for (int a = 1; a <= count; ++a)
+    for (int b = a + 1; b <= count; ++b)
+      if (compareHeadWeights(keys, heads.bytes[a], heads.bytes[b],
+                             std::min(heads.length[a], heads.length[b])) == 0)
+        return false;
+  // Group h lies at [begin[h], begin[h + 1]) of the spare half, piece p's refs of it from
+  // at[p][h] on, in the order given.
+  size_t begin[SharedHeads::kMost + 2] = {};
+  for (int h = 0; h <= count; ++h) {
+    size_t total = 0;
+    for (size_t p = 0; p < pieces; ++p) total += seen[p].count[h];
+    begin[h + 1] = begin[h] + total;
+  }
+  std::array<std::array<size_t, SharedHeads::kMost + 1>, 32> at;
+  for (int h = 0; h <= count; ++h) {
+    size_t next = begin[h];
+    for (size_t p = 0; p < pieces; ++p) {
+      at[p][h] = next;
+      next += seen[p].count[h];
+    }
+  }
+  KeyRef* const spare = work + n;
+  detail::forPieces(pieces, [&](size_t p) {
+    size_t* const to = at[p].data();
+    for (size_t i = n * p / pieces, end = n * (p + 1) / pieces; i < end; ++i)
+      spare[to[work[i].shared & 15]++] = work[i];
+  });
+  for (int h = 0; h <= count; ++h) {
+    const size_t known = h == 0 ? 0 : heads.length[h];
+    orderKeys(keys, spare + begin[h], spare + begin[h + 1], known, work + begin[h], known);
+  }
+  // The heads in their order, each with where its keys go among those of none.
+  int byOrder[SharedHeads::kMost];
+  for (int h = 1; h <= count; ++h) {
+    int j = h - 1;
+    for (; j > 0 && compareHeadWeights(keys, heads.bytes[h], heads.bytes[byOrder[j - 1]],
+                                       std::min(heads.length[h], heads.length[byOrder[j - 1]])) < 0;
+         --j)
+      byOrder[j] = byOrder[j - 1];
+    byOrder[j] = h;
+  }
+  size_t place[SharedHeads::kMost];
+  for (int j = 0; j < count; ++j) {
+    const int h = byOrder[j];
+    place[j] = static_cast<size_t>(
+        std::partition_point(spare, spare + begin[1],
+                             [&](const KeyRef& r) {
+                               return compareHeadWeights(keys, keys.at(r.at).data(), heads.bytes[h],
+                                                         heads.length[h]) < 0;
+                             }) -
+        spare);
+  }
+  size_t written = 0;
+  const auto put = [&](const KeyRef* from, size_t many) {
+    detail::inPieces(many, kSplitRefs, [&](size_t a, size_t b) {
+      for (size_t i = a; i < b; ++i) out[written + i] = from[i].at + first;
+    });
+    written += many;
+  };
+  size_t none = 0;  // the keys of none written so far
+  for (int j = 0; j < count; ++j) {
+    const int h = byOrder[j];
+    put(spare + none, place[j] - none);
+    none = place[j];
+    put(spare + begin[h], begin[h + 1] - begin[h]);
+  }
+  put(spare + none, begin[1] - none);
+  return true;
 }
 
 // The positions 0..n-1 of `keys` in the tag's order, equal keys in the order of their
@@ -792,19 +930,23 @@ void keyOrder(std::uint32_t n, const Slots& keys, std::uint32_t first, KeyRef* w
   }
   // Every ref is written before it is read; a key that begins with a shared head is weighed
   // past it now.
-  detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) {
-      KeyRef& r = work[i];
-      r = {0, static_cast<std::uint32_t>(i), 0, 0};
-      if (heads.count == 0) continue;
-      const char* const k = keys.at(r.at).data();
-      if (const int h = sharedHeadOf(heads, k); h != 0) {
-        std::uint32_t mark;
-        deep[i] = deepOf(heads, keys.packed, keys.slot, h, k, mark);
-        r.shared = static_cast<std::uint16_t>(h | mark << 4);
-      }
+  using Weigh = Weighed (*)(const SharedHeads&, const Slots&, KeyRef*, size_t, size_t);
+  static constexpr Weigh kWeigh[] = {nullptr,        nullptr,        weighShared<2>,
+                                     weighShared<3>, weighShared<4>, weighShared<5>,
+                                     weighShared<6>, weighShared<7>, weighShared<8>};
+  static_assert(std::size(kWeigh) == SharedHeads::kLongest / 8 + 1 && kLongHead == 16);
+  const size_t pieces = detail::piecesOf(n, kSplitRefs);
+  std::array<Weighed, 32> seen;
+  detail::forPieces(pieces, [&](size_t p) {
+    const size_t from = n * p / pieces, to = n * (p + 1) / pieces;
+    if (heads.count != 0) {
+      seen[p] = kWeigh[heads.words](heads, sorted, work, from, to);
+      return;
     }
+    for (size_t i = from; i < to; ++i) work[i] = {0, static_cast<std::uint32_t>(i), 0, 0};
   });
+  if (heads.count != 0 && orderByHeads(sorted, heads, n, first, work, out, seen.data(), pieces))
+    return;
   orderKeys(sorted, work, work + n, 0, work + n, 0);
   detail::inPieces(n, kSplitRefs, [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) out[i] = work[i].at + first;

@@ -692,11 +692,13 @@ TEST(DbaseKeyIndex, KeysThatAreNotTextsKeepTheirOrderHoweverWideTheyDiffer) {
 // parting only in their last characters, which a tag of many rows learns from a sample of them
 // and weighs past at once; among them names that begin as a head does but part from it within
 // it, names that are a head alone, heads longer than the slot leaves room for, and names of no
-// head at all. Where the names part within a head by bytes of the same first weight (case, a
-// blank for a NUL), the tag cannot tell equal names from their marks; elsewhere it can. The
-// order is that of their whole keys, equal ones by record.
+// head at all, some of them ordered before, between or after the heads' names ("Przedsiębiorstwo
+// Handlowe" alone). Where the names part within a head by bytes of the same first weight (case,
+// a blank for a NUL), the tag cannot tell equal names from their marks, nor put the names of a
+// head together, as it can elsewhere; so too where two heads are one in other case. The order is
+// that of their whole keys, equal ones by record.
 TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
-  const std::vector<std::string> heads = {
+  std::vector<std::string> heads = {
       "Przedsi\xEA"
       "biorstwo Handlowe \xAF"
       "UK ",
@@ -713,8 +715,25 @@ TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
       "asno\x9C"
       "ciowa "};
   const std::string tails = "0123456789 aA\xB3\xA3";
+  const std::vector<std::string> noHead = {"Jan Kowalski",
+                                           "Abacki",
+                                           "Przedsi\xEA"
+                                           "biorstwo",
+                                           "Przedsi\xEA"
+                                           "biorstwo Handlowe",
+                                           "Zak\xB3"
+                                           "ad Us\xB3"
+                                           "ugowo",
+                                           "\xAF"
+                                           "abka"};
   std::mt19937 rng(17);
-  for (const bool sameWeights : {false, true}) {
+  for (const int kind : {0, 1, 2}) {
+    const bool sameWeights = kind == 1;
+    // The last: a head and the same in capitals.
+    if (kind == 2)
+      heads.push_back(
+          "FIRMA HANDLOWO-US\xA3"
+          "UGOWA ");
     for (const int rows : {5000, 70000}) {
       for (const int width : {28, 40, 64}) {
         const db::FieldDef field = db::FieldDef::character("KONTRAHENT", width);
@@ -736,7 +755,7 @@ TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
             case 1:  // a head alone
               break;
             case 2:  // no head
-              t = "Jan Kowalski";
+              t = noHead[rng() % noHead.size()];
               break;
             default: {
               const size_t tail = 1 + rng() % 6;
@@ -747,7 +766,7 @@ TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
                                .substr(0, static_cast<size_t>(width)));
         }
         const auto [walked, expected] = builtAndExpected(field, stored);
-        ASSERT_EQ(walked, expected) << sameWeights << " " << rows << " " << width;
+        ASSERT_EQ(walked, expected) << kind << " " << rows << " " << width;
       }
     }
   }

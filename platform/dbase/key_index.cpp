@@ -246,8 +246,9 @@ constexpr std::ptrdiff_t kFetchAhead = 32;
 constexpr size_t kCachedRefs = 32768;
 // Refs enough to be worth ordering on two processors.
 constexpr size_t kSplitRefs = 32768;
-// Memory of a build large enough to be taken in beside the reading of the rows.
-constexpr size_t kFilledBesideBytes = 2 << 20;
+// Memory of a build large enough to be taken in beside the reading of the rows: below it a second
+// helper costs more in its wakeups than the zeroing it takes off the caller.
+constexpr size_t kFilledBesideBytes = 32 << 20;
 // The memory taken in beside at a time (a huge page).
 constexpr size_t kFilledStretch = 2 << 20;
 

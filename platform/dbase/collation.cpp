@@ -17,9 +17,6 @@ struct Weights {
   std::array<std::uint8_t, 256> primary{};
   std::array<std::uint8_t, 256> secondary{};
   std::array<bool, 256> alone{};  // no other byte has both of this byte's weights
-  // By byte: its first weight, its second weight less one at bit 8, and bit 9 when another
-  // byte has both its weights too (a blank aside).
-  std::array<std::uint16_t, 256> packed{};
 };
 
 Weights makeWeights() {
@@ -53,9 +50,6 @@ Weights makeWeights() {
     std::array<int, 256 * 256> holders{};
     for (int b = 0; b < 256; ++b) ++holders[w.primary[b] * 256 + w.secondary[b]];
     for (int b = 0; b < 256; ++b) w.alone[b] = holders[w.primary[b] * 256 + w.secondary[b]] == 1;
-    for (int b = 0; b < 256; ++b)
-      w.packed[b] = static_cast<std::uint16_t>(w.primary[b] | (w.secondary[b] - 1) << 8 |
-                                               (b != ' ' && !w.alone[b] ? 1 << 9 : 0));
     return w;
   }();
 }
@@ -187,14 +181,16 @@ int compareSortKeyWith(std::string_view text, std::string_view key) {
 
 const std::uint32_t* pairedWeights() {
   static const std::vector<std::uint32_t> paired = [] {
-    const auto& packed = weights().packed;
+    const Weights& w = weights();
+    // A blank shares its weights with NUL only, which no marked text holds there.
+    const auto shared = [&w](unsigned b) { return b != ' ' && !w.alone[b]; };
     std::vector<std::uint32_t> t(65536);
     for (unsigned a = 0; a < 256; ++a)
-      for (unsigned b = 0; b < 256; ++b) {
-        const unsigned pa = packed[a], pb = packed[b];
-        t[a | b << 8] = (pa & 0xFF) << 8 | (pb & 0xFF) | (pa >> 8 & 1) << 16 | (pb >> 8 & 1) << 17 |
-                        ((pa | pb) & 1 << 9 ? kSharedWeights : 0);
-      }
+      for (unsigned b = 0; b < 256; ++b)
+        t[a | b << 8] = static_cast<std::uint32_t>(w.primary[a]) << 8 | w.primary[b] |
+                        static_cast<std::uint32_t>(w.secondary[a] - 1) << 16 |
+                        static_cast<std::uint32_t>(w.secondary[b] - 1) << 17 |
+                        (shared(a) || shared(b) ? kSharedWeights : 0);
     return t;
   }();
   return paired.data();

@@ -407,6 +407,52 @@ def read_links(path):
     return links
 
 
+# The oracles of the acts (tests/law/<act>/) are written from the acts apart from the program,
+# so that they cannot share its mistakes: they include nothing but platform/core, each other and
+# the standard and test libraries. Only their roads (tests/law/<act>/drogi/), which enter the
+# generated cases into the program, reach the program's folders.
+LAW = "tests/law/"
+LAW_ROADS = "drogi"
+LAW_ALLOWED = ("platform/core/", LAW)
+
+
+def law_faults(root):
+    """Every include of an oracle's file that reaches past platform/core and the oracles."""
+    files = tree_files(root)
+    tops = {f.split("/")[0] for f in files if "/" in f}
+    faults = []
+    for path in sorted(files):
+        if not path.startswith(LAW) or not path.endswith(SOURCE_SUFFIXES):
+            continue
+        if LAW_ROADS in path[len(LAW):].split("/")[:-1]:
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as h:
+            text = without_comments(h.read())
+        for m in DIRECTIVE.finditer(text):
+            line = text.count("\n", 0, m.start()) + 1
+            rest = m.group(1).strip()
+            if rest.startswith('"') and rest.count('"') >= 2:
+                name = rest[1:rest.index('"', 1)]
+                target = None
+                for base in (os.path.dirname(path), "tests", ""):
+                    t = os.path.normpath(os.path.join(base, name))
+                    if t in files:
+                        target = t
+                        break
+                if target is None or not target.startswith(LAW_ALLOWED):
+                    faults.append(f"{path}:{line}: an oracle of the acts includes \"{name}\"; it "
+                                  "includes nothing of the program above platform/core")
+            elif rest.startswith("<") and ">" in rest:
+                name = os.path.normpath(rest[1:rest.index(">")])
+                if name.split("/")[0] in tops and not name.startswith(LAW_ALLOWED):
+                    faults.append(f"{path}:{line}: an oracle of the acts includes <{name}>; it "
+                                  "includes nothing of the program above platform/core")
+            else:
+                faults.append(f"{path}:{line}: includes {rest or 'nothing'}; name the header "
+                              "itself, in quotes")
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("root")
@@ -427,6 +473,7 @@ def main():
             print(f, file=sys.stderr)
         return 1 if faults else 0
     units, faults = read_sources(args.root)
+    faults += law_faults(args.root)
     known = read_circles(args.circles) if args.circles else KNOWN_CIRCLES
     uses = {}  # folder -> {used folder: [(file, include)]}
     inner = {}  # folder -> {unit: set of units}

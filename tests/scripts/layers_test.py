@@ -199,6 +199,30 @@ def with_built(path, text):
 
 
 @unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")
+class Oracles(unittest.TestCase):
+    """An oracle of the acts includes platform/core, the oracles and outside libraries only;
+    its roads reach the program."""
+
+    def test_oracle_of_core_and_oracles_passes(self):
+        tree = with_file("tests/law/vat/wyrocznia.h",
+                         '#pragma once\n#include "platform/core/text.h"\n'
+                         '#include "law/pokrycie.h"\n#include <rapidcheck.h>\n')
+        tree["tests/law/pokrycie.h"] = "#pragma once\n#include <string>\n"
+        tree["tests/law/vat/drogi/rejestr.cpp"] = ('#include "law/vat/wyrocznia.h"\n'
+                                                   '#include "ledger/konto.h"\n')
+        self.assertEqual(run(tree), (0, ""))
+
+    def test_oracle_reaching_the_program_refused(self):
+        cases = ['#include "ledger/konto.h"', "#include <kits/postep.h>",
+                 '#include "../../../ledger/konto.h"', '#include "fixtures/firma.h"',
+                 '#include "tests/fixtures/firma.h"']
+        for line in cases:
+            with self.subTest(line=line):
+                rc, err = run(with_file("tests/law/vat/art19a.cpp", line + "\n"))
+                self.assertEqual(rc, 1)
+                self.assertIn("tests/law/vat/art19a.cpp:1: an oracle of the acts", err)
+
+
 class Opened(unittest.TestCase):
     # (what ledger/wybor.cpp holds, what the compiler then opened past the include root)
     PAST_THE_ROOT = [

@@ -645,6 +645,10 @@ void Table::setReadOnly(bool readOnly) {
   impl_->readOnly = readOnly;
 }
 
+bool Table::readOnly() const {
+  return impl_->readOnly;
+}
+
 std::string Table::errorSource() const {
   if (impl_ && impl_->file) return impl_->file->path();
   if (tableName_.empty()) return name;

@@ -4,12 +4,14 @@
 #include "platform/core/files.h"
 
 OtwartaTabela::OtwartaTabela(db::Table& tabela, Dostep dostep)
-    : tabela_(tabela), wylacznaPrzed_(tabela.exclusive()) {
+    : tabela_(tabela), wylacznaPrzed_(tabela.exclusive()), doOdczytuPrzed_(tabela.readOnly()) {
   const bool wylacznie = dostep == Dostep::Wylaczny;
+  const bool doOdczytu = dostep == Dostep::DoOdczytu;
   try {
-    if (tabela_.exclusive() != wylacznie) {
+    if (tabela_.exclusive() != wylacznie || tabela_.readOnly() != doOdczytu) {
       tabela_.close();
       tabela_.setExclusive(wylacznie);
+      tabela_.setReadOnly(doOdczytu);
     }
     tabela_.open();
   } catch (...) {
@@ -41,6 +43,7 @@ void OtwartaTabela::zamknij() {
   }
   tabela_.close();
   tabela_.setExclusive(wylacznaPrzed_);
+  tabela_.setReadOnly(doOdczytuPrzed_);
 }
 
 std::unique_ptr<db::Table> tabelaRoku(const std::string& folder, const std::string& przedrostek,

@@ -7,7 +7,9 @@
 
 #include "platform/dbase/table.h"
 
-enum class Dostep { Wspolny, Wylaczny };
+// Shared, exclusive, or shared for reading only: a table read so may be a link to another
+// company's file (no write goes through it).
+enum class Dostep { Wspolny, Wylaczny, DoOdczytu };
 
 class OtwartaTabela {
  public:
@@ -33,6 +35,7 @@ class OtwartaTabela {
  private:
   db::Table& tabela_;
   bool wylacznaPrzed_;
+  bool doOdczytuPrzed_;
   bool zamknieta_ = false;
 };
 

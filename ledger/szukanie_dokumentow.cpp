@@ -124,7 +124,7 @@ WynikSkanu skanujMiesiace(
     bMiesiac.setTableName(nazwaMiesiaca(1, m.miesiac, std::to_string(m.rok)));
     if (!bMiesiac.exists()) continue;
     try {
-      OtwartaTabela miesiac(bMiesiac);
+      OtwartaTabela miesiac(bMiesiac, Dostep::DoOdczytu);
       for (miesiac->first(); !miesiac->eof(); miesiac->next()) {
         if (!bierz(bMiesiac)) continue;
         try {

@@ -42,13 +42,14 @@ void kopiujDokument(db::Table& bMiesiac, db::Table& pomoc) {
   }
 }
 
-// Reads one month table when it exists; a table that fails is noted and skipped.
+// Reads one month table when it exists, for reading only (a month linked from another
+// company's folder is read too); a table that fails is noted and skipped.
 template <class F>
 void czytajMiesiac(db::Table& bMiesiac, const std::string& plik, WynikEwidencji& w, F&& wiersz) {
   bMiesiac.setTableName(plik);
   if (!bMiesiac.exists()) return;
   try {
-    OtwartaTabela m(bMiesiac);
+    OtwartaTabela m(bMiesiac, Dostep::DoOdczytu);
     for (m->first(); !m->eof(); m->next()) wiersz();
   } catch (const db::Error&) {
     w.nieotwarte.push_back(plik);

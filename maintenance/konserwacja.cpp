@@ -127,11 +127,16 @@ void indeksujBazy(const std::string& folderFirmy, const std::string& rokRoboczy,
       const std::string nazwa = core::fileNameOf(core::resolveFile(folder, plik));
       try {
         przebudujIndeksy(folder, nazwa);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         if (!k.zKomunikatem) throw;
+        // A table that is a link or has a second name: the structure update would not mend
+        // it (it cuts the table loose from the other company's, or is refused alike).
+        const auto* blad = dynamic_cast<const db::Error*>(&e);
         komunikat(std::string("Indeks do  ") + k.przedrostek + rokRoboczy +
-                  ".DBF  nie został odświeżony!    Wykonaj wcześniej  \"Aktualizację struktur "
-                  "baz danych\".");
+                  ".DBF  nie został odświeżony!    " +
+                  (blad && blad->kind() == db::ErrorKind::Outside
+                       ? ui::errorText(*blad)
+                       : "Wykonaj wcześniej  \"Aktualizację struktur baz danych\"."));
       }
     }
     postep.krok();

@@ -174,6 +174,7 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
       if (p.postep) p.postep(nazwaMiesiaca(2, m, rokTekst));
       if (!core::fileExistsIgnoreCase(p.folder, plik)) continue;
       TabelaPomocnicza mies(p.folder, plik);
+      mies.t.setReadOnly(true);  // read only: a month linked from another folder may be read
       try {
         mies.t.open();
       } catch (const db::Error&) {
@@ -607,6 +608,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
       const std::string plik = nazwaMiesiaca(1, m, rokTekst);
       if (!core::fileExistsIgnoreCase(p.folder, plik)) continue;
       TabelaPomocnicza mies(p.folder, plik);
+      mies.t.setReadOnly(true);  // read only: a month linked from another folder may be read
       try {
         mies.t.open();
       } catch (const db::Error&) {

@@ -267,6 +267,18 @@ size_t groupBuckets(const size_t* ends, size_t buckets, size_t n, size_t* bounds
 
 // The most bits of a head a pass of orderHeads orders by.
 constexpr int kDigitBits = 11;
+// The counts of one reading of orderHeads' refs: at most (64 + want - 1) / want digits of `want`
+// bits, 8 of 8, ..., 6 of 11.
+constexpr size_t kHeadCounts = size_t{6} << kDigitBits;
+static_assert(kDigitBits == 11);
+
+// Room for orderHeads' counts (48 KiB), off the stack: a helper thread's is small, and the sort
+// may stand several orderings deep on it. Taken once for the orderings one thread does in turn.
+using HeadCounts = std::unique_ptr<std::uint32_t[]>;
+std::uint32_t* countsIn(HeadCounts& counts) {
+  if (!counts) counts = std::make_unique_for_overwrite<std::uint32_t[]>(kHeadCounts);
+  return counts.get();
+}
 
 // Orders `n` refs stably by their heads, with `spare` room for as many, and returns where they
 // lie in order (refs or spare); the heads differ only in the bits of `differ`. Bits that all the
@@ -276,8 +288,10 @@ constexpr int kDigitBits = 11;
 // outgrow the cache are first spread by the highest digit in which they differ, each bucket then
 // ordered within the cache by the bits in which its own refs differ (seen as they are counted);
 // the others by a pass per digit, lowest first, their counts taken in one reading (a pass only
-// reorders the refs).
-KeyRef* orderHeads(KeyRef* refs, size_t n, KeyRef* spare, std::uint64_t differ) {
+// reorders the refs). `counts`: room for them. Each spreading orders by kDigitBits bits more, so
+// the spreadings stand at most 64 / kDigitBits deep.
+KeyRef* orderHeads(KeyRef* refs, size_t n, KeyRef* spare, std::uint64_t differ,
+                   HeadCounts& counts) {
   if (differ == 0 || n < 2) return refs;
   const int high = 63 - std::countl_zero(differ);
   if (n > kCachedRefs && high - std::countr_zero(differ) >= kDigitBits) {
@@ -301,10 +315,11 @@ KeyRef* orderHeads(KeyRef* refs, size_t n, KeyRef* spare, std::uint64_t differ) 
     const size_t groups =
         groupBuckets(start.data(), kBuckets, n, bounds, detail::piecesOf(n, kSplitRefs));
     detail::forPieces(groups, [&](size_t g) {
+      HeadCounts own;  // each group on the thread that takes it
       for (size_t b = bounds[g]; b < bounds[g + 1]; ++b) {
         const size_t from = begin[b], count = start[b] - from;
         if (count == 0) continue;
-        const KeyRef* const ordered = orderHeads(spare + from, count, refs + from, apart[b]);
+        const KeyRef* const ordered = orderHeads(spare + from, count, refs + from, apart[b], own);
         if (ordered != refs + from) std::copy(ordered, ordered + count, refs + from);
       }
     });
@@ -322,9 +337,7 @@ KeyRef* orderHeads(KeyRef* refs, size_t n, KeyRef* spare, std::uint64_t differ) 
   }
   const size_t buckets = size_t{1} << want;
   const std::uint64_t mask = buckets - 1;
-  // At most (64 + want - 1) / want digits of `want` bits: 8 of 8, ..., 6 of 11.
-  static_assert(kDigitBits == 11);
-  std::uint32_t count[6 << kDigitBits];
+  std::uint32_t* const count = countsIn(counts);
   std::fill(count, count + digits * buckets, 0u);
   for (size_t i = 0; i < n; ++i)
     for (int d = 0; d < digits; ++d) ++count[d * buckets + ((refs[i].head >> shifts[d]) & mask)];
@@ -397,27 +410,72 @@ const std::uint64_t* orderNumbers(std::uint64_t* a, std::uint64_t* b, size_t n, 
   return b;
 }
 
-// `agreed`: the slots of the refs agree in their first `agreed` bytes (not past `offset`).
+// Runs of fewer refs are ordered by insertion.
+constexpr std::ptrdiff_t kInsertedRefs = 48;
+
+// Orders a small run by insertion, which meets equal keys (often all of a small run) once each.
+void orderByInsertion(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset) {
+  if (offset >= keys.width) return;
+  for (KeyRef* i = first + 1; i != last; ++i) {
+    const KeyRef x = *i;
+    KeyRef* j = i;
+    for (; j != first; --j) {
+      const KeyRef& p = *(j - 1);
+      if ((x.mark != 0 && x.mark == p.mark) || keys.same(x.at, p.at) ||
+          !keys.less(x.at, p.at, offset))
+        break;
+      *j = p;
+    }
+    *j = x;
+  }
+}
+
+// Refs [first, last) to order by their keys from `offset` on, with room of as many at `spare`;
+// their slots agree in their first `agreed` bytes (not past `offset`).
+struct Run {
+  KeyRef* first;
+  KeyRef* last;
+  size_t offset;
+  KeyRef* spare;
+  size_t agreed;
+};
+
+// Splits of a run onto two processors stand at most this deep: past it the runs are ordered on
+// the thread at hand.
+constexpr int kSplitDepth = 2;
+
+void orderRun(const Slots& keys, const Run& run, HeadCounts& counts, int split,
+              std::vector<Run>& later);
+
+// Orders the runs of `later` and those they leave, one after another on this thread: the sort
+// goes deeper into the keys without going deeper into the stack.
+void orderRuns(const Slots& keys, std::vector<Run>& later, int split) {
+  HeadCounts counts;
+  while (!later.empty()) {
+    const Run run = later.back();
+    later.pop_back();
+    orderRun(keys, run, counts, split, later);
+  }
+}
+
 void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, KeyRef* spare,
                size_t agreed) {
+  std::vector<Run> later{{first, last, offset, spare, agreed}};
+  orderRuns(keys, later, 0);
+}
+
+// Orders `run` by the heads of its keys at its offset; the runs of equal heads that need more
+// of their keys are added to `later` (or, of many refs, ordered on two processors).
+void orderRun(const Slots& keys, const Run& run, HeadCounts& counts, int split,
+              std::vector<Run>& later) {
+  KeyRef* const first = run.first;
+  KeyRef* const last = run.last;
+  KeyRef* const spare = run.spare;
+  size_t offset = run.offset;
+  size_t agreed = run.agreed;
   const size_t n = static_cast<size_t>(last - first);
   if (n < 2 || offset >= keys.width) return;
-  if (n < 48) {
-    // By insertion, which meets equal keys (often all of a small run) once each.
-    for (KeyRef* i = first + 1; i != last; ++i) {
-      const KeyRef x = *i;
-      KeyRef* j = i;
-      for (; j != first; --j) {
-        const KeyRef& p = *(j - 1);
-        if ((x.mark != 0 && x.mark == p.mark) || keys.same(x.at, p.at) ||
-            !keys.less(x.at, p.at, offset))
-          break;
-        *j = p;
-      }
-      *j = x;
-    }
-    return;
-  }
+  if (last - first < kInsertedRefs) return orderByInsertion(keys, first, last, offset);
   if (first->mark != 0 &&
       std::all_of(first + 1, last, [m = first->mark](const KeyRef& r) { return r.mark == m; }))
     return;  // one key throughout
@@ -537,14 +595,17 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
   }
   // Whether these bytes are the last of the keys, so that equal heads are equal keys.
   const bool ending = offset + 8 >= keys.width;
-  if (const KeyRef* ordered = orderHeads(first, n, spare, differ); ordered != first)
+  if (const KeyRef* ordered = orderHeads(first, n, spare, differ, counts); ordered != first)
     std::copy(ordered, ordered + n, first);
   if (ending) return;
   // The runs of equal heads by the rest of their keys, each run with room of its size in its own
   // stretch of `room`. Their keys are fetched ahead, unless the heads carry marks: then a run of
   // one text throughout (most runs of many) reads none of them. Within a run the refs keep the
-  // order of the keys in memory, so that its reading goes along it.
-  const auto runs = [&](KeyRef* from, KeyRef* to, KeyRef* room) {
+  // order of the keys in memory, so that its reading goes along it. A small run is ordered at
+  // once (its keys just fetched), a larger one left to `more`, with its own stretch of the spare
+  // room, in the order of the runs.
+  const auto runs = [&](KeyRef* from, KeyRef* to, std::vector<Run>& more) {
+    const size_t before = more.size();
     KeyRef* ahead = marks ? to : from;  // the refs before it have their keys fetched
     for (KeyRef* i = from; i != to;) {
       KeyRef* j = i + 1;
@@ -552,12 +613,17 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
       for (KeyRef* until = to - j > kFetchAhead ? j + kFetchAhead : to; ahead < until; ++ahead)
         if (!shared || (ahead->shared & 15) == 0 || shared->length[ahead->shared & 15] < offset + 8)
           keys.fetch(ahead->at);
-      if (j - i > 1) orderKeys(keys, i, j, offset + 8, room, agreed);
+      if (j - i >= kInsertedRefs)
+        more.push_back({i, j, offset + 8, spare + (i - first), agreed});
+      else if (j - i > 1)
+        orderByInsertion(keys, i, j, offset + 8);
       i = j;
     }
+    std::reverse(more.begin() + static_cast<std::ptrdiff_t>(before), more.end());
   };
   // Of many refs, the runs on two processors, in pieces that begin where a run begins.
-  const size_t pieces = detail::piecesOf(n, kSplitRefs);
+  const size_t pieces = split < kSplitDepth ? detail::piecesOf(n, kSplitRefs) : 1;
+  if (pieces < 2) return runs(first, last, later);
   KeyRef* bounds[33];
   bounds[0] = first;
   for (size_t p = 1; p < pieces; ++p) {
@@ -566,8 +632,11 @@ void orderKeys(const Slots& keys, KeyRef* first, KeyRef* last, size_t offset, Ke
     bounds[p] = at;
   }
   bounds[pieces] = last;
-  detail::forPieces(pieces,
-                    [&](size_t p) { runs(bounds[p], bounds[p + 1], spare + (bounds[p] - first)); });
+  detail::forPieces(pieces, [&](size_t p) {
+    std::vector<Run> more;
+    runs(bounds[p], bounds[p + 1], more);
+    orderRuns(keys, more, split + 1);
+  });
 }
 
 // Below this a key buffer comes from the heap (glibc serves it without a mapping of its own).

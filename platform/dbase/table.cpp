@@ -127,8 +127,29 @@ struct Table::Impl {
     return true;
   }
   bool visibleRecno(std::uint32_t r) {
-    const char* rec = file->record(r);
+    const char* rec = row(r);
     return rec && visible(rec);
+  }
+  // The stored bytes of row `r` that a tag, a range, a position or a record number names,
+  // nullptr past the rows present. A row this open counted that the file no longer holds
+  // whole (another program cut it short) fails naming the table, and the next move takes
+  // the file in as it is now.
+  const char* row(std::uint32_t r) {
+    const char* rec = nullptr;
+    try {
+      rec = file->record(r);
+    } catch (const Error& e) {
+      if (e.kind() == ErrorKind::Damaged) knownValid = false;
+      throw;
+    }
+    if (!rec && r != 0 && r <= seen) {
+      knownValid = false;
+      throw Error(file->path(),
+                  "Record " + std::to_string(r) +
+                      " lies past the end of the table: it was cut short by another program",
+                  ErrorKind::Damaged);
+    }
+    return rec;
   }
   bool restricted() const { return expr || hasRange || linked; }
 
@@ -147,34 +168,35 @@ struct Table::Impl {
     const bool count = !deletedKnown;
     std::uint32_t deleted = 0;
     std::uint32_t r = 1;
-    if (const char* rows = seen >= kRowsReadBeside ? file->mappedRecords(seen) : nullptr) {
-      // Many rows in place: read in pieces, shared with a thread beside this one.
-      const size_t rl = static_cast<size_t>(layout().recordLength);
-      const auto read = [&](std::uint32_t from, std::uint32_t to) {
-        std::uint32_t gone = 0;
-        for (std::uint32_t q = from; q <= to; ++q) {
-          const char* rec = rows + static_cast<size_t>(q - 1) * rl;
-          for (KeyIndex* x : tags) x->buildRow(q, rec);
-          if (rec[0] == dbf::kDeleted) ++gone;
-        }
-        return gone;
-      };
-      deleted = detail::eachPiece(
-          seen, kRowsReadBeside, std::uint32_t{0},
-          [&](size_t from, size_t to) {
-            return read(static_cast<std::uint32_t>(from) + 1, static_cast<std::uint32_t>(to));
-          },
-          [](std::uint32_t a, std::uint32_t b) { return a + b; });
-      r = seen + 1;
-    }
-    for (; r <= seen; ++r) {
-      const char* rec = file->record(r);
-      if (!rec) break;
-      for (KeyIndex* x : tags) x->buildRow(r, rec);
-      if (rec[0] == dbf::kDeleted) ++deleted;
-    }
     // Rows read from zeros a cut left in the mapping are no rows: the tags stay unbuilt.
     try {
+      if (const char* rows = seen >= kRowsReadBeside ? file->mappedRecords(seen) : nullptr) {
+        // Many rows in place: read in pieces, shared with a thread beside this one.
+        const size_t rl = static_cast<size_t>(layout().recordLength);
+        const auto read = [&](std::uint32_t from, std::uint32_t to) {
+          std::uint32_t gone = 0;
+          for (std::uint32_t q = from; q <= to; ++q) {
+            const char* rec = rows + static_cast<size_t>(q - 1) * rl;
+            for (KeyIndex* x : tags) x->buildRow(q, rec);
+            if (rec[0] == dbf::kDeleted) ++gone;
+          }
+          return gone;
+        };
+        deleted = detail::eachPiece(
+            seen, kRowsReadBeside, std::uint32_t{0},
+            [&](size_t from, size_t to) {
+              return read(static_cast<std::uint32_t>(from) + 1, static_cast<std::uint32_t>(to));
+            },
+            [](std::uint32_t a, std::uint32_t b) { return a + b; });
+        file->failIfShorter(seen);
+        r = seen + 1;
+      }
+      for (; r <= seen; ++r) {
+        const char* rec = file->record(r);
+        if (!rec) break;
+        for (KeyIndex* x : tags) x->buildRow(r, rec);
+        if (rec[0] == dbf::kDeleted) ++deleted;
+      }
       file->failIfCut();
     } catch (...) {
       for (KeyIndex* x : tags) x->abandonBuild();
@@ -387,7 +409,7 @@ struct Table::Impl {
       }
       const bool past = it != none && end != none && !active->before(it, end);
       while (!past && it != end && it != none) {
-        const char* rec = file->record(it.recno());
+        const char* rec = row(it.recno());
         if (rec && !active->filedRight(it, rec)) {
           // Filed under a key the record no longer has: file it anew and go on.
           KeyIndex::Iter after = std::next(it);
@@ -444,7 +466,7 @@ struct Table::Impl {
     }
     while (it != begin) {
       --it;
-      const char* rec = file->record(it.recno());
+      const char* rec = row(it.recno());
       if (rec && !active->filedRight(it, rec)) {
         KeyIndex::Iter after = std::next(it);
         refile(it.recno(), rec);
@@ -621,6 +643,10 @@ void Table::setReadOnly(bool readOnly) {
   if (active())
     throw Error(errorSource(), "Cannot change the mode of an open table", ErrorKind::Other);
   impl_->readOnly = readOnly;
+}
+
+bool Table::readOnly() const {
+  return impl_->readOnly;
 }
 
 std::string Table::errorSource() const {
@@ -951,7 +977,7 @@ void Table::edit() {
   try {
     // Read under the lock: what another workstation posted before is what this edit starts from.
     m.file->dropCache();
-    const char* rec = m.file->record(r);
+    const char* rec = m.row(r);
     if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
     if (rec[0] == dbf::kDeleted && !m.showDeleted)
       throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
@@ -1019,7 +1045,7 @@ void Table::post() {
     // Only the fields this edit changed go to the file, over the record as it stands now, so
     // a change another program made to other fields stays.
     m.file->dropCache();
-    const char* stored = m.file->record(r);
+    const char* stored = m.row(r);
     if (!stored) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
     std::string now(stored, l.recordLength);
     if (now[0] == dbf::kDeleted && m.original[0] != dbf::kDeleted)
@@ -1105,7 +1131,7 @@ void Table::remove() {
   bool wasDeleted = false;
   try {
     m.file->dropCache();
-    const char* rec = m.file->record(r);
+    const char* rec = m.row(r);
     if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
     wasDeleted = rec[0] == dbf::kDeleted;
     const char mark = dbf::kDeleted;
@@ -1138,7 +1164,7 @@ void Table::remove() {
 bool Table::isDeleted() const {
   Impl& m = *impl_;
   if (!m.file || m.cur.recno == 0 || state() == DataSetState::Insert) return false;
-  const char* rec = m.file->record(m.cur.recno);
+  const char* rec = m.row(m.cur.recno);
   return rec && rec[0] == dbf::kDeleted;
 }
 
@@ -1330,7 +1356,7 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
       bool stale = false;
       const KeyIndex::Iter none = m.active->end();
       for (auto it = m.active->lowerBound(low, 0); it != none && it->key <= high; ++it) {
-        const char* rec = m.file->record(it.recno());
+        const char* rec = m.row(it.recno());
         if (!rec) continue;
         if (!m.active->filedRight(it, rec)) {
           stale = true;  // the walk below files it anew
@@ -1351,7 +1377,7 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
   Impl::Pos p;
   if (!m.firstVisible(p)) return false;
   for (;;) {
-    const char* rec = m.file->record(p.recno);
+    const char* rec = m.row(p.recno);
     if (rec && matches(rec)) {
       m.cur = p;
       m.eof = m.bof = false;
@@ -1394,7 +1420,7 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
   std::int64_t next = 0;
   try {
     m.file->dropCache();
-    const char* rec = m.file->record(r);
+    const char* rec = m.row(r);
     if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
     auto value = codec::parseNumber(m.fieldBytes(rec, i));
     next = (value ? std::llround(*value) : 0) + 1;
@@ -1440,7 +1466,7 @@ std::int64_t Table::postWithNextNumber(const std::string& fieldName, std::int64_
   m.file->refreshCount();
   std::int64_t largest = 0;
   for (std::uint32_t r = 1; r <= m.file->count(); ++r) {
-    const char* rec = m.file->record(r);
+    const char* rec = m.row(r);
     if (!rec) break;
     if (rec[0] == dbf::kDeleted) continue;
     if (auto v = codec::parseNumber(m.fieldBytes(rec, i)))
@@ -1470,7 +1496,7 @@ bool Table::findKey(const Value& key) {
     auto end = m.viewEnd();
     for (auto it = m.active->lowerBound(k, 0); it != end && it->key == k; ++it) {
       if (!m.inView(it)) break;
-      const char* rec = m.file->record(it.recno());
+      const char* rec = m.row(it.recno());
       if (!rec) continue;
       if (!m.active->filedRight(it, rec)) {
         m.refile(it.recno(), rec);
@@ -1663,7 +1689,7 @@ std::string Table::rawField(int index) const {
   const int off = m.layout().offsets[index];
   if (state() == DataSetState::Edit || state() == DataSetState::Insert) return m.buf.substr(off, w);
   if (m.cur.recno != 0)
-    if (const char* rec = m.file->record(m.cur.recno)) return std::string(rec + off, w);
+    if (const char* rec = m.row(m.cur.recno)) return std::string(rec + off, w);
   return std::string(w, ' ');
 }
 
@@ -1676,7 +1702,7 @@ std::optional<std::string_view> Table::rawFieldView(int index) const {
   if (state() == DataSetState::Edit || state() == DataSetState::Insert)
     return std::string_view(m.buf).substr(off, w);
   if (m.cur.recno != 0)
-    if (const char* rec = m.file->record(m.cur.recno)) {
+    if (const char* rec = m.row(m.cur.recno)) {
       m.file->noteRead(off, w);
       return std::string_view(rec + off, w);
     }

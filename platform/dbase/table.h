@@ -30,6 +30,7 @@ class Table : public DataSet {
   void setExclusive(bool exclusive);
   bool exclusive() const { return exclusive_; }
   void setReadOnly(bool readOnly);
+  bool readOnly() const;
 
   // Index tags of the table. The file keeps no index (we write no .MDX; one written elsewhere
   // is retired on the first write, see the README): whoever creates or opens the table tells

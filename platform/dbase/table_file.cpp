@@ -612,7 +612,7 @@ const char* TableFile::walkRecord(std::uint32_t recno) {
     // in place (as record() reads it).
     const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
     const char* rec = ++sinceClock_ < kClockEvery && end - rl >= checkedFrom_ &&
-                              end <= checkedTo_ && end <= mapLength_
+                              end <= checkedTo_ && end <= mapLength_ && map_[end - 1] != 0
                           ? map_ + (end - rl)
                           : walkInPlace(recno);
     if (rec) {
@@ -860,7 +860,12 @@ const char* TableFile::readRecord(std::uint32_t recno) {
       const size_t ahead = end + 7 * static_cast<size_t>(rl);
       if (recno == lastMapped_ + 1 && ahead < mapLength_) __builtin_prefetch(map_ + ahead);
       lastMapped_ = recno;
-      return map_ + (end - rl);
+      const char* rec = map_ + (end - rl);
+      // A row another program cut off the file reads zeros where the file has no bytes now
+      // (past its end within its last page, or the zero pages put in for a page it lost: see
+      // onBus), its last byte among them: such a row is checked against the file.
+      if (rec[rl - 1] == 0 || mapping_->cut()) return rowInFile(recno);
+      return rec;
     }
   }
   if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_)
@@ -889,6 +894,37 @@ const char* TableFile::readRecord(std::uint32_t recno) {
     if (recno > count_) return nullptr;
   }
   return cache_.data() + static_cast<size_t>(recno - cacheFirst_) * rl;
+}
+
+const char* TableFile::rowInFile(std::uint32_t recno) {
+  const std::uint32_t rl = layout_.recordLength;
+  const size_t end = layout_.headerLength + static_cast<size_t>(recno) * rl;
+  struct stat st;
+  if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) >= end) {
+    // A row that ends in a NUL byte, or one read again through a new mapping once the one that
+    // met a cut is let go.
+    if (!dropCutMapping()) return map_ + (end - rl);
+    return readRecord(recno);
+  }
+  // The open reads on as the file is now; this read fails.
+  dropCutMapping();
+  dropCache();
+  count_ = countFromFile(count_);
+  throw Error(path_,
+              "Record " + std::to_string(recno) +
+                  " lies past the end of the table: it was cut short by another program",
+              ErrorKind::Damaged);
+}
+
+void TableFile::failIfShorter(std::uint32_t rows) {
+  failIfCut();
+  const size_t end = layout_.headerLength + static_cast<size_t>(rows) * layout_.recordLength;
+  struct stat st;
+  if (fstat(fd_, &st) != 0 || static_cast<size_t>(st.st_size) >= end) return;
+  dropCache();
+  count_ = countFromFile(count_);
+  throw Error(path_, "Table was cut short by another program while it was read",
+              ErrorKind::Damaged);
 }
 
 void TableFile::waitLock(std::int64_t start, std::int64_t length, const char* what, int ms) {

@@ -84,9 +84,13 @@ class TableFile {
   bool refreshCount();
   // The stored bytes of record `recno` (1-based), or nullptr past the records present.
   // Valid until the next call (of a mapped file: until the next call that finds it grown).
+  // Throws db::Error (Damaged) naming the table when the file, cut short by another program,
+  // no longer holds the whole record though it did when it was last counted.
   const char* record(std::uint32_t recno) {
     // The record a walk in place stands on, as walkRecord found it (the reads of its fields).
-    if (recno == inPlaceRecno_ && recno != 0 && recno <= count_) return inPlace_;
+    if (recno == inPlaceRecno_ && recno != 0 && recno <= count_ &&
+        inPlace_[layout_.recordLength - 1] != 0)
+      return inPlace_;
     return readRecord(recno);
   }
   // Records 1..last as they lie one after another in the mapping, to be read by several threads
@@ -98,6 +102,9 @@ class TableFile {
   // another program had cut from the file (zeros were read there); the open then reads through
   // a new mapping, to the rows present.
   void failIfCut();
+  // As failIfCut, and throws the same when the file no longer holds records 1..rows (read in
+  // place, where the zeros past a cut within the file's last page leave no mark).
+  void failIfShorter(std::uint32_t rows);
   // Forgets the cached records, so the next read sees other processes' writes (a mapped file
   // has no cache), and ends a walk (see walkRecord).
   void dropCache();
@@ -309,6 +316,8 @@ class TableFile {
   std::uint32_t inPlaceRecno_ = 0;
   const char* inPlace_ = nullptr;
   const char* readRecord(std::uint32_t recno);
+  // Record `recno` of the mapping when the file holds it whole; throws (Damaged) when not.
+  const char* rowInFile(std::uint32_t recno);
   std::uint64_t walkGeneration_ = 0;
   std::int64_t walkRead_ = 0;
   size_t walkBytes_ = 0;

@@ -1,8 +1,10 @@
 #include "platform/forms/messages.h"
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,27 @@ int runMessageBox(const MessageRecord& record) {
   for (const auto& [result, button] : pushButtons)
     if (box.clickedButton() == button) return result;
   return record.buttons == Buttons::Ok ? mrOk : mrCancel;
+}
+
+// The refusal of a file that lies outside the company folder, by what it is: a journal in the
+// folder with a second name elsewhere (while it stays, no save goes over the tables it names),
+// a table in the folder with a second name, or a link to a file elsewhere.
+std::string outsideText(const std::string& path, const std::string& file) {
+  const std::string secondName =
+      "Plik  " + file +
+      "  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej firmy";
+  if (file.ends_with(".journal2") || file.ends_with(".journal"))
+    return secondName +
+           ": dopóki ją ma, zmiany w tabelach, które wskazuje, nie są zapisywane.\n"
+           "Usuń jego drugą nazwę ...";
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1)
+    return secondName +
+           ": zmiany w nim nie są zapisywane.\n"
+           "Usuń jego drugą nazwę lub zastąp go w folderze firmy jego kopią ...";
+  return "Plik  " + file +
+         "  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są zapisywane.\n"
+         "Umieść plik tabeli w folderze firmy ...";
 }
 
 }  // namespace
@@ -173,9 +196,7 @@ std::string errorText(const db::Error& error) {
     case db::ErrorKind::ReadOnly:
       return "Plik  " + file + "  nie może być zapisany: folder lub nośnik jest tylko do odczytu.";
     case db::ErrorKind::Outside:
-      return "Plik  " + file +
-             "  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są zapisywane.\n"
-             "Umieść plik tabeli w folderze firmy ...";
+      return outsideText(source, file);
     case db::ErrorKind::Read:
       return "Błąd odczytu:  " + file;
     case db::ErrorKind::Expression:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "fixtures/temp_folder.h"
@@ -90,6 +91,28 @@ TEST_F(OtwartaTabelaTest, TrybWracaDoPoprzedniego) {
   }
   EXPECT_FALSE(tabela.active());
   EXPECT_FALSE(tabela.exclusive());
+}
+
+// Opened for reading only: a table that is a link to another folder's file is read, a write
+// through it is refused, and the table is left to write afterwards.
+TEST_F(OtwartaTabelaTest, DoOdczytuCzytaDowiazanaINiczegoNiePisze) {
+  fixtures::TempFolder inna{"inna"};
+  db::createTable(inna.file("OBCA.DBF"), {db::FieldDef::character("NAZWA", 10)});
+  std::filesystem::create_symlink(inna.file("OBCA.DBF"), folder.file("OBCA.DBF"));
+  tabela.setTableName("OBCA.DBF");
+  EXPECT_THROW(OtwartaTabela(tabela, Dostep::Wspolny), db::Error);
+  {
+    OtwartaTabela otwarta(tabela, Dostep::DoOdczytu);
+    EXPECT_TRUE(tabela.active());
+    EXPECT_TRUE(tabela.readOnly());
+    EXPECT_TRUE(otwarta->eof());
+    EXPECT_THROW(otwarta->append(), db::Error);
+  }
+  EXPECT_FALSE(tabela.active());
+  EXPECT_FALSE(tabela.readOnly());
+  tabela.setTableName("PROBA.DBF");
+  dopisz(Dostep::Wspolny, true, false);
+  EXPECT_EQ(wierszy(), 1);
 }
 
 TEST_F(OtwartaTabelaTest, NieudaneOtwarcieZostawiaTabeleJakByla) {

@@ -108,6 +108,28 @@ TEST(Ewidencja, SumyWgRejestruIRyczaltMiesiecy) {
   EXPECT_EQ(f.pobierz("M", {}), "c1 c3 c4");
 }
 
+// A month table linked from another company's folder, or of a second name there, is read for
+// the register as the others are: its rows are printed and no month is named unopened. The
+// table component is left to write the next month's table.
+TEST(Ewidencja, MiesiacDowiazanyZInnegoFolderuJestCzytany) {
+  for (const bool symboliczne : {true, false}) {
+    SCOPED_TRACE(symboliczne ? "link" : "second name");
+    Firma f, inna;
+    inna.miesiac("MAR2012.dBF", {w("m1", "S", "A"), w("m2", "Z", "A")});
+    f.miesiac("LUT2012.dBF", {w("l1", "S", "N")});
+    const std::string obcy = inna.folder + "MAR2012.dBF", plik = f.folder + "MAR2012.dBF";
+    if (symboliczne)
+      std::filesystem::create_symlink(obcy, plik);
+    else
+      std::filesystem::create_hard_link(obcy, plik);
+    const WynikEwidencji wynik =
+        pobierzEwidencje("S", f.bMiesiac, f.pomoc, {}, core::Period::month(2012, 3));
+    EXPECT_TRUE(wynik.nieotwarte.empty());
+    EXPECT_EQ(f.pobierz("S", {}), "l1 m1");
+    f.miesiac("KWI2012.dBF", {w("k1", "S", "A")});
+  }
+}
+
 TEST(Ewidencja, Tytuly) {
   EXPECT_EQ(tytulRejestru(true, "S", false, core::Period::month(2012, 3)),
             "Rejestr VAT sprzedaży (dostawy)   MARZEC 2012");

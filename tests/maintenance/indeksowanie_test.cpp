@@ -2,7 +2,11 @@
 // the year's open items and cash tables report and let the run go on, any other failure ends
 // it; missing files and other years are passed over.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "fixtures/temp_folder.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "wspolne.h"
@@ -88,6 +92,35 @@ TEST(Indeksowanie, RozIKasZKomunikatemInneKoncza) {
   EXPECT_THROW(i.uruchom(), db::Error);
   EXPECT_EQ(i.postep.pozycja, 9) << "the run ends at the transfers";
   EXPECT_FALSE(i.postep.widoczny);
+}
+
+// The year's open items linked from another company's folder, or of a second name there: the
+// re-index names the link and what mends it, not the structure update (which would cut the
+// table loose from the other company's, or be refused alike), and the run goes on.
+TEST(Indeksowanie, RozDowiazanaNazywaDowiazanie) {
+  for (const bool symboliczne : {true, false}) {
+    SCOPED_TRACE(symboliczne ? "link" : "second name");
+    Indeksowanie i;
+    fixtures::TempFolder inna;
+    testy::nowaTabela(inna.path() + "/", "ROZ2024.DBF", "ROZ");
+    const std::string obca = inna.file("ROZ2024.DBF"), nazwa = i.firma + "ROZ2024.DBF";
+    if (symboliczne)
+      std::filesystem::create_symlink(obca, nazwa);
+    else
+      ASSERT_EQ(link(obca.c_str(), nazwa.c_str()), 0);
+    i.uruchom();
+    ASSERT_EQ(i.komunikaty.size(), 1u);
+    EXPECT_EQ(i.komunikaty[0],
+              symboliczne
+                  ? "Indeks do  ROZ2024.DBF  nie został odświeżony!    Plik  ROZ2024.DBF  jest "
+                    "dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są zapisywane.\n"
+                    "Umieść plik tabeli w folderze firmy ..."
+                  : "Indeks do  ROZ2024.DBF  nie został odświeżony!    Plik  ROZ2024.DBF  w "
+                    "folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej "
+                    "firmy: zmiany w nim nie są zapisywane.\nUsuń jego drugą nazwę lub zastąp go "
+                    "w folderze firmy jego kopią ...");
+    EXPECT_EQ(i.postep.pozycja, 24);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/stan.h"
+#include "fixtures/temp_folder.h"
 #include "fixtures/zrzuty.h"
 #include "korekty_dane.h"
 #include "ledger/firma_przykladowa.h"
@@ -114,6 +115,22 @@ TEST(AnalizaPlatnosci, NiezaplaconeZRejestrowIMiesiecy) {
   const SumyAnalizy s = sumyAnalizy(l.t);
   EXPECT_EQ(s.naleznosci, core::Currency::parse("340"));
   EXPECT_EQ(s.zobowiazania, core::Currency::parse("1470"));
+}
+
+// A month table linked from another company's folder is read for the list as the others are:
+// its unpaid document is listed and no month is left out.
+TEST(AnalizaPlatnosci, MiesiacDowiazanyZInnegoFolderuJestCzytany) {
+  FirmaAnalizy f;
+  fixtures::TempFolder inna;
+  const std::string plik = f.folder + "CZE2012.dBF", obcy = inna.file("CZE2012.dBF");
+  ASSERT_TRUE(std::filesystem::exists(plik));
+  std::filesystem::rename(plik, obcy);
+  std::filesystem::create_symlink(obcy, plik);
+  Lista l(f.folder);
+  WynikAnalizy w = zbudujAnalize(l.t, {f.folder, core::Period::month(2012, 5), 0});
+  EXPECT_TRUE(w.nieotwarte.empty());
+  const std::vector<std::string> numery = wiersze(l.t, {"SYSTEM_NR"});
+  EXPECT_NE(std::find(numery.begin(), numery.end(), "40"), numery.end());
 }
 
 TEST(AnalizaPlatnosci, JedenKontrahent) {

@@ -2,10 +2,12 @@
 // back after the build, deferred appends, the merge into one base, and positions held while
 // the tag changes, against a plain ordered set of (key, record number) pairs.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -770,4 +772,50 @@ TEST(DbaseKeyIndex, NamesThatShareLongHeadsKeepTheOrderOfTheirKeys) {
       }
     }
   }
+}
+
+namespace {
+
+// Runs `work` on a thread whose stack is as small as that of the threads a build shares its
+// work with.
+void onSmallStack(const std::function<void()>& work) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
+  pthread_t thread;
+  const auto run = [](void* w) -> void* {
+    (*static_cast<const std::function<void()>*>(w))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
+}  // namespace
+
+// Keys of a field whose key is its bytes, in two groups of 50 000 that part only in their eighth
+// byte, with a few keys in each group parting from the others eleven bits lower each time: the
+// sort spreads each group's keys again and again by eleven bits of their first eight bytes, as
+// deep as those go, both groups at once on two processors. Run on a stack as small as a helper
+// thread's, the build orders them as their bytes do, equal keys by record.
+TEST(DbaseKeyIndex, KeysSpreadAsDeepAsTheirHeadsGoAreOrderedOnASmallStack) {
+  const db::FieldDef field{"KOD", db::FieldType::Logical, 24, 0};
+  std::mt19937 rng(23);
+  std::vector<std::string> stored;
+  const auto add = [&](std::uint64_t head) {
+    std::string bytes(24, ' ');
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(head >> (56 - 8 * i) & 0xFF);
+    stored.push_back(bytes);
+  };
+  for (const std::uint64_t group : {std::uint64_t{0x40} << 56, std::uint64_t{0x20} << 56}) {
+    for (int i = 0; i < 50000; ++i) add(group | (rng() & 0xFF));
+    for (const int bit : {51, 40, 29, 18})
+      for (int i = 0; i < 3; ++i) add(group | std::uint64_t{1} << bit | (rng() & 0xFF));
+  }
+  std::shuffle(stored.begin(), stored.end(), rng);
+  BuiltAndExpected result;
+  onSmallStack([&] { result = builtAndExpected(field, stored); });
+  ASSERT_EQ(result.walked.size(), stored.size());
+  EXPECT_TRUE(result.walked == result.expected);
 }

@@ -44,19 +44,19 @@ std::string makeNumbered(const fixtures::TempFolder& folder, std::uint32_t rows)
   return path;
 }
 
-// Another process waiting to cut the file at `path` to its header and `rows` rows; start() lets
-// it go, cut() returns once the file is cut.
+// Another process waiting to cut the file at `path` to its header, `rows` rows and `more` bytes;
+// start() lets it go, cut() returns once the file is cut.
 struct Cutter {
   Pipe go, done;
   pid_t pid;
-  Cutter(const std::string& path, std::uint32_t rows) {
+  Cutter(const std::string& path, std::uint32_t rows, off_t more = 0) {
     const int fd = open(path.c_str(), O_RDWR);
     char head[12];
     EXPECT_EQ(pread(fd, head, sizeof head, 0), static_cast<ssize_t>(sizeof head));
     const auto word = [&](int at) {
       return static_cast<unsigned char>(head[at]) | (static_cast<unsigned char>(head[at + 1]) << 8);
     };
-    const off_t size = word(8) + static_cast<off_t>(rows) * word(10);
+    const off_t size = word(8) + static_cast<off_t>(rows) * word(10) + more;
     pid = spawn([&] {
       if (!go.wait() || ftruncate(fd, size) != 0) _exit(2);
       done.signal();
@@ -149,6 +149,91 @@ TEST(DbaseCut, ATagOfManyRowsBuiltWhileTheTableIsCutFilesTheRowsPresentOrFailsBy
   t.setIndexName("NR");
   t.last();
   EXPECT_EQ(t.fieldByName("NR").asInteger(), 1000);
+}
+
+// Reads by a tag built before another process cuts the table to 1 000 of its 60 000 rows (at a
+// row's end, or within a row), the cut made after one row, ten or four hundred: forwards and
+// backwards by the number tag, by the text tag (whose order jumps about the file), within a
+// range, under a filter, and a row found by its key. Every row handed out is whole (its text
+// goes with its number) and one the file holds; a read of a row the file no longer holds fails
+// naming the table instead of ending short. The open then reads by the tag the rows present.
+TEST(DbaseCut, ReadsByATagBuiltBeforeTheTableIsCutHandOutNoTornRowAndFailByName) {
+  struct Read {
+    const char* name;
+    const char* tag;
+    // Reads rows, telling each one the table stands on to `row`.
+    std::function<void(db::Table&, const std::function<void()>& row)> read;
+    bool few = false;  // reads a few rows only: cut after the first
+  };
+  const auto forward = [](db::Table& t, const std::function<void()>& row) {
+    for (t.first(); !t.eof(); t.next()) row();
+  };
+  const Read reads[] = {
+      {"forwards by number", "NR", forward},
+      {"backwards by number", "NR",
+       [](db::Table& t, const std::function<void()>& row) {
+         for (t.last(); !t.bof(); t.prior()) row();
+       }},
+      {"by text", "OPIS", forward},
+      {"within a range", "NR",
+       [&](db::Table& t, const std::function<void()>& row) {
+         t.setRange(db::Value(500LL), db::Value(50000LL));
+         forward(t, row);
+       }},
+      {"under a filter", "NR",
+       [&](db::Table& t, const std::function<void()>& row) {
+         t.setFilter("NR>300");
+         t.setFiltered(true);
+         forward(t, row);
+       }},
+      {"by key", "NR",
+       [](db::Table& t, const std::function<void()>& row) {
+         for (const long long nr : {999LL, 5LL, 1000LL, 5000LL, 1001LL})
+           if (t.findKey(db::Value(nr))) row();
+       },
+       true},
+  };
+  for (const Read& r : reads) {
+    for (const off_t within : {0, 20}) {
+      for (const std::uint32_t after : {1u, 10u, 400u}) {
+        if (r.few && after > 1) continue;
+        SCOPED_TRACE(std::string(r.name) + ", cut within a row " + std::to_string(within) +
+                     ", after " + std::to_string(after));
+        fixtures::TempFolder folder;
+        const std::string path = makeNumbered(folder, 60000);
+        Cutter cutter(path, 1000, within);
+        db::Table t;
+        t.setTableName(path);
+        t.setIndexDefs({{"NR", "NR"}, {"OPIS", "OPIS"}});
+        t.open();
+        t.setIndexName(r.tag);
+        std::uint32_t handed = 0;
+        bool failed = false;
+        try {
+          r.read(t, [&] {
+            const long long nr = t.fieldByName("NR").asInteger();
+            EXPECT_EQ(t.fieldByName("OPIS").asString(), "Opis " + std::to_string(nr));
+            if (cutter.started) {
+              EXPECT_LE(nr, 1000);
+            }
+            if (++handed == after) cutter.cut();
+          });
+        } catch (const db::Error& e) {
+          failed = true;
+          EXPECT_EQ(e.kind(), db::ErrorKind::Damaged) << e.what();
+          EXPECT_EQ(e.file(), path);
+        }
+        if (!cutter.started) cutter.cut();
+        EXPECT_TRUE(failed);
+        t.setFiltered(false);
+        t.cancelRange();
+        t.setIndexName("NR");
+        std::uint32_t rows = 0;
+        for (t.first(); !t.eof(); t.next()) EXPECT_EQ(t.fieldByName("NR").asInteger(), ++rows);
+        EXPECT_EQ(rows, 1000u);
+      }
+    }
+  }
 }
 
 }  // namespace table_cut_test

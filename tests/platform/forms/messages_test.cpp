@@ -1,8 +1,13 @@
 // Message boxes in the system's shape and the fixed failure texts, answered by the driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <stdexcept>
 
+#include "fixtures/temp_folder.h"
+#include "platform/core/files.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/messages.h"
@@ -142,6 +147,37 @@ TEST(Messages, EngineFailuresReadInPolishNamingOnlyTheFile) {
       ui::errorText(db::Error("/srv/f/unit-a-1-2-3.journal2.tmp", "x", db::ErrorKind::DiskFull)),
       "Zapis nie jest możliwy: brak miejsca na dysku w folderze  /srv/f\n"
       "Zwolnij miejsce na dysku i powtórz ...");
+}
+
+// A file refused as lying outside the company folder is named by what it is: a journal of the
+// folder with a second name (the opening's own words, and what it stops), a table of the folder
+// with a second name, or a link to a file elsewhere; each with its remedy.
+TEST(Messages, AFileOutsideTheFolderIsNamedByWhatItIs) {
+  fixtures::TempFolder firma, inna;
+  const std::string journal = firma.file("unit-stanowisko-12-345-6.journal2");
+  const std::string tabela = firma.file("KONTRAH.DBF");
+  const std::string obca = inna.file("ROZ2024.DBF");
+  for (const std::string& p : {journal, tabela, obca}) core::writeFile(p, "x");
+  ASSERT_EQ(link(journal.c_str(), inna.file("unit-stanowisko-12-345-6.journal2").c_str()), 0);
+  ASSERT_EQ(link(tabela.c_str(), inna.file("KONTRAH.DBF").c_str()), 0);
+  std::filesystem::create_symlink(obca, firma.file("ROZ2024.DBF"));
+  const struct {
+    std::string path, text;
+  } cases[] = {
+      {journal,
+       "Plik  unit-stanowisko-12-345-6.journal2  w folderze firmy ma drugą nazwę (dowiązanie), "
+       "być może w folderze innej firmy: dopóki ją ma, zmiany w tabelach, które wskazuje, nie są "
+       "zapisywane.\nUsuń jego drugą nazwę ..."},
+      {tabela,
+       "Plik  KONTRAH.DBF  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze "
+       "innej firmy: zmiany w nim nie są zapisywane.\nUsuń jego drugą nazwę lub zastąp go w "
+       "folderze firmy jego kopią ..."},
+      {firma.file("ROZ2024.DBF"),
+       "Plik  ROZ2024.DBF  jest dowiązaniem do pliku spoza folderu firmy: zmiany w nim nie są "
+       "zapisywane.\nUmieść plik tabeli w folderze firmy ..."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::errorText(db::Error(c.path, "Outside", db::ErrorKind::Outside)), c.text);
 }
 
 // A failure no retry mends ends a retry loop at once with its own text; any other failure asks

@@ -830,6 +830,25 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
        {},
        {zlyDlug("S", "DOKUMENT", "02", zMieszana), zlyDlug("S", "ZAPŁATA", "03", zMieszana)},
        {{"DC6_Netto", "1000"}, {"DC6_Vat", "230"}}},
+      // Art. 89a ust. 1 and 2 pkt 1: an export is sold to no taxpayer registered in the
+      // country and bears 0 %: P_22 stays 600 whatever the register holds.
+      {"zły dług eksportu",
+       "201503",
+       {dok("S", "A", "F", {{"Kwota_N0E", "600"}})},
+       {zlyDlug("S", "DOKUMENT", "03", {{"Kwota_N0E", "600"}})},
+       {{"DC2_Netto", "600"}}},
+      {"zły dług faktury z eksportem i 23 %",
+       "201503",
+       {dok("S", "A", "F", {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}})},
+       {zlyDlug("S", "DOKUMENT", "03",
+                {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}})},
+       {{"DC2_Netto", "600"}}},
+      {"zapłata eksportu po wpisie do rejestru",
+       "201503",
+       {},
+       {zlyDlug("S", "DOKUMENT", "02", {{"Kwota_N0E", "600"}}),
+        zlyDlug("S", "ZAPŁATA", "03", {{"Kwota_N0E", "600"}})},
+       {}},
   };
   const char* pola[] = {"DC1_Netto",  "DC7_Netto", "MC7_Netto", "DC3_Netto",
                         "DC41_Netto", "DC41_Vat",  "DC5_Netto", "DC5_Vat",
@@ -861,6 +880,17 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
   EXPECT_EQ(zd.pozycje[0].netto, zl("1000"));
   EXPECT_EQ(zd.pozycje[0].vat, zl("230"));
   EXPECT_EQ(zd.sumaNetto, zl("1000"));
+  // An invoice of 1 000 at 23 % and an export of 600 (net 1 600): the base corrected is 1 000.
+  Firma e;
+  Wiersz zEksportem = zlyDlug("S", "DOKUMENT", "03",
+                              {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}});
+  zEksportem.insert(zEksportem.end(), {{"Kwota_NETT", "1600"}, {"Kwota_VATT", "230"}});
+  e.rejestrKorekt({zEksportem});
+  std::vector<WierszKorektyVat> rejestrE;
+  wczytajKorektyVat(e.korekty, rejestrE);
+  const ZestawienieVatZD zdE = zestawienieVatZD(rejestrE, e.pobierz("201503"), false);
+  ASSERT_EQ(zdE.pozycje.size(), 1u);
+  EXPECT_EQ(zdE.pozycje[0].netto, zl("1000"));
 
   // Row 2a takes the fetched services unless the user typed a larger figure.
   const std::pair<const char*, const char*> wpisane[] = {{"150", "4000"}, {"5000", "5000"}};

@@ -80,9 +80,12 @@ bool dokument(const WierszKorektyVat& w) {
 // acquisition "N" is no supply within the country, which alone the corrections for an unpaid
 // debt concern (art. 89a ust. 1, art. 89b ust. 1); its tax is due whatever its payment (art. 20
 // ust. 1 and 5) and stays outside the cash method (art. 21 ust. 6), so it is counted from its
-// month row and none of its register rows counts, on either method. On the cash method a
-// document row is the method's own: the tax of an unpaid document is not yet due (art. 21
-// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in.
+// month row and none of its register rows counts, on either method. The kinds whose tax the
+// buyer owes ("U", "T", "B", and the firm's own supply "A" taxed at its buyer) are alike: their
+// tax is no tax of an invoice that art. 89a or 89b corrects, and it falls due at the general
+// point, paid or not. On the cash method a document row of its own kinds is the method's: the
+// tax of an unpaid document is not yet due (art. 21 ust. 1), so nothing was declared and
+// nothing is corrected; its payments bring the tax in.
 bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
   if (rodzajPozaMetodaKasowa(w.rejestrSZ)) return false;
   return !metodaKasowa || !dokument(w);
@@ -457,8 +460,15 @@ bool czyMetodaKasowa(db::Table& bKonfig) {
     return m;
   } catch (const std::exception&) {
     if (!otwarta) bKonfig.close();
-    return false;
+    throw;
   }
+}
+
+std::string odmowaBezMetodyKasowej(const std::exception& blad, const std::string& coOdmowiono) {
+  return ui::failureText(blad, "Błąd otwarcia:  konfiguracja firmy (KONFIG).  Powtórz za chwilę "
+                               "...") +
+         "\n" + coOdmowiono +
+         ": bez konfiguracji firmy nie wiadomo, czy firma rozlicza VAT metodą kasową.";
 }
 
 std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,

@@ -903,6 +903,8 @@ class DokumentySymfonia : public ImporterTekstowy {
     for (DokumentSymfonia& d : dokumenty_) {
       sprawdzNumer(numerSymfonii(d), d.linia);
       d.khnip = nipDoZapisu(d.khnip, d.linia);
+      if (std::string_view(rodzajDokumentu(d.typ, d.kod).rejestrSZ) == "D")
+        sprawdzNumerVatNabywcyUE(d.khnip, d.linia);
     }
   }
   std::vector<DokumentSymfonia> dokumenty_;
@@ -998,6 +1000,8 @@ class DokumentyApteka2000 : public ImporterTekstowy {
       if (b.kontrahent || core::trim(b.d.symbol).empty()) continue;
       sprawdzNumer(numerApteki(b.d), b.d.linia);
       b.d.khkod = nipDoZapisu(b.d.khkod, b.d.linia);
+      if (std::string_view(rodzajDokumentu(b.d.symbol, b.d.nazwa).rejestrSZ) == "D")
+        sprawdzNumerVatNabywcyUE(b.d.khkod, b.d.linia);
     }
   }
   std::vector<BlokApteki> bloki_;
@@ -1404,6 +1408,7 @@ class DokumentyDosKOTT : public Importer {
     for (const Rekord& r : rekordy_) {
       try {
         sprawdzNumer(r.nrFaktury, r.rekord);
+        if (r.operacja == "D") sprawdzNumerVatNabywcyUE(r.nrNip, r.rekord);
       } catch (const BladZrodla& e) {
         throw BladImportu(bladZbioruDbf(folder_ + plik_) + opisBledu(e, "rekord"));
       }

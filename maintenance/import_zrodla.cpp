@@ -1,5 +1,6 @@
 #include "maintenance/import_zrodla.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "data/pomocnicze.h"
@@ -290,6 +291,14 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
     z.dokumenty.push_back(std::move(d));
   }
   return z;
+}
+
+void sprawdzNumerVatNabywcyUE(const std::string& nip, int linia) {
+  for (char c : nip)
+    if (std::isalnum(static_cast<unsigned char>(c))) return;
+  throw BladZrodla(linia,
+                   "dostawa wewnątrzwspólnotowa bez numeru identyfikacyjnego VAT nabywcy; stawka "
+                   "0 % wymaga tego numeru (art. 42 ust. 1 pkt 1 ustawy o VAT)");
 }
 
 // --- Symfonia ---

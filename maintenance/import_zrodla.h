@@ -59,6 +59,10 @@ void sprawdzNumer(const std::string& numer, int linia);
 // when even that does not fit.
 std::string nipDoZapisu(const std::string& nip, int linia);
 
+// An intra-EU supply needs its buyer's VAT number (art. 42 ust. 1 pkt 1 of the VAT act: 0 % only
+// with it): a `nip` without a letter or digit is refused naming the line.
+void sprawdzNumerVatNabywcyUE(const std::string& nip, int linia);
+
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,
 // read exactly, not beyond kNajwiekszaKwota; anything else is refused naming the line and
 // what it is.

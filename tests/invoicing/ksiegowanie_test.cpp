@@ -390,6 +390,58 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
 }
 
+// Art. 42 ust. 1 pkt 1: 0 % of an intra-EU supply needs the buyer's VAT number. An invoice at
+// 0 % to a German buyer without one is refused and nothing is written (it would count in P_21
+// and be dropped from the VAT-UE); the country's prefix alone is no number; with the number it
+// is the intra-EU supply "D". At 23 % the same buyer without a number is a domestic sale.
+TEST_F(Ksiegowanie, DostawaZeroProcentBezNumeruVatNabywcyOdmowiona) {
+  const struct {
+    const char *nip, *stawka, *symbol;
+    bool zarejestrowano;
+    const char* rodzaj;
+  } przypadki[] = {
+      {"", "0", "0%K", false, ""},
+      {" DE ", "0", "0%K", false, ""},
+      {"", "23", "23%", true, "S"},
+      {"DE 123 456 789", "0", "0%K", true, "D"},
+  };
+  int numer = 60;
+  for (const auto& p : przypadki) {
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+    dodajPozycje("Maszyna", "1000,00", "1", p.stawka, p.symbol);
+    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
+                   {"NrFaktury", std::to_string(++numer)},
+                   {"OpisNumeru", "/FV/2012"},
+                   {"Nazwa1", "Kunde GmbH"},
+                   {"NrNip", p.nip},
+                   {"KodKraju", "DE"},
+                   {"Wystawiono", "16-01-2012"},
+                   {"Sprzedano", "16-01-2012"},
+                   {"NettoBruto", "N"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << "\"" << p.nip << "\" " << w.komunikat;
+    const auto m = wiersze(BazyKsiega->bMiesiac);
+    if (!p.zarejestrowano) {
+      EXPECT_EQ(m.size(), przed) << p.nip;
+      EXPECT_EQ(w.komunikat,
+                "Faktura ze stawką 0 % dla nabywcy z innego kraju Unii Europejskiej (DE) nie ma "
+                "numeru identyfikacyjnego VAT nabywcy.\nStawka 0 % wewnątrzwspólnotowej dostawy "
+                "wymaga numeru VAT nabywcy (art. 42 ust. 1 pkt 1 ustawy o VAT).  Wpisz numer VAT "
+                "nabywcy albo zastosuj stawkę krajową, a potem zarejestruj fakturę.");
+      continue;
+    }
+    ASSERT_EQ(m.size(), przed + 1) << p.nip;
+    EXPECT_EQ(m.back().at("Rejestr_SZ"), p.rodzaj) << p.nip;
+  }
+}
+
 // An intra-EU supply of 30 January invoiced on 10 February is taxed with the invoice (art. 20
 // ust. 1): booked in January (its revenue), its VAT in February (P_21 of February 1 000, of
 // January 0). The same dates at 23 % to a Polish buyer are taxed with the supply, in January.

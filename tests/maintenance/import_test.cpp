@@ -347,6 +347,7 @@ TEST(ImportKott, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
   for (const char* op : {"D", "S"})
     testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
                        {{"NR_FAKTURY", std::string("F") + op},
+                        {"NRNIP", "DE123456789"},
                         {"OPERACJA", op},
                         {"KONTRAHENT", "Kunde"},
                         {"WYSTAWIONO", "10-04-2024"},
@@ -1522,11 +1523,12 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     std::string zrodlo;
   } zrodla[] = {
       {'F', "naglowek\n" +
-                zamien(blokSymfonii("WDT", "W1", "", {{"100.00", "0", "0"}}, "2024-04-10"),
+                zamien(blokSymfonii("WDT", "W1", "DE123456789", {{"100.00", "0", "0"}},
+                                    "2024-04-10"),
                        "datasp =2024-04-10", "datasp =2024-03-28") +
                 zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
                        "datasp =2024-04-10", "datasp =2024-03-28")},
-      {'A', zamien(dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}, "2024-04-10"),
+      {'A', zamien(dokumentApteki("WDT", "W1", "DE123456789", {{"100", "0", "0"}}, "2024-04-10"),
                    "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
                 zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-10"),
                        "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28")},
@@ -1546,6 +1548,60 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
     EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
   }
+}
+
+// Art. 42 ust. 1 pkt 1: 0 % of an intra-EU supply needs the buyer's VAT number. A source whose
+// intra-EU document has none is refused by the line (record) holding it, nothing imported: the
+// program cannot tell which domestic rate the supply bears instead.
+TEST(ImportTekstowy, DostawaUEBezNumeruVatNabywcyOdmowiona) {
+  const struct {
+    const char* system;
+    std::string zrodlo;
+    int wiersz;
+  } zrodla[] = {
+      {"F", "naglowek\n" + blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}) +
+                blokSymfonii("WDT", "W1", " ", {{"100.00", "0", "0"}}),
+       21},
+      {"A", dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}) +
+                dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}),
+       16},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(z.system);
+    Firma f;
+    const auto przed = f.stan();
+    try {
+      importuj(f, z.system, zapiszPlik(f, "z.txt", z.zrodlo));
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      const std::string t = e.what();
+      EXPECT_NE(t.find("wiersz nr " + std::to_string(z.wiersz) +
+                       ": dostawa wewnątrzwspólnotowa bez numeru identyfikacyjnego VAT nabywcy"),
+                std::string::npos)
+          << t;
+    }
+    EXPECT_TRUE(f.stan() == przed);
+  }
+  Firma k;
+  kottTabela(k.zrodla, true);
+  testy::dodajWiersz(k.zrodla, "MAR2024F.DBF",
+                     {{"NR_FAKTURY", "FD"},
+                      {"OPERACJA", "D"},
+                      {"KONTRAHENT", "Kunde"},
+                      {"WYSTAWIONO", "05-03-2024"},
+                      {"KWOTA_0K", "100"},
+                      {"T_OPERACJI", "TU"},
+                      {"KWOTA_SUMA", "100"}});
+  const auto przed = k.stan();
+  try {
+    importuj(k, "K", k.zrodla, true);
+    ADD_FAILURE() << "przyjęty";
+  } catch (const BladImportu& e) {
+    EXPECT_NE(std::string(e.what()).find("rekord nr 1: dostawa wewnątrzwspólnotowa bez numeru"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(k.stan() == przed);
 }
 
 // The rate symbols of a source go to the box of their meaning, in any letter case: exempt "zw"

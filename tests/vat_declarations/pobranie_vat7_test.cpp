@@ -757,8 +757,9 @@ TEST(PobranieVat7, LiczbaZalacznikowVatZD) {
   Firma f;
   std::vector<Wiersz> w;
   for (int i = 1; i <= 9; ++i)
-    w.push_back(
-        korekta(std::to_string(i).c_str(), i == 6 ? "A" : "S", "DOKUMENT", "02", "23", "100"));
+    w.push_back(korekta(std::to_string(i).c_str(), "S", "DOKUMENT", "02", "23", "100"));
+  // A supply taxed at the buyer: its tax is the buyer's, the seller corrects nothing.
+  w.push_back(korekta("12", "A", "DOKUMENT", "02", "23", "100"));
   // Paid in full within the period: not counted; paid in a later period: still counted.
   w.push_back(korekta("10", "S", "DOKUMENT", "02", "23", "100"));
   w.push_back(korekta("10", "S", "ZAPŁATA", "02", "23", "100"));

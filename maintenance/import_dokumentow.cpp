@@ -1324,7 +1324,8 @@ class DokumentyEDIPP : public ImporterTekstowy {
     const std::vector<std::string> p = core::split(linia, ',');
     const Currency netto = nettoStawkiEdi(linia);
     const Currency podatek = p.size() >= 4 ? tekstNaKwote(p[3]) : Currency();
-    const auto [kn, kv] = polaStawki(poleStawki(symbolStawkiEdi(linia)).value_or(PoleStawki::Slot2));
+    const auto [kn, kv] =
+        polaStawki(poleStawki(symbolStawkiEdi(linia)).value_or(PoleStawki::Slot2));
     dodaj(m, kn, netto);
     if (kv) dodaj(m, kv, podatek);
     dodaj(m, "KWOTA_NETT", netto);

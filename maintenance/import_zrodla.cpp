@@ -328,8 +328,7 @@ std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
         if (i >= w.size()) throw BladZrodla(linia, "pozycja dokumentu bez zamknięcia" + kNiepelny);
         ++i;
         d.pozycje.push_back({doGroszyParzyscie(kwotaZrodla(netto, linia, "wartnetto")),
-                             doGroszyParzyscie(kwotaZrodla(vat, linia, "wartvat")), stawka,
-                             linia});
+                             doGroszyParzyscie(kwotaZrodla(vat, linia, "wartvat")), stawka, linia});
       } else if (zaczynaOd(l, 2, "kod =")) {
         d.kod = poRowna(l);
       } else if (zaczynaOd(l, 2, "data =")) {

@@ -465,8 +465,9 @@ bool czyMetodaKasowa(db::Table& bKonfig) {
 }
 
 std::string odmowaBezMetodyKasowej(const std::exception& blad, const std::string& coOdmowiono) {
-  return ui::failureText(blad, "Błąd otwarcia:  konfiguracja firmy (KONFIG).  Powtórz za chwilę "
-                               "...") +
+  return ui::failureText(blad,
+                         "Błąd otwarcia:  konfiguracja firmy (KONFIG).  Powtórz za chwilę "
+                         "...") +
          "\n" + coOdmowiono +
          ": bez konfiguracji firmy nie wiadomo, czy firma rozlicza VAT metodą kasową.";
 }

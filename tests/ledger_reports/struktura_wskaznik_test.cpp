@@ -187,8 +187,11 @@ TEST(WspolczynnikStruktury, DeklaracjeIEwidencjaRoku) {
 // "A" supply of 200 beside an exempt sale of 200 and one at 23 % of 600: the same 800 / 1 000.
 TEST(WspolczynnikStruktury, DostawyOpodatkowaneUNabywcyWProporcji) {
   Firma f;
-  deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", "02"}, {"DC6_NETTO", "600"},
-                 {"DC7_VAT", "200"}, {"DC1_NETTO", "200"}});
+  deklaracja(f, {{"D_ROK", "2012"},
+                 {"D_MIESIAC", "02"},
+                 {"DC6_NETTO", "600"},
+                 {"DC7_VAT", "200"},
+                 {"DC1_NETTO", "200"}});
   f.miesiac(2, {dok("S", "A", {{"KWOTA_N22", "600"}, {"KWOTA_NZW", "200"}}),
                 dok("A", "A", {{"KWOTA_NBR", "200"}})});
   MiesiaceWskaznika m{};
@@ -201,8 +204,8 @@ TEST(WspolczynnikStruktury, DostawyOpodatkowaneUNabywcyWProporcji) {
   EXPECT_EQ(m[2].deklarowanaOgolem, zl("1000"));
   EXPECT_EQ(m[2].ewidencjaOpodatkowana, zl("800"));
   EXPECT_EQ(m[2].ewidencjaOgolem, zl("1000"));
-  const auto w = wspolczynnikStruktury(m[2].deklarowanaOpodatkowana, m[2].deklarowanaOgolem,
-                                       C(), C());
+  const auto w =
+      wspolczynnikStruktury(m[2].deklarowanaOpodatkowana, m[2].deklarowanaOgolem, C(), C());
   ASSERT_TRUE(w.has_value());
   EXPECT_EQ(w->wspolczynnik, zl("80"));
 }

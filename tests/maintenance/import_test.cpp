@@ -1566,12 +1566,12 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     char system;
     std::string zrodlo;
   } zrodla[] = {
-      {'F', "naglowek\n" +
-                zamien(blokSymfonii("WDT", "W1", "DE123456789", {{"100.00", "0", "0"}},
-                                    "2024-04-10"),
-                       "datasp =2024-04-10", "datasp =2024-03-28") +
-                zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
-                       "datasp =2024-04-10", "datasp =2024-03-28")},
+      {'F',
+       "naglowek\n" +
+           zamien(blokSymfonii("WDT", "W1", "DE123456789", {{"100.00", "0", "0"}}, "2024-04-10"),
+                  "datasp =2024-04-10", "datasp =2024-03-28") +
+           zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
+                  "datasp =2024-04-10", "datasp =2024-03-28")},
       {'A', zamien(dokumentApteki("WDT", "W1", "DE123456789", {{"100", "0", "0"}}, "2024-04-10"),
                    "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
                 zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-10"),
@@ -1603,11 +1603,13 @@ TEST(ImportTekstowy, DostawaUEBezNumeruVatNabywcyOdmowiona) {
     std::string zrodlo;
     int wiersz;
   } zrodla[] = {
-      {"F", "naglowek\n" + blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}) +
-                blokSymfonii("WDT", "W1", " ", {{"100.00", "0", "0"}}),
+      {"F",
+       "naglowek\n" + blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}) +
+           blokSymfonii("WDT", "W1", " ", {{"100.00", "0", "0"}}),
        21},
-      {"A", dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}) +
-                dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}),
+      {"A",
+       dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}) +
+           dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}),
        16},
   };
   for (const auto& z : zrodla) {
@@ -1702,8 +1704,8 @@ TEST(ImportTekstowy, PozycjaOdwrotnaObokOpodatkowanej) {
   } zrodla[] = {
       {'S', edi("x", {dokumentEdi("FS", "", "F1", "", "20240305000000",
                                   {"\"23\",23,100.00,23.00", "\"oo\",0,40.00,0"})})},
-      {'F', "naglowek\n" + blokSymfonii("FVS", "F1", "",
-                                        {{"100.00", "23.00", "23"}, {"40.00", "0", "oo"}})},
+      {'F', "naglowek\n" +
+                blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}, {"40.00", "0", "oo"}})},
       {'A', dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}, {"40", "0", "OO"}})},
   };
   for (const auto& z : zrodla) {
@@ -1746,10 +1748,10 @@ TEST(ImportTekstowy, NieznanaStawkaOdrzucanaZnanaZeZnakiemProcentu) {
                              {"\"23\",23,100.00,23.00", "\"A\",23,50.00,11.50"})}),
        9},
       {'F',
-       "naglowek\n" + blokSymfonii("FVS", "F1", "",
-                                   {{"100.00", "23.00", "23%"}, {"50.00", "4.00", "8 %"}}),
-       "naglowek\n" + blokSymfonii("FVS", "F1", "",
-                                   {{"100.00", "23.00", "23"}, {"50.00", "4.00", "8,5,0"}}),
+       "naglowek\n" +
+           blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23%"}, {"50.00", "4.00", "8 %"}}),
+       "naglowek\n" +
+           blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}, {"50.00", "4.00", "8,5,0"}}),
        20},
       {'A', dokumentApteki("FVS", "F1", "", {{"100", "23", "23%"}, {"50", "4", "8 %"}}),
        dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}, {"50", "4", "VAT"}}), 15},

@@ -499,12 +499,15 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
 TEST(PobranieVat7, MetodaKasowaPodatekNabywcyWOkresieOgolnym) {
   Firma f;
   auto niezaplacony = [](const char* nr, const char* sz, const char* netto, const char* vat) {
-    return Wiersz{{"SYSTEM_NR", nr},      {"Rejestr_SZ", sz},  {"Rejestr_TN", "A"},
-                  {"TypOpisVat", "T"},    {"StatusDoku", "A"}, {"Kwota_N22", netto},
+    return Wiersz{{"SYSTEM_NR", nr},   {"Rejestr_SZ", sz},  {"Rejestr_TN", "A"},
+                  {"TypOpisVat", "T"}, {"StatusDoku", "A"}, {"Kwota_N22", netto},
                   {"Kwota_V22", vat}};
   };
-  const Wiersz a{{"SYSTEM_NR", "4"}, {"Rejestr_SZ", "A"},  {"Rejestr_TN", "A"},
-                 {"StatusDoku", "A"}, {"Kwota_NBR", "5000"}};
+  const Wiersz a{{"SYSTEM_NR", "4"},
+                 {"Rejestr_SZ", "A"},
+                 {"Rejestr_TN", "A"},
+                 {"StatusDoku", "A"},
+                 {"Kwota_NBR", "5000"}};
   f.miesiac(2, "2015",
             {niezaplacony("1", "U", "1000", "230"), niezaplacony("2", "T", "2000", "460"),
              niezaplacony("3", "B", "300", "69"), a});
@@ -598,8 +601,7 @@ TEST(PobranieVat7, MetodaKasowaZNieczytelnejKonfiguracjiOdmowiona) {
   } catch (const std::exception& e) {
     const std::string t = odmowaBezMetodyKasowej(e, "Plik deklaracji nie został zapisany");
     EXPECT_NE(t.find("KONFIG.dBF"), std::string::npos) << t;
-    EXPECT_NE(t.find("\nPlik deklaracji nie został zapisany: bez konfiguracji"),
-              std::string::npos)
+    EXPECT_NE(t.find("\nPlik deklaracji nie został zapisany: bez konfiguracji"), std::string::npos)
         << t;
   }
 }

@@ -53,8 +53,10 @@ class Ksiegowanie : public FirmaFaktur {
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
   // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the
   // month row it wrote.
-  Wiersz fakturaKontrahenta(const char* kraj, const char* stawka, const char* symbol, int numer,
-                            const char* wystawiono, const char* sprzedano) {
+  // An invoice of one line of 1 000 to the buyer of `kraj` with VAT number `nip`, registered.
+  WynikRejestracji zarejestrujDlaKontrahenta(const char* kraj, const char* stawka,
+                                             const char* symbol, int numer, const char* wystawiono,
+                                             const char* sprzedano, const char* nip) {
     db::Table& poz = BazyFaktura->bFakPozycje;
     while (!poz.isEmpty()) {
       poz.first();
@@ -65,14 +67,19 @@ class Ksiegowanie : public FirmaFaktur {
                    {"NrFaktury", std::to_string(numer)},
                    {"OpisNumeru", "/FV/2012"},
                    {"Nazwa1", "Kunde GmbH"},
-                   {"NrNip", "DE123456789"},
+                   {"NrNip", nip},
                    {"KodKraju", kraj},
                    {"Wystawiono", wystawiono},
                    {"Sprzedano", sprzedano},
                    {"NettoBruto", "N"}});
     BazyFaktura->bFakNaglowek.edit();
     obliczFaktura();
-    const WynikRejestracji w = zarejestruj();
+    return zarejestruj();
+  }
+  Wiersz fakturaKontrahenta(const char* kraj, const char* stawka, const char* symbol, int numer,
+                            const char* wystawiono, const char* sprzedano) {
+    const WynikRejestracji w = zarejestrujDlaKontrahenta(kraj, stawka, symbol, numer, wystawiono,
+                                                         sprzedano, "DE123456789");
     EXPECT_TRUE(w.zarejestrowano) << w.komunikat;
     const auto m = wiersze(BazyKsiega->bMiesiac);
     return m.empty() ? Wiersz{} : m.back();
@@ -407,25 +414,9 @@ TEST_F(Ksiegowanie, DostawaZeroProcentBezNumeruVatNabywcyOdmowiona) {
   };
   int numer = 60;
   for (const auto& p : przypadki) {
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
-    dodajPozycje("Maszyna", "1000,00", "1", p.stawka, p.symbol);
-    ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
-                   {"NrFaktury", std::to_string(++numer)},
-                   {"OpisNumeru", "/FV/2012"},
-                   {"Nazwa1", "Kunde GmbH"},
-                   {"NrNip", p.nip},
-                   {"KodKraju", "DE"},
-                   {"Wystawiono", "16-01-2012"},
-                   {"Sprzedano", "16-01-2012"},
-                   {"NettoBruto", "N"}});
-    BazyFaktura->bFakNaglowek.edit();
-    obliczFaktura();
     const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
-    const WynikRejestracji w = zarejestruj();
+    const WynikRejestracji w = zarejestrujDlaKontrahenta("DE", p.stawka, p.symbol, ++numer,
+                                                         "16-01-2012", "16-01-2012", p.nip);
     EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << "\"" << p.nip << "\" " << w.komunikat;
     const auto m = wiersze(BazyKsiega->bMiesiac);
     if (!p.zarejestrowano) {

@@ -1,6 +1,7 @@
 #include "invoicing/faktura_ksiegowanie.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -120,14 +121,33 @@ int kolumnaStawki(Currency stawka) {
   return -1;
 }
 
-std::string rodzajSprzedazyFaktury(db::DataSet& nag) {
+namespace {
+
+// An invoice to a buyer of another EU state (KodKraju of the header) wholly at 0 %.
+bool zeroDlaNabywcyZUE(db::DataSet& nag) {
   const std::string kraj = core::upper(core::trim(nag.fieldByName("KodKraju").asString()));
-  if (kraj.empty() || kraj == "PL") return "S";
+  if (kraj.empty() || kraj == "PL") return false;
   for (const char* pole : kNettoSlotu)
-    if (!nag.fieldByName(pole).asCurrency().isZero()) return "S";
+    if (!nag.fieldByName(pole).asCurrency().isZero()) return false;
   const Currency zero0 =
       nag.fieldByName("KWOTA_N0K").asCurrency() + nag.fieldByName("KWOTA_N0E").asCurrency();
-  return zero0.isZero() ? "S" : "D";
+  return !zero0.isZero();
+}
+
+// The header names the buyer's VAT number (a letter or digit beyond the country's prefix).
+bool maNumerVatNabywcy(db::DataSet& nag) {
+  std::string n;
+  for (char c : nag.fieldByName("NrNip").asString())
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string kraj = core::upper(core::trim(nag.fieldByName("KodKraju").asString()));
+  return !n.empty() && n != kraj;
+}
+
+}  // namespace
+
+std::string rodzajSprzedazyFaktury(db::DataSet& nag) {
+  return zeroDlaNabywcyZUE(nag) && maNumerVatNabywcy(nag) ? "D" : "S";
 }
 
 OkresDokumentu okresFaktury(db::DataSet& nag) {
@@ -160,6 +180,12 @@ std::string przeszkodaRejestracji() {
            "zarejestruj fakturę.";
   if (sumyFakturyRoboczej().pozycjePozaSlotami > 0) return kKomunikatPiecStawek;
   if (!maSprzedawce(BazyKsiega->bKonfig)) return kKomunikatBrakSprzedawcy;
+  if (zeroDlaNabywcyZUE(nag) && !maNumerVatNabywcy(nag))
+    return "Faktura ze stawką 0 % dla nabywcy z innego kraju Unii Europejskiej (" +
+           core::upper(core::trim(nag.fieldByName("KodKraju").asString())) +
+           ") nie ma numeru identyfikacyjnego VAT nabywcy.\nStawka 0 % wewnątrzwspólnotowej "
+           "dostawy wymaga numeru VAT nabywcy (art. 42 ust. 1 pkt 1 ustawy o VAT).  Wpisz numer "
+           "VAT nabywcy albo zastosuj stawkę krajową, a potem zarejestruj fakturę.";
   return {};
 }
 

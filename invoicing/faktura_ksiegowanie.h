@@ -46,8 +46,9 @@ int kolumnaStawki(core::Currency stawka);
 // of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
 void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, core::Currency czynnik);
 // The register kind of an invoice: an intra-EU supply "D" (art. 13 ust. 1, art. 42 of the VAT
-// act) when the buyer's country (KodKraju of the header) is another EU state and every amount is
-// at 0 %; otherwise a domestic sale "S".
+// act) when the buyer's country (KodKraju of the header) is another EU state, every amount is
+// at 0 % and the header names the buyer's VAT number (art. 42 ust. 1 pkt 1); otherwise a
+// domestic sale "S".
 std::string rodzajSprzedazyFaktury(db::DataSet& naglowek);
 // Where the working invoice goes by the rule of the tax point (okresDokumentu): its ledger
 // date and the date of its VAT, a correction by its issue date.
@@ -72,7 +73,8 @@ struct WynikRejestracji {
 };
 
 // Why the invoice cannot be registered as it stands ("" when it can): a currency invoice
-// without rate or divisor, a fifth VAT rate, no seller in the invoice header lines of KONFIG.
+// without rate or divisor, a fifth VAT rate, no seller in the invoice header lines of KONFIG,
+// 0 % to a buyer of another EU state without his VAT number (art. 42 ust. 1 pkt 1).
 // Reads the working header and lines and KONFIG.
 std::string przeszkodaRejestracji();
 

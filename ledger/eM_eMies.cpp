@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/xK_sKale.h"
 #include "app/xM_hOkr.h"
 #include "data/GBazy.h"
@@ -1056,6 +1059,16 @@ void TBazaMiesiac_Edycja::KlawZatwierdzClick(int wynik) {
   if (core::trim(tekst("NR_FAKTURY")).empty()) {
     ui::info("Wprowadzany dokument nie posiada numeru !\nW p r o w a d ź  ...");
     DBEdit5->setFocus();
+    return;
+  }
+  // An intra-EU supply, at 0 % or a service of art. 28b, needs the buyer's VAT number (art. 42
+  // ust. 1 pkt 1, art. 100 ust. 1): without it P_21 would count it and the VAT-UE could not list
+  // it.
+  const std::string nip = tekst("NRNIP");
+  if (rejestr() == 'D' && std::none_of(nip.begin(), nip.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+      })) {
+    ui::info(kDostawaUEBezNumeru);
     return;
   }
   if (data("KSIEGOWANO").isEmpty()) {

@@ -11,6 +11,12 @@
 #include "platform/forms/db_controls.h"
 #include "platform/forms/form.h"
 
+// The refusal to save an intra-EU supply ("D") without the buyer's VAT number.
+inline const std::string kDostawaUEBezNumeru =
+    "Dostawa wewnątrzwspólnotowa (rejestr \"D\") nie ma numeru identyfikacyjnego VAT "
+    "nabywcy !\nStawka 0 % wymaga numeru VAT nabywcy z innego kraju Unii (art. 42 ust. 1 pkt 1 "
+    "ustawy o VAT).  Wpisz numer VAT nabywcy albo zarejestruj sprzedaż jako krajową  ...";
+
 class QFrame;
 class QLabel;
 class QPushButton;

@@ -90,7 +90,7 @@ bool metodaKasowaFirmy(db::DataSet& bKonfig) {
 
 bool rodzajPozaMetodaKasowa(const std::string& rejestrSZ) {
   const std::string r = core::trim(rejestrSZ);
-  return r == "D" || r == "N";
+  return r == "D" || r == "N" || r == "U" || r == "T" || r == "B" || r == "A";
 }
 
 core::Date obowiazekBezZaplaty(core::Date wydanie) {

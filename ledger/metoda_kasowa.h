@@ -22,9 +22,13 @@ KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& bMetodaKasowa);
 // current row of an open KONFIG.
 bool metodaKasowaFirmy(db::DataSet& bKonfig);
 
-// The register kinds that stay outside the cash method: the intra-EU supply "D" (art. 21 ust. 6)
-// and the intra-EU acquisition "N" with its own tax point (art. 20 ust. 5). Their tax is due
-// whether they are paid or not.
+// The register kinds that stay outside the cash method, their tax point the general one whether
+// they are paid or not: the intra-EU supply "D" (art. 21 ust. 6) and the intra-EU acquisition
+// "N" with its own tax point (art. 20 ust. 5); the kinds whose tax the buyer owes, which the
+// method of art. 21 ust. 1 (the tax point of the firm's own supplies) does not move: the import
+// of services "U" (art. 17 ust. 1 pkt 4), the purchases taxed at the buyer "T" and "B" (art. 17
+// ust. 1 pkt 7 and 8, due by art. 19a ust. 1) and the firm's supply taxed at its buyer "A",
+// reported in P_31 and in the VAT-27 in the period of that same tax point.
 bool rodzajPozaMetodaKasowa(const std::string& rejestrSZ);
 
 // The tax-obligation date of a sale not paid: the 180th day after the delivery.

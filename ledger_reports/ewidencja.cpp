@@ -151,7 +151,10 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
       if (m.wiersze != WierszeOkresuVat::Przeniesione) dalej();
       czytajMiesiac(bMiesiac, m.plik, w, [&] {
         if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;
-        if (ust.bezNiezaplaconych && tekstPrzyciety(bMiesiac, "STATUSDOKU") == "A") return;
+        // The cash method leaves out an unpaid document of its own kinds only.
+        if (ust.bezNiezaplaconych && tekstPrzyciety(bMiesiac, "STATUSDOKU") == "A" &&
+            !rodzajPozaMetodaKasowa(tekstPrzyciety(bMiesiac, "REJESTR_SZ")))
+          return;
         if (!wOkresieVat(m.wiersze, tekstPrzyciety(bMiesiac, "REJESTR_TN"))) return;
         kopiujDokument(bMiesiac, bBazaPomoc);
       });

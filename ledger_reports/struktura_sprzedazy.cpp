@@ -87,8 +87,10 @@ void czytajDeklaracjeWskaznika(db::DataSet& d, core::Period okresRoboczy, Miesia
     const int mc = miesiacDeklaracji(d);
     if (mc < 1 || mc > 12) continue;
     auto c = [&d](const char* p) { return d.fieldByName(p).asCurrency(); };
+    // P_31, the supplies taxed at the buyer, carry the right to deduct (art. 90 ust. 3).
     const core::Currency opodatkowana = c("DC2_NETTO") + c("DC3_NETTO") + c("DC41_NETTO") +
-                                        c("MC1_NETTO") + c("DC5_NETTO") + c("DC6_NETTO");
+                                        c("MC1_NETTO") + c("DC5_NETTO") + c("DC6_NETTO") +
+                                        c("DC7_VAT");
     m[mc].deklarowanaOpodatkowana = opodatkowana;
     m[mc].deklarowanaOgolem = opodatkowana + c("DC1_NETTO");
   }
@@ -105,10 +107,17 @@ void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, core::Per
   c.wiersze = [&m, &czytany](db::Table& t) -> std::function<void()> {
     return [&m, &t, &czytany] {
       const std::string sz = tekstPrzyciety(t, "REJESTR_SZ");
-      if (sz != "S" && sz != "D") return;
+      if (sz != "S" && sz != "D" && sz != "A") return;
       const int mc =
           czytany == 0 ? 1 : czytany + (okresNastepny(tekstPrzyciety(t, "REJESTR_TN")) ? 1 : 0);
       auto k = [&t](const char* pole) { return t.fieldByName(pole).asCurrency(); };
+      // A supply taxed at the buyer ("A") counts whole among the taxed ones, as its P_31 does.
+      if (sz == "A") {
+        const core::Currency p31 = k("KWOTA_NBR") + k("KWOTA_NZW");
+        m[mc].ewidencjaOpodatkowana += p31;
+        m[mc].ewidencjaOgolem += p31;
+        return;
+      }
       const core::Currency opodatkowana = k("KWOTA_N22") + k("KWOTA_N7") + k("KWOTA_N12") +
                                           k("KWOTA_N2") + k("KWOTA_N0K") + k("KWOTA_N0E");
       m[mc].ewidencjaOpodatkowana += opodatkowana;

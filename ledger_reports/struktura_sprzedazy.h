@@ -48,10 +48,10 @@ using MiesiaceWskaznika = std::array<MiesiacWskaznika, 13>;  // 1..12
 // period counting.
 void czytajDeklaracjeWskaznika(db::DataSet& dekVat7, core::Period okresRoboczy,
                                MiesiaceWskaznika& m, const std::function<void(int)>& krok = {});
-// The recorded sales "S" and "D" of each month's VAT period of the working month's year
-// (czytajOkresVat, read through `pomoc`): a sale due next month counted there, the previous
-// December's such sales in January. A table that fails while read keeps what it added and the
-// next one is read.
+// The recorded sales "S", "D" and "A" (taxed at the buyer) of each month's VAT period of the
+// working month's year (czytajOkresVat, read through `pomoc`): a sale due next month counted there,
+// the previous December's such sales in January. A table that fails while read keeps what it added
+// and the next one is read.
 void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder,
                               core::Period okresRoboczy, MiesiaceWskaznika& m,
                               const std::function<void(int)>& krok = {});

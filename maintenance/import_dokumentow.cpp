@@ -324,6 +324,35 @@ class CelImportu {
     }
   }
 
+  // The lines taxed at the buyer of the sale just posted, beside its other lines: a row of the
+  // supply taxed at the buyer ("A") with the same document, buyer and dates and its own
+  // number, its net alone (P_31) and in the revenue, as every sale's row of the importers.
+  void dopiszOdwrotne(Currency netto) {
+    db::Table& m = *miesiac_;
+    std::vector<std::pair<int, std::string>> teksty;
+    std::vector<std::pair<int, core::Date>> daty;
+    std::vector<std::pair<int, bool>> znaczniki;
+    for (int i = 0; i < m.fieldCount(); ++i) {
+      db::Field& f = m.field(i);
+      if (f.type() == db::FieldType::Character)
+        teksty.push_back({i, f.asString()});
+      else if (f.type() == db::FieldType::Date)
+        daty.push_back({i, f.asDate()});
+      else if (f.type() == db::FieldType::Logical)
+        znaczniki.push_back({i, f.asBoolean()});
+    }
+    const long long kontrahent = m.fieldByName("NRKONTRAH").asInteger();
+    nowy();
+    for (const auto& [i, t] : teksty) m.field(i).setAsString(t);
+    for (const auto& [i, d] : daty) m.field(i).setAsDate(d);
+    for (const auto& [i, z] : znaczniki) m.field(i).setAsBoolean(z);
+    m.fieldByName("NRKONTRAH").setAsInteger(kontrahent);
+    tekst(m, "REJESTR_SZ", "A");
+    for (const char* pole : {"KWOTA_NBR", "KWOTA_NETT", "KWOTA_BRUT", "PRZYCHOD1"})
+      kwota(m, pole, netto);
+    zapisz();
+  }
+
   // The year row: the month row the table stands on added (znak 1) or taken out (-1), by the
   // ledger's one rule of what a row gives to its year row.
   void rokDodaj(int znak) {
@@ -653,23 +682,36 @@ bool paragon(const std::string& typ) {
 // The box of the month row a source's rate goes to: a rate slot by its percent (23/22, 8/7, 5/3,
 // any other above 0), 0 %, or by its symbol, in any letter case: "zw" exempt (P_10), "np" and
 // EDI++'s "K" outside the country (P_11), "oo" the supply taxed at the buyer (P_31); Symfonia
-// writes -1 for exempt and -2 for outside the country. A symbol of none of these is the fourth
-// slot.
+// writes -1 for exempt and -2 for outside the country. A percent may carry its sign and spaces
+// ("23%", "8 %"). Any other text names no box: nothing (the source is refused by its line).
 enum class PoleStawki { Slot22, Slot7, Slot12, Slot2, Zero, Zwolniona, PozaKrajem, Odwrotne };
 
-PoleStawki poleStawki(const std::string& stawka) {
-  const std::string s = core::upper(core::trim(stawka));
+std::optional<PoleStawki> poleStawki(const std::string& stawka) {
+  std::string s = core::upper(core::trim(stawka));
   if (s == "ZW" || s == "-1") return PoleStawki::Zwolniona;
   if (s == "NP" || s == "K" || s == "-2") return PoleStawki::PozaKrajem;
   if (s == "OO") return PoleStawki::Odwrotne;
-  if (s.empty() || s.find_first_not_of("0123456789.,") != std::string::npos)
-    return PoleStawki::Slot2;
+  if (!s.empty() && s.back() == '%') s = core::trim(s.substr(0, s.size() - 1));
+  const std::size_t separator = s.find_first_of(".,");
+  if (s.empty() || s.find_first_not_of("0123456789.,") != std::string::npos ||
+      s.find_first_not_of("0123456789") == 0 ||
+      (separator != std::string::npos && s.find_first_of(".,", separator + 1) != std::string::npos))
+    return std::nullopt;
   const Currency r = tekstNaKwote(s);
   if (r >= Currency::fromUnits(22)) return PoleStawki::Slot22;
   if (r >= Currency::fromUnits(7)) return PoleStawki::Slot7;
   if (r >= Currency::fromUnits(3)) return PoleStawki::Slot12;
   if (r > Currency()) return PoleStawki::Slot2;
   return PoleStawki::Zero;
+}
+
+// Refuses a rate that names no box, by its line: filed as some slot, its amounts would go
+// into a box of another rate.
+void sprawdzStawke(const std::string& stawka, int linia) {
+  if (!poleStawki(stawka))
+    throw BladZrodla(linia, "nieznana stawka VAT \"" + core::trim(stawka) +
+                                "\" (znane: 23, 22, 8, 7, 5, 3, 0, także ze znakiem %, oraz zw, "
+                                "np, oo)");
 }
 
 // The net and VAT fields of a box; a box without VAT has none.
@@ -699,7 +741,7 @@ struct SumyBloku {
   Currency odwrotne;  // of nbr, the lines taxed at the buyer
   // One rate line of the document.
   void dodajStawke(const std::string& stawka, Currency netto, Currency vat) {
-    switch (poleStawki(stawka)) {
+    switch (poleStawki(stawka).value_or(PoleStawki::Slot2)) {
       case PoleStawki::Slot22:
         n22 += netto, v22 += vat;
         break;
@@ -761,20 +803,27 @@ void kolumnaKsiegi(db::DataSet& t, const RodzajDokumentu& r, Currency netto) {
 void dopiszBlok(CelImportu& cel, const RodzajDokumentu& r, const SumyBloku& s, int& licznik) {
   SumyBloku w = s;
   // A sale all of whose lines are taxed at the buyer is a supply of that kind; such a supply is
-  // reported by its net alone (P_31), whatever its lines' rates.
+  // reported by its net alone (P_31), whatever its lines' rates. Each line is judged by its own
+  // symbol: beside other lines, the lines taxed at the buyer make a row of their own kind.
   std::string rodzaj = core::trim(cel.m().fieldByName("REJESTR_SZ").asString());
+  Currency odwrotneObok;
   if (rodzaj == "S" && !s.odwrotne.isZero() && s.odwrotne == s.netto()) {
     rodzaj = "A";
     tekst(cel.m(), "REJESTR_SZ", rodzaj);
+  } else if (rodzaj == "S" && !s.odwrotne.isZero()) {
+    odwrotneObok = s.odwrotne;
+    w.nbr -= s.odwrotne;
+    w.odwrotne = Currency();
   }
   if (rodzaj == "A") {
     w.nbr = w.netto();
     w.n22 = w.n7 = w.n12 = w.n2 = w.n0k = w.nzw = Currency();
   }
   w.dodajDo(cel.m());
-  kolumnaKsiegi(cel.m(), r, s.netto());
+  kolumnaKsiegi(cel.m(), r, w.netto());
   ++licznik;
   cel.zapisz();
+  if (!odwrotneObok.isZero()) cel.dopiszOdwrotne(odwrotneObok);
 }
 
 // The documents already in the month, told once after the run: a single one by its own
@@ -903,6 +952,9 @@ class DokumentySymfonia : public ImporterTekstowy {
     for (DokumentSymfonia& d : dokumenty_) {
       sprawdzNumer(numerSymfonii(d), d.linia);
       d.khnip = nipDoZapisu(d.khnip, d.linia);
+      if (std::string_view(rodzajDokumentu(d.typ, d.kod).rejestrSZ) == "D")
+        sprawdzNumerVatNabywcyUE(d.khnip, d.linia);
+      for (const PozycjaSymfonia& p : d.pozycje) sprawdzStawke(p.stawka, p.linia);
     }
   }
   std::vector<DokumentSymfonia> dokumenty_;
@@ -998,6 +1050,9 @@ class DokumentyApteka2000 : public ImporterTekstowy {
       if (b.kontrahent || core::trim(b.d.symbol).empty()) continue;
       sprawdzNumer(numerApteki(b.d), b.d.linia);
       b.d.khkod = nipDoZapisu(b.d.khkod, b.d.linia);
+      if (std::string_view(rodzajDokumentu(b.d.symbol, b.d.nazwa).rejestrSZ) == "D")
+        sprawdzNumerVatNabywcyUE(b.d.khkod, b.d.linia);
+      for (const RejestrApteki& rj : b.d.rejestry) sprawdzStawke(rj.stawka, rj.linia);
     }
   }
   std::vector<BlokApteki> bloki_;
@@ -1123,8 +1178,18 @@ class DokumentyEDIPP : public ImporterTekstowy {
     for (const DokumentEdi& d : zrodlo_.dokumenty) {
       postep.ustaw(++n);
       if (!wczytajNaglowekEdi(cel, d, tryb, licznik)) continue;
-      for (const std::string& linia : d.stawki) wczytajStawkeVatEdi(cel.m(), linia);
+      // A sale's lines taxed at the buyer beside its other lines make a row of their own kind.
+      const bool sprzedaz = core::trim(cel.m().fieldByName("REJESTR_SZ").asString()) == "S";
+      Currency odwrotneObok;
+      for (const std::string& linia : d.stawki) {
+        if (sprzedaz && poleStawki(symbolStawkiEdi(linia)) == PoleStawki::Odwrotne) {
+          odwrotneObok += nettoStawkiEdi(linia);
+          continue;
+        }
+        wczytajStawkeVatEdi(cel.m(), linia);
+      }
       cel.zapisz();
+      if (!odwrotneObok.isZero()) cel.dopiszOdwrotne(odwrotneObok);
     }
   }
 
@@ -1250,12 +1315,17 @@ class DokumentyEDIPP : public ImporterTekstowy {
       if (poleStawki(symbolStawkiEdi(l)) != PoleStawki::Odwrotne) return false;
     return true;
   }
+  static Currency nettoStawkiEdi(const std::string& linia) {
+    const std::vector<std::string> p = core::split(linia, ',');
+    return p.size() >= 3 ? tekstNaKwote(p[2]) : Currency();
+  }
   // One line of the document's VAT table added into the row the month table stands on.
   static void wczytajStawkeVatEdi(db::DataSet& m, const std::string& linia) {
     const std::vector<std::string> p = core::split(linia, ',');
-    const Currency netto = p.size() >= 3 ? tekstNaKwote(p[2]) : Currency();
+    const Currency netto = nettoStawkiEdi(linia);
     const Currency podatek = p.size() >= 4 ? tekstNaKwote(p[3]) : Currency();
-    const auto [kn, kv] = polaStawki(poleStawki(symbolStawkiEdi(linia)));
+    const auto [kn, kv] =
+        polaStawki(poleStawki(symbolStawkiEdi(linia)).value_or(PoleStawki::Slot2));
     dodaj(m, kn, netto);
     if (kv) dodaj(m, kv, podatek);
     dodaj(m, "KWOTA_NETT", netto);
@@ -1270,6 +1340,8 @@ class DokumentyEDIPP : public ImporterTekstowy {
     for (DokumentEdi& d : zrodlo_.dokumenty) {
       sprawdzNumer(numerEdi(d), d.linia + 1);
       d.pola[17] = nipDoZapisu(d.pola[17], d.linia + 1);
+      for (std::size_t i = 0; i < d.stawki.size(); ++i)
+        sprawdzStawke(symbolStawkiEdi(d.stawki[i]), d.linieStawek[i]);
     }
   }
   ZrodloEdi zrodlo_;
@@ -1404,6 +1476,7 @@ class DokumentyDosKOTT : public Importer {
     for (const Rekord& r : rekordy_) {
       try {
         sprawdzNumer(r.nrFaktury, r.rekord);
+        if (r.operacja == "D") sprawdzNumerVatNabywcyUE(r.nrNip, r.rekord);
       } catch (const BladZrodla& e) {
         throw BladImportu(bladZbioruDbf(folder_ + plik_) + opisBledu(e, "rekord"));
       }

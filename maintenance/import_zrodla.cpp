@@ -1,5 +1,6 @@
 #include "maintenance/import_zrodla.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "data/pomocnicze.h"
@@ -292,6 +293,14 @@ ZrodloEdi czytajEdi(std::string_view bajty) {
   return z;
 }
 
+void sprawdzNumerVatNabywcyUE(const std::string& nip, int linia) {
+  for (char c : nip)
+    if (std::isalnum(static_cast<unsigned char>(c))) return;
+  throw BladZrodla(linia,
+                   "dostawa wewnątrzwspólnotowa bez numeru identyfikacyjnego VAT nabywcy; stawka "
+                   "0 % wymaga tego numeru (art. 42 ust. 1 pkt 1 ustawy o VAT)");
+}
+
 // --- Symfonia ---
 
 std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
@@ -319,7 +328,7 @@ std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {
         if (i >= w.size()) throw BladZrodla(linia, "pozycja dokumentu bez zamknięcia" + kNiepelny);
         ++i;
         d.pozycje.push_back({doGroszyParzyscie(kwotaZrodla(netto, linia, "wartnetto")),
-                             doGroszyParzyscie(kwotaZrodla(vat, linia, "wartvat")), stawka});
+                             doGroszyParzyscie(kwotaZrodla(vat, linia, "wartvat")), stawka, linia});
       } else if (zaczynaOd(l, 2, "kod =")) {
         d.kod = poRowna(l);
       } else if (zaczynaOd(l, 2, "data =")) {
@@ -361,6 +370,30 @@ const std::string& poleCdn(const DokumentCdn& d, std::size_t n) {
   return n >= 1 && n <= d.pola.size() ? d.pola[n - 1] : brak;
 }
 
+namespace {
+
+bool cyfry(const std::string& t, std::size_t od, std::size_t ile) {
+  if (t.size() < od + ile) return false;
+  for (std::size_t i = od; i < od + ile; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+  return true;
+}
+
+// An amount with a thousands separator outside quotes, split over two read amount fields:
+// field `n` holds one to three digits with no decimals ("1" of "1,200.00"), the next three
+// digits and its decimals ("200.00"). An exempt or 0 % amount has no tax its net could be
+// checked against, so the split is told by its shape.
+bool tysiaceBezCudzyslowu(const DokumentCdn& d, std::size_t n) {
+  const std::string a = core::trim(poleCdn(d, n));
+  const std::size_t znak = !a.empty() && a[0] == '-' ? 1 : 0;
+  if (a.size() <= znak || a.size() - znak > 3 || !cyfry(a, znak, a.size() - znak)) return false;
+  const std::string b = core::trim(poleCdn(d, n + 1));
+  return b.size() >= 5 && cyfry(b, 0, 3) && (b[3] == '.' || b[3] == ',') &&
+         cyfry(b, 4, b.size() - 4);
+}
+
+}  // namespace
+
 ZrodloCdn czytajCdn(std::string_view bajty) {
   const std::vector<std::string> w = wierszeZrodla(bajty);
   ZrodloCdn z;
@@ -396,6 +429,15 @@ ZrodloCdn czytajCdn(std::string_view bajty) {
     }
     for (std::size_t n : {26u, 27u, 28u, 29u, 31u, 32u, 50u, 51u, 52u, 53u})
       kwotaZrodla(poleCdn(d, n), d.linia, ("pole " + std::to_string(n)).c_str());
+    // Pairs of read amounts side by side: a split of the first moves its rest into the second.
+    for (std::size_t n : {26u, 27u, 28u, 31u, 50u, 51u, 52u})
+      if (tysiaceBezCudzyslowu(d, n))
+        throw BladZrodla(d.linia, "kwota z separatorem tysięcy zapisana bez cudzysłowu (pole " +
+                                      std::to_string(n) + " \"" + core::trim(poleCdn(d, n)) +
+                                      "\", pole " + std::to_string(n + 1) + " \"" +
+                                      core::trim(poleCdn(d, n + 1)) +
+                                      "\") przesuwa dalsze pola wiersza; zapisz kwoty bez "
+                                      "separatora tysięcy albo w cudzysłowie");
     auto data = [&](std::size_t n) {
       const std::string& t = poleCdn(d, n);
       if (pusty(t)) return core::Date();
@@ -482,8 +524,8 @@ std::vector<BlokApteki> czytajApteke(std::string_view bajty) {
           if (i >= w.size())
             throw BladZrodla(linia, "blok \"Rejestr{\" bez zamknięcia" + kNiepelny);
           ++i;
-          d.rejestry.push_back(
-              {kwotaZrodla(netto, linia, "sumanetto"), kwotaZrodla(vat, linia, "sumavat"), stawka});
+          d.rejestry.push_back({kwotaZrodla(netto, linia, "sumanetto"),
+                                kwotaZrodla(vat, linia, "sumavat"), stawka, linia});
         } else if (zaczynaOd(l, 2, "symbol FK=")) {
           d.symbol = copy(l, 12);
         } else if (zaczynaOd(l, 2, "FK Nazwa=")) {

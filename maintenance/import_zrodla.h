@@ -59,6 +59,10 @@ void sprawdzNumer(const std::string& numer, int linia);
 // when even that does not fit.
 std::string nipDoZapisu(const std::string& nip, int linia);
 
+// An intra-EU supply needs its buyer's VAT number (art. 42 ust. 1 pkt 1 of the VAT act: 0 % only
+// with it): a `nip` without a letter or digit is refused naming the line.
+void sprawdzNumerVatNabywcyUE(const std::string& nip, int linia);
+
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,
 // read exactly, not beyond kNajwiekszaKwota; anything else is refused naming the line and
 // what it is.
@@ -98,6 +102,7 @@ const std::string& poleEdi(const DokumentEdi& d, std::size_t n);
 struct PozycjaSymfonia {
   core::Currency netto, vat;  // rounded to grosze
   std::string stawka;
+  int linia = 0;  // the "Pozycja dokumentu{" line
 };
 struct DokumentSymfonia {
   int linia = 0;
@@ -122,8 +127,9 @@ struct ZrodloCdn {
 // The fields of a document record of the COMMA standard the import reads (the last is 53).
 inline constexpr std::size_t kPolCdn = 53;
 // Every document line has at least kPolCdn fields and as many as the first document line, its
-// quotes pair, and the last line ends with its line break; otherwise the file is refused,
-// naming the line.
+// quotes pair, and the last line ends with its line break; an amount split by a thousands
+// separator outside quotes over two read amount fields ("1" then "200.00"), which an exempt or
+// 0 % amount shows by no tax, is refused too; the file is refused naming the line.
 ZrodloCdn czytajCdn(std::string_view bajty);
 const std::string& poleCdn(const DokumentCdn& d, std::size_t n);
 // How far a rate's tax may stand from its net times the rate: the act rounds the tax of a
@@ -145,6 +151,7 @@ struct KontrahentApteki {
 struct RejestrApteki {
   core::Currency netto, vat;
   std::string stawka;
+  int linia = 0;  // the "Rejestr{" line
 };
 struct DokumentApteki {
   int linia = 0;

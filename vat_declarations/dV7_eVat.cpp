@@ -402,7 +402,16 @@ void TDeklaracja_Vat7_Edycja::KlawPobierzClick() {
   KlawZatwierdz->setEnabled(false);
   setCursor(Qt::WaitCursor);
   TDeklaracjaVat7 d = deklaracja();
-  const bool kasowa = czyMetodaKasowa(BazyKsiega->bKonfig);
+  bool kasowa = false;
+  try {
+    kasowa = czyMetodaKasowa(BazyKsiega->bKonfig);
+  } catch (const std::exception& e) {
+    // Fetched as for a company outside the method, a cash-method company's unpaid sales would
+    // fall due at once: nothing is fetched.
+    unsetCursor();
+    ui::info(odmowaBezMetodyKasowej(e, "Kwoty deklaracji nie zostały pobrane"));
+    return;
+  }
   const std::vector<std::string> bledy =
       pobierzKwotyVat7(d, BazyKsiega->bMiesiac.folder(), BazyKsiega->bKorektaVAT.path(), kasowa);
   zapisz(d);

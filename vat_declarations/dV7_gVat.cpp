@@ -245,9 +245,16 @@ void TDeklaracja_Vat7_Tabela::klawEVatClick() {
   db::Table& t = tabela();
   if (t.isEmpty()) return;
   if (!ui::askYes(kPytanieVat7Xml, ui::mrNo)) return;
+  bool kasowa = false;
+  try {
+    kasowa = czyMetodaKasowa(BazyKsiega->bKonfig);
+  } catch (const std::exception& e) {
+    ui::info(odmowaBezMetodyKasowej(e, "Plik deklaracji nie został zapisany"));
+    return;
+  }
   const WynikPlikuVat7 w =
       zapiszPlikVat7(TDeklaracjaVat7::zWiersza(t), BazyKsiega->bPodatnik, BazyLista->bDawca,
-                     BazyKsiega->bKorektaVAT.path(), czyMetodaKasowa(BazyKsiega->bKonfig));
+                     BazyKsiega->bKorektaVAT.path(), kasowa);
   ui::info(w.komunikat);
 }
 
@@ -294,7 +301,14 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
     ui::showFailure(e, kBladKonfiguracji);
     return;
   }
-  const ZestawienieVatZD z = zestawienieVatZD(korekty, d, czyMetodaKasowa(BazyKsiega->bKonfig));
+  bool kasowa = false;
+  try {
+    kasowa = czyMetodaKasowa(BazyKsiega->bKonfig);
+  } catch (const std::exception& e) {
+    ui::info(odmowaBezMetodyKasowej(e, "Załącznik VAT-ZD nie został wydrukowany"));
+    return;
+  }
+  const ZestawienieVatZD z = zestawienieVatZD(korekty, d, kasowa);
   rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   u.preview = false;
   TDeklaracja_VatZD_WydrukPoltax w(t);

@@ -135,7 +135,7 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(core::Period okres, const TDeklaracjaVat7* po
     // Purchases of a period without sales wait for the next declaration ("Z").
     const bool bezSprzedazy =
         suma(p, {"DC2_Netto", "DC3_Netto", "DC41_Netto", "DC5_Netto", "DC6_Netto", "MC1_Netto",
-                 "MC2_Netto", "MC3_Netto", "MC4_Netto", "DC7_Netto"}) <= Currency{};
+                 "MC2_Netto", "MC3_Netto", "MC4_Netto", "DC7_Netto", "DC7_Vat"}) <= Currency{};
     const bool przenies = jakLiczyc7 == "Z" && bezSprzedazy;
     for (int g = 1; g <= 4; ++g) {
       const std::string n = std::to_string(g);
@@ -177,8 +177,10 @@ std::optional<Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7, int rok)
   for (dekVat7.first(); !dekVat7.eof(); dekVat7.next()) {
     const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(dekVat7);
     if (core::trim(d.tekst("D_ROK")) != std::to_string(rok - 1)) continue;
-    const Currency opodatkowana =
-        suma(d, {"DC3_Netto", "DC41_Netto", "DC5_Netto", "DC6_Netto", "MC1_Netto", "DC2_Netto"});
+    // The supplies carrying the right to deduct (art. 90 ust. 3): the taxed ones, the intra-EU
+    // supply and the export, and the supplies taxed at the buyer (P_31).
+    const Currency opodatkowana = suma(d, {"DC3_Netto", "DC41_Netto", "DC5_Netto", "DC6_Netto",
+                                           "MC1_Netto", "DC2_Netto", "DC7_Vat"});
     const std::string klucz = d.kwartalna() ? "K" + core::trim(d.tekst("D_KWARTAL"))
                                             : "M" + core::trim(d.tekst("D_MIESIAC"));
     okresy[klucz] = {opodatkowana, opodatkowana + d.kwota("DC1_Netto")};

@@ -13,6 +13,12 @@ bool zaznaczone(const TDeklaracjaVat7& d, const char* pole) {
   return !core::trim(d.tekst(pole)).empty();
 }
 
+// The VAT-ZD goes with the declaration only when a correction is made: P_67 "1" and at least one
+// sheet counted. A count of 0 (every fetch without a bad debt) or P_67 "2" gives no attachment.
+bool zVatZD(const TDeklaracjaVat7& d) {
+  return zaznaczone(d, "D_Nalezn_T") && d.liczba("Zalaczn_ZD").value_or(0) > 0;
+}
+
 std::string okresPliku(const TDeklaracjaVat7& d) {
   return tylkoCyfry(d.tekst("D_ROK")) + "_" +
          tylkoCyfry(d.kwartalna() ? d.tekst("D_KWARTAL") : d.tekst("D_MIESIAC"));
@@ -137,7 +143,7 @@ PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<Podatni
   x.zamknij("PozycjeSzczegolowe");
   x.element("Pouczenie1", kPouczenie1);
   x.element("Pouczenie2", kPouczenie2);
-  if (d.liczba("Zalaczn_ZD")) zalacznikVatZD(x, zd);
+  if (zVatZD(d)) zalacznikVatZD(x, zd);
   x.zamknij("Deklaracja");
   return x;
 }
@@ -160,7 +166,7 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
             czytajPodmiotXml(!zaznaczone(d, "D_Rodzaj1") && zaznaczone(d, "D_Rodzaj2"),
                              d.tekst("P_NIP"), bPodatnik, bDawca, {d.tekst("D_Nazwa1"), ""});
         ZestawienieVatZD zd;
-        if (d.liczba("Zalaczn_ZD")) {
+        if (zVatZD(d)) {
           std::vector<WierszKorektyVat> korekty;
           if (core::fileExists(plikKorekt)) {
             try {

@@ -16,9 +16,9 @@ std::string podfolderBiuraVat7(const TDeklaracjaVat7& d);
 std::string nazwaPlikuVat7(const TDeklaracjaVat7& d);
 
 // The whole file text. `podatnik` is nullopt when the owner's row was not found; the
-// attachment is written when the declaration counts VAT-ZD sheets. The positions the form
-// requires are written with 0 when blank, the others only with a value; an amount that is not
-// whole złoty is refused (BladDanychXml naming its position).
+// attachment is written when P_67 says "1" and the declaration counts a VAT-ZD sheet or more. The
+// positions the form requires are written with 0 when blank, the others only with a value; an
+// amount that is not whole złoty is refused (BladDanychXml naming its position).
 PlikXml plikDeklaracjiVat7(const TDeklaracjaVat7& d, const std::optional<PodatnikXml>& podatnik,
                            const PlatnikXml& platnik, const ZestawienieVatZD& zd);
 

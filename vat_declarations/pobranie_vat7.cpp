@@ -80,9 +80,12 @@ bool dokument(const WierszKorektyVat& w) {
 // acquisition "N" is no supply within the country, which alone the corrections for an unpaid
 // debt concern (art. 89a ust. 1, art. 89b ust. 1); its tax is due whatever its payment (art. 20
 // ust. 1 and 5) and stays outside the cash method (art. 21 ust. 6), so it is counted from its
-// month row and none of its register rows counts, on either method. On the cash method a
-// document row is the method's own: the tax of an unpaid document is not yet due (art. 21
-// ust. 1), so nothing was declared and nothing is corrected; its payments bring the tax in.
+// month row and none of its register rows counts, on either method. The kinds whose tax the
+// buyer owes ("U", "T", "B", and the firm's own supply "A" taxed at its buyer) are alike: their
+// tax is no tax of an invoice that art. 89a or 89b corrects, and it falls due at the general
+// point, paid or not. On the cash method a document row of its own kinds is the method's: the
+// tax of an unpaid document is not yet due (art. 21 ust. 1), so nothing was declared and
+// nothing is corrected; its payments bring the tax in.
 bool wierszKorektyLiczony(const WierszKorektyVat& w, bool metodaKasowa) {
   if (rodzajPozaMetodaKasowa(w.rejestrSZ)) return false;
   return !metodaKasowa || !dokument(w);
@@ -198,18 +201,19 @@ bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
 
 // The amounts of a sale that a bad debt corrects, and its later payment restores (art. 89a ust.
 // 1 and 4): the base and tax of a supply in the country to a taxpayer registered there. An
-// exempt amount bears no tax, an amount not taxed in the country and an intra-EU supply (its
-// buyer is registered in another state, art. 89a ust. 2 pkt 1) are not corrected.
+// exempt amount bears no tax, an amount not taxed in the country, an export (its buyer is no
+// taxpayer registered in the country, art. 89a ust. 2 pkt 1, and its 0 % leaves no tax to
+// correct) and an intra-EU supply (its buyer is registered in another state) are not corrected.
 Kwoty korygowaneZlyDlug(const std::string& rodzaj, Kwoty k) {
   if (rodzaj == "D") return {};
-  if (rodzaj == "S") k.nzw = k.nbr = Currency{};
+  if (rodzaj == "S") k.nzw = k.nbr = k.n0e = Currency{};
   return k;
 }
 
 // The base a bad debt of a register row corrects, as the notice names it: the document's net
 // without the amounts the correction leaves as they are.
 Currency podstawaZlegoDlugu(const WierszKorektyVat& w) {
-  return w.rejestrSZ == "S" ? w.netto - w.nzw - w.nbr : w.netto;
+  return w.rejestrSZ == "S" ? w.netto - w.nzw - w.nbr - w.n0e : w.netto;
 }
 
 // The correction register's part of the period's sums.
@@ -456,8 +460,16 @@ bool czyMetodaKasowa(db::Table& bKonfig) {
     return m;
   } catch (const std::exception&) {
     if (!otwarta) bKonfig.close();
-    return false;
+    throw;
   }
+}
+
+std::string odmowaBezMetodyKasowej(const std::exception& blad, const std::string& coOdmowiono) {
+  return ui::failureText(blad,
+                         "Błąd otwarcia:  konfiguracja firmy (KONFIG).  Powtórz za chwilę "
+                         "...") +
+         "\n" + coOdmowiono +
+         ": bez konfiguracji firmy nie wiadomo, czy firma rozlicza VAT metodą kasową.";
 }
 
 std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,

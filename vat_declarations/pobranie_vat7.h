@@ -65,9 +65,13 @@ ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
 // Number of VAT-ZD sheets for a count of entries: one per eight, rounded up.
 int liczbaZalacznikowZD(int pozycji);
 
-// True for a company on the cash method (`MaPodatnik` "M" of KONFIG); false when KONFIG
-// cannot be read. Opens and closes the table.
+// True for a company on the cash method (`MaPodatnik` "M" of KONFIG). Opens and closes the
+// table (one held open is read where it stands); a KONFIG that cannot be read is thrown, never
+// taken for a company outside the method.
 bool czyMetodaKasowa(db::Table& bKonfig);
+// The refusal of `coOdmowiono` ("Deklaracja nie została pobrana") when KONFIG failed: the
+// failure as the user reads it, then what was refused and why.
+std::string odmowaBezMetodyKasowej(const std::exception& blad, const std::string& coOdmowiono);
 
 // The purchase side of the correction register: on the cash method (art. 86 ust. 10e) a payment
 // of a purchase is deducted in its period, in the group of its kind (a mixed-use purchase by

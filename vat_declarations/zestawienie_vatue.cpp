@@ -1,6 +1,7 @@
 #include "vat_declarations/zestawienie_vatue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <utility>
 
@@ -17,28 +18,55 @@ bool dostawaLubNabycie(const std::string& rodzaj) {
   return rodzaj == "D" || rodzaj == "N";
 }
 
-// The summary being built, with its rows found by counterparty and kind.
+// The VAT number of a card as the statement tells one buyer from another: its letters and
+// digits in capitals, without the country prefix when the card repeats it.
+std::string numerVatUE(const KartaKontrahentaUE& k) {
+  std::string n;
+  for (char c : k.nrNip)
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string kraj = core::upper(core::trim(k.kodKraju));
+  if (kraj.size() == 2 && n.size() > 2 && n.compare(0, 2, kraj) == 0) n.erase(0, 2);
+  return n;
+}
+
+// The summary being built, with its rows found by kind and the counterparty's VAT number
+// (art. 100 ust. 1 and 8: the statement lists each buyer and supplier by the number he is
+// identified by), so that two cards of one buyer make one position.
 struct Zbieranie {
   const KartyKontrahentowUE& karty;
   std::string nrKwartal, nrMiesiac;
   ZebraneZestawienieVatUE wynik;
-  std::map<std::pair<long long, std::string>, std::size_t> wiersze;
+  std::map<std::pair<std::string, std::string>, std::size_t> wiersze;
 
   void dolacz(const std::string& rodzaj, long long nrKontrah, const std::string& kontrahent,
               const std::string& adres, const std::string& nrFaktury, Currency netto,
               Currency nbr) {
-    const auto klucz = std::make_pair(nrKontrah, rodzaj);
-    if (auto it = wiersze.find(klucz); it != wiersze.end()) {
-      TZestawienieVatUE& w = wynik.wiersze[it->second];
-      w.kwotaNett += netto - nbr;
-      w.kwotaNbr += nbr;
-      return;
-    }
     const auto karta = karty.find(nrKontrah);
     if (karta == karty.end()) {
       wynik.komunikaty.push_back("W bazie nie ma kontrahenta  \"" + kontrahent +
                                  "\"  o numerze \"" + std::to_string(nrKontrah) +
                                  "\".\nDokument numer  :" + nrFaktury);
+      return;
+    }
+    const std::string numer = numerVatUE(karta->second);
+    if (numer.empty()) {
+      // Without the counterparty's VAT number of another EU state the document is no intra-EU
+      // supply or acquisition the statement can list (art. 42 ust. 1 pkt 1, art. 100 ust. 8).
+      wynik.komunikaty.push_back(
+          "Kontrahent  \"" + kontrahent + "\"  (karta nr " + std::to_string(nrKontrah) +
+          ") nie ma numeru identyfikacyjnego VAT.\nDokument numer  :" + nrFaktury +
+          "  nie został ujęty w zestawieniu.  Wpisz numer VAT kontrahenta na jego karcie; "
+          "dostawa bez numeru nabywcy nie jest dostawą wewnątrzwspólnotową ze stawką 0 % "
+          "(art. 42 ust. 1 pkt 1 ustawy).");
+      return;
+    }
+    const auto klucz =
+        std::make_pair(rodzaj, core::upper(core::trim(karta->second.kodKraju)) + numer);
+    if (auto it = wiersze.find(klucz); it != wiersze.end()) {
+      TZestawienieVatUE& w = wynik.wiersze[it->second];
+      w.kwotaNett += netto - nbr;
+      w.kwotaNbr += nbr;
       return;
     }
     TZestawienieVatUE w;

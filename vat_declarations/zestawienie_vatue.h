@@ -1,7 +1,7 @@
 #pragma once
 // The VAT-UE period summary: the intra-EU supplies ("D") and acquisitions ("N") of a month or
-// a quarter gathered from the month document tables per counterparty and kind, kept in the
-// work table VAT_UE.DBF, and copied into the positions of a statement.
+// a quarter gathered from the month document tables per counterparty's VAT number and kind, kept in
+// the work table VAT_UE.DBF, and copied into the positions of a statement.
 #include <functional>
 #include <string>
 #include <unordered_map>

@@ -53,8 +53,10 @@ class Ksiegowanie : public FirmaFaktur {
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
   // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the
   // month row it wrote.
-  Wiersz fakturaKontrahenta(const char* kraj, const char* stawka, const char* symbol, int numer,
-                            const char* wystawiono, const char* sprzedano) {
+  // An invoice of one line of 1 000 to the buyer of `kraj` with VAT number `nip`, registered.
+  WynikRejestracji zarejestrujDlaKontrahenta(const char* kraj, const char* stawka,
+                                             const char* symbol, int numer, const char* wystawiono,
+                                             const char* sprzedano, const char* nip) {
     db::Table& poz = BazyFaktura->bFakPozycje;
     while (!poz.isEmpty()) {
       poz.first();
@@ -65,14 +67,19 @@ class Ksiegowanie : public FirmaFaktur {
                    {"NrFaktury", std::to_string(numer)},
                    {"OpisNumeru", "/FV/2012"},
                    {"Nazwa1", "Kunde GmbH"},
-                   {"NrNip", "DE123456789"},
+                   {"NrNip", nip},
                    {"KodKraju", kraj},
                    {"Wystawiono", wystawiono},
                    {"Sprzedano", sprzedano},
                    {"NettoBruto", "N"}});
     BazyFaktura->bFakNaglowek.edit();
     obliczFaktura();
-    const WynikRejestracji w = zarejestruj();
+    return zarejestruj();
+  }
+  Wiersz fakturaKontrahenta(const char* kraj, const char* stawka, const char* symbol, int numer,
+                            const char* wystawiono, const char* sprzedano) {
+    const WynikRejestracji w = zarejestrujDlaKontrahenta(kraj, stawka, symbol, numer, wystawiono,
+                                                         sprzedano, "DE123456789");
     EXPECT_TRUE(w.zarejestrowano) << w.komunikat;
     const auto m = wiersze(BazyKsiega->bMiesiac);
     return m.empty() ? Wiersz{} : m.back();
@@ -388,6 +395,42 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   EXPECT_EQ(d.kwota("DC3_Netto"), c("1000"));
   EXPECT_EQ(d.kwota("DC6_Netto"), c("1000"));
   EXPECT_EQ(d.kwota("DC6_Vat"), c("230"));
+}
+
+// Art. 42 ust. 1 pkt 1: 0 % of an intra-EU supply needs the buyer's VAT number. An invoice at
+// 0 % to a German buyer without one is refused and nothing is written (it would count in P_21
+// and be dropped from the VAT-UE); the country's prefix alone is no number; with the number it
+// is the intra-EU supply "D". At 23 % the same buyer without a number is a domestic sale.
+TEST_F(Ksiegowanie, DostawaZeroProcentBezNumeruVatNabywcyOdmowiona) {
+  const struct {
+    const char *nip, *stawka, *symbol;
+    bool zarejestrowano;
+    const char* rodzaj;
+  } przypadki[] = {
+      {"", "0", "0%K", false, ""},
+      {" DE ", "0", "0%K", false, ""},
+      {"", "23", "23%", true, "S"},
+      {"DE 123 456 789", "0", "0%K", true, "D"},
+  };
+  int numer = 60;
+  for (const auto& p : przypadki) {
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    const WynikRejestracji w = zarejestrujDlaKontrahenta("DE", p.stawka, p.symbol, ++numer,
+                                                         "16-01-2012", "16-01-2012", p.nip);
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << "\"" << p.nip << "\" " << w.komunikat;
+    const auto m = wiersze(BazyKsiega->bMiesiac);
+    if (!p.zarejestrowano) {
+      EXPECT_EQ(m.size(), przed) << p.nip;
+      EXPECT_EQ(w.komunikat,
+                "Faktura ze stawką 0 % dla nabywcy z innego kraju Unii Europejskiej (DE) nie ma "
+                "numeru identyfikacyjnego VAT nabywcy.\nStawka 0 % wewnątrzwspólnotowej dostawy "
+                "wymaga numeru VAT nabywcy (art. 42 ust. 1 pkt 1 ustawy o VAT).  Wpisz numer VAT "
+                "nabywcy albo zastosuj stawkę krajową, a potem zarejestruj fakturę.");
+      continue;
+    }
+    ASSERT_EQ(m.size(), przed + 1) << p.nip;
+    EXPECT_EQ(m.back().at("Rejestr_SZ"), p.rodzaj) << p.nip;
+  }
 }
 
 // An intra-EU supply of 30 January invoiced on 10 February is taxed with the invoice (art. 20

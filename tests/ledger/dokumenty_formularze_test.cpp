@@ -848,6 +848,26 @@ TEST_F(Dokumenty, BrakNumeruTrzymaFormularz) {
   EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
 }
 
+// Art. 42 ust. 1 pkt 1: an intra-EU supply needs the buyer's VAT number. A "D" document
+// without one is not saved (P_21 would count it and the VAT-UE could not list it); the form
+// keeps it for the number or for another register.
+TEST_F(Dokumenty, DostawaWewnatrzwspolnotowaBezNumeruVatNabywcy) {
+  driver.onForm<Edytor>(
+      [](Edytor& e) {
+        wpisz(*e.DBEdit5, "WDT 1");
+        ui::press(*e.DBRadioGroup1->item(3));
+        ui::press(*e.KlawDalej);
+        EXPECT_TRUE(e.isRunning());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  driver.onMessage("Dostawa wewnątrzwspólnotowa (rejestr \"D\") nie ma numeru", ui::mrOk, 1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_TRUE(miesiac("NR_FAKTURY").empty());
+  const auto teksty = driver.messageTexts();
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), kDostawaUEBezNumeru), 1);
+}
+
 TEST_F(Dokumenty, ZestawStawekWedlugOkresu) {
   // From April 2012 on the second set: March still takes the first.
   ustawKonfig("DATANOWE_1", "01-04-2012");

@@ -181,6 +181,35 @@ TEST(WspolczynnikStruktury, DeklaracjeIEwidencjaRoku) {
   EXPECT_EQ(grudzien, zl("67"));  // December's "N" sale counts in no month of the year
 }
 
+// Art. 90 ust. 3: the supplies taxed at the buyer (P_31, register "A") carry the right to
+// deduct, so they count among the taxed supplies of the proportion, on the screen as in the
+// declarations. Worked: P_19 600, P_31 200, P_10 200 declared: 800 / 1 000 = 80 %; recorded, an
+// "A" supply of 200 beside an exempt sale of 200 and one at 23 % of 600: the same 800 / 1 000.
+TEST(WspolczynnikStruktury, DostawyOpodatkowaneUNabywcyWProporcji) {
+  Firma f;
+  deklaracja(f, {{"D_ROK", "2012"},
+                 {"D_MIESIAC", "02"},
+                 {"DC6_NETTO", "600"},
+                 {"DC7_VAT", "200"},
+                 {"DC1_NETTO", "200"}});
+  f.miesiac(2, {dok("S", "A", {{"KWOTA_N22", "600"}, {"KWOTA_NZW", "200"}}),
+                dok("A", "A", {{"KWOTA_NBR", "200"}})});
+  MiesiaceWskaznika m{};
+  {
+    OtwartaTabela t(BazyRejestr->bDekVat7);
+    czytajDeklaracjeWskaznika(BazyRejestr->bDekVat7, core::Period::month(2012, 12), m);
+  }
+  czytajEwidencjeWskaznika(BazyKsiega->bBazaPomoc, f.folder, core::Period::month(2012, 12), m);
+  EXPECT_EQ(m[2].deklarowanaOpodatkowana, zl("800"));
+  EXPECT_EQ(m[2].deklarowanaOgolem, zl("1000"));
+  EXPECT_EQ(m[2].ewidencjaOpodatkowana, zl("800"));
+  EXPECT_EQ(m[2].ewidencjaOgolem, zl("1000"));
+  const auto w =
+      wspolczynnikStruktury(m[2].deklarowanaOpodatkowana, m[2].deklarowanaOgolem, C(), C());
+  ASSERT_TRUE(w.has_value());
+  EXPECT_EQ(w->wspolczynnik, zl("80"));
+}
+
 TEST(WspolczynnikStruktury, FormularzPolaIWydruk) {
   Firma f;
   for (const char* mc : {"01", "02"})

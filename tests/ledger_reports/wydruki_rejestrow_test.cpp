@@ -80,6 +80,22 @@ TEST(Ewidencja, WierszeRejestruZOkresuIPoprzedniegoMiesiaca) {
   EXPECT_EQ(f.pobierz("S", {}), "l1 m1 m3");
 }
 
+// The cash method moves the tax point of the firm's own supplies and purchases only (art. 21
+// ust. 1, art. 86 ust. 10e): its VAT register of March leaves out the unpaid sale and purchase,
+// and keeps the unpaid intra-EU supply and acquisition (art. 20) and the unpaid documents whose
+// tax the buyer owes, as the VAT-7 of March counts them.
+TEST(Ewidencja, MetodaKasowaPomijaNiezaplaconeTylkoSwoichRodzajow) {
+  Firma f;
+  f.miesiac("MAR2012.dBF", {w("s", "S", "A", "A"), w("z", "Z", "A", "A"), w("d", "D", "A", "A"),
+                            w("n", "N", "A", "A"), w("u", "U", "A", "A"), w("t", "T", "A", "A"),
+                            w("b", "B", "A", "A"), w("a", "A", "A", "A"), w("p", "S", "A")});
+  EXPECT_EQ(f.pobierz("S", {false, true}), "p");
+  EXPECT_EQ(f.pobierz("Z", {false, true}), "n u t b");
+  EXPECT_EQ(f.pobierz("D", {false, true}), "d");
+  EXPECT_EQ(f.pobierz("A", {false, true}), "a");
+  EXPECT_EQ(f.pobierz("Z", {}), "z n u t b");
+}
+
 TEST(Ewidencja, SumyWgRejestruIRyczaltMiesiecy) {
   Firma f;
   f.miesiac("MAR2012.dBF",

@@ -347,6 +347,7 @@ TEST(ImportKott, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
   for (const char* op : {"D", "S"})
     testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
                        {{"NR_FAKTURY", std::string("F") + op},
+                        {"NRNIP", "DE123456789"},
                         {"OPERACJA", op},
                         {"KONTRAHENT", "Kunde"},
                         {"WYSTAWIONO", "10-04-2024"},
@@ -990,6 +991,50 @@ TEST(ImportCdn, KazdyWierszMaLiczbePolStandardu) {
   }
 }
 
+// An exempt-only (or 0 %) line has no tax its net can be checked against: "1,200.00" written
+// without quotes in the exempt field 26 reads as 1 in field 26 and 200.00 in field 27, P_10 1
+// and P_13 200 instead of P_10 1 200. Alone in the file, or beside lines split alike, no field
+// count tells it: the shape of the pair does, and the file is refused by its line. Without the
+// separator the same amount is taken whole.
+TEST(ImportCdn, KwotaZwolnionaZSeparatoremTysiecyBezCudzyslowu) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string tresc;
+    const char* blad;
+  } przypadki[] = {
+      {"jedyny wiersz, zwolniona",
+       liniaCdn("FS", "S/1", "2", "", "", "", "24-03-05", {{26, "1"}, {27, "200.00"}}),
+       "wiersz nr 1: kwota z separatorem tysięcy zapisana bez cudzysłowu (pole 26 \"1\", pole 27 "
+       "\"200.00\")"},
+      {"drugi wiersz, 0 %",
+       liniaCdn("FS", "S/1", "2", "", "100.00", "23.00") +
+           liniaCdn("FS", "S/2", "2", "", "", "", "24-03-05", {{27, "12"}, {28, "345.00"}}),
+       "wiersz nr 2: kwota z separatorem tysięcy zapisana bez cudzysłowu (pole 27 \"12\""},
+      {"bez separatora", liniaCdn("FS", "S/1", "2", "", "", "", "24-03-05", {{26, "1200.00"}}),
+       nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Firma f;
+    const auto przed = f.stan();
+    try {
+      importuj(f, "C", zapiszPlik(f, "cdn.txt", p.tresc, core::CodePage::Mazovia));
+      if (p.blad) {
+        ADD_FAILURE() << "przyjęty";
+        continue;
+      }
+      const auto m = f.wiersze();
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].at("KWOTA_NZW"), "1200.00");
+      EXPECT_EQ(m[0].at("KWOTA_N0K"), "0.00");
+    } catch (const BladImportu& e) {
+      ASSERT_NE(p.blad, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(p.blad), std::string::npos) << e.what();
+      EXPECT_TRUE(f.stan() == przed);
+    }
+  }
+}
+
 // Each rate's VAT against its net at the rate of its slot in March 2024 (23, 8, 5 and 0 %):
 // within 2 grosze of the net times the rate it is taken, beyond that the file is refused by
 // the line. 100,00 at 23 % is 23,00; 1 000,00 at 8 % is 80,00; 10,00 at 5 % is 0,50.
@@ -1521,12 +1566,13 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     char system;
     std::string zrodlo;
   } zrodla[] = {
-      {'F', "naglowek\n" +
-                zamien(blokSymfonii("WDT", "W1", "", {{"100.00", "0", "0"}}, "2024-04-10"),
-                       "datasp =2024-04-10", "datasp =2024-03-28") +
-                zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
-                       "datasp =2024-04-10", "datasp =2024-03-28")},
-      {'A', zamien(dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}, "2024-04-10"),
+      {'F',
+       "naglowek\n" +
+           zamien(blokSymfonii("WDT", "W1", "DE123456789", {{"100.00", "0", "0"}}, "2024-04-10"),
+                  "datasp =2024-04-10", "datasp =2024-03-28") +
+           zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
+                  "datasp =2024-04-10", "datasp =2024-03-28")},
+      {'A', zamien(dokumentApteki("WDT", "W1", "DE123456789", {{"100", "0", "0"}}, "2024-04-10"),
                    "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
                 zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-10"),
                        "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28")},
@@ -1546,6 +1592,62 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
     EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
   }
+}
+
+// Art. 42 ust. 1 pkt 1: 0 % of an intra-EU supply needs the buyer's VAT number. A source whose
+// intra-EU document has none is refused by the line (record) holding it, nothing imported: the
+// program cannot tell which domestic rate the supply bears instead.
+TEST(ImportTekstowy, DostawaUEBezNumeruVatNabywcyOdmowiona) {
+  const struct {
+    const char* system;
+    std::string zrodlo;
+    int wiersz;
+  } zrodla[] = {
+      {"F",
+       "naglowek\n" + blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}) +
+           blokSymfonii("WDT", "W1", " ", {{"100.00", "0", "0"}}),
+       21},
+      {"A",
+       dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}) +
+           dokumentApteki("WDT", "W1", "", {{"100", "0", "0"}}),
+       16},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(z.system);
+    Firma f;
+    const auto przed = f.stan();
+    try {
+      importuj(f, z.system, zapiszPlik(f, "z.txt", z.zrodlo));
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      const std::string t = e.what();
+      EXPECT_NE(t.find("wiersz nr " + std::to_string(z.wiersz) +
+                       ": dostawa wewnątrzwspólnotowa bez numeru identyfikacyjnego VAT nabywcy"),
+                std::string::npos)
+          << t;
+    }
+    EXPECT_TRUE(f.stan() == przed);
+  }
+  Firma k;
+  kottTabela(k.zrodla, true);
+  testy::dodajWiersz(k.zrodla, "MAR2024F.DBF",
+                     {{"NR_FAKTURY", "FD"},
+                      {"OPERACJA", "D"},
+                      {"KONTRAHENT", "Kunde"},
+                      {"WYSTAWIONO", "05-03-2024"},
+                      {"KWOTA_0K", "100"},
+                      {"T_OPERACJI", "TU"},
+                      {"KWOTA_SUMA", "100"}});
+  const auto przed = k.stan();
+  try {
+    importuj(k, "K", k.zrodla, true);
+    ADD_FAILURE() << "przyjęty";
+  } catch (const BladImportu& e) {
+    EXPECT_NE(std::string(e.what()).find("rekord nr 1: dostawa wewnątrzwspólnotowa bez numeru"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(k.stan() == przed);
 }
 
 // The rate symbols of a source go to the box of their meaning, in any letter case: exempt "zw"
@@ -1588,6 +1690,96 @@ TEST(ImportTekstowy, SymboleStawekWPolachIchZnaczenia) {
     for (const char* pole : {"KWOTA_N2", "KWOTA_N12", "KWOTA_N0K"})
       EXPECT_EQ(m[1].at(pole), "0.00") << pole;
     f.rokRownyMiesiacowi();
+  }
+}
+
+// Each line of a sale is judged by its symbol (art. 17 ust. 1 pkt 7-8): beside a line at 23 %,
+// a line "oo" is the supply taxed at the buyer (P_31), not a supply outside the country (P_11):
+// a row "A" of its own with the document's number and buyer. A sale of 100 at 23 % and 40 "oo":
+// a row "S" of 100 / 23 and a row "A" of 40; the year row holds both.
+TEST(ImportTekstowy, PozycjaOdwrotnaObokOpodatkowanej) {
+  const struct {
+    char system;
+    std::string zrodlo;
+  } zrodla[] = {
+      {'S', edi("x", {dokumentEdi("FS", "", "F1", "", "20240305000000",
+                                  {"\"23\",23,100.00,23.00", "\"oo\",0,40.00,0"})})},
+      {'F', "naglowek\n" +
+                blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}, {"40.00", "0", "oo"}})},
+      {'A', dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}, {"40", "0", "OO"}})},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(std::string(1, z.system));
+    Firma f;
+    const char litera[] = {z.system, '\0'};
+    importuj(f, litera, zapiszPlik(f, "z.txt", z.zrodlo));
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].at("REJESTR_SZ"), "S");
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+    EXPECT_EQ(m[0].at("KWOTA_V22"), "23.00");
+    EXPECT_EQ(m[0].at("KWOTA_NBR"), "0.00");
+    EXPECT_EQ(m[0].at("KWOTA_NETT"), "100.00");
+    EXPECT_EQ(m[0].at("PRZYCHOD1"), "100.00");
+    EXPECT_EQ(m[1].at("REJESTR_SZ"), "A");
+    EXPECT_EQ(m[1].at("KWOTA_NBR"), "40.00");
+    EXPECT_EQ(m[1].at("KWOTA_NETT"), "40.00");
+    EXPECT_EQ(m[1].at("KWOTA_N22"), "0.00");
+    EXPECT_EQ(m[1].at("NR_FAKTURY"), m[0].at("NR_FAKTURY"));
+    EXPECT_EQ(m[1].at("WYSTAWIONO"), m[0].at("WYSTAWIONO"));
+    EXPECT_NE(m[1].at("SYSTEM_NR"), m[0].at("SYSTEM_NR"));
+    f.rokRownyMiesiacowi();
+  }
+}
+
+// A rate text of a known percent with its sign or a space ("23%", "8 %") goes to its slot; any
+// other text names no box and refuses the source by its line, nothing imported (filed as some
+// slot, P_15 would take it).
+TEST(ImportTekstowy, NieznanaStawkaOdrzucanaZnanaZeZnakiemProcentu) {
+  const struct {
+    char system;
+    std::string dobre, zle;
+    int wiersz;
+  } zrodla[] = {
+      {'S',
+       edi("x", {dokumentEdi("FS", "", "F1", "", "20240305000000",
+                             {"\"23%\",23,100.00,23.00", "\"8 %\",8,50.00,4.00"})}),
+       edi("x", {dokumentEdi("FS", "", "F1", "", "20240305000000",
+                             {"\"23\",23,100.00,23.00", "\"A\",23,50.00,11.50"})}),
+       9},
+      {'F',
+       "naglowek\n" +
+           blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23%"}, {"50.00", "4.00", "8 %"}}),
+       "naglowek\n" +
+           blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}, {"50.00", "4.00", "8,5,0"}}),
+       20},
+      {'A', dokumentApteki("FVS", "F1", "", {{"100", "23", "23%"}, {"50", "4", "8 %"}}),
+       dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}, {"50", "4", "VAT"}}), 15},
+  };
+  for (const auto& z : zrodla) {
+    SCOPED_TRACE(std::string(1, z.system));
+    const char litera[] = {z.system, '\0'};
+    Firma f;
+    importuj(f, litera, zapiszPlik(f, "dobry.txt", z.dobre));
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].at("KWOTA_N22"), "100.00");
+    EXPECT_EQ(m[0].at("KWOTA_N7"), "50.00");
+    EXPECT_EQ(m[0].at("KWOTA_V7"), "4.00");
+    EXPECT_EQ(m[0].at("KWOTA_N12"), "0.00");
+    EXPECT_EQ(m[0].at("KWOTA_N2"), "0.00");
+    Firma g;
+    const auto przed = g.stan();
+    try {
+      importuj(g, litera, zapiszPlik(g, "zly.txt", z.zle));
+      ADD_FAILURE() << "przyjęty";
+    } catch (const BladImportu& e) {
+      const std::string t = e.what();
+      EXPECT_NE(t.find("wiersz nr " + std::to_string(z.wiersz) + ": nieznana stawka VAT"),
+                std::string::npos)
+          << t;
+    }
+    EXPECT_TRUE(g.stan() == przed);
   }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/forms/screenshot.h"
 #include "vat_declarations/dV7_eVat.h"
 #include "vat_declarations/dV7_gVat.h"
+#include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 
@@ -186,6 +187,26 @@ TEST(DeklaracjeVat7Formularze, KwartalnaZProporcjaRokuPoprzedniego) {
   const std::vector<std::string> teksty = driver.messageTexts();
   ASSERT_EQ(teksty.size(), 1u);
   EXPECT_NE(teksty[0].find("proporcja (art. 90 ustawy) wynosi 100 %"), std::string::npos);
+}
+
+// The year's first proportion counts the previous year's supplies taxed at the buyer (P_31)
+// among those carrying the right to deduct (art. 90 ust. 3). Worked: 2014 with P_19 6 000,
+// P_31 3 000 and P_10 1 000: 9 000 / 10 000 = 90 %; without P_31 it would be 6 000 / 7 000,
+// 86 %. A year of P_31 alone beside exempt sales: 500 / (500 + 500) = 50 %.
+TEST(DeklaracjeVat7Formularze, ProporcjaRokuZDostawamiOpodatkowanymiUNabywcy) {
+  FirmaVat7 f;
+  auto m = [](const char* rok, const char* mc, const char* dc6, const char* dc7v, const char* dc1) {
+    Pola p = miesieczna(rok, mc);
+    p.insert(p.end(), {{"DC6_Netto", dc6}, {"DC7_Vat", dc7v}, {"DC1_Netto", dc1}});
+    return p;
+  };
+  f.deklaracje({m("2014", "11", "6000", "0", "1000"), m("2014", "12", "0", "3000", "0"),
+                m("2013", "12", "0", "500", "500")});
+  db::Table& t = BazyRejestr->bDekVat7;
+  t.open();
+  EXPECT_EQ(proporcjaRokuPoprzedniego(t, 2015), core::Currency::fromUnits(90));
+  EXPECT_EQ(proporcjaRokuPoprzedniego(t, 2014), core::Currency::fromUnits(50));
+  t.close();
 }
 
 TEST(DeklaracjeVat7Formularze, PoprawianieOdMaja2004INip) {

@@ -229,6 +229,7 @@ TEST(PlikVat7, KwartalnaOsobaFizycznaIKorekta) {
 TEST(PlikVat7, ZalacznikVatZD) {
   TDeklaracjaVat7 d = marzec2015();
   d.ustawLiczbe("Zalaczn_ZD", 1);
+  d.ustawTekst("D_Nalezn_T", "X");
   ZestawienieVatZD zd;
   zd.saWiersze = true;
   PozycjaVatZD p;
@@ -280,6 +281,34 @@ TEST(PlikVat7, ZalacznikVatZD) {
   d.ustawLiczbe("Zalaczn_ZD", std::nullopt);
   EXPECT_EQ(plikDeklaracjiVat7(d, std::nullopt, {}, zd).tresc().find("Zalaczniki"),
             std::string::npos);
+
+  // Art. 89a ust. 5: the notice goes with the declaration of a correction actually made, which
+  // P_67 "1" declares; the fetch of a period without a bad debt leaves P_67 "2" and 0 sheets.
+  struct Przypadek {
+    const char* opis;
+    const char* p67tak;
+    const char* p67nie;
+    std::optional<int> arkuszy;
+    bool zalacznik;
+  };
+  const Przypadek przypadki[] = {
+      {"pobrana bez korekty: P_67 \"2\", 0 arkuszy", "", "X", 0, false},
+      {"wpisana ręcznie: P_67 \"2\", bez liczby", "", "X", std::nullopt, false},
+      {"P_67 \"2\" przy wpisanym 1 arkuszu", "", "X", 1, false},
+      {"P_67 \"1\", 0 arkuszy", "X", "", 0, false},
+      {"P_67 \"1\", 1 arkusz", "X", "", 1, true},
+      {"P_67 \"1\", 2 arkusze", "X", "", 2, true},
+  };
+  for (const Przypadek& p : przypadki) {
+    d.ustawTekst("D_Nalezn_T", p.p67tak);
+    d.ustawTekst("D_Nalezn_N", p.p67nie);
+    d.ustawLiczbe("Zalaczn_ZD", p.arkuszy);
+    const std::string t = plikDeklaracjiVat7(d, std::nullopt, {}, zd).tresc();
+    EXPECT_EQ(t.find("<Zalaczniki>") != std::string::npos, p.zalacznik) << p.opis;
+    EXPECT_NE(t.find(std::string("<P_67>") + (*p.p67tak ? "1" : "2") + "</P_67>"),
+              std::string::npos)
+        << p.opis;
+  }
 }
 
 // A company whose files go to a temporary program folder.
@@ -315,6 +344,7 @@ TEST(PlikVat7, ZapisZTabelamiFirmy) {
              {"7", "ZAPŁATA", "03", "50", "11,5"}});
   TDeklaracjaVat7 d = marzec2016();
   d.ustawLiczbe("Zalaczn_ZD", 1);
+  d.ustawTekst("D_Nalezn_T", "X");
   const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   ASSERT_TRUE(w.zapisano) << w.komunikat;
   const std::string folderXml = f.folder + "PlikiXML/";
@@ -360,6 +390,7 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   d.ustawTekst("D_Rodzaj1", " ");
   d.ustawTekst("D_Rodzaj2", "X");
   d.ustawLiczbe("Zalaczn_ZD", 1);
+  d.ustawTekst("D_Nalezn_T", "X");
   core::writeFile(f.folder + "KVAT2016.dBF", "uszkodzona");
   w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
   EXPECT_FALSE(w.zapisano);

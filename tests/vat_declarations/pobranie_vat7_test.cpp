@@ -485,6 +485,127 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
   }
 }
 
+// The tax the buyer owes falls due at the general point (art. 19a ust. 1 with art. 17 ust. 1
+// pkt 4, 7 and 8), which the cash method of art. 21 ust. 1 (the firm's own supplies) does not
+// move; the same tax is deducted in the same period (art. 86 ust. 10b pkt 3); the firm's supply
+// taxed at its buyer is reported in P_31 in that period, as the VAT-27 lists it. No art. 89a or
+// 89b correction touches them: their tax is no tax of the invoice. Worked for February 2015, all
+// unpaid (StatusDoku "A"), each entered in the register in February and paid in March:
+//   import of services 1 000 / 230: P_27 1 000, P_28 230;
+//   purchase taxed at the buyer "T" 2 000 / 460 and "B" 300 / 69: P_34 2 300, P_35 529;
+//   their input tax in the taxed purchases: P_44 3 300, P_45 759;
+//   supply taxed at the buyer 5 000: P_31 5 000.
+// March: nothing of them, on either method.
+TEST(PobranieVat7, MetodaKasowaPodatekNabywcyWOkresieOgolnym) {
+  Firma f;
+  auto niezaplacony = [](const char* nr, const char* sz, const char* netto, const char* vat) {
+    return Wiersz{{"SYSTEM_NR", nr},   {"Rejestr_SZ", sz},  {"Rejestr_TN", "A"},
+                  {"TypOpisVat", "T"}, {"StatusDoku", "A"}, {"Kwota_N22", netto},
+                  {"Kwota_V22", vat}};
+  };
+  const Wiersz a{{"SYSTEM_NR", "4"},
+                 {"Rejestr_SZ", "A"},
+                 {"Rejestr_TN", "A"},
+                 {"StatusDoku", "A"},
+                 {"Kwota_NBR", "5000"}};
+  f.miesiac(2, "2015",
+            {niezaplacony("1", "U", "1000", "230"), niezaplacony("2", "T", "2000", "460"),
+             niezaplacony("3", "B", "300", "69"), a});
+  std::vector<Wiersz> rejestr;
+  for (const char* zaplata : {"DOKUMENT", "ZAPŁATA"}) {
+    const char* mc = std::string(zaplata) == "DOKUMENT" ? "02" : "03";
+    rejestr.push_back(korekta("1", "U", zaplata, mc, "230", "1000"));
+    rejestr.push_back(korekta("2", "T", zaplata, mc, "460", "2000"));
+    rejestr.push_back(korekta("3", "B", zaplata, mc, "69", "300"));
+    Wiersz ra = korekta("4", "A", zaplata, mc, "0", "5000");
+    ra.push_back({"Kwota_NBR", "5000"});
+    rejestr.push_back(ra);
+  }
+  for (Wiersz& w : rejestr) w.insert(w.end(), {{"DokumentMC", "02"}, {"DokumentRK", "2015"}});
+  f.rejestrKorekt(rejestr);
+  struct Przypadek {
+    const char* opis;
+    const char* okres;
+    bool kasowa;
+    const char *p27, *p28, *p34, *p35, *p44, *p45, *p31, *p48;
+  };
+  const Przypadek przypadki[] = {
+      {"kasowa, luty", "201502", true, "1000", "230", "2300", "529", "3300", "759", "5000", "0"},
+      {"kasowa, marzec", "201503", true, "0", "0", "0", "0", "0", "0", "0", "0"},
+      {"kasowa, I kwartał", "20151", true, "1000", "230", "2300", "529", "3300", "759", "5000",
+       "0"},
+      {"memoriałowa, luty", "201502", false, "1000", "230", "2300", "529", "3300", "759", "5000",
+       "0"},
+      {"memoriałowa, marzec", "201503", false, "0", "0", "0", "0", "0", "0", "0", "0"},
+  };
+  for (const Przypadek& p : przypadki) {
+    const TDeklaracjaVat7 d = f.pobierz(p.okres, p.kasowa);
+    EXPECT_EQ(d.kwota("MC3_Netto"), zl(p.p27)) << p.opis;
+    EXPECT_EQ(d.kwota("MC3_Vat"), zl(p.p28)) << p.opis;
+    EXPECT_EQ(d.kwota("MC4_Netto"), zl(p.p34)) << p.opis;
+    EXPECT_EQ(d.kwota("MC4_Vat"), zl(p.p35)) << p.opis;
+    EXPECT_EQ(d.kwota("DD33_Netto"), zl(p.p44)) << p.opis;
+    EXPECT_EQ(d.kwota("DD33_Vat"), zl(p.p45)) << p.opis;
+    EXPECT_EQ(d.kwota("DC7_Vat"), zl(p.p31)) << p.opis;
+    EXPECT_EQ(d.kwota("DD12_Przen"), zl(p.p48)) << p.opis;
+    EXPECT_EQ(d.tekst("D_Nalicz_T"), "") << p.opis;
+  }
+}
+
+// The cash method is read from KONFIG; one that cannot be read is no company outside the method
+// (its unpaid sales would fall due at once): the choice fails, and the refusal names the
+// failure and what was refused.
+TEST(PobranieVat7, MetodaKasowaZNieczytelnejKonfiguracjiOdmowiona) {
+  Firma f;
+  db::Table konfig("bKonfig");
+  konfig.setFolder(f.folder);
+  konfig.setTableName("KONFIG.dBF");
+  utworzKonfig(konfig, true);
+  struct Przypadek {
+    const char* opis;
+    const char* maPodatnik;
+    bool kasowa;
+  };
+  for (const Przypadek& p : {Przypadek{"metoda kasowa", "M", true}, {"poza metodą", "_", false}}) {
+    konfig.open();
+    konfig.first();
+    konfig.edit();
+    konfig.fieldByName("MaPodatnik").setAsString(p.maPodatnik);
+    konfig.post();
+    konfig.close();
+    EXPECT_EQ(czyMetodaKasowa(konfig), p.kasowa) << p.opis;
+    EXPECT_FALSE(konfig.active()) << p.opis;
+  }
+  // Held by another workstation's month close: the retry text and the refusal.
+  db::Table inny("bKonfig");
+  inny.setFolder(f.folder);
+  inny.setTableName("KONFIG.dBF");
+  inny.setExclusive(true);
+  inny.open();
+  try {
+    czyMetodaKasowa(konfig);
+    ADD_FAILURE() << "KONFIG held elsewhere was taken for a company outside the method";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(odmowaBezMetodyKasowej(e, "Kwoty deklaracji nie zostały pobrane"),
+              "Błąd otwarcia:  konfiguracja firmy (KONFIG).  Powtórz za chwilę ...\nKwoty "
+              "deklaracji nie zostały pobrane: bez konfiguracji firmy nie wiadomo, czy firma "
+              "rozlicza VAT metodą kasową.");
+  }
+  inny.close();
+  EXPECT_FALSE(konfig.active());
+  // Damaged: the damage by its file's name.
+  core::writeFile(f.folder + "KONFIG.dBF", "uszkodzona");
+  try {
+    czyMetodaKasowa(konfig);
+    ADD_FAILURE() << "a damaged KONFIG was taken for a company outside the method";
+  } catch (const std::exception& e) {
+    const std::string t = odmowaBezMetodyKasowej(e, "Plik deklaracji nie został zapisany");
+    EXPECT_NE(t.find("KONFIG.dBF"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nPlik deklaracji nie został zapisany: bez konfiguracji"), std::string::npos)
+        << t;
+  }
+}
+
 // A purchase of the month table, unpaid ("A") or paid ("B"), with its number and kind.
 Wiersz zakup(const char* nr, const char* opis, const char* status, const char* netto,
              const char* vat) {
@@ -638,8 +759,9 @@ TEST(PobranieVat7, LiczbaZalacznikowVatZD) {
   Firma f;
   std::vector<Wiersz> w;
   for (int i = 1; i <= 9; ++i)
-    w.push_back(
-        korekta(std::to_string(i).c_str(), i == 6 ? "A" : "S", "DOKUMENT", "02", "23", "100"));
+    w.push_back(korekta(std::to_string(i).c_str(), "S", "DOKUMENT", "02", "23", "100"));
+  // A supply taxed at the buyer: its tax is the buyer's, the seller corrects nothing.
+  w.push_back(korekta("12", "A", "DOKUMENT", "02", "23", "100"));
   // Paid in full within the period: not counted; paid in a later period: still counted.
   w.push_back(korekta("10", "S", "DOKUMENT", "02", "23", "100"));
   w.push_back(korekta("10", "S", "ZAPŁATA", "02", "23", "100"));
@@ -830,6 +952,25 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
        {},
        {zlyDlug("S", "DOKUMENT", "02", zMieszana), zlyDlug("S", "ZAPŁATA", "03", zMieszana)},
        {{"DC6_Netto", "1000"}, {"DC6_Vat", "230"}}},
+      // Art. 89a ust. 1 and 2 pkt 1: an export is sold to no taxpayer registered in the
+      // country and bears 0 %: P_22 stays 600 whatever the register holds.
+      {"zły dług eksportu",
+       "201503",
+       {dok("S", "A", "F", {{"Kwota_N0E", "600"}})},
+       {zlyDlug("S", "DOKUMENT", "03", {{"Kwota_N0E", "600"}})},
+       {{"DC2_Netto", "600"}}},
+      {"zły dług faktury z eksportem i 23 %",
+       "201503",
+       {dok("S", "A", "F", {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}})},
+       {zlyDlug("S", "DOKUMENT", "03",
+                {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}})},
+       {{"DC2_Netto", "600"}}},
+      {"zapłata eksportu po wpisie do rejestru",
+       "201503",
+       {},
+       {zlyDlug("S", "DOKUMENT", "02", {{"Kwota_N0E", "600"}}),
+        zlyDlug("S", "ZAPŁATA", "03", {{"Kwota_N0E", "600"}})},
+       {}},
   };
   const char* pola[] = {"DC1_Netto",  "DC7_Netto", "MC7_Netto", "DC3_Netto",
                         "DC41_Netto", "DC41_Vat",  "DC5_Netto", "DC5_Vat",
@@ -861,6 +1002,17 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
   EXPECT_EQ(zd.pozycje[0].netto, zl("1000"));
   EXPECT_EQ(zd.pozycje[0].vat, zl("230"));
   EXPECT_EQ(zd.sumaNetto, zl("1000"));
+  // An invoice of 1 000 at 23 % and an export of 600 (net 1 600): the base corrected is 1 000.
+  Firma e;
+  Wiersz zEksportem = zlyDlug("S", "DOKUMENT", "03",
+                              {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}});
+  zEksportem.insert(zEksportem.end(), {{"Kwota_NETT", "1600"}, {"Kwota_VATT", "230"}});
+  e.rejestrKorekt({zEksportem});
+  std::vector<WierszKorektyVat> rejestrE;
+  wczytajKorektyVat(e.korekty, rejestrE);
+  const ZestawienieVatZD zdE = zestawienieVatZD(rejestrE, e.pobierz("201503"), false);
+  ASSERT_EQ(zdE.pozycje.size(), 1u);
+  EXPECT_EQ(zdE.pozycje[0].netto, zl("1000"));
 
   // Row 2a takes the fetched services unless the user typed a larger figure.
   const std::pair<const char*, const char*> wpisane[] = {{"150", "4000"}, {"5000", "5000"}};

@@ -151,6 +151,36 @@ TEST(ZestawienieVatUE, LaczyPoKontrahencieIRodzaju) {
   EXPECT_EQ(wiersz(z, 1, "D")->kontrahent, "Firma 1");
 }
 
+// Art. 100 ust. 1 and 8: the statement gives each buyer and supplier once, by the VAT number
+// he is identified by, whatever card the documents name. Worked for March 2015: card 1 and
+// card 4 of one German buyer ("811111111" and "DE 811-111-111"): one position of 1 000 + 250 =
+// 1 250; card 5 of a French buyer with the number of card 2 but another kind of document keeps
+// its own position by kind; card 6 has no number: its 0 % supply is no intra-EU supply (art. 42
+// ust. 1 pkt 1), named and left out.
+TEST(ZestawienieVatUE, LaczyPoNumerzeVatNabywcy) {
+  Firma f;
+  f.karty.insert({4, {"DE", "DE 811-111-111"}});
+  f.karty.insert({5, {"FR", "22222222222"}});
+  f.karty.insert({6, {"IT", "  "}});
+  f.miesiac(2, "2015", {});
+  f.miesiac(3, "2015",
+            {dok("D", "A", "1", "1000"), dok("D", "A", "4", "250", "0", "F/4"),
+             dok("N", "A", "5", "80"), dok("D", "A", "6", "600", "0", "F/6")});
+  const auto z = f.miesiac(3);
+  ASSERT_EQ(z.wiersze.size(), 2u);
+  ASSERT_NE(wiersz(z, 1, "D"), nullptr);
+  EXPECT_EQ(wiersz(z, 1, "D")->kwotaNett, zl("1250"));
+  EXPECT_EQ(wiersz(z, 1, "D")->nrNip, "811111111");
+  ASSERT_NE(wiersz(z, 5, "N"), nullptr);
+  EXPECT_EQ(wiersz(z, 5, "N")->kwotaNett, zl("80"));
+  ASSERT_EQ(z.komunikaty.size(), 1u);
+  EXPECT_EQ(z.komunikaty[0],
+            "Kontrahent  \"Firma 6\"  (karta nr 6) nie ma numeru identyfikacyjnego VAT.\n"
+            "Dokument numer  :F/6  nie został ujęty w zestawieniu.  Wpisz numer VAT kontrahenta "
+            "na jego karcie; dostawa bez numeru nabywcy nie jest dostawą wewnątrzwspólnotową ze "
+            "stawką 0 % (art. 42 ust. 1 pkt 1 ustawy).");
+}
+
 TEST(ZestawienieVatUE, KartyKontrahentowZTabeli) {
   fixtures::TempFolder katalog{"karty-vatue"};
   db::Table t;

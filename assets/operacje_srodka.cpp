@@ -138,6 +138,7 @@ SrodekTrwaly czytajSrodek(db::DataSet& e) {
   s.nrEwidency = core::trimRight(tekst(e, "NrEwidency"));
   s.rodzajSro = core::trim(tekst(e, "Rodzaj_Sro"));
   s.nazwaSro = core::trimRight(tekst(e, "Nazwa_Sro"));
+  s.numerKst = core::trim(tekst(e, "Numer_KST"));
   s.datPrzyjec = e.fieldByName("DatPrzyjec").asDate();
   s.metodaAmo = core::trim(tekst(e, "Metoda_Amo"));
   s.stawkaAmo = e.fieldByName("Stawka_Amo").asFloat();
@@ -421,8 +422,8 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
                 "roboczego października roku " +
                 std::to_string(rok - 1);
   return "Jednorazowe odpisy amortyzacyjne roku " + std::to_string(rok) + " wyniosą " +
-         suma.toString() + " zł, więcej niż limit " + limit->toString() +
-         " zł (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
+         suma.toString() + ", więcej niż limit " + limit->toString() +
+         " (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
          "działalność" +
          ktoryLimit + ".\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
          core::trim(s.nazwaSro) + "\"  ?";

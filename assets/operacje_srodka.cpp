@@ -1,6 +1,7 @@
 #include "assets/operacje_srodka.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -326,6 +327,28 @@ SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, Rodza
   zapiszZmiane(ewidencja, amortyzacja, "Zmiana amortyzacji środka trwałego", s, przed, po,
                zmienSrodek);
   return skutek;
+}
+
+std::string ostrzezenieLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja,
+                                      int rokRoboczy) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  std::map<int, std::pair<int, Currency>> lata;  // year -> instalments, their write-offs
+  for (const OperacjaSrodka& w : czytajOperacje(amortyzacja, s.systemSro))
+    if (w.status != "Z" && !w.dataOperac.isEmpty() && w.dataOperac.year() < rokRoboczy) {
+      auto& [raty, suma] = lata[w.dataOperac.year()];
+      if (w.status == "A") ++raty;
+      suma += w.zmUmorzen + w.zmUmorzen0;
+    }
+  if (lata.empty()) return {};
+  std::string opis;
+  for (const auto& [rok, r] : lata)
+    opis += (opis.empty() ? "" : ", ") + std::to_string(rok) + " (" + std::to_string(r.first) +
+            " rat, " + r.second.toString() + ")";
+  return "Usunięcie naliczenia usunie też wpisy amortyzacyjne lat zamkniętych: " + opis +
+         ", już zaliczone do kosztów tych lat.  Metoda amortyzacji nie zmienia się aż do pełnego "
+         "umorzenia (art. 22h ust. 2 ustawy o podatku dochodowym od osób fizycznych), a ponowne "
+         "naliczenie przeliczy te lata na nowo.\nCzy mimo to usunąć naliczenie dla:  \"" +
+         core::trim(s.nazwaSro) + "\"  ?";
 }
 
 void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja) {

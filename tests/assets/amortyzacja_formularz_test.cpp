@@ -162,6 +162,32 @@ TEST_F(TabelaAmortyzacji, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
   });
 }
 
+// Art. 22h ust. 2: the method stays until the asset is written off, and a closed year's
+// write-offs were posted with it. "Usuń naliczenie" in 2024 of an asset written off from June
+// 2023 (10 000,00 at 7 %: 7/12 of 700,00 in 2023) names what it would take from 2023 and asks;
+// No keeps every row.
+TEST_F(TabelaAmortyzacji, UsuniecieNaliczeniaNazywaLataZamkniete) {
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage("Czy wykonać funkcję usunięcia naliczonych wpisów amortyzacyjnych", ui::mrYes,
+                   2);
+  driver.onMessage(
+      "Usunięcie naliczenia usunie też wpisy amortyzacyjne lat zamkniętych: 2023 "
+      "(7 rat, 408,33 zł)",
+      ui::mrNo, 1);
+  driver.onMessage(
+      "Usunięcie naliczenia usunie też wpisy amortyzacyjne lat zamkniętych: 2023 "
+      "(7 rat, 408,33 zł)",
+      ui::mrYes, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn7Click();
+    t.BitBtn8Click();
+    EXPECT_EQ(wierszeSrodka(1), 173);
+    t.BitBtn8Click();
+    EXPECT_EQ(wierszeSrodka(1), 1);
+  });
+}
+
 TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
   driver.onMessage("Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż!", ui::mrOk, 1);
   naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {

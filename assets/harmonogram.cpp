@@ -459,6 +459,21 @@ std::string metodaNiedozwolona(const SrodekTrwaly& s) {
   return {};
 }
 
+std::string ostrzezenieMetody30(const SrodekTrwaly& s) {
+  // The first-year write-off of 30 % (art. 22k ust. 4-6 of the PIT act) gave way from 2007 to
+  // the one-off write-off up to 50 000 euro of art. 22k ust. 7.
+  if ((s.metodaAmo != "A" && s.metodaAmo != "B") || s.datPrzyjec.isEmpty() ||
+      s.datPrzyjec.year() < 2007)
+    return {};
+  return "Metoda \"" + s.metodaAmo +
+         "\" (odpis 30 % w pierwszym roku) nie ma podstawy w ustawie dla środka przyjętego w " +
+         std::to_string(s.datPrzyjec.year()) +
+         " r.: od 2007 r. zastąpił ją jednorazowy odpis do równowartości 50 000 euro (art. 22k "
+         "ust. 7 ustawy o podatku dochodowym od osób fizycznych, metoda \"J\").\nCzy mimo to "
+         "naliczyć amortyzację metodą \"" +
+         s.metodaAmo + "\" dla:  " + wNazwie(s) + "  ?";
+}
+
 std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
                                        const std::vector<OperacjaSrodka>& wiersze) {
   std::vector<OperacjaSrodka> wynik;

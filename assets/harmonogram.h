@@ -115,5 +115,9 @@ inline constexpr int kOstatniRokLimituJednorazowych = 2016;
 // (machines of groups 3-6 and 8, means of transport but passenger cars).
 std::string metodaNiedozwolona(const SrodekTrwaly& srodek);
 
+// The question before computing methods "A" / "B" (30 % in the first year) for an asset
+// accepted from 2007 on, when the act no longer has that write-off; "" otherwise.
+std::string ostrzezenieMetody30(const SrodekTrwaly& srodek);
+
 // "Amortyzacja " + the month caption, cut to the field's 30 characters.
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30);

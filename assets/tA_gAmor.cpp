@@ -254,6 +254,12 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn7Click() {
                      ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
                      ui::Icon::Question) == ui::mrYes) {
     try {
+      const std::string metoda30 = ostrzezenieMetody30(czytajSrodek(e));
+      if (!metoda30.empty() && ui::messageBox(metoda30, ui::kTitleWarning, ui::Buttons::YesNo,
+                                              ui::mrNo, ui::Icon::Warning) != ui::mrYes) {
+        TabelaDokument->setFocus();
+        return;
+      }
       const std::string ponadLimit = ostrzezenieJednorazowej(e, amortyzacja());
       if (!ponadLimit.empty() && ui::messageBox(ponadLimit, ui::kTitleWarning, ui::Buttons::YesNo,
                                                 ui::mrNo, ui::Icon::Warning) != ui::mrYes) {

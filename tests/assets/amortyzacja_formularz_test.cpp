@@ -188,6 +188,31 @@ TEST_F(TabelaAmortyzacji, UsuniecieNaliczeniaNazywaLataZamkniete) {
   });
 }
 
+TEST_F(TabelaAmortyzacji, Metoda30ZPytaniem) {
+  e.open();
+  a.open();
+  KartaSrodka k;
+  k.nazwa = "Prasa";
+  k.nrEwidency = "ST/30";
+  k.metoda = "A";
+  k.przyjecie = Date::fromYmd(2024, 2, 5);
+  const int numer = wprowadzSrodek(k);
+  a.close();
+  e.close();
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 2);
+  driver.onMessage("Metoda \"A\" (odpis 30 % w pierwszym roku) nie ma podstawy w ustawie", ui::mrNo,
+                   1);
+  driver.onMessage("Metoda \"A\" (odpis 30 % w pierwszym roku) nie ma podstawy w ustawie",
+                   ui::mrYes, 1);
+  naTabeli([&](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    ASSERT_TRUE(e.locate("System_Sro", {db::Value(static_cast<double>(numer))}));
+    t.BitBtn7Click();
+    EXPECT_EQ(wierszeSrodka(numer), 1);
+    t.BitBtn7Click();
+    EXPECT_GT(wierszeSrodka(numer), 1);
+  });
+}
+
 TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
   driver.onMessage("Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż!", ui::mrOk, 1);
   naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {

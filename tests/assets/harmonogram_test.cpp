@@ -545,6 +545,26 @@ TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaGrupy) {
   }
 }
 
+// The first-year 30 % (methods "A" and "B") left the act in 2007 (art. 22k ust. 7 took its
+// place): an asset accepted from 2007 on is computed so only after a question that says so.
+TEST(MetodyAmortyzacji, Metoda30ZPytaniemOdRoku2007) {
+  struct Przypadek {
+    const char* metoda;
+    int rok;
+    bool pytanie;
+  } przypadki[] = {{"A", 2016, true}, {"B", 2014, true}, {"A", 2006, false}, {"L", 2016, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.metoda) + std::to_string(p.rok));
+    SrodekTrwaly s = srodek(p.metoda, "60000", 20, 10, Date::fromYmd(p.rok, 3, 10));
+    const std::string pytanie = ostrzezenieMetody30(s);
+    EXPECT_EQ(!pytanie.empty(), p.pytanie) << pytanie;
+    if (p.pytanie) {
+      EXPECT_NE(pytanie.find("art. 22k ust. 7"), std::string::npos);
+      EXPECT_NE(pytanie.find(std::to_string(p.rok) + " r."), std::string::npos);
+    }
+  }
+}
+
 TEST(PodzialUmorzenia, RownaSumaPrzepisujeRatyDoKonca) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);

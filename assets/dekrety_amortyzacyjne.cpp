@@ -117,13 +117,14 @@ TWydrukSrodkiTrwale_AmortyzacjaMiesieczna::TWydrukSrodkiTrwale_AmortyzacjaMiesie
   };
   rep::Column data = kolumna("Data operacji ", "DataOperac", 66);
   rep::Column rodzaj = kolumna("", "Rodzaj_Sro", 14);
-  rep::Column stawka = kolumna(" Stawka [%] ", "Stawka_Amo", 50);
+  rep::Column stawka = kolumna(" Stawka [%] ", "Stawka_Amo", 56);
+  rep::Column kolumnaNazwy = kolumna("Nazwa", "Nazwa_Sro", 144);
+  kolumnaNazwy.fit = true;
   stawka.mask = "##0.00";
   stawka.alignment = rep::Alignment::Right;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
       r, std::vector<rep::Column>{data, rodzaj, stawka, kolumna("Nr ewidencyjny", "NrEwidency", 90),
-                                  kolumna("Nazwa", "Nazwa_Sro", 150),
-                                  kwota("Wartość ", "początkowa ", "WARTOSCAMO"),
+                                  kolumnaNazwy, kwota("Wartość ", "początkowa ", "WARTOSCAMO"),
                                   kwota("Aktualna ", "wartość ", "AktWartosc"),
                                   kwota("Kwota ", "umorzenia k.u.p. ", "ZmUmorzen"),
                                   kwota("Kwota ", "umorzenia n.k.u.p. ", "ZmUmorzen0")});

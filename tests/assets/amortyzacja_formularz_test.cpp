@@ -314,6 +314,26 @@ ui::ScreenshotRegistrar r1({"TAmortyzacjaSrodkowTrwalych_Tabela",
 ui::ScreenshotRegistrar r2({"TAmortyzacjaSrodkowTrwalych_Tabela_Panel",
                             [] { return tabelaZPanelem(true); },
                             {1280, 1024}});
+// The card printout of the sample's first asset, its rows beside it.
+ui::ScreenshotRegistrar r4(
+    {"Wydruk_KartotekaSrodka",
+     [] {
+       auto z = std::make_shared<ZrzutSrodkow>();
+       przykladowaEwidencja(*z);
+       db::Table& e = BazySrodki->bSrTrEwidencja;
+       db::Table& a = BazySrodki->bSrTrAmortyzacja;
+       e.first();
+       a.setMasterSource(&BazySrodki->dsSrTrEwidencja, "SYSTEM_SRO", "SYSTEM_SRO");
+       TAmortyzacjaSrodkowTrwalych_Wydruk w(a, e,
+                                            {"Jantar s.c.", "ul. Ozimska 19", "45-001 Opole", ""});
+       auto strona = pierwszaStronaWydruku(w.QuickRep2);
+       a.clearMasterSource();
+       return std::shared_ptr<QWidget>(
+           std::make_shared<std::pair<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<QWidget>>>(
+               z, strona),
+           strona.get());
+     },
+     {794, 1123}});
 ui::ScreenshotRegistrar r3({"TAmortyzacjaSrodkowTrwalych_Edycja",
                             [] {
                               return zrzutSrodkow<TAmortyzacjaSrodkowTrwalych_Edycja>(

@@ -41,15 +41,13 @@ int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, core::Period
                   db::Table& pomoc) {
   struct Srodek {
     std::string nazwa, lokalizacja, kst;
-    core::Currency wartosc;
   };
   std::map<long long, Srodek> srodki;
   for (ewidencja.first(); !ewidencja.eof(); ewidencja.next())
     srodki.emplace(ewidencja.fieldByName("System_Sro").asInteger(),
                    Srodek{ewidencja.fieldByName("Nazwa_Sro").asString(),
                           ewidencja.fieldByName("Kod_Lokali").asString(),
-                          core::left(ewidencja.fieldByName("Numer_KST").asString(), 1),
-                          ewidencja.fieldByName("WartoscAmo").asCurrency()});
+                          core::left(ewidencja.fieldByName("Numer_KST").asString(), 1)});
   const std::string mc = miesiac.monthText(), rok = miesiac.yearText();
   int zapisane = 0;
   for (amortyzacja.first(); !amortyzacja.eof(); amortyzacja.next()) {
@@ -73,7 +71,11 @@ int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, core::Period
       pomoc.fieldByName("Nazwa_Sro").setAsString(srodek.nazwa);
       pomoc.fieldByName("Kod_Lokali").setAsString(srodek.lokalizacja);
       pomoc.fieldByName("Numer_KST").setAsString(srodek.kst);
-      pomoc.fieldByName("WARTOSCAMO").setAsCurrency(srodek.wartosc);
+      // The initial value in force for the row, with the improvements made up to it (the
+      // register keeps the value at acceptance); a sale row shows the value it takes out.
+      pomoc.fieldByName("WARTOSCAMO")
+          .setAsCurrency(amortyzacja.fieldByName("AktWartosc").asCurrency() -
+                         amortyzacja.fieldByName("ZmWartosc").asCurrency());
       pomoc.fieldByName("ZmUmorzen0")
           .setAsCurrency(amortyzacja.fieldByName("ZmUmorzen0").asCurrency());
       pomoc.post();
@@ -115,13 +117,14 @@ TWydrukSrodkiTrwale_AmortyzacjaMiesieczna::TWydrukSrodkiTrwale_AmortyzacjaMiesie
   };
   rep::Column data = kolumna("Data operacji ", "DataOperac", 66);
   rep::Column rodzaj = kolumna("", "Rodzaj_Sro", 14);
-  rep::Column stawka = kolumna(" Stawka [%] ", "Stawka_Amo", 50);
+  rep::Column stawka = kolumna(" Stawka [%] ", "Stawka_Amo", 56);
+  rep::Column kolumnaNazwy = kolumna("Nazwa", "Nazwa_Sro", 144);
+  kolumnaNazwy.fit = true;
   stawka.mask = "##0.00";
   stawka.alignment = rep::Alignment::Right;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
       r, std::vector<rep::Column>{data, rodzaj, stawka, kolumna("Nr ewidencyjny", "NrEwidency", 90),
-                                  kolumna("Nazwa", "Nazwa_Sro", 150),
-                                  kwota("Wartość ", "początkowa ", "WARTOSCAMO"),
+                                  kolumnaNazwy, kwota("Wartość ", "początkowa ", "WARTOSCAMO"),
                                   kwota("Aktualna ", "wartość ", "AktWartosc"),
                                   kwota("Kwota ", "umorzenia k.u.p. ", "ZmUmorzen"),
                                   kwota("Kwota ", "umorzenia n.k.u.p. ", "ZmUmorzen0")});

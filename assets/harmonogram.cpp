@@ -342,9 +342,14 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
   for (int n = start;; ++n) {
     const Miesiac m = miesiacNumeru(n);
     if (m.rok != planRok) rokRat = Currency();
-    while (nastepny < inne.size() && numerWiersza(inne[nastepny]) <= n &&
-           rangaWiersza(inne[nastepny]) < 2)
+    // The rows of earlier months (a sale in the acceptance month, before the first month of
+    // write-offs, among them) and this month's corrections come before its instalment.
+    while (nastepny < inne.size() &&
+           (numerWiersza(inne[nastepny]) < n ||
+            (numerWiersza(inne[nastepny]) == n && rangaWiersza(inne[nastepny]) < 2))) {
+      if (inne[nastepny].status == "S") sprzedany = true;
       dolacz(inne[nastepny++]);
+    }
     // The value and write-off in force for this month's instalment.
     Currency podstawa = otwarcie.aktWartosc, umorzenieKorekt;
     for (const auto& k : inne)
@@ -431,10 +436,49 @@ std::string opisRaty(core::Date dataOperac, bool jednorazowa30) {
   return core::left(opis, kDlugoscOpisu);
 }
 
+std::string metodaNiedozwolona(const SrodekTrwaly& s) {
+  const std::string& kst = s.numerKst;
+  if (kst.empty() || kst[0] < '0' || kst[0] > '9') return {};
+  const int grupa = kst[0] - '0';
+  const bool samochodOsobowy = kst.rfind("741", 0) == 0;
+  const bool grupy3do8 = grupa >= 3 && grupa <= 8 && !samochodOsobowy;
+  const std::string dla = "Środek trwały  " + wNazwie(s) + "  (symbol KŚT " + kst + ") ";
+  const std::string zmien = "\nZmień metodę amortyzacji na karcie środka trwałego ...";
+  if (s.metodaAmo == "J" && s.wartoscAmo > kWartoscNiskocenna && !grupy3do8)
+    return dla +
+           "nie może być amortyzowany jednorazowo: jednorazowy odpis przysługuje środkom "
+           "trwałym grup 3-8 KŚT z wyjątkiem samochodów osobowych (art. 22k ust. 7 ustawy o "
+           "podatku dochodowym od osób fizycznych)." +
+           zmien;
+  if ((s.metodaAmo == "D" || s.metodaAmo == "B") && !grupy3do8)
+    return dla +
+           "nie może być amortyzowany metodą degresywną: służy ona maszynom i urządzeniom "
+           "grup 3-6 i 8 KŚT oraz środkom transportu z wyjątkiem samochodów osobowych "
+           "(art. 22k ust. 1 ustawy o podatku dochodowym od osób fizycznych)." +
+           zmien;
+  return {};
+}
+
+std::string ostrzezenieMetody30(const SrodekTrwaly& s) {
+  // The first-year write-off of 30 % (art. 22k ust. 4-6 of the PIT act) gave way from 2007 to
+  // the one-off write-off up to 50 000 euro of art. 22k ust. 7.
+  if ((s.metodaAmo != "A" && s.metodaAmo != "B") || s.datPrzyjec.isEmpty() ||
+      s.datPrzyjec.year() < 2007)
+    return {};
+  return "Metoda \"" + s.metodaAmo +
+         "\" (odpis 30 % w pierwszym roku) nie ma podstawy w ustawie dla środka przyjętego w " +
+         std::to_string(s.datPrzyjec.year()) +
+         " r.: od 2007 r. zastąpił ją jednorazowy odpis do równowartości 50 000 euro (art. 22k "
+         "ust. 7 ustawy o podatku dochodowym od osób fizycznych, metoda \"J\").\nCzy mimo to "
+         "naliczyć amortyzację metodą \"" +
+         s.metodaAmo + "\" dla:  " + wNazwie(s) + "  ?";
+}
+
 std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
                                        const std::vector<OperacjaSrodka>& wiersze) {
   std::vector<OperacjaSrodka> wynik;
   const std::string& metoda = s.metodaAmo;
+  if (std::string powod = metodaNiedozwolona(s); !powod.empty()) throw OdmowaAmortyzacji(powod);
   if (metoda == "J") {
     if (s.datPrzyjec.isEmpty()) throw OdmowaAmortyzacji("Brak daty przyjęcia środka trwałego");
     wynik.push_back(

@@ -34,6 +34,7 @@ struct OperacjaSrodka {
 struct SrodekTrwaly {
   int systemSro = 0;
   std::string nrEwidency, rodzajSro, nazwaSro;
+  std::string numerKst;  // the symbol of its group in the classification (KŚT)
   core::Date datPrzyjec;
   std::string metodaAmo;
   double stawkaAmo = 0, stawkaKst = 0;
@@ -107,6 +108,16 @@ inline constexpr core::Currency kWartoscNiskocenna = core::Currency::fromUnits(3
 std::optional<core::Currency> limitJednorazowych(int rok);
 // The last year whose limit the program knows; a later year is checked against it, saying so.
 inline constexpr int kOstatniRokLimituJednorazowych = 2016;
+
+// Why the act does not allow the asset's method, "" when it does or the classification symbol
+// is not given: the one-off write-off of an asset above kWartoscNiskocenna is for groups 3-8
+// of the classification except passenger cars (KŚT 741), and so is the degressive method
+// (machines of groups 3-6 and 8, means of transport but passenger cars).
+std::string metodaNiedozwolona(const SrodekTrwaly& srodek);
+
+// The question before computing methods "A" / "B" (30 % in the first year) for an asset
+// accepted from 2007 on, when the act no longer has that write-off; "" otherwise.
+std::string ostrzezenieMetody30(const SrodekTrwaly& srodek);
 
 // "Amortyzacja " + the month caption, cut to the field's 30 characters.
 std::string opisRaty(core::Date dataOperac, bool jednorazowa30);

@@ -1,6 +1,7 @@
 #include "assets/operacje_srodka.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -138,6 +139,7 @@ SrodekTrwaly czytajSrodek(db::DataSet& e) {
   s.nrEwidency = core::trimRight(tekst(e, "NrEwidency"));
   s.rodzajSro = core::trim(tekst(e, "Rodzaj_Sro"));
   s.nazwaSro = core::trimRight(tekst(e, "Nazwa_Sro"));
+  s.numerKst = core::trim(tekst(e, "Numer_KST"));
   s.datPrzyjec = e.fieldByName("DatPrzyjec").asDate();
   s.metodaAmo = core::trim(tekst(e, "Metoda_Amo"));
   s.stawkaAmo = e.fieldByName("Stawka_Amo").asFloat();
@@ -327,6 +329,28 @@ SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, Rodza
   return skutek;
 }
 
+std::string ostrzezenieLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja,
+                                      int rokRoboczy) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  std::map<int, std::pair<int, Currency>> lata;  // year -> instalments, their write-offs
+  for (const OperacjaSrodka& w : czytajOperacje(amortyzacja, s.systemSro))
+    if (w.status != "Z" && !w.dataOperac.isEmpty() && w.dataOperac.year() < rokRoboczy) {
+      auto& [raty, suma] = lata[w.dataOperac.year()];
+      if (w.status == "A") ++raty;
+      suma += w.zmUmorzen + w.zmUmorzen0;
+    }
+  if (lata.empty()) return {};
+  std::string opis;
+  for (const auto& [rok, r] : lata)
+    opis += (opis.empty() ? "" : ", ") + std::to_string(rok) + " (" + std::to_string(r.first) +
+            " rat, " + r.second.toString() + ")";
+  return "Usunięcie naliczenia usunie też wpisy amortyzacyjne lat zamkniętych: " + opis +
+         ", już zaliczone do kosztów tych lat.  Metoda amortyzacji nie zmienia się aż do pełnego "
+         "umorzenia (art. 22h ust. 2 ustawy o podatku dochodowym od osób fizycznych), a ponowne "
+         "naliczenie przeliczy te lata na nowo.\nCzy mimo to usunąć naliczenie dla:  \"" +
+         core::trim(s.nazwaSro) + "\"  ?";
+}
+
 void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja) {
   SrodekTrwaly s = czytajSrodek(ewidencja);
   auto przed = czytajOperacje(amortyzacja, s.systemSro);
@@ -421,8 +445,8 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
                 "roboczego października roku " +
                 std::to_string(rok - 1);
   return "Jednorazowe odpisy amortyzacyjne roku " + std::to_string(rok) + " wyniosą " +
-         suma.toString() + " zł, więcej niż limit " + limit->toString() +
-         " zł (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
+         suma.toString() + ", więcej niż limit " + limit->toString() +
+         " (równowartość 50 000 euro) dla małego podatnika i podatnika rozpoczynającego "
          "działalność" +
          ktoryLimit + ".\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
          core::trim(s.nazwaSro) + "\"  ?";

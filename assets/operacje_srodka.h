@@ -68,6 +68,10 @@ std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZ
 // through copies of their own, whatever the link between them.
 std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja);
 
+// The question before "Usuń naliczenie" when it would delete write-offs of the years before
+// `rokRoboczy` (closed years, already posted): each year with its instalments and their sum;
+// "" when no such row would go.
+std::string ostrzezenieLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja, int rokRoboczy);
 // Removes every row but the opening row; the asset returns to "Z" without liquidation.
 void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja);
 // Deletes the operation row `rekord` of the current asset (never its opening row) and takes

@@ -84,7 +84,7 @@ TWydrukSrodkiTrwale_InformacjaRoczna::TWydrukSrodkiTrwale_InformacjaRoczna(
       {"Środki trwałe "},
       {"Wyposażenie "},
       {"Wartości ", "niematerialne ", "i prawne "},
-      {"Iwestycje w obcym ", "środku trwałym "},
+      {"Iwestycje ", "w obcym ", "środku trwałym "},
       {"Amortyzacja ", "zaliczona ", "miesięcznie "},
       {"Amortyzacja ", "zaliczona ", "narastająco "}};
   b.addShape({}, rep::Shape::Kind::Rectangle, 0, gora, lewa + 6 * szer, 56 + 12 * wiersz);

@@ -11,6 +11,8 @@ std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoKoszty(db::DataSet& koszty,
                                 kolumnaAut("Rodzaj wydatku", "", "CELEWYJAZD", 190),
                                 kwotaAut("Wartość", "", "WARTOSC", 80, "### ##0.00"),
                                 kolumnaAut("Uwagi", "", "UWAGI", 160)};
+  // What was bought and the remarks are read whole: long ones take more lines.
+  k[3].wrap = k[5].wrap = true;
   return std::make_unique<ZestawienieMiesiacaAut>(
       koszty, pojazd, "Zestawienie wydatków", std::move(k), [](const rep::ColumnPrintout& c) {
         return core::formatFloat("0.00", c.sum(rep::SumKind::Total, 4)) + " zł";

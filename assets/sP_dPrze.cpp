@@ -14,6 +14,8 @@ std::unique_ptr<ZestawienieMiesiacaAut> TWydrukAutoPrzejazdy(db::DataSet& przeja
       kwotaAut("Stawka", "ryczałtu [ zł / km ]", "STAWKARYCZ", 80, "0.0000"),
       kwotaAut("Wartość ", "", "WARTOSC", 70, "### ##0.00")};
   k[5].summed = false;
+  // The route and the purpose are read whole by an audit: long ones take more lines.
+  k[2].wrap = k[3].wrap = true;
   return std::make_unique<ZestawienieMiesiacaAut>(
       przejazdy, pojazd, "Ewidencja przebiegu pojazdu ", std::move(k),
       [](const rep::ColumnPrintout& c) {

@@ -40,28 +40,35 @@ TAmortyzacjaSrodkowTrwalych_Wydruk::TAmortyzacjaSrodkowTrwalych_Wydruk(
                    550);
   }
 
-  const auto kolumna = [](const char* naglowek, const char* pole, double szerokosc) {
+  // The titles stand on two lines; the second line of a row stays empty.
+  const auto kolumna = [](const char* naglowek, const char* pod, const char* pole,
+                          double szerokosc) {
     rep::Column c;
     c.caption = naglowek;
     c.field = pole;
     c.width = szerokosc;
+    if (*pod) {
+      c.under = rep::CellLine{pod};
+      c.under->text = [](rep::Rows&) { return std::string(); };
+    }
     return c;
   };
-  const auto kwota = [&](const char* naglowek, const char* pole) {
-    rep::Column c = kolumna(naglowek, pole, 82);
+  const auto kwota = [&](const char* naglowek, const char* pod, const char* pole) {
+    rep::Column c = kolumna(naglowek, pod, pole, 82);
     c.mask = "### ### ##0.00";
     c.alignment = rep::Alignment::Right;
     return c;
   };
-  rep::Column stawka = kolumna("Stawka w [ % ]", "Stawka_Amo", 48);
+  rep::Column stawka = kolumna(" Stawka ", "w [ % ]", "Stawka_Amo", 48);
   stawka.alignment = rep::Alignment::Right;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(
-      r, std::vector<rep::Column>{
-             kolumna("Data operacji", "DataOperac", 70), stawka,
-             kwota("Zmiana wartości ", "ZmWartosc"), kwota("Umorzenie k.u.p. ", "ZmUmorzen"),
-             kwota("Umorzenie n.k.u.p ", "ZmUmorzen0"), kwota("Aktualne wartość ", "AktWartosc"),
-             kwota("Aktualne umorzenie ", "AktUmorzen"),
-             kolumna("Opis operacji ", "OpisOperac", 170)});
+      r, std::vector<rep::Column>{kolumna("Data", "operacji", "DataOperac", 70), stawka,
+                                  kwota("Zmiana ", "wartości ", "ZmWartosc"),
+                                  kwota("Umorzenie ", "k.u.p. ", "ZmUmorzen"),
+                                  kwota("Umorzenie ", "n.k.u.p ", "ZmUmorzen0"),
+                                  kwota("Aktualne ", "wartość ", "AktWartosc"),
+                                  kwota("Aktualne ", "umorzenie ", "AktUmorzen"),
+                                  kolumna("Opis operacji ", "", "OpisOperac", 170)});
   rep::Band& koniec = r.addBand(rep::BandType::Summary, 30);
   koniec.addLabel({}, 0, 8, " Koniec zestawienia ", zwykly);
   rep::Band& stopka = r.addBand(rep::BandType::PageFooter, 24);

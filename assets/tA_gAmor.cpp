@@ -17,6 +17,7 @@
 #include "assets/tE_gEwid.h"
 #include "data/GBazySro.h"
 #include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/znaki.h"
 #include "kits/kartoteki_formularze.h"
 #include "platform/core/text.h"
@@ -253,6 +254,12 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn7Click() {
                      ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
                      ui::Icon::Question) == ui::mrYes) {
     try {
+      const std::string metoda30 = ostrzezenieMetody30(czytajSrodek(e));
+      if (!metoda30.empty() && ui::messageBox(metoda30, ui::kTitleWarning, ui::Buttons::YesNo,
+                                              ui::mrNo, ui::Icon::Warning) != ui::mrYes) {
+        TabelaDokument->setFocus();
+        return;
+      }
       const std::string ponadLimit = ostrzezenieJednorazowej(e, amortyzacja());
       if (!ponadLimit.empty() && ui::messageBox(ponadLimit, ui::kTitleWarning, ui::Buttons::YesNo,
                                                 ui::mrNo, ui::Icon::Warning) != ui::mrYes) {
@@ -297,7 +304,11 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn8Click() {
                             ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
                             ui::Icon::Question) == ui::mrYes) {
     try {
-      usunNaliczenieSrodka(e, amortyzacja());
+      const std::string zamkniete =
+          ostrzezenieLatZamknietych(e, amortyzacja(), MKsiega().okresRoboczy.year());
+      if (zamkniete.empty() || ui::messageBox(zamkniete, ui::kTitleWarning, ui::Buttons::YesNo,
+                                              ui::mrNo, ui::Icon::Warning) == ui::mrYes)
+        usunNaliczenieSrodka(e, amortyzacja());
     } catch (const db::Error&) {
       ui::info("Błąd w trakcie usuwania wpisów amortyzacyjnych!   Sprawdź ...");
     }

@@ -106,6 +106,7 @@ TEwidencjaSrodkowTrwalych_Wydruk::TEwidencjaSrodkowTrwalych_Wydruk(rep::Rows& wi
   };
   rep::Column lp = rep::Column::lineNumber("Lp.", 24);
   rep::Column nazwa = kolumna("Nazwa środka trwałego", "Nazwa_Sro", 250);
+  nazwa.fit = true;
   nazwa.under = rep::CellLine{"Data nabycia / przyjęcia "};
   nazwa.under->text = [](rep::Rows& w) {
     return dataPola(w, "DatNabycia") + " / " + dataPola(w, "DatPrzyjec");

@@ -103,9 +103,10 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   r.setRows(&wiersze);
   rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
   rep::Column lp = rep::Column::lineNumber("Lp.", 24);
-  rep::Column nazwa = tekstTSqlMenu("Nazwa środka trwałego", "Nazwa_Sro", 140);
+  rep::Column nazwa = tekstTSqlMenu("Nazwa środka trwałego", "Nazwa_Sro", 122);
+  nazwa.fit = true;
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
-  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 140);
+  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 154);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
   daty.under = rep::CellLine{"Data likwidacji / sprzedaży, nr dokumentu "};
   daty.under->text = [](rep::Rows& w) {
@@ -118,7 +119,7 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
     return core::trim(w.text("Metoda_Amo")) + " " + stawkaRoku(w) + "%";
   };
   rep::Column wartosc = dwaWiersze(kwota("Wartość", "WartoscAmo", 70), "początkowa ");
-  rep::Column boW = kwota("Początek roku ", "BO_Wartosc", 62);
+  rep::Column boW = kwota("Początek roku ", "BO_Wartosc", 66);
   boW.under = zdarzenie("Zakup / Korekta ", "KorWartosc", n.znakZera);
   rep::Column bzW = kwota("Koniec roku ", "BZ_Wartosc", 62);
   rep::Column boU = kwota("Początek roku ", "BO_Umorzen", 62);
@@ -234,6 +235,7 @@ TWydrukSrodkiTrwale_ArkuszSpisuZNatury::TWydrukSrodkiTrwale_ArkuszSpisuZNatury(
       zwykly, szer);
   rep::Column lp = rep::Column::lineNumber("Lp.", 26);
   rep::Column nazwa = tekstTSqlMenu("Nazwa przedmiotu spisu z natury", "Nazwa_Sro", 250);
+  nazwa.fit = true;
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
   rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 110);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };

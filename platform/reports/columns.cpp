@@ -1,5 +1,7 @@
 #include "platform/reports/columns.h"
 
+#include "platform/reports/fonts.h"
+
 #include <algorithm>
 
 #include "platform/core/numfmt.h"
@@ -103,10 +105,12 @@ void ColumnPrintout::buildDetail() {
     const Font& font = c.isAmount() || c.runningNumber ? style_.amount : style_.cell;
     const double top = std::max(0.0, (style_.rowHeight - rep::lineHeight(font)) / 2);
     Label& cell = detail_->addLabel("D_" + n, x, top, {}, font, width, c.alignment);
+    if (c.wrap) wrapInBand(cell);
     cell.onPrint = [this, i](Printable&, PrintState& st) {
       const Column& column = columns_[i];
       st.visible = column.visible;
       if (st.visible) st.text = cellText(column, nullptr, *report_.rows());
+      if (st.visible && column.fit) st.font = fittingFont(st.font, st.text, st.box.width);
     };
     if (c.under) {
       Label& second = detail_->addLabel("D2_" + n, x, style_.rowHeight - 1, {}, style_.small, width,

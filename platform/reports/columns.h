@@ -44,6 +44,10 @@ struct Column {
 
   double width = 60;
   Alignment alignment = Alignment::Left;
+  // A text longer than the cell breaks into lines within it, and the row grows to hold them.
+  bool wrap = false;
+  // A text wider than the cell prints in a smaller type, so that none of it is cut.
+  bool fit = false;
   // An amount column formats its amounts with the mask (core::formatFloat notation).
   std::string mask = {};
   // Printed in place of a detail amount that is 0 in this column (default: the style's); an

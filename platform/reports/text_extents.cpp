@@ -58,10 +58,19 @@ std::vector<std::pair<const PageItem*, const PageItem*>> overlappingTexts(const 
 
 std::vector<const PageItem*> cutTexts(const Page& page) {
   std::vector<const PageItem*> out;
-  for (const PageItem& item : page.items)
-    if (item.kind == PageItem::Kind::Text && item.clip && item.box.width > 0 &&
-        widestLine(item) > item.box.width + kTolerance)
-      out.push_back(&item);
+  for (const PageItem& item : page.items) {
+    if (item.kind != PageItem::Kind::Text || !item.clip || item.box.width <= 0) continue;
+    // Blanks after the last character of a text placed from its left or right edge leave no
+    // ink where the box cuts them; a centred text's blanks move its characters, so they count.
+    double w = 0;
+    for (const std::string& line : item.lines) {
+      std::string l = line;
+      if (item.alignment != Alignment::Center)
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+      w = std::max(w, textWidth(item.font, l));
+    }
+    if (w > item.box.width + kTolerance) out.push_back(&item);
+  }
   return out;
 }
 

@@ -162,6 +162,57 @@ TEST_F(TabelaAmortyzacji, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
   });
 }
 
+// Art. 22h ust. 2: the method stays until the asset is written off, and a closed year's
+// write-offs were posted with it. "Usuń naliczenie" in 2024 of an asset written off from June
+// 2023 (10 000,00 at 7 %: 7/12 of 700,00 in 2023) names what it would take from 2023 and asks;
+// No keeps every row.
+TEST_F(TabelaAmortyzacji, UsuniecieNaliczeniaNazywaLataZamkniete) {
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage("Czy wykonać funkcję usunięcia naliczonych wpisów amortyzacyjnych", ui::mrYes,
+                   2);
+  driver.onMessage(
+      "Usunięcie naliczenia usunie też wpisy amortyzacyjne lat zamkniętych: 2023 "
+      "(7 rat, 408,33 zł)",
+      ui::mrNo, 1);
+  driver.onMessage(
+      "Usunięcie naliczenia usunie też wpisy amortyzacyjne lat zamkniętych: 2023 "
+      "(7 rat, 408,33 zł)",
+      ui::mrYes, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn7Click();
+    t.BitBtn8Click();
+    EXPECT_EQ(wierszeSrodka(1), 173);
+    t.BitBtn8Click();
+    EXPECT_EQ(wierszeSrodka(1), 1);
+  });
+}
+
+TEST_F(TabelaAmortyzacji, Metoda30ZPytaniem) {
+  e.open();
+  a.open();
+  KartaSrodka k;
+  k.nazwa = "Prasa";
+  k.nrEwidency = "ST/30";
+  k.metoda = "A";
+  k.przyjecie = Date::fromYmd(2024, 2, 5);
+  const int numer = wprowadzSrodek(k);
+  a.close();
+  e.close();
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 2);
+  driver.onMessage("Metoda \"A\" (odpis 30 % w pierwszym roku) nie ma podstawy w ustawie", ui::mrNo,
+                   1);
+  driver.onMessage("Metoda \"A\" (odpis 30 % w pierwszym roku) nie ma podstawy w ustawie",
+                   ui::mrYes, 1);
+  naTabeli([&](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    ASSERT_TRUE(e.locate("System_Sro", {db::Value(static_cast<double>(numer))}));
+    t.BitBtn7Click();
+    EXPECT_EQ(wierszeSrodka(numer), 1);
+    t.BitBtn7Click();
+    EXPECT_GT(wierszeSrodka(numer), 1);
+  });
+}
+
 TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
   driver.onMessage("Wybrany środek trwały ma ustwiony parametr likwidacja/sprzedaż!", ui::mrOk, 1);
   naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
@@ -263,6 +314,26 @@ ui::ScreenshotRegistrar r1({"TAmortyzacjaSrodkowTrwalych_Tabela",
 ui::ScreenshotRegistrar r2({"TAmortyzacjaSrodkowTrwalych_Tabela_Panel",
                             [] { return tabelaZPanelem(true); },
                             {1280, 1024}});
+// The card printout of the sample's first asset, its rows beside it.
+ui::ScreenshotRegistrar r4(
+    {"Wydruk_KartotekaSrodka",
+     [] {
+       auto z = std::make_shared<ZrzutSrodkow>();
+       przykladowaEwidencja(*z);
+       db::Table& e = BazySrodki->bSrTrEwidencja;
+       db::Table& a = BazySrodki->bSrTrAmortyzacja;
+       e.first();
+       a.setMasterSource(&BazySrodki->dsSrTrEwidencja, "SYSTEM_SRO", "SYSTEM_SRO");
+       TAmortyzacjaSrodkowTrwalych_Wydruk w(a, e,
+                                            {"Jantar s.c.", "ul. Ozimska 19", "45-001 Opole", ""});
+       auto strona = pierwszaStronaWydruku(w.QuickRep2);
+       a.clearMasterSource();
+       return std::shared_ptr<QWidget>(
+           std::make_shared<std::pair<std::shared_ptr<ZrzutSrodkow>, std::shared_ptr<QWidget>>>(
+               z, strona),
+           strona.get());
+     },
+     {794, 1123}});
 ui::ScreenshotRegistrar r3({"TAmortyzacjaSrodkowTrwalych_Edycja",
                             [] {
                               return zrzutSrodkow<TAmortyzacjaSrodkowTrwalych_Edycja>(

@@ -485,6 +485,86 @@ TEST(Sprzedaz, WPolowieHarmonogramu) {
   EXPECT_EQ(w.size(), 1u + 7 + 12 + 3 + 1);
 }
 
+// Art. 22h ust. 1 pkt 1: the write-offs start in the month after acceptance and end with the
+// month of the sale. Accepted 10-11-2016 and liquidated 25-11-2016 (10 000,00 at 20 %): no
+// write-off at all; accepted and sold in December 2016: none in January 2017; sold in the first
+// month of write-offs: that month's 166,67 alone.
+TEST(KorektaAmortyzacji, SprzedazWMiesiacuPrzyjecia) {
+  struct Przypadek {
+    Date przyjecie, sprzedaz;
+    std::size_t rat;
+  } przypadki[] = {{Date::fromYmd(2016, 11, 10), Date::fromYmd(2016, 11, 25), 0},
+                   {Date::fromYmd(2016, 12, 1), Date::fromYmd(2016, 12, 31), 0},
+                   {Date::fromYmd(2016, 11, 10), Date::fromYmd(2016, 12, 5), 1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.sprzedaz.toString());
+    SrodekTrwaly s = srodek("L", "10000", 20, 20, p.przyjecie);
+    auto w = policzone(s);
+    ASSERT_EQ(sprzedazLikwidacja(s, wpis(p.sprzedaz, "LT/1", "-10000", "0"), w),
+              SkutekZmiany::Zapisano);
+    std::size_t rat = 0;
+    for (const auto& r : w)
+      if (r.status == "A") {
+        ++rat;
+        EXPECT_EQ(r.zmUmorzen, zl("166,67"));
+        EXPECT_FALSE(r.dataOperac > p.sprzedaz.lastDayOfMonth());
+      }
+    EXPECT_EQ(rat, p.rat);
+    EXPECT_EQ(w.back().status, "S");
+  }
+}
+
+// Art. 22k ust. 7 and 1, art. 22d ust. 1: the one-off write-off above 3 500,00 zł and the
+// degressive method only for groups 3-8 without passenger cars; the computation is refused.
+TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaGrupy) {
+  struct Przypadek {
+    const char* metoda;
+    const char* kst;
+    const char* wartosc;
+    bool dozwolona;
+  } przypadki[] = {
+      {"J", "741", "60000", false}, {"D", "741", "60000", false}, {"B", "741", "60000", false},
+      {"J", "101", "60000", false}, {"D", "220", "60000", false}, {"J", "741", "3500", true},
+      {"J", "742", "60000", true},  {"D", "742", "60000", true},  {"J", "491", "60000", true},
+      {"D", "803", "60000", true},  {"L", "741", "60000", true},  {"J", "", "60000", true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.metoda) + " " + p.kst + " " + p.wartosc);
+    SrodekTrwaly s = srodek(p.metoda, p.wartosc, 20, 10, Date::fromYmd(2016, 3, 10));
+    s.numerKst = p.kst;
+    if (p.dozwolona) {
+      EXPECT_EQ(metodaNiedozwolona(s), "");
+      EXPECT_NO_THROW(policzone(s));
+    } else {
+      const std::string powod = metodaNiedozwolona(s);
+      EXPECT_NE(powod.find(std::string("symbol KŚT ") + p.kst), std::string::npos) << powod;
+      EXPECT_NE(powod.find(std::string(p.metoda) == "J" ? "art. 22k ust. 7" : "art. 22k ust. 1"),
+                std::string::npos)
+          << powod;
+      EXPECT_THROW(policzone(s), OdmowaAmortyzacji);
+    }
+  }
+}
+
+// The first-year 30 % (methods "A" and "B") left the act in 2007 (art. 22k ust. 7 took its
+// place): an asset accepted from 2007 on is computed so only after a question that says so.
+TEST(MetodyAmortyzacji, Metoda30ZPytaniemOdRoku2007) {
+  struct Przypadek {
+    const char* metoda;
+    int rok;
+    bool pytanie;
+  } przypadki[] = {{"A", 2016, true}, {"B", 2014, true}, {"A", 2006, false}, {"L", 2016, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.metoda) + std::to_string(p.rok));
+    SrodekTrwaly s = srodek(p.metoda, "60000", 20, 10, Date::fromYmd(p.rok, 3, 10));
+    const std::string pytanie = ostrzezenieMetody30(s);
+    EXPECT_EQ(!pytanie.empty(), p.pytanie) << pytanie;
+    if (p.pytanie) {
+      EXPECT_NE(pytanie.find("art. 22k ust. 7"), std::string::npos);
+      EXPECT_NE(pytanie.find(std::to_string(p.rok) + " r."), std::string::npos);
+    }
+  }
+}
+
 TEST(PodzialUmorzenia, RownaSumaPrzepisujeRatyDoKonca) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);

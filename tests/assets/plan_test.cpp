@@ -6,6 +6,7 @@
 
 #include "assets/dekrety_amortyzacyjne.h"
 #include "assets/harmonogram.h"
+#include "assets/operacje_srodka.h"
 #include "assets/plan_amortyzacji.h"
 #include "assets/tSqlMenu.h"
 #include "assets/wydruki_srodkow.h"
@@ -427,6 +428,41 @@ TEST_F(RejestrPlanu, DekretyMiesiacaWgLokalizacjiIKst) {
   }
 }
 
+// Art. 22g ust. 17: an improvement raises the initial value, and the month's decree list prints
+// the value in force beside the net value (48 000,00 + 6 000,00 of January 2024; written off
+// 10 % a year from June 2023: 7 x 400,00 to December 2023 and 400,00 in January 2024 make
+// 3 200,00, February's 450,00 on the raised value makes 3 650,00 and leaves 50 350,00).
+TEST_F(RejestrPlanu, DekretyPodajaWartoscPoUlepszeniu) {
+  KartaSrodka k;
+  k.wartosc = "48000";
+  k.stawka = k.stawkaKst = 10;
+  k.przyjecie = core::Date::fromYmd(2023, 5, 15);
+  const int numer = wprowadzSrodek(k);
+  ASSERT_TRUE(e.locate("System_Sro", {db::Value(static_cast<double>(numer))}));
+  ASSERT_EQ(naliczAmortyzacje(e, a), WynikNaliczenia::Naliczono);
+  e.edit();
+  e.fieldByName("DatKorekty").setAsDate(core::Date::fromYmd(2024, 1, 10));
+  e.fieldByName("DokKorekty").setAsString("FV/1");
+  e.fieldByName("WarKorekty").setAsCurrency(zl("6000"));
+  e.fieldByName("UmoKorekty").setAsCurrency(Currency{});
+  ASSERT_EQ(zatwierdzZmiane(e, a, RodzajZmiany::Korekta, {}), SkutekZmiany::Zapisano);
+  db::Table& pomoc = BazyKsiega->bBazaPomoc;
+  utworzTabeleDekretow(pomoc, e.folder(), true);
+  pomoc.open();
+  ASSERT_EQ(zbierzDekrety(a, e, core::Period::month(2024, 2), pomoc), 1);
+  pomoc.first();
+  EXPECT_EQ(pomoc.fieldByName("WARTOSCAMO").asCurrency(), zl("54000"));
+  EXPECT_EQ(pomoc.fieldByName("ZmUmorzen").asCurrency(), zl("450"));
+  EXPECT_EQ(pomoc.fieldByName("AktWartosc").asCurrency(), zl("50350"));
+  TWydrukSrodkiTrwale_AmortyzacjaMiesieczna w(
+      pomoc, true, "Jantar", "Opole", tytulDekretow(core::Period::month(2024, 2)), "15-03-2024");
+  const rep::Document d = w.QuickRep2.prepare();
+  ASSERT_EQ(d.pages.size(), 1u);
+  EXPECT_FALSE(d.pages[0].findTexts("54 000,00").empty());
+  EXPECT_TRUE(d.pages[0].findTexts("48 000,00").empty());
+  pomoc.close();
+}
+
 const bool zarejestrowane = [] {
   ui::registerScreenshot(
       {"Wydruk_PlanAmortyzacji",
@@ -475,23 +511,22 @@ const bool zarejestrowane = [] {
                             return pierwszaStronaWydruku(r.QuickRep1);
                           },
                           QSize{794, 1123}});
-  ui::registerScreenshot(
-      {"Wydruk_DekretyAmortyzacyjne",
-       [zPlanem] {
-         auto z = zPlanem();
-         db::Table& pomoc = BazyKsiega->bBazaPomoc;
-         utworzTabeleDekretow(pomoc, BazySrodki->bSrTrEwidencja.folder(), true);
-         pomoc.open();
-         zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja,
-                       core::Period::month(2024, 3), pomoc);
-         TWydrukSrodkiTrwale_AmortyzacjaMiesieczna r(pomoc, true, "Jantar s.c.", "Opole",
-                                                     tytulDekretow(core::Period::month(2024, 3)),
-                                                     "15-03-2024");
-         auto obraz = pierwszaStronaWydruku(r.QuickRep2);
-         pomoc.close();
-         return obraz;
-       },
-       QSize{794, 1123}});
+  ui::registerScreenshot({"Wydruk_DekretyAmortyzacyjne",
+                          [zPlanem] {
+                            auto z = zPlanem();
+                            db::Table& pomoc = BazyKsiega->bBazaPomoc;
+                            utworzTabeleDekretow(pomoc, BazySrodki->bSrTrEwidencja.folder(), true);
+                            pomoc.open();
+                            zbierzDekrety(BazySrodki->bSrTrAmortyzacja, BazySrodki->bSrTrEwidencja,
+                                          core::Period::month(2024, 3), pomoc);
+                            TWydrukSrodkiTrwale_AmortyzacjaMiesieczna r(
+                                pomoc, true, "Jantar s.c.", "Opole",
+                                tytulDekretow(core::Period::month(2024, 3)), "15-03-2024");
+                            auto obraz = pierwszaStronaWydruku(r.QuickRep2);
+                            pomoc.close();
+                            return obraz;
+                          },
+                          QSize{794, 1123}});
   return true;
 }();
 

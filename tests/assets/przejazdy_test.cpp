@@ -4,6 +4,8 @@
 // their screenshots.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "assets/sK_dKosz.h"
 #include "assets/sK_eKosz.h"
 #include "assets/sK_gKosz.h"
@@ -18,6 +20,7 @@
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/text_extents.h"
 #include "zrzuty_aut.h"
 
 namespace przejazdy_test {
@@ -324,6 +327,39 @@ ui::ScreenshotRegistrar zrzut(const char* nazwa, QSize rozmiar) {
                                     });
                                   },
                                   rozmiar});
+}
+
+// The mileage log and the costs of a car print their longest texts whole (a route of the
+// field's 50 characters, a purpose and remarks of 30): they wrap within their cells.
+TEST(WydrukiAut, DlugieTekstyPrzejazduIWydatkuCale) {
+  ZrzutSrodkow z;
+  przykladoweAuta(z);
+  TBazyAuto& b = *BazyAuto;
+  const std::string trasa = "Opole - Kędzierzyn-Koźle - Racibórz - Wodzisław Ś.";
+  const std::string cel = "Odbiór części zamiennych maszy";
+  b.bAutoPrzejazdy.append();
+  b.bAutoPrzejazdy.fieldByName("AutoNumer").setAsString("WA12345");
+  b.bAutoPrzejazdy.fieldByName("McWyjazd").setAsString("03");
+  b.bAutoPrzejazdy.fieldByName("DataWyjazd").setAsDate(core::Date::fromYmd(2024, 3, 28));
+  b.bAutoPrzejazdy.fieldByName("CeleWyjazd").setAsString(cel);
+  b.bAutoPrzejazdy.fieldByName("TRASA").setAsString(trasa);
+  b.bAutoPrzejazdy.post();
+  b.bAutoKoszty.append();
+  b.bAutoKoszty.fieldByName("AutoNumer").setAsString("WA12345");
+  b.bAutoKoszty.fieldByName("McWyjazd").setAsString("03");
+  b.bAutoKoszty.fieldByName("CeleWyjazd").setAsString(cel);
+  b.bAutoKoszty.fieldByName("Uwagi").setAsString(cel);
+  b.bAutoKoszty.post();
+  struct Wydruk {
+    std::unique_ptr<ZestawienieMiesiacaAut> w;
+    std::vector<std::string> teksty;
+  } wydruki[] = {{TWydrukAutoPrzejazdy(b.bAutoPrzejazdy, b.bPojazd), {trasa, cel}},
+                 {TWydrukAutoKoszty(b.bAutoKoszty, b.bPojazd), {cel}}};
+  for (auto& [w, teksty] : wydruki) {
+    const rep::Document d = w->QuickRep1.prepare();
+    for (const rep::Page& p : d.pages) EXPECT_TRUE(rep::cutTexts(p).empty()) << w->QuickRep1.title;
+    for (const std::string& t : teksty) EXPECT_FALSE(d.pages[0].findTexts(t).empty()) << t;
+  }
 }
 
 template <class W>

@@ -254,3 +254,25 @@ const bool zarejestrowane = [] {
 }  // namespace
 
 }  // namespace wydruki_ewidencji_test
+
+namespace wydruki_ewidencji_test {
+
+// Every printout of the fixed assets and cars that the screenshots show, each of its pages: no
+// text wider than the box it is printed in (a tax audit reads the names, routes, purposes,
+// dates and captions whole).
+TEST(WydrukiSrodkow, ZadenTekstNieJestUcietyPrzezSwojePole) {
+  ucieteTeksty().clear();
+  int wydrukow = 0;
+  for (const ui::ScreenshotEntry& z : ui::registeredScreenshots()) {
+    if (z.name.rfind("Wydruk", 0) != 0 && z.name.rfind("TWydruk", 0) != 0) continue;
+    SCOPED_TRACE(z.name);
+    auto obraz = z.make();
+    ++wydrukow;
+  }
+  EXPECT_GE(wydrukow, 9);
+  std::string lista;
+  for (const auto& u : ucieteTeksty()) lista += u + "\n";
+  EXPECT_TRUE(ucieteTeksty().empty()) << lista;
+}
+
+}  // namespace wydruki_ewidencji_test

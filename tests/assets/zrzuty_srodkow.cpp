@@ -1,5 +1,7 @@
 #include "zrzuty_srodkow.h"
 
+#include "platform/reports/text_extents.h"
+
 #include "assets/operacje_srodka.h"
 #include "data/GBazySro.h"
 
@@ -103,8 +105,19 @@ void przykladowaEwidencja(ZrzutSrodkow& z) {
   b.bSrTrEwidencja.first();
 }
 
+std::vector<std::string>& ucieteTeksty() {
+  static std::vector<std::string> uciete;
+  return uciete;
+}
+
 std::shared_ptr<QWidget> pierwszaStronaWydruku(rep::Report& raport) {
   const rep::Document d = raport.prepare();
+  for (std::size_t p = 0; p < d.pages.size(); ++p)
+    for (const rep::PageItem* i : rep::cutTexts(d.pages[p]))
+      ucieteTeksty().push_back(raport.title + ", strona " + std::to_string(p + 1) + ": " + i->name +
+                               " \"" + i->text + "\" (" +
+                               std::to_string(static_cast<int>(rep::textWidth(i->font, i->text))) +
+                               " > " + std::to_string(static_cast<int>(i->box.width)) + ")");
   auto obraz = std::make_shared<QLabel>();
   obraz->setPixmap(QPixmap::fromImage(rep::renderPage(d.pages.front(), 96)));
   return obraz;

@@ -28,6 +28,9 @@ class Report;
 }
 // The picture of a report's first page, for the screenshot tool.
 std::shared_ptr<QWidget> pierwszaStronaWydruku(rep::Report& raport);
+// The texts cut by their boxes on the pages of every printout shown so far (report title,
+// page, item and text), for the test that measures them.
+std::vector<std::string>& ucieteTeksty();
 
 template <class F>
 std::shared_ptr<QWidget> zrzutSrodkow(const std::function<void(ZrzutSrodkow&)>& przygotuj,

@@ -1,0 +1,156 @@
+#include "law/assets/amortyzacja.h"
+
+#include <algorithm>
+
+namespace law::amortyzacja {
+
+Grosze zaokraglij(std::int64_t num, std::int64_t den) {
+  if (num < 0) return -zaokraglij(-num, den);
+  return (num + den / 2) / den;
+}
+
+bool art22d_ust1_niskocenny(Grosze wartosc) {
+  return wartosc <= 350000;
+}
+
+namespace {
+
+bool samochodOsobowy(const std::string& kst) {
+  return kst.rfind("741", 0) == 0;
+}
+
+int grupa(const std::string& kst) {
+  return kst.empty() || kst[0] < '0' || kst[0] > '9' ? -1 : kst[0] - '0';
+}
+
+}  // namespace
+
+bool art22k_ust7_jednorazowaDozwolona(const std::string& kst) {
+  const int g = grupa(kst);
+  return g >= 3 && g <= 8 && !samochodOsobowy(kst);
+}
+
+bool art22k_ust1_degresywnaDozwolona(const std::string& kst) {
+  const int g = grupa(kst);
+  return ((g >= 3 && g <= 6) || g == 8 || g == 7) && !samochodOsobowy(kst);
+}
+
+int art22h_ust1_pkt1_pierwszyMiesiac(Dzien przyjecie) {
+  return przyjecie.numerMiesiaca() + 1;
+}
+
+bool art22h_ust1_pkt1_poZbyciu(int miesiac, const std::optional<Dzien>& zbycie) {
+  return zbycie && miesiac > zbycie->numerMiesiaca();
+}
+
+int art22g_ust17_miesiacSkutku(const Ulepszenie& u) {
+  return u.data.numerMiesiaca() + 1;
+}
+
+Grosze art22i_ust1_roczny(Grosze wartosc, int stawka) {
+  return zaokraglij(wartosc * stawka, 10000);
+}
+
+namespace {
+
+// The plan of one year's instalments (docs/law/AMORTYZACJA.md, "linear years make the yearly
+// amount" and "no instalment of the rounding after the last month"): the monthly amount is the
+// yearly one over twelve; in a linear year December brings the months of the plan to their
+// share of the yearly amount, and an instalment that would leave only the rounding of the
+// monthly amounts takes the rest. A degressive year has the same instalment in every month.
+struct Plan {
+  Grosze roczna = 0, miesieczna = 0, cel = 0, suma = 0;
+  int miesiace = 0;
+  bool liniowy = true;
+
+  static Plan liniowa(Grosze roczna, int odMiesiaca) {
+    Plan p;
+    p.roczna = roczna;
+    p.miesieczna = zaokraglij(roczna, 12);
+    p.cel = zaokraglij(roczna * (13 - odMiesiaca), 12);
+    return p;
+  }
+
+  Grosze rata(int miesiac, Grosze reszta) {
+    if (reszta <= miesieczna) return reszta;
+    Grosze z = miesieczna;
+    suma += miesieczna;
+    ++miesiace;
+    if (!liniowy) return z;
+    if (miesiac == 12)
+      z += cel - suma;
+    else if (reszta - z <= zaokraglij(roczna * miesiace, 12) - suma)
+      z = reszta;
+    return std::min(z, reszta);
+  }
+};
+
+// Art. 22k ust. 1: the degressive yearly amount is the rate on the net value at the start of the
+// year (with the year's improvements, docs row "degressive instalment after an improvement");
+// from the year in which the linear amount at the group's rate is not lower, the linear method.
+Plan art22k_ust1_planRoku(const Srodek& s, Grosze brutto, Grosze baza, int odMiesiaca) {
+  const Grosze degresywna = zaokraglij(baza * s.stawka, 10000);
+  const Grosze liniowa = art22i_ust1_roczny(brutto, s.stawkaKst);
+  if (liniowa >= degresywna) return Plan::liniowa(liniowa, odMiesiaca);
+  Plan p;
+  p.roczna = degresywna;
+  p.miesieczna = zaokraglij(baza * s.stawka, 120000);
+  p.liniowy = false;
+  return p;
+}
+
+}  // namespace
+
+Odpisy odpisy(const Srodek& s) {
+  Odpisy o;
+  const int przyjecie = s.przyjecie.numerMiesiaca();
+  if (s.metoda == 'J') {
+    if (!art22d_ust1_niskocenny(s.wartosc) && !art22k_ust7_jednorazowaDozwolona(s.kst)) {
+      o.odmowa = "art. 22k ust. 7";
+      return o;
+    }
+    // The one-off write-off in the month of entry, as the program's register keeps it.
+    o.miesiace[przyjecie] = s.wartosc;
+    return o;
+  }
+  if (s.metoda == 'D' && !art22k_ust1_degresywnaDozwolona(s.kst)) {
+    o.odmowa = "art. 22k ust. 1";
+    return o;
+  }
+  const bool degresywna = s.metoda == 'D';
+  int ostatniaZmiana = przyjecie;
+  for (const auto& u : s.ulepszenia)
+    ostatniaZmiana = std::max(ostatniaZmiana, u.data.numerMiesiaca());
+  Grosze umorzenie = 0, przedRokiem = 0;
+  Plan plan;
+  int planRok = -1;
+  Grosze planPodstawa = -1;
+  for (int n = art22h_ust1_pkt1_pierwszyMiesiac(s.przyjecie);; ++n) {
+    if (art22h_ust1_pkt1_poZbyciu(n, s.zbycie)) break;
+    const int rok = n / 12, miesiac = n % 12 + 1;
+    if (miesiac == 1) przedRokiem = umorzenie;
+    // The value the instalment is computed on, and the value standing in the month.
+    Grosze podstawa = s.wartosc, wartosc = s.wartosc;
+    for (const auto& u : s.ulepszenia) {
+      if (art22g_ust17_miesiacSkutku(u) <= n) podstawa += u.kwota;
+      if (u.data.numerMiesiaca() <= n) wartosc += u.kwota;
+    }
+    if (rok != planRok || miesiac == 1 || podstawa != planPodstawa) {
+      plan = degresywna ? art22k_ust1_planRoku(s, podstawa, podstawa - przedRokiem, miesiac)
+                        : Plan::liniowa(art22i_ust1_roczny(podstawa, s.stawka), miesiac);
+      planRok = rok;
+      planPodstawa = podstawa;
+    }
+    const Grosze reszta = wartosc - umorzenie;
+    if (reszta > 0) {
+      const Grosze z = plan.rata(miesiac, reszta);
+      o.miesiace[n] = z;
+      umorzenie += z;
+    } else if (n >= ostatniaZmiana) {
+      break;
+    }
+  }
+  return o;
+}
+
+}  // namespace law::amortyzacja

@@ -1,0 +1,350 @@
+// Generated assets and events entered by the program's roads, each month's write-off compared
+// with the oracle of the PIT act: the schedule's routines themselves, the depreciation table's
+// commands over a company's tables ("Naliczenie", improvements, "Sprzedaż / Likwidacja"), the
+// computation again after "Usuń naliczenie", and the monthly information that the voucher
+// posts. A failure prints the shrunk asset, the month, both figures and the docs/law row.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "assets/harmonogram.h"
+#include "assets/informacja_srodkow.h"
+#include "assets/operacje_srodka.h"
+#include "data/GBazySro.h"
+#include "firma_srodkow.h"
+#include "law/assets/amortyzacja.h"
+#include "law/assets/generatory.h"
+#include "law/pokrycie.h"
+#include "platform/core/text.h"
+
+namespace law_assets_harmonogram {
+
+namespace {
+
+using namespace law::amortyzacja;
+using core::Currency;
+using core::Date;
+
+// The rows of docs/law/AMORTYZACJA.md the cases reach.
+const char* const kStart = "write-offs start the month after acceptance";
+const char* const kUlepszenie = "improvement raises the initial value on its own date";
+const char* const kKolejnosc = "every improvement counts, in the order of dates";
+const char* const kDegresywnaUlepszenie =
+    "degressive instalment after an improvement within the year";
+const char* const kLiniowe = "linear years make the yearly amount";
+const char* const kReszta = "no instalment of the rounding after the last month";
+const char* const kSprzedaz = "write-offs end with the month of the sale";
+const char* const kWylaczenia = "one-off and degressive methods by the classification";
+
+const char* const kDrogaRutyny = "harmonogram";
+constexpr std::size_t kNajwiecejMiesiecyTabeli = 84;
+const char* const kDrogaTabeli = "tabela amortyzacji";
+const char* const kDrogaPonownie = "Usuń naliczenie i ponownie";
+const char* const kDrogaInformacji = "informacja miesięczna";
+
+Date data(Dzien d) {
+  return Date::fromYmd(d.rok, d.miesiac, d.dzien);
+}
+
+Currency kwota(Grosze g) {
+  return Currency::fromRaw(g * (Currency::kScale / 100));
+}
+
+std::string zl(Grosze g) {
+  return kwota(g).toString();
+}
+
+std::string rodzaj(const Srodek& s) {
+  if (s.kst == "741") return "samochód osobowy";
+  return s.metoda == 'L' ? "liniowa" : s.metoda == 'D' ? "degresywna" : "jednorazowa";
+}
+
+// The rows of docs/law a case exercises.
+std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
+  std::vector<std::string> w;
+  if (s.metoda == 'J' || s.metoda == 'D') w.push_back(kWylaczenia);
+  if (o.odmowa) return w;
+  if (s.metoda != 'J') {
+    w.push_back(kStart);
+    w.push_back(kLiniowe);
+    if (!s.ulepszenia.empty()) w.push_back(s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie);
+    if (s.ulepszenia.size() > 1) w.push_back(kKolejnosc);
+    if (!s.zbycie) w.push_back(kReszta);
+  }
+  if (s.zbycie) w.push_back(kSprzedaz);
+  return w;
+}
+
+std::string wierszDlaMiesiaca(const Srodek& s, int n) {
+  if (s.zbycie && n > s.zbycie->numerMiesiaca()) return kSprzedaz;
+  if (n <= s.przyjecie.numerMiesiaca()) return kStart;
+  for (const auto& u : s.ulepszenia)
+    if (n > u.data.numerMiesiaca()) return s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie;
+  return kLiniowe;
+}
+
+SrodekTrwaly srodekProgramu(const Srodek& s) {
+  SrodekTrwaly p;
+  p.systemSro = 1;
+  p.nrEwidency = "ST/1";
+  p.rodzajSro = "S";
+  p.nazwaSro = "Środek";
+  p.numerKst = s.kst;
+  p.datPrzyjec = data(s.przyjecie);
+  p.metodaAmo = std::string(1, s.metoda);
+  p.stawkaAmo = s.stawka / 100.0;
+  p.stawkaKst = s.stawkaKst / 100.0;
+  p.wartoscAmo = kwota(s.wartosc);
+  p.status = "Z";
+  return p;
+}
+
+OperacjaSrodka otwarcie(const SrodekTrwaly& p) {
+  OperacjaSrodka w;
+  w.dataOperac = p.datPrzyjec;
+  w.miesiacSro = core::padLeft(std::to_string(p.datPrzyjec.month()), 2, '0');
+  w.rokSro = std::to_string(p.datPrzyjec.year());
+  w.typOperac = "Zakup/BO";
+  w.zmWartosc = w.aktWartosc = p.wartoscAmo;
+  w.opisOperac = "Zakup środka trwałego";
+  w.status = "Z";
+  return w;
+}
+
+// The events in the order of their dates, as the user enters them in the correction panel.
+struct Zdarzenie {
+  Dzien dzien;
+  RodzajZmiany rodzaj;
+  Grosze kwota;
+};
+
+std::vector<Zdarzenie> zdarzenia(const Srodek& s) {
+  std::vector<Zdarzenie> z;
+  for (const auto& u : s.ulepszenia) z.push_back({u.data, RodzajZmiany::Korekta, u.kwota});
+  if (s.zbycie) z.push_back({*s.zbycie, RodzajZmiany::Sprzedaz, 0});
+  std::stable_sort(z.begin(), z.end(),
+                   [](const Zdarzenie& a, const Zdarzenie& b) { return a.dzien < b.dzien; });
+  return z;
+}
+
+// What a road gives: the write-offs by month, or the refusal it showed.
+struct Wynik {
+  std::map<int, Grosze> miesiace;
+  std::optional<std::string> odmowa;
+};
+
+Grosze grosze(Currency c) {
+  return c.raw() / (Currency::kScale / 100);
+}
+
+std::map<int, Grosze> odpisyWierszy(const std::vector<OperacjaSrodka>& wiersze) {
+  std::map<int, Grosze> m;
+  for (const auto& w : wiersze)
+    if (w.status == "A")
+      m[w.dataOperac.year() * 12 + w.dataOperac.month() - 1] += grosze(w.zmUmorzen);
+  return m;
+}
+
+Wynik drogaRutyny(const Srodek& s) {
+  SrodekTrwaly p = srodekProgramu(s);
+  std::vector<OperacjaSrodka> w = {otwarcie(p)};
+  try {
+    auto raty = naliczRaty(p, w);
+    w.insert(w.end(), raty.begin(), raty.end());
+  } catch (const OdmowaAmortyzacji& e) {
+    return {{}, std::string(e.what())};
+  }
+  for (const auto& z : zdarzenia(s)) {
+    WpisKorekty wpis{data(z.dzien), "D/1", kwota(z.kwota), Currency()};
+    if (z.rodzaj == RodzajZmiany::Korekta)
+      korektaWartosci(p, wpis, w);
+    else
+      sprzedazLikwidacja(p, wpis, w);
+  }
+  return {odpisyWierszy(w), std::nullopt};
+}
+
+// The depreciation table's commands over the company's tables.
+class Tabele {
+ public:
+  Tabele() {
+    e.open();
+    a.open();
+  }
+  ~Tabele() {
+    a.setFiltered(false);
+    a.close();
+    e.close();
+  }
+
+  int wprowadz(const Srodek& s) {
+    KartaSrodka k;
+    k.nazwa = "Środek " + std::to_string(++licznik_);
+    k.nrEwidency = "ST/" + std::to_string(licznik_);
+    k.metoda = std::string(1, s.metoda);
+    k.wartosc = zlote(s.wartosc);
+    k.stawka = s.stawka / 100.0;
+    k.stawkaKst = s.stawkaKst / 100.0;
+    k.przyjecie = data(s.przyjecie);
+    k.symbolKst = s.kst;
+    return wprowadzSrodek(k);
+  }
+
+  void naSrodek(int numer) {
+    if (!e.locate("System_Sro", {db::Value(static_cast<double>(numer))}))
+      throw std::runtime_error("brak środka " + std::to_string(numer));
+  }
+
+  // "Naliczenie" then the events; the refusal text when the computation is refused.
+  std::optional<std::string> nalicz(int numer) {
+    naSrodek(numer);
+    try {
+      naliczAmortyzacje(e, a);
+    } catch (const OdmowaAmortyzacji& x) {
+      return std::string(x.what());
+    }
+    return std::nullopt;
+  }
+
+  void wprowadzZdarzenia(int numer, const Srodek& s) {
+    for (const auto& z : zdarzenia(s)) {
+      naSrodek(numer);
+      e.edit();
+      e.fieldByName("DatKorekty").setAsDate(data(z.dzien));
+      e.fieldByName("DokKorekty").setAsString("D/1");
+      e.fieldByName("WarKorekty").setAsCurrency(kwota(z.kwota));
+      e.fieldByName("UmoKorekty").setAsCurrency(Currency());
+      zatwierdzZmiane(e, a, z.rodzaj, [] { return true; });
+    }
+  }
+
+  std::map<int, Grosze> odpisy(int numer) { return odpisyWierszy(czytajOperacje(a, numer)); }
+
+  // The monthly information of every year the asset's rows hold, for this asset alone.
+  std::map<int, Grosze> informacja(int numer, int odRoku, int doRoku) {
+    a.setFilter("System_Sro=" + std::to_string(numer));
+    a.setFiltered(true);
+    std::map<int, Grosze> m;
+    for (int rok = odRoku; rok <= doRoku; ++rok) {
+      InformacjaMiesieczna inf = policzInformacjeMiesieczna(a, std::to_string(rok));
+      for (int mies = 1; mies <= 12; ++mies) {
+        Grosze g = grosze(inf.wartosc(mies, InformacjaMiesieczna::kMiesiecznie));
+        if (g != 0) m[rok * 12 + mies - 1] = g;
+      }
+    }
+    a.setFiltered(false);
+    return m;
+  }
+
+  db::Table& e = BazySrodki->bSrTrEwidencja;
+  db::Table& a = BazySrodki->bSrTrAmortyzacja;
+
+ private:
+  int licznik_ = 0;
+};
+
+// Compares a road's months with the oracle's; "" when they agree.
+std::string porownaj(const Srodek& s, const Odpisy& o, const Wynik& w, const char* droga) {
+  std::ostringstream r;
+  if (o.odmowa || w.odmowa) {
+    if (o.odmowa && !w.odmowa)
+      r << droga << ": " << *o.odmowa << " wyklucza metodę " << s.metoda << " dla KŚT " << s.kst
+        << ", program naliczył " << w.miesiace.size() << " rat bez słowa (wiersz: " << kWylaczenia
+        << ")";
+    else if (!o.odmowa)
+      r << droga << ": program odmówił (" << *w.odmowa
+        << "), ustawa pozwala (wiersz: " << kWylaczenia << ")";
+    return r.str();
+  }
+  std::set<int> miesiace;
+  for (const auto& [n, _] : o.miesiace) miesiace.insert(n);
+  for (const auto& [n, _] : w.miesiace) miesiace.insert(n);
+  for (int n : miesiace) {
+    auto a = o.miesiace.find(n);
+    auto b = w.miesiace.find(n);
+    Grosze ga = a == o.miesiace.end() ? 0 : a->second, gb = b == w.miesiace.end() ? 0 : b->second;
+    if (ga != gb) {
+      r << droga << ": odpis " << n % 12 + 1 << "-" << n / 12 << ": ustawa " << zl(ga)
+        << ", program " << zl(gb) << " (wiersz: " << wierszDlaMiesiaca(s, n) << ")";
+      break;
+    }
+  }
+  return r.str();
+}
+
+int ostatniRok(const Odpisy& o, const Srodek& s) {
+  int rok = s.przyjecie.rok;
+  if (!o.miesiace.empty()) rok = std::max(rok, o.miesiace.rbegin()->first / 12);
+  return rok + 1;
+}
+
+}  // namespace
+
+TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
+  FirmaSrodkow firma;
+  Tabele tabele;
+  law::Pokrycie pokrycie("amortyzacja");
+  const std::vector<std::string> drogi = {kDrogaRutyny, kDrogaTabeli, kDrogaPonownie,
+                                          kDrogaInformacji};
+  pokrycie.oczekujWszystkich({kStart, kUlepszenie, kKolejnosc, kLiniowe, kReszta, kSprzedaz}, drogi,
+                             {"liniowa"});
+  pokrycie.oczekujWszystkich({kStart, kDegresywnaUlepszenie, kLiniowe, kSprzedaz, kWylaczenia},
+                             drogi, {"degresywna"});
+  pokrycie.oczekujWszystkich({kWylaczenia, kSprzedaz}, drogi, {"jednorazowa"});
+  pokrycie.oczekujWszystkich({kWylaczenia}, drogi, {"samochód osobowy"});
+
+  const bool zgodne = rc::check("każda droga daje odpisy ustawy", [&](const Srodek& s) {
+    const Odpisy o = odpisy(s);
+    const auto w = wiersze(s, o);
+    const std::string k = rodzaj(s);
+
+    std::string blad = porownaj(s, o, drogaRutyny(s), kDrogaRutyny);
+    RC_ASSERT(blad == std::string());
+
+    for (const auto& r : w) pokrycie.trafiony(r, kDrogaRutyny, k);
+    // The table's roads write every row of the schedule under the unit of work: a schedule of
+    // decades (a building at 2,5 %) is left to the routines' road.
+    if (o.miesiace.size() > kNajwiecejMiesiecyTabeli) return;
+
+    const int numer = tabele.wprowadz(s);
+    Wynik t;
+    t.odmowa = tabele.nalicz(numer);
+    if (!t.odmowa) {
+      tabele.wprowadzZdarzenia(numer, s);
+      t.miesiace = tabele.odpisy(numer);
+    }
+    blad = porownaj(s, o, t, kDrogaTabeli);
+    RC_ASSERT(blad == std::string());
+
+    Wynik i{{}, t.odmowa};
+    if (!t.odmowa) i.miesiace = tabele.informacja(numer, s.przyjecie.rok, ostatniRok(o, s));
+    blad = porownaj(s, o, i, kDrogaInformacji);
+    RC_ASSERT(blad == std::string());
+
+    // "Usuń naliczenie", then the computation and the events again.
+    Wynik p{{}, t.odmowa};
+    if (!t.odmowa) {
+      tabele.naSrodek(numer);
+      usunNaliczenieSrodka(tabele.e, tabele.a);
+      p.odmowa = tabele.nalicz(numer);
+      if (!p.odmowa) {
+        tabele.wprowadzZdarzenia(numer, s);
+        p.miesiace = tabele.odpisy(numer);
+      }
+    }
+    blad = porownaj(s, o, p, kDrogaPonownie);
+    RC_ASSERT(blad == std::string());
+
+    for (const auto& r : w)
+      for (const char* d : {kDrogaTabeli, kDrogaPonownie, kDrogaInformacji})
+        pokrycie.trafiony(r, d, k);
+  });
+  std::cout << pokrycie.tabela();
+  EXPECT_TRUE(zgodne);
+  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
+}
+
+}  // namespace law_assets_harmonogram

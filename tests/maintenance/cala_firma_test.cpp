@@ -85,6 +85,17 @@ void kazdaTabela(const std::string& folder, const std::string& znak, const char*
   }
 }
 
+// The fetch is refused as a copy that is not whole, with `komunikat` in its message.
+void pobranieOdmowione(const KopiaFirmy& pobranie, const std::string& komunikat) {
+  testy::ZapisPostepu postep;
+  try {
+    kopiujFirme(pobranie, postep);
+    ADD_FAILURE() << "fetched";
+  } catch (const NiekompletnyZestaw& e) {
+    EXPECT_NE(std::string(e.what()).find(komunikat), std::string::npos) << e.what();
+  }
+}
+
 struct Firmy : testy::Foldery {
   std::string nosnik = temp.file("nosnik/Klienci Biura/F1/");
   std::string nowa = temp.subfolder("nowa") + "/";
@@ -215,13 +226,7 @@ TEST(CalaFirma, DowiazanieIBrakTabeliWKopii) {
     core::copyFile(obcy, f.firma + "LPZLECEN.dBF");
     f.kopiuj(1, f.firma, f.nosnik);
     p.zepsuj();
-    testy::ZapisPostepu postep;
-    try {
-      kopiujFirme(pobranie, postep);
-      ADD_FAILURE() << "fetched";
-    } catch (const NiekompletnyZestaw& e) {
-      EXPECT_NE(std::string(e.what()).find(p.komunikat), std::string::npos) << e.what();
-    }
+    pobranieOdmowione(pobranie, p.komunikat);
     kazdaTabela(f.istniejaca, "2", "after the refused fetch");
   }
 }
@@ -399,13 +404,7 @@ TEST(CalaFirma, WyslanaKopiaUcietaNaNosnikuNieJestPobierana) {
     const KopiaFirmy pobranie{2, f.nosnik, f.istniejaca, kRok};
     bool ostrzezenie = false;
     EXPECT_NE(przygotujKopieFirmy(pobranie, ostrzezenie).find(p.komunikat), std::string::npos);
-    testy::ZapisPostepu postep;
-    try {
-      kopiujFirme(pobranie, postep);
-      ADD_FAILURE() << "fetched";
-    } catch (const NiekompletnyZestaw& e) {
-      EXPECT_NE(std::string(e.what()).find(p.komunikat), std::string::npos) << e.what();
-    }
+    pobranieOdmowione(pobranie, p.komunikat);
     EXPECT_EQ(testy::bajty(f.istniejaca + "LpBiorca.dBF"), osobyFirmy);
     kazdaTabela(f.istniejaca, "2", "after the refused fetch");
   }

@@ -273,6 +273,11 @@ TEST_F(PoleceniaTest, OdtworzenieSprawdzaPrawoOperatora) {
   driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
   driver.onMessage("Archiwizacja baz danych została wykonana.  Skopiowane pliki:  ", ui::mrOk);
   MArchiwizacjaBazClick();
+  ASSERT_FALSE(driver.messageTexts().empty());
+  EXPECT_EQ(driver.messageTexts().back().rfind(
+                "Archiwizacja baz danych została wykonana.  Skopiowane pliki:  ", 0),
+            0u)
+      << "the backup says it is done";
   const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
   const std::string przed = testy::bajty(plik);
   core::writeFile(plik, "zmieniony");

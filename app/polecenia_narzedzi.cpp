@@ -214,6 +214,14 @@ void MKoniecRokuClick(TMKsiega& okno) {
   }
   const WynikZamknieciaRoku w =
       zamknijRok(BazyKsiega->bKonfig, folder, s.okresKonfiguracji.yearText());
+  if (!w.wierszeNowegoRoku.empty()) {
+    ui::info("Zamknięcie roku nie zostało wykonane: rok " + s.okresKonfiguracji.yearText() +
+             " został już raz zamknięty, a w tabelach nowego roku są zapisy wprowadzone "
+             "później do przeniesionych dokumentów, które ponowne zamknięcie by usunęło:\n" +
+             wiersze(w.wierszeNowegoRoku) +
+             "\nOtwarty okres firmy pozostaje bez zmian; żadna tabela nie została zmieniona.");
+    return;
+  }
   if (!w.bledy.empty()) {
     ui::info(wiersze(w.bledy) +
              "\nZamknięcie roku nie zostało wykonane: dane powyższych tabel nie zostały w całości "

@@ -1,5 +1,6 @@
 #include "app/zamkniecie_roku.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -128,6 +129,61 @@ struct Cel {
   std::string blad;
 };
 
+// The rows of a table, each with its document and its fields' stored bytes (the field
+// `czyszczone` blanked, as a carried row has it), and the widths of its fields.
+struct WierszeTabeli {
+  std::vector<int> szerokosci;
+  std::vector<std::pair<long long, std::string>> wiersze;
+};
+
+WierszeTabeli czytajWiersze(const std::string& folder, const std::string& plik,
+                            const std::string& czyszczone) {
+  WierszeTabeli w;
+  db::Table t("bBazaPomoc");
+  t.setFolder(folder);
+  t.setTableName(plik);
+  t.setReadOnly(true);
+  OtwartaTabela otwarta(t);
+  const int pominiete =
+      !czyszczone.empty() && t.fieldExists(czyszczone) ? t.fieldByName(czyszczone).index() : -1;
+  for (int i = 0; i < t.fieldCount(); ++i) w.szerokosci.push_back(t.field(i).width());
+  for (t.first(); !t.eof(); t.next()) {
+    std::string bajty;
+    for (int i = 0; i < t.fieldCount(); ++i)
+      bajty += i == pominiete ? std::string(std::size_t(w.szerokosci[std::size_t(i)]), ' ')
+                              : t.rawField(i);
+    w.wiersze.emplace_back(numerDokumentu(t), std::move(bajty));
+  }
+  return w;
+}
+
+// The rows a rerun would replace that no run carried: in the new-year table, a row of a
+// document of the old year that is no row of the former run's copy of the source nor of the
+// source now was entered in the new year (a payment of January after a backup of December was
+// restored). Each is named with its document; a table of another layout than its sources is
+// not judged.
+void wierszeNowegoRoku(const std::string& folder, const Krok& k, const WierszeTabeli& poprzednie,
+                       WynikZamknieciaRoku& wynik) {
+  const Przeniesienie& p = *k.p;
+  const WierszeTabeli zrodlo = czytajWiersze(folder, k.plikZrodla, p.czyszczonePole);
+  const WierszeTabeli cel = czytajWiersze(folder, k.plikCelu, p.czyszczonePole);
+  if (cel.szerokosci != poprzednie.szerokosci || cel.szerokosci != zrodlo.szerokosci) return;
+  std::unordered_set<std::string> przeniesione;
+  Dokumenty dokumenty;
+  for (const WierszeTabeli* w : {&poprzednie, &zrodlo})
+    for (const auto& [numer, bajty] : w->wiersze) {
+      przeniesione.insert(bajty);
+      dokumenty.insert(numer);
+    }
+  std::vector<long long> nazwane;
+  for (const auto& [numer, bajty] : cel.wiersze)
+    if (dokumenty.count(numer) && !przeniesione.count(bajty) &&
+        std::find(nazwane.begin(), nazwane.end(), numer) == nazwane.end()) {
+      nazwane.push_back(numer);
+      wynik.wierszeNowegoRoku.push_back(k.plikCelu + "  dokument nr " + std::to_string(numer));
+    }
+}
+
 // The step of `p` with the safety copies it needs added to `kopie`; none when its source is
 // not there (nothing to carry) or a former run's copy cannot be read.
 std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
@@ -146,13 +202,10 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
   try {
     const std::string kopiaZrodla = core::changeExtension(k.plikZrodla, ".DBA");
     if (p.kopiaZrodla && core::fileExistsIgnoreCase(folder, kopiaZrodla)) {
-      db::Table kopia("bBazaPomoc");
-      kopia.setFolder(folder);
-      kopia.setTableName(nazwaPliku(folder, kopiaZrodla));
-      kopia.setReadOnly(true);
-      OtwartaTabela otwarta(kopia);
-      for (kopia.first(); !kopia.eof(); kopia.next())
-        k.dokumentyStaregoRoku.insert(numerDokumentu(kopia));
+      const WierszeTabeli poprzednie =
+          czytajWiersze(folder, nazwaPliku(folder, kopiaZrodla), p.czyszczonePole);
+      for (const auto& [numer, bajty] : poprzednie.wiersze) k.dokumentyStaregoRoku.insert(numer);
+      if (!k.nowyCel) wierszeNowegoRoku(folder, k, poprzednie, wynik);
     }
   } catch (const std::exception&) {
     wynik.bledy.push_back(k.blad);
@@ -347,6 +400,8 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   std::vector<Krok> doPrzeniesienia;
   for (const Przeniesienie& p : kroki)
     if (auto k = przygotuj(folder, p, kopie, wynik)) doPrzeniesienia.push_back(std::move(*k));
+  // Rows of the new year that a rerun would take away: nothing is changed.
+  if (!wynik.wierszeNowegoRoku.empty()) return wynik;
   const std::size_t gotowe = kopie.empty() ? 0 : kopiujBazy(kopie);
   std::erase_if(doPrzeniesienia, [&](const Krok& k) {
     const bool bezKopii = k.kopieDo > k.kopieOd && k.kopieDo > gotowe;

@@ -7,7 +7,9 @@
 // the rows a former run carried for a document of the old year are replaced by that
 // document's rows as they stand now (none for a document deleted since, known from the former
 // run's safety copy of the source), and the table's own rows of the new year stay (it is
-// changed only after a safety copy).
+// changed only after a safety copy). A rerun after the new year's work began (a backup of
+// December restored after the closing) would take away rows entered in the new year against
+// carried documents: it is refused, naming them, before anything changes.
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct WynikZamknieciaRoku {
   std::string nowyRok;
   // "Błąd zamknięcia roku:  " lines, one per table whose rows were not all carried.
   std::vector<std::string> bledy;
+  // A rerun refused before anything changed: rows entered in the new year against documents
+  // a former run carried ("K_PD2017.dBF  dokument nr 11"), which the rerun would replace.
+  std::vector<std::string> wierszeNowegoRoku;
   // New-year tables that already existed and were carried into, with their safety copies.
   std::vector<std::string> dopisane;
   // The days the new year's calendar gave off for holidays on a Saturday.

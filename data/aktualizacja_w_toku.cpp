@@ -219,6 +219,7 @@ DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder, bool wyla
       return w;
     }
     try {
+      // Each built table was flushed before the mark that lists it was written.
       core::renameFile(zbudowana, cel);
     } catch (const std::exception&) {
       w.komunikat = nieDokonczona + "tabela  " + p.tabela + "  jest niedostępna)" + ponownie;

@@ -107,6 +107,9 @@ void wskazTabeleDeklaracji(const DeklaracjaTabeli& d, const std::string& folder,
   if (!d.indeks.empty() && d.komponent->indexName() != d.indeks)
     d.komponent->setIndexName(d.indeks);
   if (zapowiedz && !brakTabeli(folder, plik)) zapamietajOdtworzonaTabele(plik);
+  // A file of 0 bytes or cut short under its header is no table: the firm does not open as if
+  // it were one.
+  sprawdzUcietaTabele(folder, plik);
 }
 
 TabeleModulu::TabeleModulu(std::vector<DeklaracjaTabeli> deklaracje)

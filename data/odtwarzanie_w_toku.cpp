@@ -262,6 +262,7 @@ DokonczenieOdtwarzania dokonczOdtwarzanie(const std::string& folderFirmy) {
       return w;
     }
     try {
+      // Each copy was flushed when it was made, before the mark that lists it was written.
       core::renameFile(kopia, cel);
     } catch (const std::exception& e) {
       w.komunikat = mieszane + " (plik  " + core::fileNameOf(cel) +

@@ -1,13 +1,17 @@
 #include "data/tabele_utracone.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 
 #include "data/katalog.h"
 #include "data/moduly.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -79,4 +83,30 @@ std::vector<std::string> komunikatyOdtworzonychTabel() {
                          "nim ustawienia albo odtwórz go z kopii bezpieczeństwa.");
   odtworzoneTabele().clear();
   return komunikaty;
+}
+
+bool tabelaUcieta(const std::string& sciezka) {
+  std::uintmax_t rozmiar = 0;
+  try {
+    rozmiar = core::fileSize(sciezka);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (rozmiar == 0) return true;
+  std::ifstream plik(sciezka, std::ios::binary);
+  unsigned char n[12];
+  if (!plik.read(reinterpret_cast<char*>(n), sizeof n)) return false;
+  const std::uint64_t rekordy = n[4] | n[5] << 8 | n[6] << 16 | std::uint64_t(n[7]) << 24;
+  const std::uint64_t naglowek = n[8] | n[9] << 8, dlugosc = n[10] | n[11] << 8;
+  return dlugosc > 0 && rozmiar < naglowek + rekordy * dlugosc;
+}
+
+void sprawdzUcietaTabele(const std::string& folder, const std::string& plik) {
+  if (brakTabeli(folder, plik)) return;
+  const std::string sciezka = core::resolveFile(folder, plik);
+  if (!tabelaUcieta(sciezka)) return;
+  throw BladOtwarciaFirmy(plik,
+                          ui::errorText(db::Error(sciezka, "Table is shorter than its header says",
+                                                  db::ErrorKind::Damaged)),
+                          true);
 }

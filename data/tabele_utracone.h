@@ -16,3 +16,11 @@ bool miesiacUzywany(const std::string& folder, const std::string& rok, int miesi
 // say so taken once.
 void zapamietajOdtworzonaTabele(const std::string& plik);
 std::vector<std::string> komunikatyOdtworzonychTabel();
+
+// True when the file at `sciezka` is of 0 bytes, or its header counts more records than the
+// file holds (a copy cut short): no table, whatever its name. False for a file that cannot be
+// read or is too short to tell.
+bool tabelaUcieta(const std::string& sciezka);
+// Refuses a table of `folder` that tabelaUcieta finds cut short, by name with the engine's
+// text of a damaged table (BladOtwarciaFirmy), as the engine refuses it when it is opened.
+void sprawdzUcietaTabele(const std::string& folder, const std::string& plik);

@@ -8,6 +8,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
@@ -112,11 +113,15 @@ void sortujMiesiac(db::Table& bMiesiac, RodzajSortowania rodzaj, std::uint16_t n
         nowa->post();
         if (krok) krok();
       }
+      // On the disk before it takes the month's name: a power failure after the rename must
+      // find the sorted rows under it, not a file whose writes never reached the disk.
+      nowa->flush();
       nowa.zamknij();
     }
     std::error_code blad;
     fs::rename(sciezkaObok, sciezka, blad);
     if (blad) throw db::Error(nazwa, "Błąd zapisu", db::ErrorKind::Write);
+    core::syncFoldersOf({sciezka.string()});
   } catch (...) {
     std::error_code pomin;
     fs::remove(sciezkaObok, pomin);

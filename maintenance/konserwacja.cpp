@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
 
@@ -111,6 +112,15 @@ void przebudujIndeksy(const std::string& folder, const std::string& plik) {
   t.setIndexName("");
 }
 
+// Whether the table opens and its records are shorter than its layout's: a table of an older
+// version, which the structure update brings to the layout.
+bool staryUklad(const std::string& folder, const std::string& plik) {
+  const OpisTabeli* opis = opisDlaPliku(plik);
+  if (!opis) return false;
+  const int teraz = dlugoscRekordu(folder, plik);
+  return teraz > 0 && teraz < db::recordLength(opis->pola);
+}
+
 }  // namespace
 
 void indeksujBazy(const std::string& folderFirmy, const std::string& rokRoboczy, Postep& postep,
@@ -130,13 +140,18 @@ void indeksujBazy(const std::string& folderFirmy, const std::string& rokRoboczy,
       } catch (const std::exception& e) {
         if (!k.zKomunikatem) throw;
         // A table that is a link or has a second name: the structure update would not mend
-        // it (it cuts the table loose from the other company's, or is refused alike).
+        // it (it cuts the table loose from the other company's, or is refused alike). The
+        // update mends only an older, shorter layout; a damaged, busy or unreadable table is
+        // named as any other is, with the restore where it is damaged.
         const auto* blad = dynamic_cast<const db::Error*>(&e);
-        komunikat(std::string("Indeks do  ") + k.przedrostek + rokRoboczy +
-                  ".DBF  nie został odświeżony!    " +
-                  (blad && blad->kind() == db::ErrorKind::Outside
-                       ? ui::errorText(*blad)
-                       : "Wykonaj wcześniej  \"Aktualizację struktur baz danych\"."));
+        const std::string nieOdswiezony = std::string("Indeks do  ") + k.przedrostek + rokRoboczy +
+                                          ".DBF  nie został odświeżony!    ";
+        if (blad && blad->kind() == db::ErrorKind::Outside)
+          komunikat(nieOdswiezony + ui::errorText(*blad));
+        else if (staryUklad(folder, nazwa))
+          komunikat(nieOdswiezony + "Wykonaj wcześniej  \"Aktualizację struktur baz danych\".");
+        else
+          komunikat(ui::failureText(e, {}));
       }
     }
     postep.krok();

@@ -63,8 +63,9 @@ int dlugoscRekordu(const std::string& folder, const std::string& plik);
 
 // Opens each of the 23 indexed tables (year tables of `rokRoboczy`) exclusively and rebuilds
 // its index tags from the data. A missing file is passed over. A failure of the year's open
-// items or cash table is reported through `komunikat` and the run goes on; any other failure
-// ends the run with its db::Error.
+// items or cash table is reported through `komunikat` (the structure update advised for a
+// table of an older layout, else the failure named as for any table) and the run goes on; any
+// other failure ends the run with its db::Error.
 void indeksujBazy(const std::string& folderFirmy, const std::string& rokRoboczy, Postep& postep,
                   const std::function<void(const std::string&)>& komunikat);
 
@@ -129,7 +130,8 @@ StanArchiwum stanArchiwum(const std::string& folderFirmy, const std::string& rok
 // taken as whole when each table copy of the company folder holds what its header counts.
 std::string bladArchiwum(const std::string& folderFirmy, const std::string& rok);
 // Copies back every backup copy of the set of year `rok` that exists (of the company folder,
-// only the copies a whole set lists), except the client-firm table, the print settings and
+// only the copies a whole set lists), except the client-firm table, the print settings (put
+// back only when the set lists their copy: the safety copies of an external restore) and
 // the operators; every copy is made beside its table first and
 // the tables are then replaced together. The number of files replaced. A set that is not
 // whole throws NiekompletnyZestaw before anything is written, a copy that cannot be made
@@ -149,16 +151,20 @@ struct KopiaFirmy {
 // Checks the input in order; "" when the copy may start, else the message to show (directions
 // 2 and 4 also refuse a source whose copy is not whole, as kopiujFirme does). When the
 // target must be made, it is created (the whole path) and proved writable; `ostrzezenie` is
-// set when an existing folder without a configuration table will be overwritten.
-std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie);
+// set when an existing folder without a configuration table will be overwritten, `pytanie`
+// (when given) to the question to ask before a send or an external archive writes over a
+// folder that holds a firm, naming it ("" otherwise).
+std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie,
+                                std::string* pytanie = nullptr);
 // The copy itself: safety copies in the receiving folder (directions 2 and 4), then the files
-// of the set; the company read (1, 3) or written over (2, 4) is held alone, else OdmowaKopii.
+// of the set; the company read (1, 3) or written over (all four: a folder sent into may hold a
+// firm too) is held alone, else OdmowaKopii.
 // Directions 1 and 3 pass over a link (named in the result) and mark the copy whole at its
-// end when nothing was passed over. Directions 2 and 4 take the firm whole or not at all:
-// NiekompletnyZestaw, changing nothing, for a source that is not whole, lacks a table the
-// receiving folder has or holds a link in place of a table; OdmowaKopii when a safety copy or
-// a copy beside the tables fails; the receiving tables are replaced together once every file
-// is copied beside them. The least progress maximum of the direction; a firm with more tables
+// end, with each file and its size, when nothing was passed over. Directions 2 and 4 take the firm
+// whole or not at all: NiekompletnyZestaw, changing nothing, for a source that is not whole, lacks
+// a table the receiving folder has or holds a link in place of a table; OdmowaKopii when a safety
+// copy or a copy beside the tables fails; the receiving tables are replaced together once every
+// file is copied beside them. The least progress maximum of the direction; a firm with more tables
 // gets a bar of as many steps as the copy takes.
 int maksimumKopiiFirmy(int kierunek);
 // The files copied and those passed over (links), by name.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -15,8 +16,10 @@
 #include "data/katalog.h"
 #include "data/moduly.h"
 #include "data/odtwarzanie_w_toku.h"
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tabele_firmy.h"
+#include "data/tabele_utracone.h"
 #include "maintenance/konserwacja.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -161,6 +164,35 @@ std::string lista(const std::vector<std::string>& nazwy) {
   return tekst;
 }
 
+// The messages the copies of one run give (kopiujBaze), gathered while the object lives and
+// given as one text naming every file: a full disk would otherwise show one box per file.
+class KomunikatyKopii {
+ public:
+  KomunikatyKopii() : poprzednie_(oknoKomunikatu) {
+    oknoKomunikatu = [this](const std::string& t) { teksty_.push_back(t); };
+  }
+  ~KomunikatyKopii() { oknoKomunikatu = poprzednie_; }
+  KomunikatyKopii(const KomunikatyKopii&) = delete;
+  KomunikatyKopii& operator=(const KomunikatyKopii&) = delete;
+  // "" when no copy failed, else the heading and one line per failed copy.
+  std::string tekst() const {
+    std::string t;
+    for (const std::string& k : teksty_) t += "\n   " + k;
+    return t.empty() ? t : "Nie wszystkie pliki zostały skopiowane:" + t;
+  }
+  // Shows the gathered text in one message, as a copy shows its own.
+  void pokaz() {
+    const std::string t = tekst();
+    oknoKomunikatu = poprzednie_;
+    if (!t.empty() && oknoKomunikatu) oknoKomunikatu(t);
+    teksty_.clear();
+  }
+
+ private:
+  std::function<void(const std::string&)> poprzednie_;
+  std::vector<std::string> teksty_;
+};
+
 // The company in `folder` held alone for `operacja`, or OdmowaKopii saying who has it.
 void wezFirme(std::optional<FirmaNaWylacznosc>& wylacznie, const std::string& folder,
               const std::string& operacja) {
@@ -270,13 +302,8 @@ void zakonczZestaw(const std::string& folder, const char* nazwa, const std::stri
 
 // Whether a table file holds every record its header counts.
 bool tabelaCala(const std::string& sciezka) {
-  std::ifstream plik(sciezka, std::ios::binary);
-  unsigned char n[12];
-  if (!plik.read(reinterpret_cast<char*>(n), sizeof n)) return false;
-  const std::uint64_t rekordy = n[4] | n[5] << 8 | n[6] << 16 | std::uint64_t(n[7]) << 24;
-  const std::uint64_t naglowek = n[8] | n[9] << 8, dlugosc = n[10] | n[11] << 8;
   try {
-    return core::fileSize(sciezka) >= naglowek + rekordy * dlugosc;
+    return core::fileSize(sciezka) >= 12 && !tabelaUcieta(sciezka);
   } catch (const std::exception&) {
     return false;
   }
@@ -284,14 +311,16 @@ bool tabelaCala(const std::string& sciezka) {
 
 // What keeps the set in `folder` from being restored: "" when it is whole. A set of an
 // earlier version (no mark of its end) is taken as whole when every table of `tabele` there
-// holds what its header counts. `przerwany` and `niepelny` are the messages, the second
-// followed by the file's name.
+// holds what its header counts, as is one marked whole without the sizes of its copies.
+// `przerwany` and `niepelny` are the messages, the second followed by the file's name.
 std::string bladZestawu(const std::string& folder, const char* nazwa,
                         const std::vector<std::string>& tabele, const std::string& przerwany,
                         const std::string& niepelny, const std::string& dalej) {
   const Znacznik z = czytajZnacznik(folder, nazwa);
   if (z.stan == Znacznik::WToku) return przerwany + dalej;
-  if (z.stan == Znacznik::Kompletny) {
+  // A whole mark of an earlier version lists no sizes: its tables are judged as an unmarked
+  // set's are.
+  if (z.stan == Znacznik::Kompletny && !z.pliki.empty()) {
     for (const auto& [plik, rozmiar] : z.pliki) {
       bool cala = false;
       try {
@@ -352,6 +381,7 @@ class KopiaRazem {
     for (const auto& [tymczasowy, cel] : gotowe_) {
       try {
         db::killStepOutsideUnit();
+        // Each copy was flushed when it was made (kopiujBaze).
         core::renameFile(tymczasowy, cel);
         ++wstawione;
       } catch (const std::exception& e) {
@@ -485,6 +515,7 @@ int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Poste
   const std::vector<PlikZestawu> zestaw = zestawKopii(rok);
   PostepZestawu pasek(postep, zestaw.size());
   zacznijZestaw(folderFirmy, kPlikRokuArchiwum, rok);
+  KomunikatyKopii komunikaty;
   int skopiowane = 0;
   bool wszystkie = true;
   std::vector<std::string> kopieFirmy;  // the copies the mark lists
@@ -504,6 +535,7 @@ int archiwizujBazy(const std::string& folderFirmy, const std::string& rok, Poste
   }
   // A file that could not be copied leaves an older copy in the set: it is not whole.
   if (wszystkie) zakonczZestaw(folderFirmy, kPlikRokuArchiwum, rok, kopieFirmy);
+  komunikaty.pokaz();
   return skopiowane;
 }
 
@@ -531,15 +563,23 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
   // A whole set lists its copies of the company folder: a copy it does not list is left from
   // an older set and would bring back another generation.
   const Znacznik znacznik = czytajZnacznik(folderFirmy, kPlikRokuArchiwum);
-  auto zZestawu = [&](const PlikZestawu& p, const std::string& kopia) {
-    if (p.folder != Folder::Firmy || znacznik.pliki.empty()) return true;
+  auto wZnaczniku = [&](const std::string& kopia) {
     for (const auto& [plik, rozmiar] : znacznik.pliki)
       if (core::equalsIgnoreCase(plik, kopia)) return true;
     return false;
   };
+  auto zZestawu = [&](const PlikZestawu& p, const std::string& kopia) {
+    return p.folder != Folder::Firmy || znacznik.pliki.empty() || wZnaczniku(kopia);
+  };
+  // The print settings stay as the installation has them, unless the set lists their copy:
+  // the safety copies of an external restore, which replaced them with the archive's.
+  auto przywracany = [&](const PlikZestawu& p, const std::string& kopia) {
+    return p.przywracany || (p.kopiaFirmy == 2 && wZnaczniku(kopia));
+  };
   const std::vector<PlikZestawu> zestaw = zestawKopii(rok);
   PostepZestawu pasek(postep, zestaw.size());
   KopiaRazem kopia(folderFirmy);
+  KomunikatyKopii komunikaty;
   bool wszystkie = true;
   // A client firm's backup never puts the office's shared tables back: they serve every
   // client firm, and the mark of a client folder may name only that folder's own tables.
@@ -548,8 +588,9 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
     const std::string folder = folderPliku(p, folderFirmy);
     const std::string nazwa = nazwaKopii(p);
     const bool jest = core::fileExistsIgnoreCase(folder, nazwa);
-    if (p.przywracany && (wspolneTez || p.folder == Folder::Firmy) && jest &&
-        zZestawu(p, core::fileNameOf(wFolderze(folder, nazwa))))
+    const std::string kopiaPliku = core::fileNameOf(wFolderze(folder, nazwa));
+    if ((wspolneTez || p.folder == Folder::Firmy) && jest && przywracany(p, kopiaPliku) &&
+        zZestawu(p, kopiaPliku))
       wszystkie &= kopia.dodaj(wFolderze(folder, nazwa), wFolderze(folder, p.plik));
     pasek.krok(p, jest);
   }
@@ -558,7 +599,9 @@ int odtworzBazy(const std::string& folderFirmy, const std::string& rok, Postep& 
   if (!wszystkie)
     throw OdmowaKopii(
         "Nie wszystkie kopie z archiwum dało się przygotować do odtworzenia.\nOdtworzenie "
-        "danych nie zostało wykonane; dane firmy nie zostały zmienione.");
+        "danych nie zostało wykonane; dane firmy nie zostały zmienione.\n" +
+        komunikaty.tekst());
+  komunikaty.pokaz();
   return kopia.wstaw();
 }
 
@@ -591,8 +634,36 @@ std::string bladKopiiFirmy(const std::string& zrodlo, const std::vector<PlikZest
 
 }  // namespace
 
-std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie) {
+namespace {
+
+// The name of the firm whose configuration is in `folder` (its first two name lines), "" when
+// it cannot be read.
+std::string nazwaFirmyWFolderze(const std::string& folder) {
+  try {
+    db::Table konfig("bKonfig");
+    konfig.setFolder(folder);
+    konfig.setTableName(core::fileNameOf(wFolderze(folder, "KONFIG.DBF")));
+    konfig.setReadOnly(true);
+    OtwartaTabela otwarta(konfig);
+    if (konfig.isEmpty()) return {};
+    konfig.first();
+    std::string nazwa;
+    for (const char* pole : {"NaDokKpKw1", "NaDokKpKw2"}) {
+      const std::string linia =
+          konfig.fieldExists(pole) ? core::trim(konfig.fieldByName(pole).asString()) : "";
+      if (!linia.empty()) nazwa += (nazwa.empty() ? "" : " ") + linia;
+    }
+    return nazwa;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie, std::string* pytanie) {
   ostrzezenie = false;
+  if (pytanie) pytanie->clear();
   const std::string rok = core::trim(k.rok);
   if (rok.size() != 4 || rok.find_first_not_of("0123456789") != std::string::npos || rok < "2000" ||
       rok > "2050")
@@ -605,10 +676,17 @@ std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie) {
       return "Nieprawidłowa nazwa folderu  " + f + "  !  Sprawdź ...";
   if (!core::fileExistsIgnoreCase(zrodlo, "KONFIG.DBF"))
     return "Brak dokumentów do kopiowania:  " + zrodlo;
-  if (core::fileExistsIgnoreCase(cel, "KONFIG.DBF"))
-    return k.kierunek == 2 || k.kierunek == 4
-               ? bladKopiiFirmy(zrodlo, zestawKopiiFirmy(k.kierunek, rok))
-               : std::string();
+  if (core::fileExistsIgnoreCase(cel, "KONFIG.DBF")) {
+    if (k.kierunek == 2 || k.kierunek == 4)
+      return bladKopiiFirmy(zrodlo, zestawKopiiFirmy(k.kierunek, rok));
+    if (pytanie) {
+      const std::string nazwa = nazwaFirmyWFolderze(cel);
+      *pytanie = "Folder  " + cel + "  zawiera dane firmy" +
+                 (nazwa.empty() ? std::string() : "  \"" + nazwa + "\"") +
+                 " .\nKopia zastąpi je w całości.  Czy kontynuować ?";
+    }
+    return {};
+  }
   if (k.kierunek == 2 || k.kierunek == 4)
     return "Błąd:  - nie można zakładać katalogów na SERWERZE !";
   const std::string bladFolderu =
@@ -644,16 +722,16 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
   const std::string rok = core::trim(k.rok);
   const bool doFirmy = k.kierunek == 2 || k.kierunek == 4;  // over a company's live tables
   const std::vector<PlikZestawu> zestaw = zestawKopiiFirmy(k.kierunek, rok);
-  if (doFirmy) {
-    const std::string blad = bladKopiiFirmy(zrodlo, zestaw);
-    if (!blad.empty()) throw NiekompletnyZestaw(blad);
-  }
   // The company read from or written over is held alone: a colleague's save between two
   // copies would tear the set, and a table replaced under a colleague would lose his save.
-  std::optional<FirmaNaWylacznosc> wylacznie;
+  std::optional<FirmaNaWylacznosc> wylacznie, wylacznieCelu;
   const std::string trzymany = doFirmy ? cel : zrodlo;
   if (core::fileExistsIgnoreCase(trzymany, "KONFIG.DBF"))
     wezFirme(wylacznie, trzymany, "kopiowanie firmy");
+  // A folder sent into that holds a firm is held alone too: a colleague working in it would
+  // lose his saves and be left with a firm made of two.
+  if (!doFirmy && core::fileExistsIgnoreCase(cel, "KONFIG.DBF"))
+    wezFirme(wylacznieCelu, cel, "kopiowanie firmy");
   if (doFirmy) {
     // The firm comes whole or not at all: a company table the source lacks, or holds only as
     // a link, would leave the receiving firm's own rows beside the others (a file no function
@@ -675,6 +753,8 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     if (!brakujace.empty())
       throw NiekompletnyZestaw(kopia + "nie zawiera tabel, które ma firma:  " + lista(brakujace) +
                                kDaneBezZmian);
+    const std::string blad = bladKopiiFirmy(zrodlo, zestaw);
+    if (!blad.empty()) throw NiekompletnyZestaw(blad);
   }
   // The bar steps once per file of the set, twice over a company (its safety copy first).
   const int kroki = static_cast<int>(zestaw.size()) * (doFirmy ? 2 : 1) + 1;
@@ -683,6 +763,7 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     Postep& p;
     ~Ukryj() { p.ukryj(); }
   } ukryj{postep};
+  KomunikatyKopii komunikaty;
   if (doFirmy) {
     std::vector<PlikZestawu> bezpieczne;
     for (const PlikZestawu& p : zestaw)
@@ -690,13 +771,15 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     if (!kopieBezpieczenstwa(bezpieczne, cel, rok, postep))
       throw OdmowaKopii(
           "Kopie bezpieczeństwa tabel firmy nie zostały sporządzone.\nPobranie danych nie "
-          "zostało wykonane; dane firmy nie zostały zmienione.");
+          "zostało wykonane; dane firmy nie zostały zmienione.\n" +
+          komunikaty.tekst());
   } else {
     zacznijZestaw(cel, kPlikKopiiFirmy, rok);
   }
   WynikKopiiFirmy wynik;
   KopiaRazem razem(cel);
   bool wszystkie = true;
+  std::vector<std::string> wyslane;  // the copies the mark of a sent copy lists
   for (const PlikZestawu& p : zestaw) {
     if (core::fileExistsIgnoreCase(zrodlo, p.plik)) {
       const std::string plik = wFolderze(zrodlo, p.plik);
@@ -708,6 +791,7 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
         wszystkie = false;
       } else if (doFirmy ? razem.dodaj(plik, docelowy) : kopiujBaze(plik, docelowy)) {
         wynik.skopiowane.push_back(core::fileNameOf(plik));
+        if (!doFirmy) wyslane.push_back(docelowy);
       } else {
         wszystkie = false;
       }
@@ -717,14 +801,19 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     }
   }
   if (!doFirmy) {
-    // A copy that passed a file over is not whole: no fetch takes it over a company.
-    if (wszystkie) zakonczZestaw(cel, kPlikKopiiFirmy, rok, {});
+    // A copy that passed a file over is not whole: no fetch takes it over a company. A whole
+    // one lists each file with its size, so that a file cut short on the medium afterwards
+    // refuses the fetch.
+    if (wszystkie) zakonczZestaw(cel, kPlikKopiiFirmy, rok, wyslane);
+    komunikaty.pokaz();
     return wynik;
   }
   if (!wszystkie)
     throw OdmowaKopii(
         "Nie wszystkie tabele firmy zostały skopiowane.\nPobranie danych nie zostało "
-        "wykonane; dane firmy nie zostały zmienione.");
+        "wykonane; dane firmy nie zostały zmienione.\n" +
+        komunikaty.tekst());
+  komunikaty.pokaz();
   razem.wstaw();
   return wynik;
 }

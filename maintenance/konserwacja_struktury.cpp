@@ -201,9 +201,10 @@ void przepiszPole(db::Field& cel, db::Field& zrodlo) {
 }
 
 // Persons are copied by field name; a copy lacking a field that every layout has is refused
-// as a whole before anything is written, so the persons are never left only in the copy.
-void przepiszBiorcow(db::Table& kopia, db::Table& nowa,
-                     const std::function<void(const std::string&)>& komunikat) {
+// as a whole before anything is written, so the persons are never left only in the copy. A
+// row that cannot be written (a full disk) fails the rebuild, naming the person: the table is
+// put in place with every person or not at all.
+void przepiszBiorcow(db::Table& kopia, db::Table& nowa) {
   OtwartaTabela otwartaKopia(kopia);
   OtwartaTabela otwartaNowa(nowa);
   for (int i = 0; i < nowa.fieldCount(); ++i) {
@@ -235,9 +236,10 @@ void przepiszBiorcow(db::Table& kopia, db::Table& nowa,
         }
       }
       nowa.post();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       if (nowa.state() != db::DataSetState::Browse) nowa.cancel();
-      komunikat("Błąd append:  " + kopia.fieldByName("NAZWISKO").asString());
+      throw std::runtime_error("Błąd append:  " + kopia.fieldByName("NAZWISKO").asString() + ": " +
+                               e.what());
     }
   }
 }
@@ -248,7 +250,6 @@ struct Przebudowa {
   std::vector<std::string> nieudane;
   // The folders whose hidden folder of the update is ready; a table of any other is not built.
   std::vector<std::string> gotowe;
-  std::function<void(const std::string&)> komunikat = [](const std::string& t) { ui::info(t); };
 
   // One table file of a step built anew in the hidden folder beside it and filled from its
   // copy; the table in place is not touched. The file's name as it is spelt in the folder,
@@ -289,7 +290,7 @@ struct Przebudowa {
       stara.setFolder(folder);
       stara.setTableName(kopia);
       if (k.wykonczenie == Wykonczenie::Biorcy) {
-        przepiszBiorcow(stara, nowa, komunikat);
+        przepiszBiorcow(stara, nowa);
       } else {
         db::batchMoveAppend(stara, nowa, db::TextOverflow::Fail);
         if (k.wykonczenie == Wykonczenie::UstawieniaWydruku) uzupelnijUstawieniaWydruku(nowa);

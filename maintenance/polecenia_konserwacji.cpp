@@ -97,7 +97,13 @@ void MArchiwizacjaBazClick() {
     return;
   PostepOkna postep;
   try {
-    archiwizujBazy(folderFirmyPoleceniaKonserwacji(), MKsiega().okresRoboczy.yearText(), postep);
+    const std::string folder = folderFirmyPoleceniaKonserwacji();
+    const std::string rok = MKsiega().okresRoboczy.yearText();
+    const int skopiowane = archiwizujBazy(folder, rok, postep);
+    // A set left not whole has been named by the copies' message already.
+    if (bladArchiwum(folder, rok).empty())
+      ui::info("Archiwizacja baz danych została wykonana.  Skopiowane pliki:  " +
+               std::to_string(skopiowane) + ".");
   } catch (const OdmowaKopii& e) {
     ui::info(e.what());
   }

@@ -181,11 +181,13 @@ void TKopiujFirme_DyskNaped::KlawZatwierdzClick() {
   kopia.cel = ss(Label8->text());
   kopia.rok = ss(Edit1->text());
   bool ostrzezenie = false;
-  const std::string blad = przygotujKopieFirmy(kopia, ostrzezenie);
+  std::string pytanie;
+  const std::string blad = przygotujKopieFirmy(kopia, ostrzezenie, &pytanie);
   if (!blad.empty()) {
     ui::info(blad);
     return;
   }
+  if (!pytanie.empty() && ui::ask(pytanie, ui::mrNo) != ui::mrYes) return;
   if (ostrzezenie) ui::info("Katalog ze starą kopią baz danych zostanie zniszczony!");
   PostepPaska postep(ProgressBar1);
   try {

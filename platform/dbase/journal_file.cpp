@@ -293,6 +293,8 @@ int makeJournal(const std::string& folder, std::string bytes, std::string& path)
   if (bytes.size() < kKeptLength) bytes.resize(kKeptLength, '\0');
   try {
     writeFully(fd, bytes, 0, temp);
+    // A journal, no table: named first and flushed with its folder (flushNewJournal) before
+    // any table is written.
     if (std::rename(temp.c_str(), named.c_str()) != 0)
       throw Error(temp, "Cannot name journal", ErrorKind::Write);
   } catch (...) {

@@ -379,9 +379,13 @@ TEST(KopiaFirmy, WyslanieIPobranieZpowrotem) {
   EXPECT_EQ(bajty(nosnik + "UmZlec20.dBF"), "wzór 20") << "every table of the firm travels";
   EXPECT_FALSE(core::fileExists(nosnik + "urzad.dbf")) << "shared tables only in 3 and 4";
 
-  // On the other workstation the firm changes; fetching it overwrites the server's copy
-  // after safety copies that the local restore offers.
-  core::writeFile(nosnik + "KONTRAH.DBF", "kontrahenci z nośnika");
+  // On the other workstation the firm changes and is sent back; fetching it overwrites the
+  // server's copy after safety copies that the local restore offers.
+  const std::string inne = f.temp.subfolder("inne") + "/";
+  for (const auto& w : std::filesystem::directory_iterator(f.firma))
+    if (w.is_regular_file()) core::copyFile(w.path().string(), inne + w.path().filename().string());
+  core::writeFile(inne + "KONTRAH.DBF", "kontrahenci z nośnika");
+  kopiujFirme({1, inne, nosnik, "2024"}, postep);
   KopiaFirmy pobierz{2, nosnik, f.firma, "2024"};
   ASSERT_EQ(przygotujKopieFirmy(pobierz, ostrzezenie), "");
   kopiujFirme(pobierz, postep);

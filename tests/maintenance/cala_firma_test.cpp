@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "data/blokada_firmy.h"
@@ -81,6 +82,17 @@ void kazdaTabela(const std::string& folder, const std::string& znak, const char*
   for (const std::string& plik : tabeleZestawu()) {
     if (core::equalsIgnoreCase(plik, "konfig.dBF")) continue;
     EXPECT_EQ(znaki(folder, plik), znak) << plik << " " << kiedy;
+  }
+}
+
+// The fetch is refused as a copy that is not whole, with `komunikat` in its message.
+void pobranieOdmowione(const KopiaFirmy& pobranie, const std::string& komunikat) {
+  testy::ZapisPostepu postep;
+  try {
+    kopiujFirme(pobranie, postep);
+    ADD_FAILURE() << "fetched";
+  } catch (const NiekompletnyZestaw& e) {
+    EXPECT_NE(std::string(e.what()).find(komunikat), std::string::npos) << e.what();
   }
 }
 
@@ -214,13 +226,7 @@ TEST(CalaFirma, DowiazanieIBrakTabeliWKopii) {
     core::copyFile(obcy, f.firma + "LPZLECEN.dBF");
     f.kopiuj(1, f.firma, f.nosnik);
     p.zepsuj();
-    testy::ZapisPostepu postep;
-    try {
-      kopiujFirme(pobranie, postep);
-      ADD_FAILURE() << "fetched";
-    } catch (const NiekompletnyZestaw& e) {
-      EXPECT_NE(std::string(e.what()).find(p.komunikat), std::string::npos) << e.what();
-    }
+    pobranieOdmowione(pobranie, p.komunikat);
     kazdaTabela(f.istniejaca, "2", "after the refused fetch");
   }
 }
@@ -282,6 +288,204 @@ TEST(CalaFirma, ArchiwumObokZapisujacegoKolegi) {
   };
   EXPECT_EQ(numery("FAKP2024.dBF"), numery("FAKN2024.dBF"));
   EXPECT_EQ(numery("FAKN2024.dBF").size(), 40u);
+}
+
+// The firm's name lines in its configuration.
+void nazwijFirme(const std::string& folder, const std::string& nazwa) {
+  testy::Tabela konfig(folder, "KONFIG.dBF");
+  konfig.open();
+  konfig.first();
+  konfig.edit();
+  konfig.fieldByName("NaDokKpKw1").setAsString(nazwa);
+  konfig.post();
+  konfig.close();
+}
+
+// A send into a folder holding a firm that a colleague has open in another process is
+// refused and changes none of his tables; the question before it names the firm; once he
+// has closed it, the send goes through.
+TEST(CalaFirma, WyslanieDoFolderuOtwartejFirmyKolegi) {
+  Firmy f;
+  zalozFirme(f.firma, "1");
+  zalozFirme(f.istniejaca, "2");
+  nazwijFirme(f.istniejaca, "Kowalski Sp. z o.o.");
+  for (const int kierunek : {1, 3}) {
+    SCOPED_TRACE(kierunek);
+    const KopiaFirmy k{kierunek, f.firma, f.istniejaca, kRok};
+    bool ostrzezenie = true;
+    std::string pytanie;
+    EXPECT_EQ(przygotujKopieFirmy(k, ostrzezenie, &pytanie), "");
+    EXPECT_FALSE(ostrzezenie);
+    EXPECT_EQ(pytanie, "Folder  " + f.istniejaca +
+                           "  zawiera dane firmy  \"Kowalski Sp. z o.o.\" .\nKopia zastąpi je w "
+                           "całości.  Czy kontynuować ?");
+  }
+  bool ostrzezenie = false;
+  std::string pytanie = "stare";
+  EXPECT_EQ(przygotujKopieFirmy({1, f.firma, f.nowa, kRok}, ostrzezenie, &pytanie), "");
+  EXPECT_EQ(pytanie, "") << "a folder without a firm is not asked about";
+
+  std::map<std::string, std::string> przed;
+  for (const std::string& plik : tabeleZestawu())
+    przed[plik] = testy::bajty(core::resolveFile(f.istniejaca, plik));
+  dbtest::Pipe otwarta, koniec;
+  const pid_t kolega = dbtest::spawn([&] {
+    zwolnijFirme();
+    trzymajFirme(f.istniejaca);
+    otwarta.signal();
+    koniec.wait();
+  });
+  ASSERT_TRUE(otwarta.wait());
+  for (const int kierunek : {1, 3}) {
+    testy::ZapisPostepu postep;
+    EXPECT_THROW(kopiujFirme({kierunek, f.firma, f.istniejaca, kRok}, postep), OdmowaKopii);
+  }
+  for (const std::string& plik : tabeleZestawu())
+    EXPECT_EQ(testy::bajty(core::resolveFile(f.istniejaca, plik)), przed[plik]) << plik;
+  koniec.signal();
+  ASSERT_EQ(dbtest::exitCode(kolega), 0);
+  f.kopiuj(1, f.firma, f.istniejaca);
+  kazdaTabela(f.istniejaca, "1", "sent once the colleague closed it");
+}
+
+// Rewrites the header's row count and cuts the file after that many rows.
+void obetnijTabele(const std::string& sciezka, int wierszy, bool naglowekTez) {
+  std::string b = core::readFile(sciezka);
+  const auto bajt = [&](int i) { return static_cast<unsigned char>(b[std::size_t(i)]); };
+  const std::size_t naglowek = bajt(8) | bajt(9) << 8, dlugosc = bajt(10) | bajt(11) << 8;
+  b.resize(naglowek + std::size_t(wierszy) * dlugosc);
+  if (naglowekTez)
+    for (int i = 0; i < 4; ++i)
+      b[std::size_t(4 + i)] = static_cast<char>((wierszy >> (8 * i)) & 0xff);
+  core::writeFile(sciezka, b);
+}
+
+// A sent copy lists each file with its size: a table cut short on the medium afterwards, with
+// its header or without, refuses the fetch by name and leaves the receiving firm's persons as
+// they were. A copy of an earlier version, marked whole without sizes, is judged by its tables'
+// headers.
+TEST(CalaFirma, WyslanaKopiaUcietaNaNosnikuNieJestPobierana) {
+  Firmy f;
+  zalozFirme(f.firma, "1");
+  {
+    testy::Tabela osoby(f.firma, "LpBiorca.dBF");
+    osoby.open();
+    for (int i = 2; i <= 205; ++i) {
+      osoby.append();
+      poleZnaku(osoby).setAsString("1");
+      osoby.post();
+    }
+    osoby.close();
+  }
+  zalozFirme(f.istniejaca, "2");
+  f.kopiuj(1, f.firma, f.nosnik);
+  const std::string znacznik = core::readFile(f.nosnik + "KOPIA.ROK");
+  EXPECT_NE(znacznik.find("LpBiorca.dBF\t" +
+                          std::to_string(core::fileSize(f.nosnik + "LpBiorca.dBF")) + "\n"),
+            std::string::npos)
+      << znacznik;
+  const std::string osobyFirmy = testy::bajty(f.istniejaca + "LpBiorca.dBF");
+  struct Przypadek {
+    const char* opis;
+    bool naglowekTez;
+    const char* znacznik;  // written over the mark, nullptr: as sent
+    const char* komunikat;
+  } przypadki[] = {
+      {"cut with its header", true, nullptr, "plik  LpBiorca.dBF  jest niepełny lub go brak."},
+      {"cut under its header", false, nullptr, "plik  LpBiorca.dBF  jest niepełny lub go brak."},
+      {"cut under its header, a mark of an earlier version", false, "2024\nKOMPLETNY\n",
+       "plik  LpBiorca.dBF  jest niepełny."},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    f.kopiuj(1, f.firma, f.nosnik);
+    obetnijTabele(f.nosnik + "LpBiorca.dBF", 60, p.naglowekTez);
+    if (p.znacznik) core::writeFile(f.nosnik + "KOPIA.ROK", p.znacznik);
+    const KopiaFirmy pobranie{2, f.nosnik, f.istniejaca, kRok};
+    bool ostrzezenie = false;
+    EXPECT_NE(przygotujKopieFirmy(pobranie, ostrzezenie).find(p.komunikat), std::string::npos);
+    pobranieOdmowione(pobranie, p.komunikat);
+    EXPECT_EQ(testy::bajty(f.istniejaca + "LpBiorca.dBF"), osobyFirmy);
+    kazdaTabela(f.istniejaca, "2", "after the refused fetch");
+  }
+}
+
+// A table of the firm of 0 bytes, or whose header counts more rows than its file holds, is no
+// table: the opening refuses it by name, as it refuses one cut short, and the firm is not open.
+TEST(CalaFirma, PustaLubZawyzonaTabelaOdmawiaOtwarcia) {
+  const struct {
+    const char* plik;
+    bool zero;  // else the header counts one row more than the file holds
+  } przypadki[] = {
+      {"KONFIG.dBF", true},  {"GRU2024.dBF", true},   {"LpBiorca.dBF", true}, {"KONTRAH.dBF", true},
+      {"KONFIG.dBF", false}, {"LpBiorca.dBF", false}, {"KONTRAH.dBF", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.plik) + (p.zero ? " of 0 bytes" : " counting a row more"));
+    Firmy f;
+    zalozFirme(f.istniejaca, "1");
+    {
+      // December of the year: its month table is the working one.
+      testy::Tabela konfig(f.istniejaca, "KONFIG.dBF");
+      konfig.open();
+      konfig.first();
+      konfig.edit();
+      konfig.fieldByName("ROK").setAsString(kRok);
+      konfig.fieldByName("MIESIAC").setAsString("12");
+      konfig.post();
+      konfig.close();
+    }
+    const std::string sciezka = core::resolveFile(f.istniejaca, p.plik);
+    if (p.zero) {
+      core::writeFile(sciezka, "");
+    } else {
+      std::string b = core::readFile(sciezka);
+      b[4] = static_cast<char>(static_cast<unsigned char>(b[4]) + 1);
+      core::writeFile(sciezka, b);
+    }
+    ui::GTestDriver driver;
+    const std::string nazwa = core::fileNameOf(sciezka);
+    driver.onMessage("Plik  " + nazwa + "  jest uszkodzony", ui::mrOk);
+    utworzModulyDanych();
+    EXPECT_FALSE(otworzFirmeWFolderze(f.istniejaca));
+    zwolnijModulyDanych();
+    // The configuration's failure is kept for whoever asked for the firm; any other is shown.
+    if (driver.messages().empty())
+      EXPECT_NE(tekstBleduBazy().find("Plik  " + nazwa + "  jest uszkodzony"), std::string::npos)
+          << tekstBleduBazy();
+    else
+      EXPECT_EQ(driver.messages().size(), 1u);
+  }
+}
+
+// An external restore replaces the print settings with the archive's; the restore from its
+// safety copies puts the installation's own back with the firm's tables.
+TEST(CalaFirma, OdtworzeniePoZewnetrznymPrzywracaUstawieniaWydruku) {
+  Firmy f;
+  zalozFirme(f.program, "3");
+  testy::nowaTabela(f.program, "konfDruk.dBF", "KONFDRUK");
+  const auto ustaw = [&](const char* znak) {
+    testy::Tabela t(f.program, "konfDruk.dBF");
+    t.open();
+    if (t.isEmpty())
+      t.append();
+    else
+      t.edit();
+    poleZnaku(t).setAsString(znak);
+    t.post();
+    t.close();
+  };
+  ustaw("7");
+  f.kopiuj(3, f.program, f.nosnik);
+  ustaw("8");  // the installation's own settings since the archive
+  f.kopiuj(4, f.nosnik, f.program);
+  ASSERT_EQ(znaki(f.program, "konfDruk.dBF"), "7");
+  const StanArchiwum stan = stanArchiwum(f.program, kRok);
+  ASSERT_EQ(stan.blad, "");
+  testy::ZapisPostepu postep;
+  odtworzBazy(f.program, stan.rok, postep);
+  EXPECT_EQ(znaki(f.program, "konfDruk.dBF"), "8");
+  kazdaTabela(f.program, "3", "restored after the external restore");
 }
 
 }  // namespace

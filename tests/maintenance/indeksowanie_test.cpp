@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "fixtures/temp_folder.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
+#include "platform/dbase/process_fixture.h"
+#include "platform/forms/messages.h"
 #include "wspolne.h"
 
 namespace {
@@ -82,9 +86,9 @@ TEST(Indeksowanie, RozIKasZKomunikatemInneKoncza) {
   i.uruchom();
   ASSERT_EQ(i.komunikaty.size(), 2u);
   EXPECT_EQ(i.komunikaty[0],
-            "Indeks do  ROZ2024.DBF  nie został odświeżony!    Wykonaj wcześniej  "
-            "\"Aktualizację struktur baz danych\".");
-  EXPECT_EQ(i.komunikaty[1].substr(0, 24), "Indeks do  KAS2024.DBF  ");
+            "Plik  ROZ2024.DBF  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+            "bezpieczeństwa.");
+  EXPECT_EQ(i.komunikaty[1].substr(0, 19), "Plik  KAS2024.DBF  ");
   EXPECT_EQ(i.postep.pozycja, 24);
 
   core::writeFile(i.firma + "PRZ2024.DBF", "uszkodzona");
@@ -121,6 +125,77 @@ TEST(Indeksowanie, RozDowiazanaNazywaDowiazanie) {
                     "w folderze firmy jego kopią ...");
     EXPECT_EQ(i.postep.pozycja, 24);
   }
+}
+
+// Beside each kind of damage of the year's open items or cash table the re-indexing names the
+// table and what mends it, and goes on: the restore for a damaged table, "try again" for one
+// another workstation holds, the structure update only for a table of an older layout (which
+// that update brings to its layout, after which the re-indexing passes).
+TEST(Indeksowanie, RozIKasNazywajaUszkodzenie) {
+  const std::string uszkodzony =
+      "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii bezpieczeństwa.";
+  for (const auto& [plik, klucz, przedrostek] :
+       {std::tuple{"ROZ2024.DBF", "ROZ", "ROZ"}, std::tuple{"KAS2024.DBF", "KAS", "KAS"}}) {
+    const struct {
+      const char* opis;
+      std::function<void(const std::string&)> zepsuj;
+      std::string komunikat;
+    } przypadki[] = {
+        {"0 bytes", [](const std::string& s) { core::writeFile(s, ""); },
+         "Plik  " + std::string(plik) + uszkodzony},
+        {"no dBase table", [](const std::string& s) { core::writeFile(s, std::string(600, 'x')); },
+         "Plik  " + std::string(plik) + uszkodzony},
+        {"cut short under its header",
+         [](const std::string& s) {
+           const std::string b = core::readFile(s);
+           core::writeFile(s, b.substr(0, b.size() - 100));
+         },
+         "Plik  " + std::string(plik) + uszkodzony},
+        {"an older layout",
+         [&](const std::string& s) {
+           // Without the key field of a tag, as older layouts were.
+           std::vector<db::FieldDef> pola = opisTabeli(klucz).pola;
+           const std::string pole = core::upper(opisTabeli(klucz).indeksy.back().field);
+           std::erase_if(pola, [&](const db::FieldDef& f) { return core::upper(f.name) == pole; });
+           core::removeFile(s);
+           db::createTable(s, pola);
+         },
+         std::string("Indeks do  ") + przedrostek +
+             "2024.DBF  nie został odświeżony!    Wykonaj wcześniej  \"Aktualizację struktur "
+             "baz danych\"."},
+    };
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(std::string(plik) + ": " + p.opis);
+      Indeksowanie i;
+      testy::nowaTabela(i.firma, plik, klucz);
+      for (int n = 0; n < 3; ++n) testy::dodajWiersz(i.firma, plik, {});
+      testy::nowaTabela(i.firma, "PRZ2024.DBF", "PRZ");
+      p.zepsuj(i.firma + plik);
+      i.uruchom();
+      EXPECT_EQ(i.komunikaty, std::vector<std::string>{p.komunikat});
+      EXPECT_EQ(i.postep.pozycja, 24) << "the run goes on";
+    }
+  }
+}
+
+// A table another workstation holds alone is named with "try again", not sent to the update.
+TEST(Indeksowanie, RozTrzymanyPrzezInneStanowisko) {
+  Indeksowanie i;
+  testy::nowaTabela(i.firma, "ROZ2024.DBF", "ROZ");
+  dbtest::Pipe otwarta, koniec;
+  const pid_t inne = dbtest::spawn([&] {
+    testy::Tabela t(i.firma, "ROZ2024.DBF");
+    t.setExclusive(true);
+    t.open();
+    otwarta.signal();
+    koniec.wait();
+  });
+  ASSERT_TRUE(otwarta.wait());
+  i.uruchom();
+  koniec.signal();
+  EXPECT_EQ(dbtest::exitCode(inne), 0);
+  ASSERT_EQ(i.komunikaty.size(), 1u);
+  EXPECT_EQ(i.komunikaty[0], ui::openFailedText("ROZ2024.DBF"));
 }
 
 }  // namespace

@@ -271,7 +271,13 @@ TEST_F(PoleceniaTest, OdtworzenieSprawdzaPrawoOperatora) {
   ASSERT_TRUE(zaloguj("16"));
   ASSERT_TRUE(okno->czyFirmaOtwarta);
   driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
+  driver.onMessage("Archiwizacja baz danych została wykonana.  Skopiowane pliki:  ", ui::mrOk);
   MArchiwizacjaBazClick();
+  ASSERT_FALSE(driver.messageTexts().empty());
+  EXPECT_EQ(driver.messageTexts().back().rfind(
+                "Archiwizacja baz danych została wykonana.  Skopiowane pliki:  ", 0),
+            0u)
+      << "the backup says it is done";
   const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
   const std::string przed = testy::bajty(plik);
   core::writeFile(plik, "zmieniony");
@@ -290,6 +296,7 @@ TEST_F(PoleceniaTest, OdtworzenieNiepelnegoArchiwumOdmawia) {
   start(false, true);
   ASSERT_TRUE(zaloguj("16"));
   driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
+  driver.onMessage("Archiwizacja baz danych została wykonana.  Skopiowane pliki:  ", ui::mrOk);
   MArchiwizacjaBazClick();
   const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
   core::writeFile(plik, "zmieniony");
@@ -311,6 +318,7 @@ TEST_F(PoleceniaTest, OdtworzenieOdmawiaGdyFirmaOtwartaNaInnymStanowisku) {
   start(false, true);
   ASSERT_TRUE(zaloguj("16"));
   driver.onMessage("Czy wykonać kopię aktualnych baz danych", ui::mrYes);
+  driver.onMessage("Archiwizacja baz danych została wykonana.  Skopiowane pliki:  ", ui::mrOk);
   MArchiwizacjaBazClick();
   const std::string plik = core::resolveFile(katalog, "KONTRAH.dBF");
   const std::string przed = testy::bajty(plik);
@@ -330,7 +338,7 @@ TEST_F(PoleceniaTest, OdtworzenieOdmawiaGdyFirmaOtwartaNaInnymStanowisku) {
       "wymaga wyłącznego dostępu do firmy.",
       ui::mrOk);
   mOdtworzenieBazClick();
-  EXPECT_EQ(driver.messages().size(), 3u);
+  EXPECT_EQ(driver.messages().size(), 4u);
   EXPECT_EQ(testy::bajty(plik), "zmieniony");
   koniec.signal();
   EXPECT_EQ(dbtest::exitCode(stanowisko), 0);

@@ -148,6 +148,12 @@ class Reader {
   const char* end_;
 };
 
+bool sameFont(const Font& a, const Font& b) {
+  return sameBits(a.size, b.size) && a.sizeInPixels == b.sizeInPixels && a.bold == b.bold &&
+         a.italic == b.italic && a.underline == b.underline && a.color == b.color &&
+         a.family == b.family;
+}
+
 std::string fontKey(const Font& f) {
   std::string key = f.family;
   key += '\0';
@@ -209,8 +215,12 @@ struct Pages::Store {
           codeOf(item.box.left, before.box.left), codeOf(item.box.top, before.box.top),
           codeOf(item.box.width, before.box.width), codeOf(item.box.height, before.box.height)};
       const unsigned penCode = codeOf(item.penWidth, before.penWidth);
-      const std::uint32_t name = names.of(item.name, item.name);
-      const std::uint32_t font = fonts.of(fontKey(item.font), item.font);
+      // Most items have the name and font of the item before: known without a look-up.
+      const std::uint32_t name =
+          item.name == names.entries[nameBefore] ? nameBefore : names.of(item.name, item.name);
+      const std::uint32_t font = sameFont(item.font, fonts.entries[fontBefore])
+                                     ? fontBefore
+                                     : fonts.of(fontKey(item.font), item.font);
       const unsigned lines = item.lines.empty()                                     ? kNoLines
                              : item.lines.size() == 1 && item.lines[0] == item.text ? kTextLine
                                                                                     : kOwnLines;

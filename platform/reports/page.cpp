@@ -1,5 +1,6 @@
 #include "platform/reports/page.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <cstdint>
 #include <cstring>
@@ -182,7 +183,10 @@ struct RecordTable {
 };
 
 struct Pages::Store {
+  // zlib's fastest packing: most of what the slower ones give, at a small part of their time.
+  static constexpr int kPacking = 1;
   std::vector<std::string> records;
+  std::string written;  // the record being written, its room kept from page to page
   RecordTable<std::string, std::string> names;
   RecordTable<Font, std::string> fonts;
   RecordTable<std::shared_ptr<const QImage>, const QImage*> pictures;
@@ -199,7 +203,8 @@ struct Pages::Store {
   }
 
   void add(const Page& page) {
-    std::string record;
+    std::string& record = written;
+    record.clear();
     Writer w(record);
     w.number(static_cast<std::uint64_t>(page.number));
     w.raw(page.width);
@@ -252,14 +257,20 @@ struct Pages::Store {
       nameBefore = name;
       fontBefore = font;
     }
-    record.shrink_to_fit();
-    bytes += record.size();
-    records.push_back(std::move(record));
+    // The items of a page repeat their fonts, boxes and texts from row to row: packed, a
+    // record takes a fraction of what it is written in.
+    const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(record.data()),
+                                        static_cast<qsizetype>(record.size()), kPacking);
+    bytes += static_cast<std::size_t>(packed.size());
+    records.emplace_back(packed.constData(), static_cast<std::size_t>(packed.size()));
   }
 
   Page make(std::size_t index) const {
-    const std::string& record = records.at(index);
-    Reader r(record.data(), record.data() + record.size());
+    const std::string& packed = records.at(index);
+    const QByteArray record = qUncompress(reinterpret_cast<const uchar*>(packed.data()),
+                                          static_cast<qsizetype>(packed.size()));
+    if (record.isEmpty()) throw std::runtime_error("page record damaged");
+    Reader r(record.constData(), record.constData() + record.size());
     Page page;
     page.number = static_cast<int>(r.number());
     page.width = r.raw<double>();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
@@ -51,7 +52,7 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
   pageText_->setObjectName("pageText");
   bar->addWidget(pageText_);
   button("nextPage", ">", [this] { showPage(current_ + 1); });
-  button("lastPage", ">|", [this] { showPage(pageCount()); });
+  button("lastPage", ">|", [this] { showPage(std::numeric_limits<int>::max()); });
 
   zoomBox_ = new QComboBox(this);
   zoomBox_->setObjectName("zoom");
@@ -97,10 +98,16 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
 }
 
 void PreviewWindow::showPage(int number) {
-  // Pages are laid out up to the one shown: past the last, the last is shown.
+  // Pages are laid out up to the one shown: past the last, the last is shown. A report that
+  // fails on a later page says so and leaves the pages laid out before it.
   number = std::max(1, number);
-  if (!document_.pages.has(static_cast<std::size_t>(number) - 1))
-    number = std::max(1, static_cast<int>(document_.pages.laidOut()));
+  bool laidOut = false;
+  try {
+    laidOut = document_.pages.has(static_cast<std::size_t>(number) - 1);
+  } catch (const std::exception&) {
+    ui::info(kPrintFailed);
+  }
+  if (!laidOut) number = std::max(1, static_cast<int>(document_.pages.laidOut()));
   current_ = number;
   refresh();
 }

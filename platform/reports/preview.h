@@ -25,6 +25,7 @@ class PreviewWindow : public QDialog {
   PreviewWindow(Report& report, QWidget* parent = nullptr);
   PreviewWindow(Report& report, std::vector<std::string> printers, QWidget* parent);
 
+  // The page count: lays out the pages not laid out yet.
   int pageCount() const { return document_.pageCount(); }
   int currentPage() const { return current_; }
   void showPage(int number);

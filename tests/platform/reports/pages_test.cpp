@@ -9,7 +9,9 @@
 #include <limits>
 #include <memory>
 
+#include "platform/forms/gtest_driver.h"
 #include "platform/reports/preview.h"
+#include "platform/reports/printing.h"
 #include "platform/reports/report.h"
 #include "tests/platform/reports/memory_rows.h"
 
@@ -144,6 +146,7 @@ struct PagedRegister {
   MemoryRows rows{{"LP", "KWOTA"}};
   rep::Report report;
   int printed = 0;
+  int failAt = 0;  // the row whose reading fails (none when 0)
   explicit PagedRegister(int count, bool pageCount = false) {
     for (int i = 1; i <= count; ++i) rows.add({std::to_string(i), std::to_string(i) + ",00"});
     report.setRows(&rows);
@@ -155,7 +158,9 @@ struct PagedRegister {
     Band& detail = report.addBand(BandType::Detail, 20);
     detail.addField("LP", 0, 0, 50, "LP");
     detail.addField("KW", 100, 0, 100, "KWOTA").mask = "0.00";
-    detail.beforePrint = [this](Band&, bool&) { ++printed; };
+    detail.beforePrint = [this](Band&, bool&) {
+      if (++printed == failAt) throw std::runtime_error("odczyt wiersza");
+    };
     Band& footer = report.addBand(BandType::PageFooter, 20);
     footer.addExpression("PSUMA", 100, 0, 100, "SUM(KWOTA)").reset = rep::ResetMode::Page;
     report.addBand(BandType::Summary, 20).addExpression("TOTAL", 100, 0, 100, "SUM(KWOTA)");
@@ -208,6 +213,24 @@ TEST(PagesOnDemand, PreviewOpensOnTheFirstPageAndCountsWhenTheLastIsLaidOut) {
   PagedRegister counted(100, true);
   rep::PreviewWindow second(counted.report, {}, nullptr);
   EXPECT_EQ(second.findChild<QLabel*>("pageText")->text().toStdString(), "Strona 1 z 3");
+}
+
+// A row that cannot be read on a later page: the preview says the printout failed and stays on
+// the pages laid out before it.
+TEST(PagesOnDemand, PreviewSaysALaterPageFailedAndKeepsThePagesBefore) {
+  PagedRegister r(500);
+  r.failAt = 60;  // on the second page
+  ui::GTestDriver driver;
+  driver.onMessage(rep::kPrintFailed, ui::mrOk);
+  rep::PreviewWindow window(r.report, {}, nullptr);
+  EXPECT_TRUE(driver.messageTexts().empty());
+  window.findChild<QPushButton*>("nextPage")->click();
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{rep::kPrintFailed});
+  EXPECT_EQ(window.currentPage(), 1);
+  EXPECT_EQ(window.findChild<QLabel*>("pageText")->text().toStdString(), "Strona 1 z 1");
+  window.findChild<QPushButton*>("lastPage")->click();
+  EXPECT_EQ(window.currentPage(), 1);
+  EXPECT_EQ(driver.messageTexts().size(), 1u);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ std::string zapiszStronyWydruku(
   try {
     const rep::Document d = raport.prepare();
     std::string baza, plik;
-    for (std::size_t s = 0; s < d.pages.size(); ++s) {
+    for (std::size_t s = 0; d.pages.has(s); ++s) {
       baza = nazwa(static_cast<int>(s) + 1, core::Date::today().toString());
-      plik = rep::savePage(d.pages[s], baza, formatGrafiki(stan.formatPlikuGraficznego));
+      plik = rep::savePage(d.pages.load(s), baza, formatGrafiki(stan.formatPlikuGraficznego));
     }
     if (plik.empty()) return {};
     ui::info(komunikat + "\r\"" + baza + "\"");

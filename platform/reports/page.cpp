@@ -1,5 +1,13 @@
 #include "platform/reports/page.h"
 
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
 namespace rep {
 
 std::vector<std::string> Page::texts() const {
@@ -36,10 +44,384 @@ std::vector<const PageItem*> Page::itemsNamed(const std::string& name) const {
   return out;
 }
 
+// ---- the compact record of a page ----
+//
+// A record is the page's number, size and orientation, then its items, each written against the
+// item before it: a coordinate equal to the one before, zero or exact as a float takes no more
+// than it needs, a name or font the same as the one before takes nothing, and the lines of a
+// text that is one line are not written again. Names, fonts and pictures are entries of the
+// document's tables. Every value reads back exactly as it was written.
+
+namespace {
+
+enum : unsigned { kZero = 0, kSame = 1, kFloat = 2, kDouble = 3 };
+enum : unsigned { kNoLines = 0, kTextLine = 1, kOwnLines = 2 };
+
+bool sameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+unsigned codeOf(double value, double before) {
+  if (sameBits(value, before)) return kSame;
+  if (sameBits(value, 0.0)) return kZero;
+  const float f = static_cast<float>(value);
+  return sameBits(static_cast<double>(f), value) ? kFloat : kDouble;
+}
+
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  void byte(unsigned b) { out_ += static_cast<char>(b); }
+  void number(std::uint64_t v) {
+    while (v >= 0x80) {
+      byte(static_cast<unsigned>(v & 0x7F) | 0x80);
+      v >>= 7;
+    }
+    byte(static_cast<unsigned>(v));
+  }
+  template <class T>
+  void raw(T v) {
+    char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    out_.append(b, sizeof v);
+  }
+  void value(double v, unsigned code) {
+    if (code == kFloat) raw(static_cast<float>(v));
+    if (code == kDouble) raw(v);
+  }
+  void text(const std::string& t) {
+    number(t.size());
+    out_ += t;
+  }
+
+ private:
+  std::string& out_;
+};
+
+class Reader {
+ public:
+  Reader(const char* at, const char* end) : at_(at), end_(end) {}
+  unsigned byte() {
+    need(1);
+    return static_cast<unsigned char>(*at_++);
+  }
+  std::uint64_t number() {
+    std::uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned b = byte();
+      v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+      if (!(b & 0x80)) return v;
+    }
+  }
+  template <class T>
+  T raw() {
+    need(sizeof(T));
+    T v;
+    std::memcpy(&v, at_, sizeof v);
+    at_ += sizeof v;
+    return v;
+  }
+  double value(unsigned code, double before) {
+    switch (code) {
+      case kSame:
+        return before;
+      case kFloat:
+        return raw<float>();
+      case kDouble:
+        return raw<double>();
+      default:
+        return 0.0;
+    }
+  }
+  std::string text() {
+    const std::size_t n = number();
+    need(n);
+    std::string t(at_, n);
+    at_ += n;
+    return t;
+  }
+
+ private:
+  void need(std::size_t n) const {
+    if (static_cast<std::size_t>(end_ - at_) < n) throw std::runtime_error("page record cut");
+  }
+  const char* at_;
+  const char* end_;
+};
+
+bool sameFont(const Font& a, const Font& b) {
+  return sameBits(a.size, b.size) && a.sizeInPixels == b.sizeInPixels && a.bold == b.bold &&
+         a.italic == b.italic && a.underline == b.underline && a.color == b.color &&
+         a.family == b.family;
+}
+
+std::string fontKey(const Font& f) {
+  std::string key = f.family;
+  key += '\0';
+  key.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
+  key += static_cast<char>(f.sizeInPixels | f.bold << 1 | f.italic << 2 | f.underline << 3);
+  key.append(reinterpret_cast<const char*>(&f.color), sizeof f.color);
+  return key;
+}
+
+}  // namespace
+
+// The entries the records of a document name by number.
+template <class T, class Key, class Hash = std::hash<Key>>
+struct RecordTable {
+  std::vector<T> entries;
+  std::unordered_map<Key, std::uint32_t, Hash> index;
+  std::uint32_t of(const Key& key, const T& entry) {
+    auto [at, added] = index.try_emplace(key, static_cast<std::uint32_t>(entries.size()));
+    if (added) entries.push_back(entry);
+    return at->second;
+  }
+  const T& operator[](std::uint64_t i) const {
+    if (i >= entries.size()) throw std::runtime_error("page record names no entry");
+    return entries[i];
+  }
+};
+
+struct Pages::Store {
+  // zlib's fastest packing: most of what the slower ones give, at a small part of their time.
+  static constexpr int kPacking = 1;
+  std::vector<std::string> records;
+  std::string written;  // the record being written, its room kept from page to page
+  RecordTable<std::string, std::string> names;
+  RecordTable<Font, std::string> fonts;
+  RecordTable<std::shared_ptr<const QImage>, const QImage*> pictures;
+  std::size_t bytes = 0;
+  // Pages made whole by operator[], by index.
+  std::map<std::size_t, std::unique_ptr<Page>> kept;
+  std::function<bool(Pages&)> source;
+
+  // Entry 0 of the names is the empty name, of the fonts the default font: what an item is
+  // written against at the start of a record.
+  Store() {
+    names.of(std::string(), std::string());
+    fonts.of(fontKey(Font()), Font());
+  }
+
+  void add(const Page& page) {
+    std::string& record = written;
+    record.clear();
+    Writer w(record);
+    w.number(static_cast<std::uint64_t>(page.number));
+    w.raw(page.width);
+    w.raw(page.height);
+    w.byte(page.orientation == Orientation::Landscape);
+    w.number(page.items.size());
+    PageItem before;
+    before.box = {};
+    before.penWidth = 0;
+    std::uint32_t nameBefore = 0, fontBefore = 0;
+    for (const PageItem& item : page.items) {
+      const unsigned codes[4] = {
+          codeOf(item.box.left, before.box.left), codeOf(item.box.top, before.box.top),
+          codeOf(item.box.width, before.box.width), codeOf(item.box.height, before.box.height)};
+      const unsigned penCode = codeOf(item.penWidth, before.penWidth);
+      // Most items have the name and font of the item before: known without a look-up.
+      const std::uint32_t name =
+          item.name == names.entries[nameBefore] ? nameBefore : names.of(item.name, item.name);
+      const std::uint32_t font = sameFont(item.font, fonts.entries[fontBefore])
+                                     ? fontBefore
+                                     : fonts.of(fontKey(item.font), item.font);
+      const unsigned lines = item.lines.empty()                                     ? kNoLines
+                             : item.lines.size() == 1 && item.lines[0] == item.text ? kTextLine
+                                                                                    : kOwnLines;
+      const bool extra = item.penColor != kBlack || item.fillColor != kWhite || item.picture;
+      w.byte(static_cast<unsigned>(item.kind) | static_cast<unsigned>(item.alignment) << 2 |
+             item.clip << 4 | item.pen << 5 | (item.fill == FillStyle::Solid) << 6 | extra << 7);
+      w.byte(codes[0] | codes[1] << 2 | codes[2] << 4 | codes[3] << 6);
+      w.byte(lines | penCode << 2 | (font == fontBefore) << 4 | (name == nameBefore) << 5 |
+             item.text.empty() << 6);
+      w.value(item.box.left, codes[0]);
+      w.value(item.box.top, codes[1]);
+      w.value(item.box.width, codes[2]);
+      w.value(item.box.height, codes[3]);
+      w.value(item.penWidth, penCode);
+      if (name != nameBefore) w.number(name);
+      if (font != fontBefore) w.number(font);
+      if (!item.text.empty()) w.text(item.text);
+      if (lines == kOwnLines) {
+        w.number(item.lines.size());
+        for (const std::string& line : item.lines) w.text(line);
+      }
+      if (extra) {
+        w.number(item.penColor);
+        w.number(item.fillColor);
+        w.number(item.picture ? pictures.of(item.picture.get(), item.picture) + 1 : 0);
+      }
+      before.box = item.box;
+      before.penWidth = item.penWidth;
+      nameBefore = name;
+      fontBefore = font;
+    }
+    // The items of a page repeat their fonts, boxes and texts from row to row: packed, a
+    // record takes a fraction of what it is written in.
+    const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(record.data()),
+                                        static_cast<qsizetype>(record.size()), kPacking);
+    bytes += static_cast<std::size_t>(packed.size());
+    records.emplace_back(packed.constData(), static_cast<std::size_t>(packed.size()));
+  }
+
+  Page make(std::size_t index) const {
+    const std::string& packed = records.at(index);
+    const QByteArray record = qUncompress(reinterpret_cast<const uchar*>(packed.data()),
+                                          static_cast<qsizetype>(packed.size()));
+    if (record.isEmpty()) throw std::runtime_error("page record damaged");
+    Reader r(record.constData(), record.constData() + record.size());
+    Page page;
+    page.number = static_cast<int>(r.number());
+    page.width = r.raw<double>();
+    page.height = r.raw<double>();
+    page.orientation = r.byte() ? Orientation::Landscape : Orientation::Portrait;
+    const std::size_t count = r.number();
+    page.items.resize(count);
+    Rect box;
+    double penWidth = 0;
+    std::uint64_t name = 0, font = 0;
+    for (PageItem& item : page.items) {
+      const unsigned a = r.byte(), b = r.byte(), c = r.byte();
+      item.kind = static_cast<PageItem::Kind>(a & 3);
+      item.alignment = static_cast<Alignment>(a >> 2 & 3);
+      item.clip = a >> 4 & 1;
+      item.pen = a >> 5 & 1;
+      item.fill = a >> 6 & 1 ? FillStyle::Solid : FillStyle::None;
+      box.left = r.value(b & 3, box.left);
+      box.top = r.value(b >> 2 & 3, box.top);
+      box.width = r.value(b >> 4 & 3, box.width);
+      box.height = r.value(b >> 6 & 3, box.height);
+      item.box = box;
+      penWidth = r.value(c >> 2 & 3, penWidth);
+      item.penWidth = penWidth;
+      if (!(c >> 5 & 1)) name = r.number();
+      item.name = names[name];
+      if (!(c >> 4 & 1)) font = r.number();
+      item.font = fonts[font];
+      if (!(c >> 6 & 1)) item.text = r.text();
+      switch (c & 3) {
+        case kTextLine:
+          item.lines.push_back(item.text);
+          break;
+        case kOwnLines: {
+          const std::size_t n = r.number();
+          for (std::size_t i = 0; i < n; ++i) item.lines.push_back(r.text());
+          break;
+        }
+        default:
+          break;
+      }
+      if (a >> 7 & 1) {
+        item.penColor = static_cast<Color>(r.number());
+        item.fillColor = static_cast<Color>(r.number());
+        if (const std::uint64_t picture = r.number()) item.picture = pictures[picture - 1];
+      }
+    }
+    return page;
+  }
+};
+
+Pages::Pages() : store_(std::make_unique<Store>()) {}
+
+Pages::Pages(const Pages& other) : store_(std::make_unique<Store>()) {
+  other.finish();
+  const Store& o = *other.store_;
+  store_->records = o.records;
+  store_->names = o.names;
+  store_->fonts = o.fonts;
+  store_->pictures = o.pictures;
+  store_->bytes = o.bytes;
+}
+
+Pages::Pages(Pages&& other) noexcept : store_(std::move(other.store_)) {}
+
+Pages& Pages::operator=(const Pages& other) {
+  if (this != &other) *this = Pages(other);
+  return *this;
+}
+
+Pages& Pages::operator=(Pages&& other) noexcept {
+  store_ = std::move(other.store_);
+  return *this;
+}
+
+Pages::~Pages() = default;
+
+void Pages::layOutUpTo(std::size_t index) const {
+  if (!store_) return;
+  Store& s = *store_;
+  while (s.source && s.records.size() <= index) {
+    bool more = false;
+    try {
+      // The source adds to these pages, which the caller reads as constant.
+      more = s.source(const_cast<Pages&>(*this));
+    } catch (...) {
+      s.source = nullptr;
+      throw;
+    }
+    if (!more) s.source = nullptr;
+  }
+}
+
+void Pages::finish() const {
+  layOutUpTo(static_cast<std::size_t>(-1));
+}
+
+std::size_t Pages::size() const {
+  finish();
+  return laidOut();
+}
+
+bool Pages::has(std::size_t index) const {
+  layOutUpTo(index);
+  return index < laidOut();
+}
+
+std::size_t Pages::laidOut() const {
+  return store_ ? store_->records.size() : 0;
+}
+
+bool Pages::complete() const {
+  return !store_ || !store_->source;
+}
+
+std::size_t Pages::recordBytes() const {
+  return store_ ? store_->bytes : 0;
+}
+
+const Page& Pages::at(std::size_t index) const {
+  if (!has(index)) throw std::out_of_range("no page " + std::to_string(index + 1));
+  auto& kept = store_->kept[index];
+  if (!kept) kept = std::make_unique<Page>(store_->make(index));
+  return *kept;
+}
+
+const Page& Pages::operator[](std::size_t index) const {
+  return at(index);
+}
+
+Page Pages::load(std::size_t index) const {
+  if (!has(index)) throw std::out_of_range("no page " + std::to_string(index + 1));
+  return store_->make(index);
+}
+
+void Pages::push_back(const Page& page) {
+  if (!store_) store_ = std::make_unique<Store>();
+  store_->add(page);
+}
+
+void Pages::setSource(std::function<bool(Pages&)> more) {
+  if (!store_) store_ = std::make_unique<Store>();
+  store_->source = std::move(more);
+}
+
 std::vector<int> Document::pagesWithText(const std::string& text) const {
   std::vector<int> out;
-  for (const Page& page : pages)
+  for (std::size_t i = 0; pages.has(i); ++i) {
+    const Page page = pages.load(i);
     if (page.hasText(text)) out.push_back(page.number);
+  }
   return out;
 }
 

@@ -2,6 +2,9 @@
 // The laid-out pages of a report: what stands where on each page. Positions are layout units,
 // screen pixels at 96 per inch (10 units = 2,65 mm), measured from the paper's top-left corner.
 // The preview, the printer, the picture files and the tests all read this model.
+#include <cstddef>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,10 +130,84 @@ struct Page {
   std::vector<const PageItem*> itemsNamed(const std::string& name) const;
 };
 
+// The pages of a prepared report. Each is kept as a compact record of its items (texts, fonts
+// and names shared through tables of the document), so a printout of thousands of pages holds a
+// few kilobytes a page; a page is made whole again when it is read. Pages may be laid out on
+// demand: a source adds them as they are asked for, and `size()` (or reading past the pages laid
+// out) lays out the rest. A copy holds every page, laid out first.
+class Pages {
+ public:
+  Pages();
+  Pages(const Pages& other);
+  Pages(Pages&& other) noexcept;
+  Pages& operator=(const Pages& other);
+  Pages& operator=(Pages&& other) noexcept;
+  ~Pages();
+
+  std::size_t size() const;
+  bool empty() const { return !has(0); }
+  // The page made whole, kept while the pages last: references stay valid. For reading many
+  // pages of a long printout one at a time, load() keeps nothing.
+  const Page& operator[](std::size_t index) const;
+  const Page& at(std::size_t index) const;
+  const Page& front() const { return at(0); }
+  const Page& back() const { return at(size() - 1); }
+  // The page made afresh from its record; throws std::out_of_range past the last page.
+  Page load(std::size_t index) const;
+  // Whether the page exists, laying out pages only up to it.
+  bool has(std::size_t index) const;
+  // The pages laid out so far, and whether they are all.
+  std::size_t laidOut() const;
+  bool complete() const;
+  // Bytes the records take.
+  std::size_t recordBytes() const;
+
+  void push_back(const Page& page);
+  // Lays out pages on demand: `more` adds at least one page with push_back, or returns false
+  // when every page is added. Ends with the last page or when the pages go.
+  void setSource(std::function<bool(Pages&)> more);
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Page;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Page*;
+    using reference = const Page&;
+    const_iterator() = default;
+    const_iterator(const Pages* pages, std::size_t index) : pages_(pages), index_(index) {}
+    reference operator*() const { return (*pages_)[index_]; }
+    pointer operator->() const { return &(*pages_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const const_iterator& o) const { return index_ == o.index_; }
+    bool operator!=(const const_iterator& o) const { return index_ != o.index_; }
+
+   private:
+    const Pages* pages_ = nullptr;
+    std::size_t index_ = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+ private:
+  struct Store;
+  void layOutUpTo(std::size_t index) const;
+  void finish() const;
+  std::unique_ptr<Store> store_;
+};
+
 // The prepared report: its pages.
 struct Document {
   std::string title;
-  std::vector<Page> pages;
+  Pages pages;
   int pageCount() const { return static_cast<int>(pages.size()); }
   // Page numbers (1-based) on which a text stands.
   std::vector<int> pagesWithText(const std::string& text) const;

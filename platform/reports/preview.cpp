@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/messages.h"
@@ -31,7 +32,8 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* parent)
 PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, QWidget* parent)
     : QDialog(parent),
       report_(report),
-      document_(report.prepare()),
+      document_(report.prepareOnDemand()),
+      countedPages_(report.pageCount()),
       printers_(std::move(printers)) {
   setWindowTitle(QString::fromStdString(report.caption.empty() ? report.title : report.caption));
 
@@ -50,7 +52,7 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
   pageText_->setObjectName("pageText");
   bar->addWidget(pageText_);
   button("nextPage", ">", [this] { showPage(current_ + 1); });
-  button("lastPage", ">|", [this] { showPage(pageCount()); });
+  button("lastPage", ">|", [this] { showPage(std::numeric_limits<int>::max()); });
 
   zoomBox_ = new QComboBox(this);
   zoomBox_->setObjectName("zoom");
@@ -96,7 +98,17 @@ PreviewWindow::PreviewWindow(Report& report, std::vector<std::string> printers, 
 }
 
 void PreviewWindow::showPage(int number) {
-  current_ = std::clamp(number, 1, std::max(1, pageCount()));
+  // Pages are laid out up to the one shown: past the last, the last is shown. A report that
+  // fails on a later page says so and leaves the pages laid out before it.
+  number = std::max(1, number);
+  bool laidOut = false;
+  try {
+    laidOut = document_.pages.has(static_cast<std::size_t>(number) - 1);
+  } catch (const std::exception&) {
+    ui::info(kPrintFailed);
+  }
+  if (!laidOut) number = std::max(1, static_cast<int>(document_.pages.laidOut()));
+  current_ = number;
   refresh();
 }
 
@@ -138,14 +150,23 @@ void PreviewWindow::print() {
 }
 
 void PreviewWindow::refresh() {
-  const int count = pageCount();
-  pageText_->setText(QString("Strona %1 z %2").arg(count ? current_ : 0).arg(count));
-  if (count == 0) {
+  const Pages& pages = document_.pages;
+  const bool any = pages.has(static_cast<std::size_t>(current_) - 1);
+  // Until the last page is laid out the page count is known only when the report counted its
+  // pages first; the page being laid out follows the pages laid out so far.
+  if (pages.complete() || countedPages_ > 0) {
+    const int count = pages.complete() ? static_cast<int>(pages.laidOut()) : countedPages_;
+    pageText_->setText(QString("Strona %1 z %2").arg(count ? current_ : 0).arg(count));
+  } else {
+    pageText_->setText(
+        QString("Strona %1 z co najmniej %2").arg(current_).arg(pages.laidOut() + 1));
+  }
+  if (!any) {
     view_->setPixmap(QPixmap());
     return;
   }
-  view_->setPixmap(
-      QPixmap::fromImage(renderPage(document_.pages[current_ - 1], kUnitsPerInch * zoom_ / 100.0)));
+  view_->setPixmap(QPixmap::fromImage(renderPage(pages.load(static_cast<std::size_t>(current_) - 1),
+                                                 kUnitsPerInch * zoom_ / 100.0)));
 }
 
 }  // namespace rep

@@ -1,7 +1,9 @@
 #pragma once
 // The preview window: the prepared pages at a zoom, page navigation, the printer choice and
 // a print button with the print dialog (printers or a PDF file). Its caption is the report's
-// caption. Thin on purpose: everything it shows comes from the page model.
+// caption. Thin on purpose: everything it shows comes from the page model. The pages are laid
+// out as they are shown, and only the page shown is held whole, so a long printout opens at
+// once and pages through in the memory of its pages' compact records.
 #include <QDialog>
 #include <QSize>
 #include <functional>
@@ -23,6 +25,7 @@ class PreviewWindow : public QDialog {
   PreviewWindow(Report& report, QWidget* parent = nullptr);
   PreviewWindow(Report& report, std::vector<std::string> printers, QWidget* parent);
 
+  // The page count: lays out the pages not laid out yet.
   int pageCount() const { return document_.pageCount(); }
   int currentPage() const { return current_; }
   void showPage(int number);
@@ -48,6 +51,8 @@ class PreviewWindow : public QDialog {
 
   Report& report_;
   Document document_;
+  // The page count the report counted before laying out (0 when it prints none).
+  int countedPages_ = 0;
   std::vector<std::string> printers_;
   int current_ = 1;
   int zoom_ = 100;

@@ -52,13 +52,13 @@ void printDocument(const Document& document, const PrintSettings& settings) {
   printer.setFullPage(true);
   printer.setCopyCount(std::max(1, settings.copies));
   printer.setDuplex(settings.duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
-  printer.setPageLayout(layoutOf(document.pages[from - 1]));
+  printer.setPageLayout(layoutOf(document.pages.load(from - 1)));
 
   QPainter painter;
   if (!painter.begin(&printer)) throw std::runtime_error("printer cannot start");
   const double scale = printer.resolution() / kUnitsPerInch;
   for (int n = from; n <= to; ++n) {
-    const Page& page = document.pages[n - 1];
+    const Page page = document.pages.load(n - 1);
     if (n > from) {
       printer.setPageLayout(layoutOf(page));
       printer.newPage();

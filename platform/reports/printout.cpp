@@ -48,7 +48,7 @@ std::vector<std::string> savePictures(Report& report, const UserPrintSettings& s
     const int count = firstPageOnly ? std::min(1, document.pageCount()) : document.pageCount();
     for (int n = 1; n <= count; ++n) {
       const std::string name = count == 1 ? baseName : baseName + "_" + std::to_string(n);
-      files.push_back(savePage(document.pages[n - 1], name, settings.pictureFormat));
+      files.push_back(savePage(document.pages.load(n - 1), name, settings.pictureFormat));
     }
   } catch (const std::exception&) {
     ui::info(failureText);

@@ -232,8 +232,10 @@ class Engine {
  public:
   explicit Engine(Report& report) : r_(report) {}
 
-  Document run() {
-    doc_.title = r_.title;
+  // Starts a run: the report's own preparation, its first row and first page. False when the
+  // rows hold nothing and the report then prints no page.
+  bool start(Pages* out) {
+    out_ = out;
     r_.pageNumber_ = 0;
     if (r_.beforePrint) r_.beforePrint(r_);
     collect();
@@ -241,14 +243,39 @@ class Engine {
     Rows* rows = r_.rows_;
     if (rows) rows->first();
     const bool empty = rows && (rows->eof() || rows->isEmpty());
-    if (empty && !r_.printIfEmpty) return std::move(doc_);
-
+    if (empty && !r_.printIfEmpty) return false;
     newPage(orientation_);
-    if (rows && !empty && detail_) walkRows(*rows);
+    walking_ = rows && !empty && detail_;
+    if (walking_) startRows(*rows);
+    return true;
+  }
+
+  // Lays out rows until a page is finished, adding it to `out` (null: pages are only counted);
+  // false once the last page is finished.
+  bool step(Pages* out) {
+    out_ = out;
+    const int before = pagesEnded_;
+    while (walking_ && pagesEnded_ == before) {
+      if (r_.rows_->eof())
+        walking_ = false;
+      else
+        walkRow(*r_.rows_);
+    }
+    if (walking_) return true;
     if (summary_) printBand(*summary_, true);
     endPage(true);
-    return std::move(doc_);
+    r_.pageCount_ = pagesEnded_;
+    return false;
   }
+
+  // The whole run.
+  void run(Pages* out) {
+    if (start(out))
+      while (step(out)) {
+      }
+  }
+
+  int pagesEnded() const { return pagesEnded_; }
 
  private:
   void collect() {
@@ -293,41 +320,43 @@ class Engine {
     return header.groupField.empty() ? std::string() : rows.text(header.groupField);
   }
 
-  void walkRows(Rows& rows) {
+  void startRows(Rows& rows) {
+    keys_.resize(groups_.size());
+    for (std::size_t i = 0; i < groups_.size(); ++i) keys_[i] = groupKeyOf(*groups_[i], rows);
+    changed_ = 0;
+    firstRow_ = true;
+  }
+
+  // One row: the groups it starts, its detail band and the footers of the groups it ends.
+  void walkRow(Rows& rows) {
     const std::size_t levels = groups_.size();
-    std::vector<std::string> keys(levels);
-    for (std::size_t i = 0; i < levels; ++i) keys[i] = groupKeyOf(*groups_[i], rows);
-    std::size_t changed = 0;  // first group level that starts anew on this row
-    bool firstRow = true;
-    while (!rows.eof()) {
-      if (summaryOutrunsLastRow(rows)) breakPage(orientation_);
-      for (std::size_t level = changed; level < levels; ++level) {
-        for (Expression* e : expressions_)
-          if (e->reset == ResetMode::Group && e->resetGroup == groups_[level]) e->clear();
-        printBand(*groups_[level], true, firstRow);
-      }
-      firstRow = false;
-      printBand(*detail_, true);
-      rows.next();
-      changed = levels;
-      if (!rows.eof()) {
-        std::vector<std::string> next(levels);
-        for (std::size_t i = 0; i < levels; ++i) next[i] = groupKeyOf(*groups_[i], rows);
-        for (std::size_t i = 0; i < levels; ++i)
-          if (next[i] != keys[i]) {
-            changed = i;
-            break;
-          }
-        keys = std::move(next);
-        if (changed < levels) {
-          // Group footers show the last row of their group.
-          rows.prior();
-          printFooters(changed);
-          rows.next();
+    if (summaryOutrunsLastRow(rows)) breakPage(orientation_);
+    for (std::size_t level = changed_; level < levels; ++level) {
+      for (Expression* e : expressions_)
+        if (e->reset == ResetMode::Group && e->resetGroup == groups_[level]) e->clear();
+      printBand(*groups_[level], true, firstRow_);
+    }
+    firstRow_ = false;
+    printBand(*detail_, true);
+    rows.next();
+    changed_ = levels;
+    if (!rows.eof()) {
+      std::vector<std::string> next(levels);
+      for (std::size_t i = 0; i < levels; ++i) next[i] = groupKeyOf(*groups_[i], rows);
+      for (std::size_t i = 0; i < levels; ++i)
+        if (next[i] != keys_[i]) {
+          changed_ = i;
+          break;
         }
-      } else {
-        printFooters(0);
+      keys_ = std::move(next);
+      if (changed_ < levels) {
+        // Group footers show the last row of their group.
+        rows.prior();
+        printFooters(changed_);
+        rows.next();
       }
+    } else {
+      printFooters(0);
     }
   }
 
@@ -359,18 +388,16 @@ class Engine {
     return bottom;
   }
 
+  // The page is built in one page object, reused from page to page: its items keep their room,
+  // so a long printout takes the memory of one page and the compact records of the others.
   void newPage(Orientation orientation) {
     orientation_ = orientation;
-    Page page;
-    page.number = static_cast<int>(doc_.pages.size()) + 1;
-    page.orientation = orientation;
-    page.width = r_.paperWidthUnits(orientation);
-    page.height = r_.paperHeightUnits(orientation);
-    // Pages of one report hold about as many items as the one before: room for them up front,
-    // so that items (each with its texts and lines) are not moved as the page fills.
-    page.items.reserve(doc_.pages.empty() ? 256 : doc_.pages.back().items.size() + 64);
-    doc_.pages.push_back(std::move(page));
-    r_.pageNumber_ = doc_.pages.back().number;
+    page_.items.clear();
+    page_.number = pagesEnded_ + 1;
+    page_.orientation = orientation;
+    page_.width = r_.paperWidthUnits(orientation);
+    page_.height = r_.paperHeightUnits(orientation);
+    r_.pageNumber_ = page_.number;
     y_ = mm(r_.page.topMargin);
     bodyStarted_ = false;
     if (pageHeader_ && (r_.pageNumber_ > 1 || r_.pageHeaderOnFirstPage))
@@ -389,6 +416,8 @@ class Engine {
     }
     for (Expression* e : expressions_)
       if (e->reset == ResetMode::Page) e->clear();
+    ++pagesEnded_;
+    if (out_) out_->push_back(page_);
   }
 
   void breakPage(Orientation orientation) {
@@ -517,7 +546,7 @@ class Engine {
   }
 
   double place(Band& band) {
-    Page& page = doc_.pages.back();
+    Page& page = page_;
     // Room for the whole band before it is placed, growing at least twofold: the page's items
     // (each with its texts and lines) are never moved while a band is placed, and seldom
     // between bands.
@@ -656,7 +685,13 @@ class Engine {
   }
 
   Report& r_;
-  Document doc_;
+  Pages* out_ = nullptr;
+  Page page_;
+  int pagesEnded_ = 0;
+  bool walking_ = false;
+  std::vector<std::string> keys_;
+  std::size_t changed_ = 0;  // first group level that starts anew on the next row
+  bool firstRow_ = true;
   Orientation orientation_ = Orientation::Portrait;
   double y_ = 0;
   bool bodyStarted_ = false;
@@ -667,22 +702,36 @@ class Engine {
        *summary_ = nullptr, *pageFooter_ = nullptr;
 };
 
-Document Report::prepare() {
-  bool countNeeded = false;
+bool Report::countsPages() const {
   for (const auto& b : bands_)
     for (const auto& p : b->printables)
       if (isPlainLabel(*p))
         continue;
       else if (auto* s = dynamic_cast<SystemData*>(p.get()))
-        countNeeded = countNeeded || s->kind == SystemData::Kind::PageCount ||
-                      s->kind == SystemData::Kind::PageNumberOfCount;
+        if (s->kind == SystemData::Kind::PageCount ||
+            s->kind == SystemData::Kind::PageNumberOfCount)
+          return true;
+  return false;
+}
+
+Document Report::prepare() {
+  Document doc;
   pageCount_ = 0;
-  Document doc = Engine(*this).run();
-  if (countNeeded) {
-    pageCount_ = doc.pageCount();
-    doc = Engine(*this).run();
-  }
+  if (countsPages()) Engine(*this).run(nullptr);
+  doc.title = title;
+  Engine(*this).run(&doc.pages);
   pageCount_ = doc.pageCount();
+  return doc;
+}
+
+Document Report::prepareOnDemand() {
+  Document doc;
+  pageCount_ = 0;
+  if (countsPages()) Engine(*this).run(nullptr);
+  doc.title = title;
+  auto engine = std::make_shared<Engine>(*this);
+  if (engine->start(&doc.pages))
+    doc.pages.setSource([engine](Pages& out) { return engine->step(&out); });
   return doc;
 }
 

@@ -296,6 +296,10 @@ class Report {
 
   // Lays out every page. Runs twice when a page count is printed.
   Document prepare();
+  // The same pages, laid out as they are read (the page count, when printed, is counted
+  // first): the first page of a long printout is there at once. The report and its rows must
+  // stay as they are while the pages are read.
+  Document prepareOnDemand();
   // While laying out: the page being built and the page count (0 until known).
   int pageNumber() const { return pageNumber_; }
   int pageCount() const { return pageCount_; }
@@ -306,6 +310,8 @@ class Report {
 
  private:
   friend class Engine;
+  // Whether a printable prints the page count.
+  bool countsPages() const;
   std::vector<std::unique_ptr<Band>> bands_;
   Rows* rows_ = nullptr;
   std::unique_ptr<Rows> ownedRows_;

@@ -51,6 +51,19 @@ Grosze art22i_ust1_roczny(Grosze wartosc, int stawka) {
   return zaokraglij(wartosc * stawka, 10000);
 }
 
+std::optional<Grosze> art22k_ust7_limit(int rok) {
+  // 50 000 euro at 4,2163 (1 October 2013), 4,1755 (1 October 2014), 4,2448 (1 October 2015).
+  const std::map<int, int> kurs = {{2014, 42163}, {2015, 41755}, {2016, 42448}};
+  auto it = kurs.find(rok);
+  if (it == kurs.end()) return std::nullopt;
+  const std::int64_t zlotych = 50000LL * it->second / 10000;  // whole zloty, cut
+  return (zlotych + 500) / 1000 * 1000 * 100;
+}
+
+bool art22k_ust4_metoda30WUstawie(const Srodek& s) {
+  return s.przyjecie.rok < 2007;
+}
+
 namespace {
 
 // The plan of one year's instalments (docs/law/AMORTYZACJA.md, "linear years make the yearly

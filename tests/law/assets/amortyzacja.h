@@ -28,7 +28,7 @@ struct Ulepszenie {
 struct Srodek {
   std::string kst;     // the symbol of the classification (KŚT): "741" a passenger car
   Grosze wartosc = 0;  // the initial value
-  char metoda = 'L';   // L linear, D degressive, J one-off
+  char metoda = 'L';   // L linear, D degressive, J one-off, A / B 30 % in the first year
   int stawka = 0;      // the asset's yearly rate
   int stawkaKst = 0;   // the rate of its group in the act's list of rates
   Dzien przyjecie;     // entry into the register
@@ -61,6 +61,13 @@ bool art22h_ust1_pkt1_poZbyciu(int miesiac, const std::optional<Dzien>& zbycie);
 int art22g_ust17_miesiacSkutku(const Ulepszenie& u);
 // Art. 22i ust. 1: the yearly write-off of the linear method, rounded to the grosz.
 Grosze art22i_ust1_roczny(Grosze wartosc, int stawka);
+// Art. 22k ust. 7 and 8: the one-off write-offs of a year may not pass 50 000 euro at the average
+// rate of the first working day of October of the year before, rounded to 1 000 zł; none for a
+// year whose rate is not written here.
+std::optional<Grosze> art22k_ust7_limit(int rok);
+// The first-year 30 % (art. 22k ust. 4-6) ended with 2006: an asset accepted later has no such
+// write-off in the act.
+bool art22k_ust4_metoda30WUstawie(const Srodek& s);
 
 Odpisy odpisy(const Srodek& s);
 

@@ -48,11 +48,12 @@ inline rc::Gen<Dzien> dzienPo(Dzien od, int dalej) {
 
 inline rc::Gen<Srodek> srodek() {
   return rc::gen::mapcat(
-      rc::gen::tuple(
-          rc::gen::inRange<std::size_t>(0, std::size(kGrupy)), rc::gen::element('L', 'L', 'D', 'J'),
-          rc::gen::oneOf(rc::gen::inRange<Grosze>(100000, 350001),
-                         rc::gen::inRange<Grosze>(350001, 30000000)),
-          rc::gen::inRange(2014 * 12, 2017 * 12), rc::gen::inRange(1, 32), rc::gen::inRange(0, 3)),
+      rc::gen::tuple(rc::gen::inRange<std::size_t>(0, std::size(kGrupy)),
+                     rc::gen::element('L', 'L', 'L', 'D', 'D', 'J', 'J', 'A', 'B'),
+                     rc::gen::oneOf(rc::gen::inRange<Grosze>(100000, 350001),
+                                    rc::gen::inRange<Grosze>(350001, 30000000)),
+                     rc::gen::inRange(2014 * 12, 2017 * 12), rc::gen::inRange(1, 32),
+                     rc::gen::inRange(0, 3)),
       [](const std::tuple<std::size_t, char, Grosze, int, int, int>& t) {
         const auto& [g, metoda, wartosc, miesiac, dzien, obnizka] = t;
         Srodek s;
@@ -70,8 +71,9 @@ inline rc::Gen<Srodek> srodek() {
               return Ulepszenie{d, kwota};
             },
             dzienPo(s.przyjecie, 30), rc::gen::inRange<Grosze>(10000, 5000000));
-        auto ulepszenia = metoda == 'J' ? rc::gen::just(std::vector<Ulepszenie>{})
-                                        : rc::gen::container<std::vector<Ulepszenie>>(ulepszenie);
+        auto ulepszenia = metoda == 'J' || metoda == 'A' || metoda == 'B'
+                              ? rc::gen::just(std::vector<Ulepszenie>{})
+                              : rc::gen::container<std::vector<Ulepszenie>>(ulepszenie);
         return rc::gen::apply(
             [s](std::vector<Ulepszenie> u, rc::Maybe<Dzien> sprzedaz) {
               std::optional<Dzien> zbycie;

@@ -38,6 +38,10 @@ const char* const kLiniowe = "linear years make the yearly amount";
 const char* const kReszta = "no instalment of the rounding after the last month";
 const char* const kSprzedaz = "write-offs end with the month of the sale";
 const char* const kWylaczenia = "one-off and degressive methods by the classification";
+const char* const kDoWartosci = "write-offs end at the value";
+const char* const kMetoda30 = "methods A and B: 30 % in the first year";
+const char* const kLimit = "one-off write-offs: 50 000 euro a year";
+const char* const kLataZamkniete = "closed years' write-offs stay";
 
 const char* const kDrogaRutyny = "harmonogram";
 constexpr std::size_t kNajwiecejMiesiecyTabeli = 84;
@@ -59,7 +63,20 @@ std::string zl(Grosze g) {
 
 std::string rodzaj(const Srodek& s) {
   if (s.kst == "741") return "samochód osobowy";
-  return s.metoda == 'L' ? "liniowa" : s.metoda == 'D' ? "degresywna" : "jednorazowa";
+  switch (s.metoda) {
+    case 'L':
+      return "liniowa";
+    case 'D':
+      return "degresywna";
+    case 'J':
+      return "jednorazowa";
+    default:
+      return "30 % w pierwszym roku";
+  }
+}
+
+bool metoda30(const Srodek& s) {
+  return s.metoda == 'A' || s.metoda == 'B';
 }
 
 // The rows of docs/law a case exercises.
@@ -72,7 +89,10 @@ std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
     w.push_back(kLiniowe);
     if (!s.ulepszenia.empty()) w.push_back(s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie);
     if (s.ulepszenia.size() > 1) w.push_back(kKolejnosc);
-    if (!s.zbycie) w.push_back(kReszta);
+    if (!s.zbycie) {
+      w.push_back(kReszta);
+      w.push_back(kDoWartosci);
+    }
   }
   if (s.zbycie) w.push_back(kSprzedaz);
   return w;
@@ -287,6 +307,7 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
   FirmaSrodkow firma;
   Tabele tabele;
   law::Pokrycie pokrycie("amortyzacja");
+  std::map<int, Grosze> jednorazoweRoku;
   const std::vector<std::string> drogi = {kDrogaRutyny, kDrogaTabeli, kDrogaPonownie,
                                           kDrogaInformacji};
   pokrycie.oczekujWszystkich({kStart, kUlepszenie, kKolejnosc, kLiniowe, kReszta, kSprzedaz}, drogi,
@@ -295,11 +316,27 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
                              drogi, {"degresywna"});
   pokrycie.oczekujWszystkich({kWylaczenia, kSprzedaz}, drogi, {"jednorazowa"});
   pokrycie.oczekujWszystkich({kWylaczenia}, drogi, {"samochód osobowy"});
+  pokrycie.oczekujWszystkich({kDoWartosci}, drogi, {"liniowa", "degresywna"});
+  pokrycie.oczekuj(kMetoda30, kDrogaRutyny, "30 % w pierwszym roku");
+  pokrycie.oczekuj(kLimit, kDrogaTabeli, "jednorazowa");
+  for (const char* r : {"liniowa", "degresywna", "jednorazowa"})
+    pokrycie.oczekuj(kLataZamkniete, kDrogaTabeli, r);
 
   const bool zgodne = rc::check("każda droga daje odpisy ustawy", [&](const Srodek& s) {
+    const std::string k = rodzaj(s);
+    if (metoda30(s)) {
+      // Methods the act of 2014-2016 no longer has: the computation asks first, and the
+      // degressive part keeps the exclusion of art. 22k ust. 1.
+      const SrodekTrwaly p = srodekProgramu(s);
+      RC_ASSERT(ostrzezenieMetody30(p).empty() == art22k_ust4_metoda30WUstawie(s));
+      const bool wykluczona = s.metoda == 'B' && !art22k_ust1_degresywnaDozwolona(s.kst);
+      RC_ASSERT(metodaNiedozwolona(p).empty() == !wykluczona);
+      pokrycie.trafiony(kMetoda30, kDrogaRutyny, k);
+      if (wykluczona) pokrycie.trafiony(kWylaczenia, kDrogaRutyny, k);
+      return;
+    }
     const Odpisy o = odpisy(s);
     const auto w = wiersze(s, o);
-    const std::string k = rodzaj(s);
 
     std::string blad = porownaj(s, o, drogaRutyny(s), kDrogaRutyny);
     RC_ASSERT(blad == std::string());
@@ -310,14 +347,38 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     if (o.miesiace.size() > kNajwiecejMiesiecyTabeli) return;
 
     const int numer = tabele.wprowadz(s);
+    // The one-off write-offs of the year computed in the company so far, this one added, are
+    // asked about past the limit.
+    const bool ponadNiskocenna = s.metoda == 'J' && !art22d_ust1_niskocenny(s.wartosc);
+    if (ponadNiskocenna && !o.odmowa) {
+      const auto limit = art22k_ust7_limit(s.przyjecie.rok);
+      const bool ponad = limit && jednorazoweRoku[s.przyjecie.rok] + s.wartosc > *limit;
+      tabele.naSrodek(numer);
+      const std::string pytanie = ostrzezenieJednorazowej(tabele.e, tabele.a);
+      RC_ASSERT(pytanie.empty() == !ponad);
+      pokrycie.trafiony(kLimit, kDrogaTabeli, k);
+    }
     Wynik t;
     t.odmowa = tabele.nalicz(numer);
+    if (ponadNiskocenna && !t.odmowa) jednorazoweRoku[s.przyjecie.rok] += s.wartosc;
     if (!t.odmowa) {
       tabele.wprowadzZdarzenia(numer, s);
       t.miesiace = tabele.odpisy(numer);
     }
     blad = porownaj(s, o, t, kDrogaTabeli);
     RC_ASSERT(blad == std::string());
+
+    // In the year after acceptance, the acceptance year is closed: removing the computation
+    // names it when it holds a row of the asset.
+    if (!t.odmowa) {
+      const int rokRoboczy = s.przyjecie.rok + 1;
+      bool wZamknietym = !o.miesiace.empty() && o.miesiace.begin()->first / 12 < rokRoboczy;
+      for (const auto& u : s.ulepszenia) wZamknietym = wZamknietym || u.data.rok < rokRoboczy;
+      if (s.zbycie) wZamknietym = wZamknietym || s.zbycie->rok < rokRoboczy;
+      tabele.naSrodek(numer);
+      RC_ASSERT(ostrzezenieLatZamknietych(tabele.e, tabele.a, rokRoboczy).empty() == !wZamknietym);
+      pokrycie.trafiony(kLataZamkniete, kDrogaTabeli, k);
+    }
 
     Wynik i{{}, t.odmowa};
     if (!t.odmowa) i.miesiace = tabele.informacja(numer, s.przyjecie.rok, ostatniRok(o, s));

@@ -1,0 +1,191 @@
+// The bills of a month against the oracle, entered as the contract-with-bill form enters them:
+// a new contract of the kind filled from the contractor's card (the insurance the program
+// proposes), the amount and dates typed, "Oblicz" over the company's seeded tables, the row
+// saved, and every bill the program then names for recomputing computed again in the order of
+// payment. The payer's own employee has the month's basic list made first. Every stored bill is
+// read back and compared field by field.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <algorithm>
+
+#include "../generatory.h"
+#include "contracts/obliczanie_rachunku.h"
+#include "contracts/rachunek_w_tabeli.h"
+#include "contracts/zU_eUmRa.h"
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyUmo.h"
+#include "data/otwarta_tabela.h"
+#include "data/rekord.h"
+#include "payroll/tworzenie_listy.h"
+#include "platform/forms/test_driver.h"
+#include "firmy_lat.h"
+#include "porownanie.h"
+
+namespace law::payroll::drogi {
+namespace {
+
+constexpr const char* kDroga = "formularz umowy z rachunkiem";
+
+// The disagreements of this road before the mends, each with its issue point; emptied as the
+// mends land.
+std::vector<ZnanyBlad> znaneRachunkow() {
+  using namespace wiersze;
+  return {
+      // A contract for specific work with the own employee is proposed uninsured.
+      {kDroga, {Osoba::PracownikDzielo}, {}, kTytul, "punkt 2 (art. 8 ust. 2a)"},
+      // A mandate with the own employee: the Labour Fund compared with the bill alone.
+      {kDroga, {Osoba::PracownikZlecenie}, {"PlatFunPra", "Pracodawca"}, kFp,
+       "punkt 2 (art. 8 ust. 2a, art. 104 ust. 1)"},
+      // A bill of up to 200 zł to the own employee taxed flat.
+      {kDroga, {Osoba::PracownikDo200}, {}, kRyczalt, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The authors' limit of a later-paid bill entered first.
+      {kDroga,
+       {Osoba::Autor},
+       {"LpKoszty", "LpPodstawa", "LpPodatek", "Rozne008M4", "Wypla001M4"},
+       kKoszty,
+       "punkt 6 (art. 22 ust. 9a)"},
+      // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
+      {kDroga, {Osoba::Zleceniobiorca}, {"PlatFunPra", "Pracodawca"}, kFp,
+       "poza lista, jak punkt 2 (art. 104 ust. 1: przychod miesiaca, nie rachunku)"},
+  };
+}
+
+core::Date ostatni(int rok, int miesiac) {
+  return miesiac == 12 ? core::Date::fromYmd(rok, 12, 31)
+                       : core::Date::fromYmd(rok, miesiac + 1, 1).addDays(-1);
+}
+
+// The contractor's card as the payer keeps it for the kind of person.
+void kartaOsoby(db::Table& t, Osoba o, core::Date od) {
+  const bool pracownik = pracownikPlatnika(o);
+  t.fieldByName("WidocznyLP").setAsString(pracownik ? "X" : "_");
+  t.fieldByName("WidocznyUZ").setAsString("X");
+  const bool spoleczne = pracownik || o == Osoba::Zleceniobiorca;
+  for (const char* f : {"Emerytalne", "Rentowe", "Wypadkowe"})
+    t.fieldByName(f).setAsString(spoleczne ? "X" : "_");
+  t.fieldByName("Chorobowe").setAsString(pracownik ? "X" : "_");
+  if (spoleczne) t.fieldByName("DSpoleczne").setAsDate(od);
+  if (spoleczne || o == Osoba::UbezpieczonyGdzieIndziej) t.fieldByName("DZdrowotne").setAsDate(od);
+}
+
+struct Zapisany {
+  int rekord;
+  core::Date wyplata;
+};
+
+// "Oblicz" and "Zatwierdź" of the bill at record `rekord`.
+void przelicz(db::Table& u, int rekord, core::Date d) {
+  for (u.first(); !u.eof(); u.next())
+    if (u.recNo() == rekord) break;
+  u.edit();
+  umowy::obliczRachunekFormularza(u, d);
+  u.post();
+}
+
+}  // namespace
+
+TEST(DrogiPlac, RachunkiFormularzaUmowy) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const bool ok = rc::check("every bill of the month is the act's", [&](void) {
+    const PrzypadekRachunkow p = *gen::rachunki();
+    RC_TAG(nazwa(p.osoba));
+    std::ostringstream opis;
+    opis << p;
+    const std::string folder = firmy.firma(p.rok);
+    const int nr = firmy.nowaOsoba();
+    ui::TestDriver driver;
+    std::vector<std::string> komunikaty;
+    driver.failure = [&](const std::string& k) { komunikaty.push_back(k); };
+    const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
+    FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
+      kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
+      t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
+    });
+    std::vector<std::pair<Dzien, Grosze>> listy;
+    if (pracownikPlatnika(p.osoba)) {
+      ParametryListy par;
+      par.D1 = d1;
+      par.D2 = ostatni(p.rok, p.miesiac);
+      par.W = par.D2;
+      par.T = par.D2.addDays(20);
+      par.S = numerOsoby(nr);
+      RC_ASSERT(UtworzNowaListePlac(*BazyLista, *BazyKsiega, par).utworzonych == 1);
+      listy.push_back({{p.rok, p.miesiac, par.D2.day()}, std::min(p.placa, rok(p.rok).ograniczenie30)});
+    }
+    db::Table& u = BazyUmowy->bUmowy;
+    OtwartaTabela tu(u), tb(BazyLista->bBiorca), td(BazyLista->bDawca),
+        tm(BazyLista->bMinimalna), tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki);
+    RC_ASSERT(BazyLista->bBiorca.locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+    std::vector<Zapisany> zapisane(p.rachunki.size());
+    for (int i : p.kolejnoscWpisania) {
+      const RachunekPrzypadku& r = p.rachunki[i];
+      const core::Date wyplata = core::Date::fromYmd(p.rok, p.miesiac, r.dzien);
+      u.append();
+      umowy::wypelnijNowaUmoweZRachunkiem(u, r.rodzaj, BazyLista->bBiorca, BazyLista->bDawca, d1);
+      u.fieldByName("DataUmowy").setAsDate(d1);
+      u.fieldByName("Od_KiedyUM").setAsDate(d1);
+      u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
+      u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+      u.fieldByName("KwotaBruto").setAsCurrency(naWalute(r.kwota));
+      u.fieldByName("DataRachun").setAsDate(wyplata);
+      u.fieldByName("DataWypla").setAsDate(wyplata);
+      RC_ASSERT(umowy::obliczRachunekFormularza(u, wyplata));
+      u.post();
+      zapisane[i] = {u.recNo(), wyplata};
+      // What the program names after the save is computed again, in the order of payment.
+      const auto nazwane = umowy::rachunkiZmienionychLimitow(
+          folder, p.rok, nr, [&](core::Date d) { return umowy::daneRachunkuNaDzien(d, nr); });
+      if (!nazwane.empty()) {
+        std::vector<Zapisany> porzadek;
+        for (int j : p.kolejnoscWpisania)
+          if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
+        std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
+          return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
+        });
+        for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
+      }
+    }
+    // The oracle: the bills in the order the program stands them (payment, then entry).
+    std::vector<Rachunek> wejscie;
+    Grosze miesiac = p.placa;
+    for (const auto& r : p.rachunki) miesiac += r.kwota;
+    for (int i : p.kolejnoscWpisania) {
+      const RachunekPrzypadku& r = p.rachunki[i];
+      Rachunek x;
+      x.osoba = p.osoba;
+      x.rodzaj = r.rodzaj;
+      x.wyplata = {p.rok, p.miesiac, r.dzien};
+      x.kwota = r.kwota;
+      x.placaMiesiaca = miesiac;
+      wejscie.push_back(x);
+    }
+    const std::vector<Wyplata> oczekiwane = rachunkiRoku(wejscie, listy);
+    for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
+      const int i = p.kolejnoscWpisania[k];
+      for (u.first(); !u.eof(); u.next())
+        if (u.recNo() == zapisane[i].rekord) break;
+      const Rekord w = Rekord::zBiezacego(u);
+      const Wyplata& o = oczekiwane[k];
+      const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
+      for (const Pole& f : polaWyplaty("KwotaBruto")) {
+        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)),
+                          o.*f.wartosc, przypadek);
+        pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
+      }
+      if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
+      if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
+    }
+  });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyRachunkow(),
+                  {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
+                   {wiersze::kTytul, Osoba::PracownikZlecenie},
+                   {wiersze::kTytul, Osoba::PracownikDzielo},
+                   {wiersze::kTytul, Osoba::PracownikDo200}});
+}
+
+}  // namespace law::payroll::drogi

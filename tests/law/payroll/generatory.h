@@ -43,8 +43,9 @@ struct PrzypadekWlasciciela {
 };
 
 inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
-  o << "lista podstawowa " << p.rok << ", koszty " << (p.kosztyPodwyzszone ? "podwyzszone" : "zwykle")
-    << ", PIT-2 " << (p.pit2 ? "tak" : "nie") << ", place:";
+  o << "lista podstawowa " << p.rok << ", koszty "
+    << (p.kosztyPodwyzszone ? "podwyzszone" : "zwykle") << ", PIT-2 " << (p.pit2 ? "tak" : "nie")
+    << ", place:";
   for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
   return o;
 }
@@ -68,15 +69,21 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekWlasciciela& p) 
 
 namespace gen {
 
+// An integer of [od, do_) over the whole range from the first case: the amounts must reach
+// the cap, the threshold and the limits whatever the size RapidCheck starts from.
+template <class T>
+rc::Gen<T> zakres(T od, T do_) {
+  return rc::gen::resize(rc::kNominalSize, rc::gen::inRange<T>(od, do_));
+}
 // Grosze between two amounts in złote.
 inline rc::Gen<Grosze> kwota(std::int64_t odZl, std::int64_t doZl) {
-  return rc::gen::inRange<Grosze>(odZl * 100, doZl * 100 + 1);
+  return zakres<Grosze>(odZl * 100, doZl * 100 + 1);
 }
 
 // A year of the dated tables; the rows change on 1 January and, for the accident rate, on
 // 1 April 2015.
 inline rc::Gen<int> rok() {
-  return rc::gen::inRange(2014, 2017);
+  return rc::gen::element(2014, 2015, 2016);
 }
 
 // Monthly pay: near the minimum wage, an ordinary one, or one that passes the yearly cap and the
@@ -90,18 +97,25 @@ inline rc::Gen<PrzypadekListy> listy() {
   return rc::gen::build<PrzypadekListy>(
       rc::gen::set(&PrzypadekListy::rok, rok()),
       rc::gen::set(&PrzypadekListy::place,
-                   rc::gen::mapcat(rc::gen::inRange(1, 5),
-                                   [](int n) { return rc::gen::container<std::vector<Grosze>>(n, placa()); })),
+                   rc::gen::mapcat(
+                       zakres(1, 5),
+                       [](int n) { return rc::gen::container<std::vector<Grosze>>(n, placa()); })),
       rc::gen::set(&PrzypadekListy::kosztyPodwyzszone, rc::gen::arbitrary<bool>()),
-      rc::gen::set(&PrzypadekListy::pit2, rc::gen::weightedOneOf<bool>(
-                                              {{4, rc::gen::just(true)}, {1, rc::gen::just(false)}})));
+      rc::gen::set(
+          &PrzypadekListy::pit2,
+          rc::gen::weightedOneOf<bool>({{4, rc::gen::just(true)}, {1, rc::gen::just(false)}})));
 }
 
 inline const std::vector<Osoba>& osobyRachunkow() {
-  static const std::vector<Osoba> o = {
-      Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
-      Osoba::Zleceniobiorca,    Osoba::Student,         Osoba::UbezpieczonyGdzieIndziej,
-      Osoba::Autor,             Osoba::Dzielo,          Osoba::ZlecenieDo200};
+  static const std::vector<Osoba> o = {Osoba::PracownikZlecenie,
+                                       Osoba::PracownikDzielo,
+                                       Osoba::PracownikDo200,
+                                       Osoba::Zleceniobiorca,
+                                       Osoba::Student,
+                                       Osoba::UbezpieczonyGdzieIndziej,
+                                       Osoba::Autor,
+                                       Osoba::Dzielo,
+                                       Osoba::ZlecenieDo200};
   return o;
 }
 
@@ -109,33 +123,37 @@ inline const std::vector<Osoba>& osobyRachunkow() {
 inline std::string rodzajRachunku(Osoba o) {
   switch (o) {
     case Osoba::PracownikDzielo:
-    case Osoba::Dzielo: return "UD";
-    case Osoba::Autor: return "UA";
+    case Osoba::Dzielo:
+      return "UD";
+    case Osoba::Autor:
+      return "UA";
     case Osoba::PracownikDo200:
-    case Osoba::ZlecenieDo200: return "UB";
-    default: return "UZ";
+    case Osoba::ZlecenieDo200:
+      return "UB";
+    default:
+      return "UZ";
   }
 }
 
 inline rc::Gen<RachunekPrzypadku> rachunekOsoby(Osoba o) {
   const std::string rodzaj = rodzajRachunku(o);
-  rc::Gen<Grosze> k = rodzaj == "UB"   ? kwota(1, 200)
-                      : rodzaj == "UA" ? rc::gen::weightedOneOf<Grosze>(
-                                             {{1, kwota(500, 5000)}, {3, kwota(20000, 60000)}})
-                                       : rc::gen::weightedOneOf<Grosze>(
-                                             {{2, kwota(50, 1800)}, {2, kwota(1800, 9000)},
-                                              {2, kwota(30000, 70000)}});
+  rc::Gen<Grosze> k =
+      rodzaj == "UB" ? kwota(1, 200)
+      : rodzaj == "UA"
+          ? rc::gen::weightedOneOf<Grosze>({{1, kwota(500, 5000)}, {3, kwota(20000, 60000)}})
+          : rc::gen::weightedOneOf<Grosze>(
+                {{2, kwota(50, 1800)}, {2, kwota(1800, 9000)}, {3, kwota(40000, 90000)}});
   // Days from a few, so that bills of one day are common.
-  rc::Gen<int> dzien = rc::gen::weightedOneOf<int>(
-      {{3, rc::gen::element(5, 15, 25)}, {1, rc::gen::inRange(1, 29)}});
-  return rc::gen::build<RachunekPrzypadku>(rc::gen::set(&RachunekPrzypadku::rodzaj, rc::gen::just(rodzaj)),
-                                           rc::gen::set(&RachunekPrzypadku::dzien, dzien),
-                                           rc::gen::set(&RachunekPrzypadku::kwota, k));
+  rc::Gen<int> dzien =
+      rc::gen::weightedOneOf<int>({{3, rc::gen::element(5, 15, 25)}, {1, zakres(1, 29)}});
+  return rc::gen::build<RachunekPrzypadku>(
+      rc::gen::set(&RachunekPrzypadku::rodzaj, rc::gen::just(rodzaj)),
+      rc::gen::set(&RachunekPrzypadku::dzien, dzien), rc::gen::set(&RachunekPrzypadku::kwota, k));
 }
 
 // A permutation of n, as the order of entry.
 inline rc::Gen<std::vector<int>> kolejnosc(int n) {
-  return rc::gen::map(rc::gen::container<std::vector<int>>(n, rc::gen::inRange(0, 1000)),
+  return rc::gen::map(rc::gen::container<std::vector<int>>(n, zakres(0, 1000)),
                       [n](const std::vector<int>& klucze) {
                         std::vector<int> k(n);
                         std::iota(k.begin(), k.end(), 0);
@@ -147,14 +165,15 @@ inline rc::Gen<std::vector<int>> kolejnosc(int n) {
 
 inline rc::Gen<PrzypadekRachunkow> rachunki() {
   return rc::gen::mapcat(
-      rc::gen::tuple(rc::gen::elementOf(osobyRachunkow()), rok(), rc::gen::inRange(1, 13),
-                     rc::gen::inRange(1, 5)),
+      rc::gen::tuple(rc::gen::elementOf(osobyRachunkow()), rok(), zakres(1, 13), zakres(1, 5)),
       [](const std::tuple<Osoba, int, int, int>& t) {
         const auto [osoba, r, m, n] = t;
         return rc::gen::map(
-            rc::gen::tuple(rc::gen::container<std::vector<RachunekPrzypadku>>(n, rachunekOsoby(osoba)),
-                           kolejnosc(n), kwota(1850, 9000)),
-            [osoba, r, m](const std::tuple<std::vector<RachunekPrzypadku>, std::vector<int>, Grosze>& x) {
+            rc::gen::tuple(
+                rc::gen::container<std::vector<RachunekPrzypadku>>(n, rachunekOsoby(osoba)),
+                kolejnosc(n), kwota(1850, 9000)),
+            [osoba, r,
+             m](const std::tuple<std::vector<RachunekPrzypadku>, std::vector<int>, Grosze>& x) {
               PrzypadekRachunkow p;
               p.osoba = osoba;
               p.rok = r;
@@ -173,7 +192,7 @@ inline rc::Gen<PrzypadekWlasciciela> wlasciciele() {
                    rc::gen::element(Osoba::WlascicielPelny, Osoba::WlascicielPreferencyjny,
                                     Osoba::WlascicielWlasne)),
       rc::gen::set(&PrzypadekWlasciciela::rok, rok()),
-      rc::gen::set(&PrzypadekWlasciciela::miesiac, rc::gen::inRange(1, 13)),
+      rc::gen::set(&PrzypadekWlasciciela::miesiac, zakres(1, 13)),
       rc::gen::set(&PrzypadekWlasciciela::wlasnaPodstawa, kwota(2600, 9000)),
       rc::gen::set(&PrzypadekWlasciciela::wlasnaZdrowotna, kwota(3300, 9000)));
 }

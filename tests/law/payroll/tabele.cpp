@@ -14,8 +14,12 @@ constexpr Grosze kwartalIV(int r) {
   return r == 2014 ? zl(4005, 98) : r == 2015 ? zl(4139, 43) : zl(4280, 78);
 }
 Rok wiersz(int r, Grosze minimalna) {
-  return {r, 30 * prognozowane(r), minimalna, procent(6000, prognozowane(r)),
-          procent(3000, minimalna), procent(7500, kwartalIV(r))};
+  return {r,
+          30 * prognozowane(r),
+          minimalna,
+          procent(6000, prognozowane(r)),
+          procent(3000, minimalna),
+          procent(7500, kwartalIV(r))};
 }
 }  // namespace
 

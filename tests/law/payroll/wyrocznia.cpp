@@ -7,19 +7,32 @@ namespace law::payroll {
 
 const char* nazwa(Osoba o) {
   switch (o) {
-    case Osoba::Pracownik: return "pracownik";
-    case Osoba::PracownikZlecenie: return "wlasny pracownik, zlecenie";
-    case Osoba::PracownikDzielo: return "wlasny pracownik, dzielo";
-    case Osoba::PracownikDo200: return "wlasny pracownik, rachunek do 200 zl";
-    case Osoba::Zleceniobiorca: return "zleceniobiorca bez innego tytulu";
-    case Osoba::Student: return "student do 26 lat";
-    case Osoba::UbezpieczonyGdzieIndziej: return "zleceniobiorca ubezpieczony gdzie indziej";
-    case Osoba::Autor: return "autor";
-    case Osoba::Dzielo: return "dzielo, osoba spoza firmy";
-    case Osoba::ZlecenieDo200: return "zlecenie do 200 zl, osoba spoza firmy";
-    case Osoba::WlascicielPelny: return "wlasciciel, pelna podstawa";
-    case Osoba::WlascicielPreferencyjny: return "wlasciciel, podstawa preferencyjna";
-    case Osoba::WlascicielWlasne: return "wlasciciel, wlasne podstawy";
+    case Osoba::Pracownik:
+      return "pracownik";
+    case Osoba::PracownikZlecenie:
+      return "wlasny pracownik, zlecenie";
+    case Osoba::PracownikDzielo:
+      return "wlasny pracownik, dzielo";
+    case Osoba::PracownikDo200:
+      return "wlasny pracownik, rachunek do 200 zl";
+    case Osoba::Zleceniobiorca:
+      return "zleceniobiorca bez innego tytulu";
+    case Osoba::Student:
+      return "student do 26 lat";
+    case Osoba::UbezpieczonyGdzieIndziej:
+      return "zleceniobiorca ubezpieczony gdzie indziej";
+    case Osoba::Autor:
+      return "autor";
+    case Osoba::Dzielo:
+      return "dzielo, osoba spoza firmy";
+    case Osoba::ZlecenieDo200:
+      return "zlecenie do 200 zl, osoba spoza firmy";
+    case Osoba::WlascicielPelny:
+      return "wlasciciel, pelna podstawa";
+    case Osoba::WlascicielPreferencyjny:
+      return "wlasciciel, podstawa preferencyjna";
+    case Osoba::WlascicielWlasne:
+      return "wlasciciel, wlasne podstawy";
   }
   return "?";
 }
@@ -45,8 +58,7 @@ bool art6_ust4(Osoba o) {
 }
 
 bool art8_ust2a(Osoba o) {
-  return o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
-         o == Osoba::PracownikDo200;
+  return o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo || o == Osoba::PracownikDo200;
 }
 
 bool art9_ust1(Osoba o) {

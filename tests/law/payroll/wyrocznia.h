@@ -72,9 +72,9 @@ struct Rachunek {
   std::string rodzaj = "UZ";
   Dzien wyplata;
   Grosze kwota = 0;
-  Grosze uzytaPodstawaER = 0;      // the pension base paid earlier in the year (lists and bills)
+  Grosze uzytaPodstawaER = 0;       // the pension base paid earlier in the year (lists and bills)
   Grosze uzyteKosztyAutorskie = 0;  // the 50 % costs given earlier in the year
-  Grosze placaMiesiaca = 0;        // the person's pay of the month the Labour Fund compares
+  Grosze placaMiesiaca = 0;         // the person's pay of the month the Labour Fund compares
 };
 Wyplata rachunek(const Rachunek& r);
 

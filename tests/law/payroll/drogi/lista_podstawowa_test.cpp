@@ -8,8 +8,8 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/rekord.h"
-#include "payroll/tworzenie_listy.h"
 #include "firmy_lat.h"
+#include "payroll/tworzenie_listy.h"
 #include "porownanie.h"
 
 namespace law::payroll::drogi {
@@ -84,6 +84,10 @@ TEST(DrogiPlac, ListaPodstawowa) {
       mp.kosztyPodwyzszone = p.kosztyPodwyzszone;
       mp.pit2 = p.pit2;
       const Wyplata o = miesiacPracownika(mp);
+      if (o.podstawaER < o.przychod)
+        pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(Osoba::Pracownik));
+      if (podstawy + o.podstawaPodatku > kProgSkali)
+        pokrycie().trafiony(wiersze::kProg, kDroga, nazwa(Osoba::Pracownik));
       uzyta += o.podstawaER;
       podstawy += o.podstawaPodatku;
       const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
@@ -96,7 +100,9 @@ TEST(DrogiPlac, ListaPodstawowa) {
   });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
-  sprawdzPokrycie(kDroga, wierszePolWyplaty(), {Osoba::Pracownik});
+  sprawdzPokrycie(
+      kDroga, wierszePolWyplaty(), {Osoba::Pracownik},
+      {{wiersze::kCapPrzekroczony, Osoba::Pracownik}, {wiersze::kProg, Osoba::Pracownik}});
 }
 
 }  // namespace law::payroll::drogi

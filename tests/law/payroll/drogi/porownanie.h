@@ -45,8 +45,8 @@ struct Pole {
 // list is emptied as the mends land; a disagreement not in it fails.
 struct ZnanyBlad {
   std::string droga;
-  std::set<Osoba> osoby;         // empty: every kind
-  std::set<std::string> pola;    // empty: every field
+  std::set<Osoba> osoby;       // empty: every kind
+  std::set<std::string> pola;  // empty: every field
   std::string wiersz, punkt;
   Grosze najwyzej = 0;  // when not 0: known only for a difference of at most this
 };
@@ -90,7 +90,8 @@ class Zgodnosc {
 
 // The docs/law rows the payout figures stand in.
 namespace wiersze {
-inline constexpr const char* kZaokraglenie = "KEDU.md RCA III.B.7 .. III.B.14, the grosz of a contribution";
+inline constexpr const char* kZaokraglenie =
+    "KEDU.md RCA III.B.7 .. III.B.14, the grosz of a contribution";
 }
 // A contribution of a payroll row rounded to four places first and then to the grosz: a grosz
 // off the exact product, and the figures computed from it with it. Issue point 5.
@@ -114,6 +115,12 @@ inline constexpr const char* kNetto = "PIT-11.md revenue and net pay";
 inline constexpr const char* kDraX = "KEDU.md owner's DRA block X p2 .. p5";
 inline constexpr const char* kPit5Spol = "PIT-5.md part E.1 (art. 26 ust. 1 pkt 2 lit. a)";
 inline constexpr const char* kPit5Zdr = "PIT-5.md part J.2 (art. 27b ust. 1)";
+inline constexpr const char* kCapPrzekroczony =
+    "KEDU.md RCA III.B.4, the cap crossed (art. 19 ust. 1)";
+inline constexpr const char* kProg = "PIT-4R.md the 32 % from the threshold (art. 32 ust. 1)";
+inline constexpr const char* kLimitAutorski = "PIT-11.md authors' costs limit (art. 22 ust. 9a)";
+inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one day in order";
+inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

@@ -18,9 +18,9 @@
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
+#include "firmy_lat.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/test_driver.h"
-#include "firmy_lat.h"
 #include "porownanie.h"
 
 namespace law::payroll::drogi {
@@ -36,18 +36,18 @@ std::vector<ZnanyBlad> znaneRachunkow() {
       // A contract for specific work with the own employee is proposed uninsured.
       {kDroga, {Osoba::PracownikDzielo}, {}, kTytul, "punkt 2 (art. 8 ust. 2a)"},
       // A mandate with the own employee: the Labour Fund compared with the bill alone.
-      {kDroga, {Osoba::PracownikZlecenie}, {"PlatFunPra", "Pracodawca"}, kFp,
+      {kDroga,
+       {Osoba::PracownikZlecenie},
+       {"PlatFunPra", "Pracodawca"},
+       kFp,
        "punkt 2 (art. 8 ust. 2a, art. 104 ust. 1)"},
       // A bill of up to 200 zł to the own employee taxed flat.
       {kDroga, {Osoba::PracownikDo200}, {}, kRyczalt, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
-      // The authors' limit of a later-paid bill entered first.
-      {kDroga,
-       {Osoba::Autor},
-       {"LpKoszty", "LpPodstawa", "LpPodatek", "Rozne008M4", "Wypla001M4"},
-       kKoszty,
-       "punkt 6 (art. 22 ust. 9a)"},
       // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
-      {kDroga, {Osoba::Zleceniobiorca}, {"PlatFunPra", "Pracodawca"}, kFp,
+      {kDroga,
+       {Osoba::Zleceniobiorca},
+       {"PlatFunPra", "Pracodawca"},
+       kFp,
        "poza lista, jak punkt 2 (art. 104 ust. 1: przychod miesiaca, nie rachunku)"},
   };
 }
@@ -84,108 +84,166 @@ void przelicz(db::Table& u, int rekord, core::Date d) {
   u.post();
 }
 
+// One case entered by the road and compared.
+void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
+  RC_TAG(nazwa(p.osoba));
+  std::ostringstream opis;
+  opis << p;
+  const std::string folder = firmy.firma(p.rok);
+  const int nr = firmy.nowaOsoba();
+  ui::TestDriver driver;
+  std::vector<std::string> komunikaty;
+  driver.failure = [&](const std::string& k) { komunikaty.push_back(k); };
+  const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
+  FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
+    kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
+    t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
+  });
+  std::vector<std::pair<Dzien, Grosze>> listy;
+  if (pracownikPlatnika(p.osoba)) {
+    ParametryListy par;
+    par.D1 = d1;
+    par.D2 = ostatni(p.rok, p.miesiac);
+    par.W = par.D2;
+    par.T = par.D2.addDays(20);
+    par.S = numerOsoby(nr);
+    RC_ASSERT(UtworzNowaListePlac(*BazyLista, *BazyKsiega, par).utworzonych == 1);
+    listy.push_back(
+        {{p.rok, p.miesiac, par.D2.day()}, std::min(p.placa, rok(p.rok).ograniczenie30)});
+  }
+  db::Table& u = BazyUmowy->bUmowy;
+  OtwartaTabela tu(u), tb(BazyLista->bBiorca), td(BazyLista->bDawca), tm(BazyLista->bMinimalna),
+      tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki);
+  RC_ASSERT(BazyLista->bBiorca.locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+  std::vector<Zapisany> zapisane(p.rachunki.size());
+  for (int i : p.kolejnoscWpisania) {
+    const RachunekPrzypadku& r = p.rachunki[i];
+    const core::Date wyplata = core::Date::fromYmd(p.rok, p.miesiac, r.dzien);
+    u.append();
+    umowy::wypelnijNowaUmoweZRachunkiem(u, r.rodzaj, BazyLista->bBiorca, BazyLista->bDawca, d1);
+    u.fieldByName("DataUmowy").setAsDate(d1);
+    u.fieldByName("Od_KiedyUM").setAsDate(d1);
+    u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
+    u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+    u.fieldByName("KwotaBruto").setAsCurrency(naWalute(r.kwota));
+    u.fieldByName("DataRachun").setAsDate(wyplata);
+    u.fieldByName("DataWypla").setAsDate(wyplata);
+    RC_ASSERT(umowy::obliczRachunekFormularza(u, wyplata));
+    u.post();
+    zapisane[i] = {u.recNo(), wyplata};
+    // "Zatwierdź" names the bills whose limits the save changed; the user computes each again,
+    // in the order of payment.
+    const std::size_t przed = komunikaty.size();
+    umowy::pokazRachunkiDoPrzeliczenia(folder, p.rok, nr);
+    const bool nazwane = komunikaty.size() > przed;
+    if (nazwane) {
+      std::vector<Zapisany> porzadek;
+      for (int j : p.kolejnoscWpisania)
+        if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
+      std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
+        return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
+      });
+      for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
+    }
+  }
+  // The oracle: the bills in the order the program stands them (payment, then entry).
+  std::vector<Rachunek> wejscie;
+  Grosze miesiac = p.placa;
+  for (const auto& r : p.rachunki) miesiac += r.kwota;
+  for (int i : p.kolejnoscWpisania) {
+    const RachunekPrzypadku& r = p.rachunki[i];
+    Rachunek x;
+    x.osoba = p.osoba;
+    x.rodzaj = r.rodzaj;
+    x.wyplata = {p.rok, p.miesiac, r.dzien};
+    x.kwota = r.kwota;
+    x.placaMiesiaca = miesiac;
+    wejscie.push_back(x);
+  }
+  const std::vector<Wyplata> oczekiwane = rachunkiRoku(wejscie, listy);
+  for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
+    const int i = p.kolejnoscWpisania[k];
+    for (u.first(); !u.eof(); u.next())
+      if (u.recNo() == zapisane[i].rekord) break;
+    const Rekord w = Rekord::zBiezacego(u);
+    const Wyplata& o = oczekiwane[k];
+    const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
+    for (const Pole& f : polaWyplaty("KwotaBruto")) {
+      zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
+                        przypadek);
+      pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
+    }
+    const RachunekPrzypadku& r = p.rachunki[i];
+    if (o.podstawaER && o.podstawaER < r.kwota)
+      pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(p.osoba));
+    if (r.rodzaj == "UA" && o.koszty < procent(5000, r.kwota))
+      pokrycie().trafiony(wiersze::kLimitAutorski, kDroga, nazwa(p.osoba));
+    for (std::size_t j = 0; j < p.rachunki.size(); ++j)
+      if (static_cast<int>(j) != i && p.rachunki[j].dzien == r.dzien)
+        pokrycie().trafiony(wiersze::kJedenDzien, kDroga, nazwa(p.osoba));
+    for (std::size_t j = 0; j < k; ++j)
+      if (p.rachunki[p.kolejnoscWpisania[j]].dzien > r.dzien)
+        pokrycie().trafiony(wiersze::kKolejnosc, kDroga, nazwa(p.osoba));
+    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
+    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
+  }
+}
+
+// The cases the issue names, as a bookkeeper enters them: two authors' bills of 60 000 zł of one
+// person in 2015 in either order (art. 22 ust. 9a: 30 000 and 12 764 zł of costs), a bill of
+// 150 zł and a contract for specific work of 1 000 zł to the own employee, a mandate of 300 zł
+// to the own employee paid 3 000 zł.
+std::vector<PrzypadekRachunkow> przypadkiZgloszenia() {
+  auto przypadek = [](Osoba o, Grosze placa, std::vector<RachunekPrzypadku> r,
+                      std::vector<int> kolejnosc) {
+    PrzypadekRachunkow p;
+    p.osoba = o;
+    p.rok = 2015;
+    p.miesiac = 6;
+    p.placa = placa;
+    p.rachunki = std::move(r);
+    p.kolejnoscWpisania = std::move(kolejnosc);
+    return p;
+  };
+  return {przypadek(Osoba::Autor, 0, {{"UA", 10, zl(60000)}, {"UA", 20, zl(60000)}}, {1, 0}),
+          przypadek(Osoba::Autor, 0, {{"UA", 10, zl(60000)}, {"UA", 20, zl(60000)}}, {0, 1}),
+          przypadek(Osoba::PracownikDo200, zl(3000), {{"UB", 15, zl(150)}}, {0}),
+          przypadek(Osoba::PracownikDzielo, zl(3000), {{"UD", 15, zl(1000)}}, {0}),
+          przypadek(Osoba::PracownikZlecenie, zl(3000), {{"UZ", 15, zl(300)}}, {0})};
+}
+
 }  // namespace
 
 TEST(DrogiPlac, RachunkiFormularzaUmowy) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const bool ok = rc::check("every bill of the month is the act's", [&](void) {
-    const PrzypadekRachunkow p = *gen::rachunki();
-    RC_TAG(nazwa(p.osoba));
-    std::ostringstream opis;
-    opis << p;
-    const std::string folder = firmy.firma(p.rok);
-    const int nr = firmy.nowaOsoba();
-    ui::TestDriver driver;
-    std::vector<std::string> komunikaty;
-    driver.failure = [&](const std::string& k) { komunikaty.push_back(k); };
-    const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
-    FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
-      kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
-      t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
-    });
-    std::vector<std::pair<Dzien, Grosze>> listy;
-    if (pracownikPlatnika(p.osoba)) {
-      ParametryListy par;
-      par.D1 = d1;
-      par.D2 = ostatni(p.rok, p.miesiac);
-      par.W = par.D2;
-      par.T = par.D2.addDays(20);
-      par.S = numerOsoby(nr);
-      RC_ASSERT(UtworzNowaListePlac(*BazyLista, *BazyKsiega, par).utworzonych == 1);
-      listy.push_back({{p.rok, p.miesiac, par.D2.day()}, std::min(p.placa, rok(p.rok).ograniczenie30)});
-    }
-    db::Table& u = BazyUmowy->bUmowy;
-    OtwartaTabela tu(u), tb(BazyLista->bBiorca), td(BazyLista->bDawca),
-        tm(BazyLista->bMinimalna), tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki);
-    RC_ASSERT(BazyLista->bBiorca.locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
-    std::vector<Zapisany> zapisane(p.rachunki.size());
-    for (int i : p.kolejnoscWpisania) {
-      const RachunekPrzypadku& r = p.rachunki[i];
-      const core::Date wyplata = core::Date::fromYmd(p.rok, p.miesiac, r.dzien);
-      u.append();
-      umowy::wypelnijNowaUmoweZRachunkiem(u, r.rodzaj, BazyLista->bBiorca, BazyLista->bDawca, d1);
-      u.fieldByName("DataUmowy").setAsDate(d1);
-      u.fieldByName("Od_KiedyUM").setAsDate(d1);
-      u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
-      u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
-      u.fieldByName("KwotaBruto").setAsCurrency(naWalute(r.kwota));
-      u.fieldByName("DataRachun").setAsDate(wyplata);
-      u.fieldByName("DataWypla").setAsDate(wyplata);
-      RC_ASSERT(umowy::obliczRachunekFormularza(u, wyplata));
-      u.post();
-      zapisane[i] = {u.recNo(), wyplata};
-      // What the program names after the save is computed again, in the order of payment.
-      const auto nazwane = umowy::rachunkiZmienionychLimitow(
-          folder, p.rok, nr, [&](core::Date d) { return umowy::daneRachunkuNaDzien(d, nr); });
-      if (!nazwane.empty()) {
-        std::vector<Zapisany> porzadek;
-        for (int j : p.kolejnoscWpisania)
-          if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
-        std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
-          return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
-        });
-        for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
-      }
-    }
-    // The oracle: the bills in the order the program stands them (payment, then entry).
-    std::vector<Rachunek> wejscie;
-    Grosze miesiac = p.placa;
-    for (const auto& r : p.rachunki) miesiac += r.kwota;
-    for (int i : p.kolejnoscWpisania) {
-      const RachunekPrzypadku& r = p.rachunki[i];
-      Rachunek x;
-      x.osoba = p.osoba;
-      x.rodzaj = r.rodzaj;
-      x.wyplata = {p.rok, p.miesiac, r.dzien};
-      x.kwota = r.kwota;
-      x.placaMiesiaca = miesiac;
-      wejscie.push_back(x);
-    }
-    const std::vector<Wyplata> oczekiwane = rachunkiRoku(wejscie, listy);
-    for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
-      const int i = p.kolejnoscWpisania[k];
-      for (u.first(); !u.eof(); u.next())
-        if (u.recNo() == zapisane[i].rekord) break;
-      const Rekord w = Rekord::zBiezacego(u);
-      const Wyplata& o = oczekiwane[k];
-      const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
-      for (const Pole& f : polaWyplaty("KwotaBruto")) {
-        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)),
-                          o.*f.wartosc, przypadek);
-        pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
-      }
-      if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
-      if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
-    }
-  });
+  const bool ok = rc::check("every bill of the month is the act's",
+                            [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyRachunkow(),
                   {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
+                   {wiersze::kLimitAutorski, Osoba::Autor},
+                   {wiersze::kCapPrzekroczony, Osoba::Zleceniobiorca},
+                   {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
+                   {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
+                   {wiersze::kJedenDzien, Osoba::Autor},
+                   {wiersze::kKolejnosc, Osoba::Zleceniobiorca},
+                   {wiersze::kKolejnosc, Osoba::Autor},
                    {wiersze::kTytul, Osoba::PracownikZlecenie},
                    {wiersze::kTytul, Osoba::PracownikDzielo},
                    {wiersze::kTytul, Osoba::PracownikDo200}});
+}
+
+TEST(DrogiPlac, RachunkiPrzypadkowZgloszenia) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const auto przypadki = przypadkiZgloszenia();
+  const bool ok = rc::check("the issue's cases are the act's", [&](void) {
+    drogaRachunkow(*rc::gen::elementOf(przypadki), firmy, zgodnosc);
+  });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
 }
 
 }  // namespace law::payroll::drogi

@@ -8,9 +8,9 @@
 #include "../generatory.h"
 #include "data/GBazy.h"
 #include "data/otwarta_tabela.h"
+#include "firmy_lat.h"
 #include "income_tax/dP5_deklaracja.h"
 #include "platform/core/period.h"
-#include "firmy_lat.h"
 #include "porownanie.h"
 #include "zus/dokumenty_rozliczeniowe.h"
 #include "zus/plik_kedu.h"
@@ -51,8 +51,10 @@ Grosze kwotaBloku(const std::string& xml, const std::string& blok, const std::st
   const auto b = xml.find("</" + blok + ">", a);
   std::string w = xml.substr(a, b - a);
   // Past the title of insurance that opens the block (p1 with parts p1 .. p3 of its own).
-  if (const auto t = w.find("</p3>\r\n</p1>"); t != std::string::npos) w = w.substr(t + 12);
-  else if (const auto t2 = w.find("</p3>\n</p1>"); t2 != std::string::npos) w = w.substr(t2 + 11);
+  if (const auto t = w.find("</p3>\r\n</p1>"); t != std::string::npos)
+    w = w.substr(t + 12);
+  else if (const auto t2 = w.find("</p3>\n</p1>"); t2 != std::string::npos)
+    w = w.substr(t2 + 11);
   const auto s = w.find("<" + p + ">");
   if (s == std::string::npos) return -1;
   const auto e = w.find("</" + p + ">", s);
@@ -82,8 +84,9 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
     const bool wlasne = p.osoba != Osoba::WlascicielPelny;
     const Grosze podstawa =
         p.osoba == Osoba::WlascicielPreferencyjny ? r.podstawaPreferencyjna : p.wlasnaPodstawa;
-    const Grosze zdrowotna = p.osoba == Osoba::WlascicielPreferencyjny ? r.podstawaZdrowotnaWlasciciela
-                                                                       : p.wlasnaZdrowotna;
+    const Grosze zdrowotna = p.osoba == Osoba::WlascicielPreferencyjny
+                                 ? r.podstawaZdrowotnaWlasciciela
+                                 : p.wlasnaZdrowotna;
     db::Table& pod = BazyKsiega->bPodatnik;
     {
       OtwartaTabela o(pod);
@@ -112,7 +115,8 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
     }
     OtwartaTabela tp(pod), tu(BazyKsiega->bUbDzialalnosc);
     zus::ZestawRozliczeniowy z;
-    zus::NaglowekRozliczenia n{core::Period::month(p.rok, p.miesiac), "1",
+    zus::NaglowekRozliczenia n{core::Period::month(p.rok, p.miesiac),
+                               "1",
                                p.rok == 2014 || (p.rok == 2015 && p.miesiac < 4) ? "1.93" : "1.80",
                                {},
                                core::Date::fromYmd(p.rok, p.miesiac, 28)};
@@ -147,8 +151,9 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
   });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
-  sprawdzPokrycie(kDroga, {wiersze::kDraX, wiersze::kPit5Spol, wiersze::kPit5Zdr},
-                  {Osoba::WlascicielPelny, Osoba::WlascicielPreferencyjny, Osoba::WlascicielWlasne});
+  sprawdzPokrycie(
+      kDroga, {wiersze::kDraX, wiersze::kPit5Spol, wiersze::kPit5Zdr},
+      {Osoba::WlascicielPelny, Osoba::WlascicielPreferencyjny, Osoba::WlascicielWlasne});
 }
 
 }  // namespace law::payroll::drogi

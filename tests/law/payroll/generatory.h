@@ -13,7 +13,7 @@
 
 namespace law::payroll {
 
-// An employee's months on the basic list, January to `miesiace`.
+// An employee's months on the basic list from January, one to six.
 struct PrzypadekListy {
   int rok = 2015;
   std::vector<Grosze> place;  // the monthly salary of each month from January
@@ -90,7 +90,7 @@ inline rc::Gen<int> rok() {
 // tax threshold within four months.
 inline rc::Gen<Grosze> placa() {
   return rc::gen::weightedOneOf<Grosze>(
-      {{2, kwota(1000, 2500)}, {3, kwota(2500, 9000)}, {3, kwota(20000, 45000)}});
+      {{2, kwota(1000, 2500)}, {3, kwota(2500, 9000)}, {3, kwota(25000, 60000)}});
 }
 
 inline rc::Gen<PrzypadekListy> listy() {
@@ -98,7 +98,7 @@ inline rc::Gen<PrzypadekListy> listy() {
       rc::gen::set(&PrzypadekListy::rok, rok()),
       rc::gen::set(&PrzypadekListy::place,
                    rc::gen::mapcat(
-                       zakres(1, 5),
+                       zakres(1, 7),
                        [](int n) { return rc::gen::container<std::vector<Grosze>>(n, placa()); })),
       rc::gen::set(&PrzypadekListy::kosztyPodwyzszone, rc::gen::arbitrary<bool>()),
       rc::gen::set(

@@ -54,8 +54,14 @@ struct ZnanyBlad {
 class Zgodnosc {
  public:
   explicit Zgodnosc(std::vector<ZnanyBlad> znane) : znane_(std::move(znane)) {
-    // The long run and the check of the mends read every disagreement as a failure.
-    if (const char* e = std::getenv("TOLMAR_LAW_BEZ_ZNANYCH"); e && *e == '1') znane_.clear();
+    // The check of the mends reads every disagreement (1), or those of the points whose name
+    // holds the text given, as a failure, so that RapidCheck shrinks it.
+    if (const char* e = std::getenv("TOLMAR_LAW_BEZ_ZNANYCH"); e && *e) {
+      const std::string w = e;
+      std::erase_if(znane_, [&](const ZnanyBlad& z) {
+        return w == "1" || z.punkt.find(w) != std::string::npos;
+      });
+    }
   }
   // One figure: the same, a known fault (noted) or a failure of the property.
   void porownaj(const std::string& droga, Osoba osoba, const std::string& pole,
@@ -121,6 +127,7 @@ inline constexpr const char* kProg = "PIT-4R.md the 32 % from the threshold (art
 inline constexpr const char* kLimitAutorski = "PIT-11.md authors' costs limit (art. 22 ust. 9a)";
 inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one day in order";
 inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
+inline constexpr const char* kRca = "KEDU.md RCA III.B.4 .. III.C.4 of the month's row";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

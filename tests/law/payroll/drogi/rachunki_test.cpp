@@ -22,11 +22,15 @@
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
+#include "zus/dokumenty_rozliczeniowe.h"
+#include "zus/plik_kedu.h"
+#include "zus/zestaw_rozliczeniowy.h"
 
 namespace law::payroll::drogi {
 namespace {
 
 constexpr const char* kDroga = "formularz umowy z rachunkiem";
+constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
 
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
@@ -43,6 +47,9 @@ std::vector<ZnanyBlad> znaneRachunkow() {
        "punkt 2 (art. 8 ust. 2a, art. 104 ust. 1)"},
       // A bill of up to 200 zł to the own employee taxed flat.
       {kDroga, {Osoba::PracownikDo200}, {}, kRyczalt, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The month's RCA of the own employee lacks the contract's contributions (points 2, 3).
+      {kDrogaRca, {Osoba::PracownikDzielo}, {}, kRca, "punkt 2 (art. 8 ust. 2a)"},
+      {kDrogaRca, {Osoba::PracownikDo200}, {}, kRca, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
       // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
       {kDroga,
        {Osoba::Zleceniobiorca},
@@ -68,6 +75,77 @@ void kartaOsoby(db::Table& t, Osoba o, core::Date od) {
   t.fieldByName("Chorobowe").setAsString(pracownik ? "X" : "_");
   if (spoleczne) t.fieldByName("DSpoleczne").setAsDate(od);
   if (spoleczne || o == Osoba::UbezpieczonyGdzieIndziej) t.fieldByName("DZdrowotne").setAsDate(od);
+}
+
+// A PESEL of a man born 1 January 1985 with a serial of the person's number and its check digit.
+std::string pesel(int nr) {
+  std::string s = "850101" + std::to_string(1000 + nr % 9000);
+  const int wagi[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+  int suma = 0;
+  for (int i = 0; i < 10; ++i) suma += (s[i] - '0') * wagi[i];
+  return s + std::to_string((10 - suma % 10) % 10);
+}
+
+// The title of insurance on the person's card: an employee's 0110, a mandate's 0411, health
+// only 0411 as well (the payer's program reads the health-only row from the RZA).
+std::vector<std::pair<const char*, const char*>> kodTytulu(Osoba o) {
+  const bool pracownik = pracownikPlatnika(o);
+  return {{"KodTytulu1", pracownik ? "01" : "04"},
+          {"KodTytulu2", pracownik ? "10" : "11"},
+          {"KodTytulu3", "0"},
+          {"KodTytulu4", "0"}};
+}
+
+// The amount of tag `p` of block `blok` ("B", "C") in the RCA's block III of the person with
+// `pesel`; -1 when the file has none.
+Grosze kwotaRca(const std::string& xml, const std::string& pesel, const std::string& blok,
+                const std::string& p) {
+  const auto rca = xml.find("<ZUSRCA");
+  if (rca == std::string::npos) return -1;
+  const auto osoba = xml.find("<p4>" + pesel + "</p4>", rca);
+  if (osoba == std::string::npos) return -1;
+  const auto koniec = xml.find("</III>", osoba);
+  const auto b = xml.find("<" + blok + ">", osoba);
+  if (b == std::string::npos || b > koniec) return 0;
+  const auto bk = xml.find("</" + blok + ">", b);
+  // Past the title of insurance of block B (p1 with parts of its own).
+  std::string w = xml.substr(b, bk - b);
+  if (blok == "B")
+    if (const auto t = w.find("</p1>", w.find("</p1>") + 1); t != std::string::npos)
+      w = w.substr(t);
+  const auto s = w.find("<" + p + ">");
+  if (s == std::string::npos) return 0;
+  const auto e = w.find("</" + p + ">", s);
+  return core::Currency::parse(w.substr(s + p.size() + 2, e - s - p.size() - 2)).raw() / 100;
+}
+
+// The month's settlement set gathered and written into a KEDU file as the settlement form does.
+std::string plikRozliczeniowy(int r, int m) {
+  const core::Period okres = core::Period::month(r, m);
+  const std::string lf = BazyLista->bListaPlac.folder(), uf = BazyUmowy->bUmowy.folder();
+  auto l0 = tabelaRoku(lf, "LpMc", r - 1), l1 = tabelaRoku(lf, "LpMc", r);
+  auto u0 = tabelaRoku(uf, "UmMc", r - 1), u1 = tabelaRoku(uf, "UmMc", r),
+       u2 = tabelaRoku(uf, "UmMc", r);
+  OtwartaTabela os(BazyLista->bBiorca), pod(BazyKsiega->bPodatnik), ubd(BazyKsiega->bUbDzialalnosc),
+      ubs(BazyKsiega->bUbSkladki), zas(BazyLista->bZasilki), url(BazyLista->bUrlopy);
+  zus::ZrodlaZestawu z;
+  z.listyPlac = {l0.get(), l1.get()};
+  z.rachunki = {u0.get(), u1.get()};
+  z.umowyTrwajace = {u2.get()};
+  z.osoby = &*os;
+  z.podatnik = &*pod;
+  z.ubdzial = &*ubd;
+  z.ubskala = &*ubs;
+  z.zasilki = &*zas;
+  z.urlopy = &*url;
+  std::vector<std::string> komunikaty;
+  auto k = [&](const std::string& t) { komunikaty.push_back(t); };
+  const zus::ZestawRozliczeniowy zestaw = zus::zbierzZestawRozliczeniowy(okres, z, k);
+  const core::Date dzien = core::Date::fromYmd(r, m, 28);
+  zus::NaglowekRozliczenia n{okres, "1", "1.80", {}, dzien};
+  zus::PlikKedu kedu(dzien);
+  zus::dopiszDokumentyRozliczeniowe(kedu, zestaw, n, nullptr, nullptr, k);
+  return kedu.tresc();
 }
 
 struct Zapisany {
@@ -98,18 +176,20 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
   FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
     kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
     t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
+    t.fieldByName("BiorcPESEL").setAsString(pesel(nr));
+    for (const auto& [pole, w] : kodTytulu(p.osoba)) t.fieldByName(pole).setAsString(w);
   });
   std::vector<std::pair<Dzien, Grosze>> listy;
   if (pracownikPlatnika(p.osoba)) {
     ParametryListy par;
     par.D1 = d1;
     par.D2 = ostatni(p.rok, p.miesiac);
-    par.W = par.D2;
-    par.T = par.D2.addDays(20);
+    // Paid on the first day: the list stands before the bills in the year's cap.
+    par.W = d1;
+    par.T = d1.addDays(20);
     par.S = numerOsoby(nr);
     RC_ASSERT(UtworzNowaListePlac(*BazyLista, *BazyKsiega, par).utworzonych == 1);
-    listy.push_back(
-        {{p.rok, p.miesiac, par.D2.day()}, std::min(p.placa, rok(p.rok).ograniczenie30)});
+    listy.push_back({{p.rok, p.miesiac, 1}, std::min(p.placa, rok(p.rok).ograniczenie30)});
   }
   db::Table& u = BazyUmowy->bUmowy;
   OtwartaTabela tu(u), tb(BazyLista->bBiorca), td(BazyLista->bDawca), tm(BazyLista->bMinimalna),
@@ -187,6 +267,29 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
     if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
   }
+  // The month's RCA read back from the KEDU file: one row of the person, the list and the bills
+  // of the own employee under one title of insurance.
+  if (!pracownikPlatnika(p.osoba) && p.osoba != Osoba::Zleceniobiorca) return;
+  PolaRca rca;
+  for (const Wyplata& o : oczekiwane) dopisz(rca, o);
+  if (pracownikPlatnika(p.osoba)) {
+    MiesiacPracownika m;
+    m.wyplata = {p.rok, p.miesiac, 1};
+    m.brutto = p.placa;
+    m.placaMiesiaca = miesiac;
+    dopisz(rca, miesiacPracownika(m));
+  }
+  const std::string xml = plikRozliczeniowy(p.rok, p.miesiac);
+  const std::string id = pesel(nr);
+  const std::tuple<const char*, const char*, Grosze> pola[] = {
+      {"B", "p4", rca.b4},   {"B", "p5", rca.b5}, {"B", "p6", rca.b6},   {"B", "p7", rca.b7},
+      {"B", "p8", rca.b8},   {"B", "p9", rca.b9}, {"B", "p11", rca.b11}, {"B", "p12", rca.b12},
+      {"B", "p14", rca.b14}, {"C", "p1", rca.c1}, {"C", "p4", rca.c4}};
+  for (const auto& [blok, tag, wartosc] : pola) {
+    zgodnosc.porownaj(kDrogaRca, p.osoba, std::string("RCA III.") + blok + "." + (tag + 1),
+                      wiersze::kRca, kwotaRca(xml, id, blok, tag), wartosc, opis.str());
+    pokrycie().trafiony(wiersze::kRca, kDrogaRca, nazwa(p.osoba));
+  }
 }
 
 // The cases the issue names, as a bookkeeper enters them: two authors' bills of 60 000 zł of one
@@ -221,6 +324,9 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                             [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDrogaRca, {wiersze::kRca},
+                  {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
+                   Osoba::Zleceniobiorca});
   sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyRachunkow(),
                   {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
                    {wiersze::kLimitAutorski, Osoba::Autor},

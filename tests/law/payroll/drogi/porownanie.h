@@ -128,6 +128,7 @@ inline constexpr const char* kLimitAutorski = "PIT-11.md authors' costs limit (a
 inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one day in order";
 inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
 inline constexpr const char* kRca = "KEDU.md RCA III.B.4 .. III.C.4 of the month's row";
+inline constexpr const char* kPit11 = "PIT-11.md rows 1 and 6, contributions (art. 39 ust. 1)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

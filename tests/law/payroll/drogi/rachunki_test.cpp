@@ -8,6 +8,7 @@
 #include <rapidcheck.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "../generatory.h"
 #include "contracts/obliczanie_rachunku.h"
@@ -19,6 +20,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
 #include "firmy_lat.h"
+#include "income_tax/deklaracja_pit11.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr const char* kDroga = "formularz umowy z rachunkiem";
 constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
+constexpr const char* kDrogaPit = "PIT-11 roku";
 
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
@@ -50,6 +53,10 @@ std::vector<ZnanyBlad> znaneRachunkow() {
       // The month's RCA of the own employee lacks the contract's contributions (points 2, 3).
       {kDrogaRca, {Osoba::PracownikDzielo}, {}, kRca, "punkt 2 (art. 8 ust. 2a)"},
       {kDrogaRca, {Osoba::PracownikDo200}, {}, kRca, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The PIT-11 of the own employee: the contract's contributions missing (point 2), the bill
+      // up to 200 zł left off it (point 3).
+      {kDrogaPit, {Osoba::PracownikDzielo}, {}, kPit11, "punkt 2 (art. 8 ust. 2a)"},
+      {kDrogaPit, {Osoba::PracownikDo200}, {}, kPit11, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
       // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
       {kDroga,
        {Osoba::Zleceniobiorca},
@@ -267,18 +274,43 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
     if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
   }
-  // The month's RCA read back from the KEDU file: one row of the person, the list and the bills
-  // of the own employee under one title of insurance.
-  if (!pracownikPlatnika(p.osoba) && p.osoba != Osoba::Zleceniobiorca) return;
-  PolaRca rca;
-  for (const Wyplata& o : oczekiwane) dopisz(rca, o);
+  // The own employee's list of the month, as the oracle gives it.
+  std::optional<Wyplata> lista;
   if (pracownikPlatnika(p.osoba)) {
     MiesiacPracownika m;
     m.wyplata = {p.rok, p.miesiac, 1};
     m.brutto = p.placa;
     m.placaMiesiaca = miesiac;
-    dopisz(rca, miesiacPracownika(m));
+    lista = miesiacPracownika(m);
   }
+  // The person's PIT-11 of the year fetched from the lists and bills: employment (row 1) and
+  // the activity of art. 13 pkt 8 (the authors' bills stand in rows of their own, not compared
+  // here), the social and the deducted health contributions.
+  if (p.osoba != Osoba::Autor) {
+    PolaPit pit;
+    for (const Wyplata& o : oczekiwane) dopisz(pit, o);
+    if (lista) dopisz(pit, *lista);
+    WierszDeklaracji d;
+    nowaInformacjaPit11(d, okresPit11(std::to_string(p.rok)), {});
+    d.ustawLiczbe("NrPracowni", nr);
+    pobierzPit11(d, folder);
+    const std::pair<const char*, Grosze> pola[] = {
+        {"C01_Przych", pit.przychodPraca},     {"C01_Koszty", pit.kosztyPraca},
+        {"C01_Zalicz", pit.zaliczkaPraca},     {"C07_Przych", pit.przychodDzialalnosc},
+        {"C07_Koszty", pit.kosztyDzialalnosc}, {"C07_Zalicz", pit.zaliczkaDzialalnosc},
+        {"CKwota_001", pit.spoleczne},         {"CKwota_002", pit.zdrowotna}};
+    for (const auto& [pole, wartosc] : pola) {
+      zgodnosc.porownaj(kDrogaPit, p.osoba, std::string("PIT-11 ") + pole, wiersze::kPit11,
+                        zWaluty(d.kwota(pole)), wartosc, opis.str());
+      pokrycie().trafiony(wiersze::kPit11, kDrogaPit, nazwa(p.osoba));
+    }
+  }
+  // The month's RCA read back from the KEDU file: one row of the person, the list and the bills
+  // of the own employee under one title of insurance.
+  if (!pracownikPlatnika(p.osoba) && p.osoba != Osoba::Zleceniobiorca) return;
+  PolaRca rca;
+  for (const Wyplata& o : oczekiwane) dopisz(rca, o);
+  if (lista) dopisz(rca, *lista);
   const std::string xml = plikRozliczeniowy(p.rok, p.miesiac);
   const std::string id = pesel(nr);
   const std::tuple<const char*, const char*, Grosze> pola[] = {
@@ -324,6 +356,10 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                             [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDrogaPit, {wiersze::kPit11},
+                  {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
+                   Osoba::Zleceniobiorca, Osoba::Student, Osoba::UbezpieczonyGdzieIndziej,
+                   Osoba::Dzielo, Osoba::ZlecenieDo200});
   sprawdzPokrycie(kDrogaRca, {wiersze::kRca},
                   {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
                    Osoba::Zleceniobiorca});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../../../payroll/firma_plac.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/moduly.h"
@@ -57,18 +58,6 @@ class FirmyLat {
   // A person number no earlier case used.
   int nowaOsoba() { return ++osoba_; }
 
-  // Appends a row to a table of `folder`; `wypelnij` sets its fields.
-  static void dodaj(const std::string& folder, const std::string& plik,
-                    const std::function<void(db::Table&)>& wypelnij) {
-    db::Table t;
-    t.setFolder(folder);
-    t.setTableName(plik);
-    t.open();
-    t.append();
-    wypelnij(t);
-    t.post();
-    t.close();
-  }
   // Changes the person's row of LPBIORCA.
   static void zmienOsobe(const std::string& folder, int nr,
                          const std::function<void(db::Table&)>& zmiana) {
@@ -86,26 +75,10 @@ class FirmyLat {
     t.close();
   }
   // A person paid a monthly salary, on the payroll lists, hired in 2014, normal costs and the
-  // reduction; `dalej` sets the rest.
+  // reduction (the payroll tests' employee); `dalej` sets the rest.
   static void dodajOsobe(const std::string& folder, int nr,
                          const std::function<void(db::Table&)>& dalej) {
-    dodaj(folder, "LPBIORCA.dBF", [&](db::Table& t) {
-      t.fieldByName("NrPracowni").setAsInteger(nr);
-      t.fieldByName("Nazwisko").setAsString("Osoba" + std::to_string(nr));
-      t.fieldByName("PierwszeIm").setAsString("Jan");
-      t.fieldByName("WidocznyLP").setAsString("X");
-      t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(2014, 1, 2));
-      t.fieldByName("GodzinEtat").setAsString("E");
-      t.fieldByName("KosztyPrzy").setAsString("_");
-      t.fieldByName("UlgaTakNie").setAsString("X");
-      t.fieldByName("PodatSkala").setAsString("_");
-      t.fieldByName("Czy_FPracy").setAsString("N");
-      t.fieldByName("Kalendarz").setAsString("0");
-      t.fieldByName("WymPracyC1").setAsString("1");
-      t.fieldByName("WymPracyC2").setAsString("1");
-      t.fieldByName("KomorkaOrg").setAsString("ADM");
-      if (dalej) dalej(t);
-    });
+    place_test::FirmaPlac::dodajPracownikaDo(folder, nr, "Osoba" + std::to_string(nr), "0", dalej);
   }
 
  private:

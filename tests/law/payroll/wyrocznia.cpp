@@ -116,12 +116,21 @@ Grosze art22_ust9_pkt3_ust9a(Grosze przychod, Grosze spoleczne, Grosze uzyte) {
   return std::min(koszty, std::max<Grosze>(0, kLimitKosztowAutorskich - uzyte));
 }
 
-Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
-  if (wczesniejsza >= kProgSkali) return procent(3200, podstawa);
+namespace {
+// The tax of art. 32 ust. 1 in ten-thousandths of a grosz: the earlier base of the year is in
+// grosze, so the part below the threshold may leave a fraction of a grosz, which only the
+// advance, rounded to the złoty, takes off.
+std::int64_t art32_ust1_dokladny(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
+  if (wczesniejsza >= kProgSkali) return 3200 * podstawa;
   const Grosze ponizej = std::min(podstawa, kProgSkali - wczesniejsza);
-  // One rounding of the exact tax of both parts.
-  const Grosze podatek = procent(1, 1800 * ponizej + 3200 * (podstawa - ponizej));
-  return std::max<Grosze>(0, podatek - (pit2 ? kUlgaMiesieczna : 0));
+  const std::int64_t podatek =
+      1800 * ponizej + 3200 * (podstawa - ponizej) - (pit2 ? kUlgaMiesieczna * 10000 : 0);
+  return std::max<std::int64_t>(0, podatek);
+}
+}  // namespace
+
+Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
+  return procent(1, art32_ust1_dokladny(podstawa, wczesniejsza, pit2));
 }
 
 Grosze art41_ust1(Grosze podstawa) {
@@ -168,11 +177,15 @@ Wyplata miesiacPracownika(const MiesiacPracownika& m) {
   w.podstawaZdrowotna = art81_ust1(m.brutto, w.spoleczneUbezpieczonego());
   w.koszty = art22_ust2(m.kosztyPodwyzszone);
   w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
-  w.podatek = art32_ust1(doZlotych(w.podstawaPodatku), m.wczesniejszaPodstawa, m.pit2);
+  const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
+  w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, m.pit2);
   const Zdrowotna z = art83_ust1_art27b(w.podstawaZdrowotna, w.podatek);
   w.zdrowotna = z.skladka;
   w.zdrowotnaOdliczana = z.odliczana;
-  w.zaliczka = doZlotych(w.podatek - z.odliczana);
+  // art. 63 § 1 Ordynacji podatkowej: the advance, not the tax before it, in whole złote.
+  const std::int64_t zaliczka =
+      art32_ust1_dokladny(podstawaZl, m.wczesniejszaPodstawa, m.pit2) - z.odliczana * 10000;
+  w.zaliczka = zaliczka <= 0 ? 0 : (zaliczka + 500000) / 1000000 * 100;
   w.zrodlo = Zrodlo::Praca;
   domknij(w);
   return w;

@@ -104,6 +104,16 @@ inline constexpr const char* kZaokraglenie =
 inline ZnanyBlad zaokraglenieSkladki(const std::string& droga) {
   return {droga, {}, {}, wiersze::kZaokraglenie, "punkt 5 (skladka zaokraglona dwa razy)", 1};
 }
+// The same grosz carried on: a tax base a grosz apart rounds to another złoty, which moves the
+// tax by at most 32 groszy and the advance and the net pay by a złoty.
+inline ZnanyBlad zaokraglenieSkladkiDalej(const std::string& droga) {
+  return {droga,
+          {},
+          {"LpPodstawa", "LpPodatek", "Rozne008M4", "Wypla001M4", "PracZdrowo", "Rozne007M4"},
+          wiersze::kZaokraglenie,
+          "punkt 5 (skladka zaokraglona dwa razy, dalej w zaliczce)",
+          101};
+}
 
 namespace wiersze {
 inline constexpr const char* kCap = "KEDU.md RCA III.B.4 (art. 19 ust. 1)";

@@ -57,6 +57,8 @@ std::vector<ZnanyBlad> znaneRachunkow() {
       // up to 200 zł left off it (point 3).
       {kDrogaPit, {Osoba::PracownikDzielo}, {}, kPit11, "punkt 2 (art. 8 ust. 2a)"},
       {kDrogaPit, {Osoba::PracownikDo200}, {}, kPit11, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The RCA's contributions of the month's base rounded twice (point 5).
+      zaokraglenieSkladki(kDrogaRca),
       // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
       {kDroga,
        {Osoba::Zleceniobiorca},

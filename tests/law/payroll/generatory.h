@@ -142,7 +142,7 @@ inline rc::Gen<RachunekPrzypadku> rachunekOsoby(Osoba o) {
       : rodzaj == "UA"
           ? rc::gen::weightedOneOf<Grosze>({{1, kwota(500, 5000)}, {3, kwota(20000, 60000)}})
           : rc::gen::weightedOneOf<Grosze>(
-                {{2, kwota(50, 1800)}, {2, kwota(1800, 9000)}, {3, kwota(40000, 90000)}});
+                {{2, kwota(50, 1800)}, {2, kwota(1800, 9000)}, {5, kwota(40000, 90000)}});
   // Days from a few, so that bills of one day are common.
   rc::Gen<int> dzien =
       rc::gen::weightedOneOf<int>({{3, rc::gen::element(5, 15, 25)}, {1, zakres(1, 29)}});
@@ -165,7 +165,8 @@ inline rc::Gen<std::vector<int>> kolejnosc(int n) {
 
 inline rc::Gen<PrzypadekRachunkow> rachunki() {
   return rc::gen::mapcat(
-      rc::gen::tuple(rc::gen::elementOf(osobyRachunkow()), rok(), zakres(1, 13), zakres(1, 5)),
+      rc::gen::tuple(rc::gen::elementOf(osobyRachunkow()), rok(), zakres(1, 13),
+                     rc::gen::weightedOneOf<int>({{1, rc::gen::just(1)}, {3, zakres(2, 5)}})),
       [](const std::tuple<Osoba, int, int, int>& t) {
         const auto [osoba, r, m, n] = t;
         return rc::gen::map(

@@ -57,8 +57,9 @@ std::vector<ZnanyBlad> znaneRachunkow() {
       // up to 200 zł left off it (point 3).
       {kDrogaPit, {Osoba::PracownikDzielo}, {}, kPit11, "punkt 2 (art. 8 ust. 2a)"},
       {kDrogaPit, {Osoba::PracownikDo200}, {}, kPit11, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
-      // The RCA's contributions of the month's base rounded twice (point 5).
+      // The RCA's and the PIT-11's contributions of the month's base rounded twice (point 5).
       zaokraglenieSkladki(kDrogaRca),
+      zaokraglenieSkladki(kDrogaPit),
       // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
       {kDroga,
        {Osoba::Zleceniobiorca},
@@ -368,7 +369,6 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
   sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyRachunkow(),
                   {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
                    {wiersze::kLimitAutorski, Osoba::Autor},
-                   {wiersze::kCapPrzekroczony, Osoba::Zleceniobiorca},
                    {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
                    {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
                    {wiersze::kJedenDzien, Osoba::Autor},

@@ -49,8 +49,13 @@ struct FirmaPlac {
 
   // Appends one row to a table of the company folder; `wypelnij` sets its fields.
   void dodaj(const std::string& plik, const std::function<void(db::Table&)>& wypelnij) const {
+    dodajDo(program, plik, wypelnij);
+  }
+  // The same in the company folder `folder`.
+  static void dodajDo(const std::string& folder, const std::string& plik,
+                      const std::function<void(db::Table&)>& wypelnij) {
     db::Table t;
-    t.setFolder(program);
+    t.setFolder(folder);
     t.setTableName(plik);
     t.open();
     t.append();
@@ -74,7 +79,13 @@ struct FirmaPlac {
   // and the relief.
   void dodajPracownika(int numer, const std::string& nazwisko, const char* placa,
                        const std::function<void(db::Table&)>& dalej = {}) const {
-    dodaj("LPBIORCA.dBF", [&](db::Table& t) {
+    dodajPracownikaDo(program, numer, nazwisko, placa, dalej);
+  }
+  // The same in the company folder `folder`.
+  static void dodajPracownikaDo(const std::string& folder, int numer, const std::string& nazwisko,
+                                const char* placa,
+                                const std::function<void(db::Table&)>& dalej = {}) {
+    dodajDo(folder, "LPBIORCA.dBF", [&](db::Table& t) {
       t.fieldByName("NrPracowni").setAsInteger(numer);
       t.fieldByName("Nazwisko").setAsString(nazwisko);
       t.fieldByName("PierwszeIm").setAsString("Jan");

@@ -1,0 +1,200 @@
+#pragma once
+// What the roads share: a figure of the program compared with the oracle's, the known faults
+// that are reported and not failed, and the coverage table of the payroll oracle.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../pokrycie.h"
+#include "../wyrocznia.h"
+#include "platform/core/currency.h"
+
+namespace law::payroll::drogi {
+
+inline core::Currency naWalute(Grosze g) {
+  return core::Currency::fromRaw(g * 100);
+}
+inline std::string tekst(Grosze g) {
+  std::ostringstream o;
+  if (g < 0) o << '-';
+  const Grosze a = g < 0 ? -g : g;
+  o << a / 100 << ',' << (a % 100) / 10 << a % 10;
+  return o.str();
+}
+inline Grosze zWaluty(core::Currency c) {
+  return c.raw() / 100;
+}
+
+// A field of a program's row, what the oracle gives for it and its docs/law row.
+struct Pole {
+  const char* pole;
+  Grosze Wyplata::*wartosc;
+  const char* wiersz;
+};
+
+// A disagreement the oracle found before the mends landed: for the kind of person (or every
+// kind) in the fields named (or every field), reported as "known fault" and not failed. The
+// list is emptied as the mends land; a disagreement not in it fails.
+struct ZnanyBlad {
+  std::string droga;
+  std::set<Osoba> osoby;       // empty: every kind
+  std::set<std::string> pola;  // empty: every field
+  std::string wiersz, punkt;
+  Grosze najwyzej = 0;  // when not 0: known only for a difference of at most this
+};
+
+class Zgodnosc {
+ public:
+  explicit Zgodnosc(std::vector<ZnanyBlad> znane) : znane_(std::move(znane)) {
+    // The check of the mends reads every disagreement (1), or those of the points whose name
+    // holds the text given, as a failure, so that RapidCheck shrinks it.
+    if (const char* e = std::getenv("TOLMAR_LAW_BEZ_ZNANYCH"); e && *e) {
+      const std::string w = e;
+      std::erase_if(znane_, [&](const ZnanyBlad& z) {
+        return w == "1" || z.punkt.find(w) != std::string::npos;
+      });
+    }
+  }
+  // One figure: the same, a known fault (noted) or a failure of the property.
+  void porownaj(const std::string& droga, Osoba osoba, const std::string& pole,
+                const std::string& wiersz, Grosze program, Grosze wyrocznia,
+                const std::string& przypadek) {
+    if (program == wyrocznia) return;
+    for (const ZnanyBlad& z : znane_)
+      if (z.droga == droga && (z.osoby.empty() || z.osoby.count(osoba)) &&
+          (z.pola.empty() || z.pola.count(pole)) &&
+          (!z.najwyzej || std::abs(program - wyrocznia) <= z.najwyzej)) {
+        // One line per point and kind: the fields of the first case that showed it.
+        const std::string klucz = z.punkt + " | " + droga + " | " + nazwa(osoba);
+        auto& [pierwszy, pola] = znalezione_[klucz];
+        if (pierwszy.empty()) pierwszy = przypadek;
+        if (pierwszy == przypadek && pola.find("\n    " + pole + ":") == std::string::npos)
+          pola += "\n    " + pole + ": program " + tekst(program) + ", akt " + tekst(wyrocznia) +
+                  " (" + z.wiersz + ")";
+        return;
+      }
+    RC_FAIL(droga + ", " + nazwa(osoba) + ", pole " + pole + " (" + wiersz + "): program " +
+            tekst(program) + ", akt " + tekst(wyrocznia) + "; " + przypadek);
+  }
+  void wypisz() const {
+    for (const auto& [k, w] : znalezione_)
+      std::cout << "known fault: " << k << "\n  " << w.first << w.second << "\n";
+  }
+
+ private:
+  std::vector<ZnanyBlad> znane_;
+  std::map<std::string, std::pair<std::string, std::string>> znalezione_;
+};
+
+// The docs/law rows the payout figures stand in.
+namespace wiersze {
+inline constexpr const char* kZaokraglenie =
+    "KEDU.md RCA III.B.7 .. III.B.14, the grosz of a contribution";
+}
+// A contribution of a payroll row rounded to four places first and then to the grosz: a grosz
+// off the exact product, and the figures computed from it with it. Issue point 5.
+inline ZnanyBlad zaokraglenieSkladki(const std::string& droga) {
+  return {droga, {}, {}, wiersze::kZaokraglenie, "punkt 5 (skladka zaokraglona dwa razy)", 1};
+}
+// The same grosz carried on: a tax base a grosz apart rounds to another złoty, which moves the
+// tax by at most 32 groszy and the advance and the net pay by a złoty.
+inline ZnanyBlad zaokraglenieSkladkiDalej(const std::string& droga) {
+  return {droga,
+          {},
+          {"LpPodstawa", "LpPodatek", "Rozne008M4", "Wypla001M4", "PracZdrowo", "Rozne007M4"},
+          wiersze::kZaokraglenie,
+          "punkt 5 (skladka zaokraglona dwa razy, dalej w zaliczce)",
+          101};
+}
+
+namespace wiersze {
+inline constexpr const char* kCap = "KEDU.md RCA III.B.4 (art. 19 ust. 1)";
+inline constexpr const char* kEmRen = "KEDU.md RCA III.B.7 .. III.B.12 (art. 16, 22 ust. 1)";
+inline constexpr const char* kChor = "KEDU.md RCA III.B.5, III.B.9 (art. 11, 20 ust. 1)";
+inline constexpr const char* kWyp = "KEDU.md RCA III.B.14 (art. 28 ustawy wypadkowej)";
+inline constexpr const char* kFp = "KEDU.md the Labour Fund of a row (art. 104 ust. 1)";
+inline constexpr const char* kFgsp = "KEDU.md DRA block VIII p2 (art. 9 ust. 1 FGSP)";
+inline constexpr const char* kZdrowotna = "KEDU.md RCA III.C.1, III.C.4 (art. 79, 81, 83)";
+inline constexpr const char* kOdliczana = "PIT-11.md health 7,75 % (art. 27b ust. 1)";
+inline constexpr const char* kKoszty = "PIT-11.md costs (art. 22 ust. 2, ust. 9, 9a)";
+inline constexpr const char* kZaliczka = "PIT-4R.md advances (art. 32, 41 ust. 1)";
+inline constexpr const char* kRyczalt = "PIT-8AR.md flat tax (art. 30 ust. 1 pkt 5a)";
+inline constexpr const char* kNetto = "PIT-11.md revenue and net pay";
+inline constexpr const char* kDraX = "KEDU.md owner's DRA block X p2 .. p5";
+inline constexpr const char* kPit5Spol = "PIT-5.md part E.1 (art. 26 ust. 1 pkt 2 lit. a)";
+inline constexpr const char* kPit5Zdr = "PIT-5.md part J.2 (art. 27b ust. 1)";
+inline constexpr const char* kCapPrzekroczony =
+    "KEDU.md RCA III.B.4, the cap crossed (art. 19 ust. 1)";
+inline constexpr const char* kProg = "PIT-4R.md the 32 % from the threshold (art. 32 ust. 1)";
+inline constexpr const char* kLimitAutorski = "PIT-11.md authors' costs limit (art. 22 ust. 9a)";
+inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one day in order";
+inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
+inline constexpr const char* kRca = "KEDU.md RCA III.B.4 .. III.C.4 of the month's row";
+inline constexpr const char* kPit11 = "PIT-11.md rows 1 and 6, contributions (art. 39 ust. 1)";
+inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
+}  // namespace wiersze
+
+// The fields of a payroll row or a bill, the same names on both but for the revenue: a list's
+// gross, a bill's amount.
+inline std::vector<Pole> polaWyplaty(const char* przychod = "Lista012M4") {
+  using namespace wiersze;
+  return {
+      {przychod, &Wyplata::przychod, kNetto},
+      {"PodSkEmRen", &Wyplata::podstawaER, kCap},
+      {"Ubezp001M4", &Wyplata::emerytalnaU, kEmRen},
+      {"Ubezp002M4", &Wyplata::rentowaU, kEmRen},
+      {"Ubezp003M4", &Wyplata::chorobowa, kChor},
+      {"PlatEmeryt", &Wyplata::emerytalnaP, kEmRen},
+      {"PlatRentow", &Wyplata::rentowaP, kEmRen},
+      {"PlatWypadk", &Wyplata::wypadkowa, kWyp},
+      {"PlatFunPra", &Wyplata::funduszPracy, kFp},
+      {"PlatFunGSP", &Wyplata::fgsp, kFgsp},
+      {"Rozne002M4", &Wyplata::podstawaZdrowotna, kZdrowotna},
+      {"Rozne007M4", &Wyplata::zdrowotna, kZdrowotna},
+      {"PracZdrowo", &Wyplata::zdrowotnaOdliczana, kOdliczana},
+      {"LpKoszty", &Wyplata::koszty, kKoszty},
+      {"LpPodstawa", &Wyplata::podstawaPodatku, kZaliczka},
+      {"LpPodatek", &Wyplata::podatek, kZaliczka},
+      {"Rozne008M4", &Wyplata::zaliczka, kZaliczka},
+      {"Wypla001M4", &Wyplata::netto, kNetto},
+      {"Pracodawca", &Wyplata::kosztPracodawcy, kNetto},
+  };
+}
+
+// The coverage table of the whole act: one per test binary, printed and checked by its last test.
+inline Pokrycie& pokrycie() {
+  static Pokrycie p("Płace, umowy, PIT i ZUS: wiersz docs/law x droga x rodzaj osoby");
+  return p;
+}
+
+// The cells a road's cases must reach: each of its rows for each of its kinds, and the rows
+// of one kind only; printed with the table and checked at the end of the road's test.
+inline void sprawdzPokrycie(const std::string& droga, const std::vector<std::string>& wiersze,
+                            const std::vector<Osoba>& osoby,
+                            const std::vector<std::pair<std::string, Osoba>>& pojedyncze = {}) {
+  Pokrycie& p = pokrycie();
+  for (const std::string& w : wiersze)
+    for (Osoba o : osoby) p.oczekuj(w, droga, nazwa(o));
+  for (const auto& [w, o] : pojedyncze) p.oczekuj(w, droga, nazwa(o));
+  std::cout << p.tabela();
+  std::string braki;
+  for (const std::string& b : p.nieosiagniete()) braki += b + "\n";
+  EXPECT_TRUE(braki.empty()) << braki;
+}
+
+inline std::vector<std::string> wierszePolWyplaty() {
+  std::vector<std::string> w;
+  for (const Pole& f : polaWyplaty())
+    if (std::find(w.begin(), w.end(), f.wiersz) == w.end()) w.push_back(f.wiersz);
+  return w;
+}
+
+}  // namespace law::payroll::drogi

@@ -1,0 +1,393 @@
+// The bills of a month against the oracle, entered as the contract-with-bill form enters them:
+// a new contract of the kind filled from the contractor's card (the insurance the program
+// proposes), the amount and dates typed, "Oblicz" over the company's seeded tables, the row
+// saved, and every bill the program then names for recomputing computed again in the order of
+// payment. The payer's own employee has the month's basic list made first. Every stored bill is
+// read back and compared field by field.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "../generatory.h"
+#include "contracts/obliczanie_rachunku.h"
+#include "contracts/rachunek_w_tabeli.h"
+#include "contracts/zU_eUmRa.h"
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyUmo.h"
+#include "data/otwarta_tabela.h"
+#include "data/rekord.h"
+#include "firmy_lat.h"
+#include "income_tax/deklaracja_pit11.h"
+#include "payroll/tworzenie_listy.h"
+#include "platform/forms/test_driver.h"
+#include "porownanie.h"
+#include "zus/dokumenty_rozliczeniowe.h"
+#include "zus/plik_kedu.h"
+#include "zus/zestaw_rozliczeniowy.h"
+
+namespace law::payroll::drogi {
+namespace {
+
+constexpr const char* kDroga = "formularz umowy z rachunkiem";
+constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
+constexpr const char* kDrogaPit = "PIT-11 roku";
+
+// The disagreements of this road before the mends, each with its issue point; emptied as the
+// mends land.
+std::vector<ZnanyBlad> znaneRachunkow() {
+  using namespace wiersze;
+  return {
+      // A contract for specific work with the own employee is proposed uninsured.
+      {kDroga, {Osoba::PracownikDzielo}, {}, kTytul, "punkt 2 (art. 8 ust. 2a)"},
+      // A mandate with the own employee: the Labour Fund compared with the bill alone.
+      {kDroga,
+       {Osoba::PracownikZlecenie},
+       {"PlatFunPra", "Pracodawca"},
+       kFp,
+       "punkt 2 (art. 8 ust. 2a, art. 104 ust. 1)"},
+      // A bill of up to 200 zł to the own employee taxed flat.
+      {kDroga, {Osoba::PracownikDo200}, {}, kRyczalt, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The month's RCA of the own employee lacks the contract's contributions (points 2, 3).
+      {kDrogaRca, {Osoba::PracownikDzielo}, {}, kRca, "punkt 2 (art. 8 ust. 2a)"},
+      {kDrogaRca, {Osoba::PracownikDo200}, {}, kRca, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The PIT-11 of the own employee: the contract's contributions missing (point 2), the bill
+      // up to 200 zł left off it (point 3).
+      {kDrogaPit, {Osoba::PracownikDzielo}, {}, kPit11, "punkt 2 (art. 8 ust. 2a)"},
+      {kDrogaPit, {Osoba::PracownikDo200}, {}, kPit11, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
+      // The RCA's and the PIT-11's contributions of the month's base rounded twice (point 5).
+      zaokraglenieSkladki(kDrogaRca),
+      zaokraglenieSkladki(kDrogaPit),
+      // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
+      {kDroga,
+       {Osoba::Zleceniobiorca},
+       {"PlatFunPra", "Pracodawca"},
+       kFp,
+       "poza lista, jak punkt 2 (art. 104 ust. 1: przychod miesiaca, nie rachunku)"},
+  };
+}
+
+core::Date ostatni(int rok, int miesiac) {
+  return miesiac == 12 ? core::Date::fromYmd(rok, 12, 31)
+                       : core::Date::fromYmd(rok, miesiac + 1, 1).addDays(-1);
+}
+
+// The contractor's card as the payer keeps it for the kind of person.
+void kartaOsoby(db::Table& t, Osoba o, core::Date od) {
+  const bool pracownik = pracownikPlatnika(o);
+  t.fieldByName("WidocznyLP").setAsString(pracownik ? "X" : "_");
+  t.fieldByName("WidocznyUZ").setAsString("X");
+  const bool spoleczne = pracownik || o == Osoba::Zleceniobiorca;
+  for (const char* f : {"Emerytalne", "Rentowe", "Wypadkowe"})
+    t.fieldByName(f).setAsString(spoleczne ? "X" : "_");
+  t.fieldByName("Chorobowe").setAsString(pracownik ? "X" : "_");
+  if (spoleczne) t.fieldByName("DSpoleczne").setAsDate(od);
+  if (spoleczne || o == Osoba::UbezpieczonyGdzieIndziej) t.fieldByName("DZdrowotne").setAsDate(od);
+}
+
+// A PESEL of a man born 1 January 1985 with a serial of the person's number and its check digit.
+std::string pesel(int nr) {
+  std::string s = "850101" + std::to_string(1000 + nr % 9000);
+  const int wagi[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+  int suma = 0;
+  for (int i = 0; i < 10; ++i) suma += (s[i] - '0') * wagi[i];
+  return s + std::to_string((10 - suma % 10) % 10);
+}
+
+// The title of insurance on the person's card: an employee's 0110, a mandate's 0411, health
+// only 0411 as well (the payer's program reads the health-only row from the RZA).
+std::vector<std::pair<const char*, const char*>> kodTytulu(Osoba o) {
+  const bool pracownik = pracownikPlatnika(o);
+  return {{"KodTytulu1", pracownik ? "01" : "04"},
+          {"KodTytulu2", pracownik ? "10" : "11"},
+          {"KodTytulu3", "0"},
+          {"KodTytulu4", "0"}};
+}
+
+// The amount of tag `p` of block `blok` ("B", "C") in the RCA's block III of the person with
+// `pesel`; -1 when the file has none.
+Grosze kwotaRca(const std::string& xml, const std::string& pesel, const std::string& blok,
+                const std::string& p) {
+  const auto rca = xml.find("<ZUSRCA");
+  if (rca == std::string::npos) return -1;
+  const auto osoba = xml.find("<p4>" + pesel + "</p4>", rca);
+  if (osoba == std::string::npos) return -1;
+  const auto koniec = xml.find("</III>", osoba);
+  const auto b = xml.find("<" + blok + ">", osoba);
+  if (b == std::string::npos || b > koniec) return 0;
+  const auto bk = xml.find("</" + blok + ">", b);
+  // Past the title of insurance of block B (p1 with parts of its own).
+  std::string w = xml.substr(b, bk - b);
+  if (blok == "B")
+    if (const auto t = w.find("</p1>", w.find("</p1>") + 1); t != std::string::npos)
+      w = w.substr(t);
+  const auto s = w.find("<" + p + ">");
+  if (s == std::string::npos) return 0;
+  const auto e = w.find("</" + p + ">", s);
+  return core::Currency::parse(w.substr(s + p.size() + 2, e - s - p.size() - 2)).raw() / 100;
+}
+
+// The month's settlement set gathered and written into a KEDU file as the settlement form does.
+std::string plikRozliczeniowy(int r, int m) {
+  const core::Period okres = core::Period::month(r, m);
+  const std::string lf = BazyLista->bListaPlac.folder(), uf = BazyUmowy->bUmowy.folder();
+  auto l0 = tabelaRoku(lf, "LpMc", r - 1), l1 = tabelaRoku(lf, "LpMc", r);
+  auto u0 = tabelaRoku(uf, "UmMc", r - 1), u1 = tabelaRoku(uf, "UmMc", r),
+       u2 = tabelaRoku(uf, "UmMc", r);
+  OtwartaTabela os(BazyLista->bBiorca), pod(BazyKsiega->bPodatnik), ubd(BazyKsiega->bUbDzialalnosc),
+      ubs(BazyKsiega->bUbSkladki), zas(BazyLista->bZasilki), url(BazyLista->bUrlopy);
+  zus::ZrodlaZestawu z;
+  z.listyPlac = {l0.get(), l1.get()};
+  z.rachunki = {u0.get(), u1.get()};
+  z.umowyTrwajace = {u2.get()};
+  z.osoby = &*os;
+  z.podatnik = &*pod;
+  z.ubdzial = &*ubd;
+  z.ubskala = &*ubs;
+  z.zasilki = &*zas;
+  z.urlopy = &*url;
+  std::vector<std::string> komunikaty;
+  auto k = [&](const std::string& t) { komunikaty.push_back(t); };
+  const zus::ZestawRozliczeniowy zestaw = zus::zbierzZestawRozliczeniowy(okres, z, k);
+  const core::Date dzien = core::Date::fromYmd(r, m, 28);
+  zus::NaglowekRozliczenia n{okres, "1", "1.80", {}, dzien};
+  zus::PlikKedu kedu(dzien);
+  zus::dopiszDokumentyRozliczeniowe(kedu, zestaw, n, nullptr, nullptr, k);
+  return kedu.tresc();
+}
+
+struct Zapisany {
+  int rekord;
+  core::Date wyplata;
+};
+
+// "Oblicz" and "Zatwierdź" of the bill at record `rekord`.
+void przelicz(db::Table& u, int rekord, core::Date d) {
+  for (u.first(); !u.eof(); u.next())
+    if (u.recNo() == rekord) break;
+  u.edit();
+  umowy::obliczRachunekFormularza(u, d);
+  u.post();
+}
+
+// One case entered by the road and compared.
+void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
+  RC_TAG(nazwa(p.osoba));
+  std::ostringstream opis;
+  opis << p;
+  const std::string folder = firmy.firma(p.rok);
+  const int nr = firmy.nowaOsoba();
+  ui::TestDriver driver;
+  std::vector<std::string> komunikaty;
+  driver.failure = [&](const std::string& k) { komunikaty.push_back(k); };
+  const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
+  FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
+    kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
+    t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
+    t.fieldByName("BiorcPESEL").setAsString(pesel(nr));
+    for (const auto& [pole, w] : kodTytulu(p.osoba)) t.fieldByName(pole).setAsString(w);
+  });
+  std::vector<std::pair<Dzien, Grosze>> listy;
+  if (pracownikPlatnika(p.osoba)) {
+    ParametryListy par;
+    par.D1 = d1;
+    par.D2 = ostatni(p.rok, p.miesiac);
+    // Paid on the first day: the list stands before the bills in the year's cap.
+    par.W = d1;
+    par.T = d1.addDays(20);
+    par.S = numerOsoby(nr);
+    RC_ASSERT(UtworzNowaListePlac(*BazyLista, *BazyKsiega, par).utworzonych == 1);
+    listy.push_back({{p.rok, p.miesiac, 1}, std::min(p.placa, rok(p.rok).ograniczenie30)});
+  }
+  db::Table& u = BazyUmowy->bUmowy;
+  OtwartaTabela tu(u), tb(BazyLista->bBiorca), td(BazyLista->bDawca), tm(BazyLista->bMinimalna),
+      tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki);
+  RC_ASSERT(BazyLista->bBiorca.locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+  std::vector<Zapisany> zapisane(p.rachunki.size());
+  for (int i : p.kolejnoscWpisania) {
+    const RachunekPrzypadku& r = p.rachunki[i];
+    const core::Date wyplata = core::Date::fromYmd(p.rok, p.miesiac, r.dzien);
+    u.append();
+    umowy::wypelnijNowaUmoweZRachunkiem(u, r.rodzaj, BazyLista->bBiorca, BazyLista->bDawca, d1);
+    u.fieldByName("DataUmowy").setAsDate(d1);
+    u.fieldByName("Od_KiedyUM").setAsDate(d1);
+    u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
+    u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+    u.fieldByName("KwotaBruto").setAsCurrency(naWalute(r.kwota));
+    u.fieldByName("DataRachun").setAsDate(wyplata);
+    u.fieldByName("DataWypla").setAsDate(wyplata);
+    RC_ASSERT(umowy::obliczRachunekFormularza(u, wyplata));
+    u.post();
+    zapisane[i] = {u.recNo(), wyplata};
+    // "Zatwierdź" names the bills whose limits the save changed; the user computes each again,
+    // in the order of payment.
+    const std::size_t przed = komunikaty.size();
+    umowy::pokazRachunkiDoPrzeliczenia(folder, p.rok, nr);
+    const bool nazwane = komunikaty.size() > przed;
+    if (nazwane) {
+      std::vector<Zapisany> porzadek;
+      for (int j : p.kolejnoscWpisania)
+        if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
+      std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
+        return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
+      });
+      for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
+    }
+  }
+  // The oracle: the bills in the order the program stands them (payment, then entry).
+  std::vector<Rachunek> wejscie;
+  Grosze miesiac = p.placa;
+  for (const auto& r : p.rachunki) miesiac += r.kwota;
+  for (int i : p.kolejnoscWpisania) {
+    const RachunekPrzypadku& r = p.rachunki[i];
+    Rachunek x;
+    x.osoba = p.osoba;
+    x.rodzaj = r.rodzaj;
+    x.wyplata = {p.rok, p.miesiac, r.dzien};
+    x.kwota = r.kwota;
+    x.placaMiesiaca = miesiac;
+    wejscie.push_back(x);
+  }
+  const std::vector<Wyplata> oczekiwane = rachunkiRoku(wejscie, listy);
+  for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
+    const int i = p.kolejnoscWpisania[k];
+    for (u.first(); !u.eof(); u.next())
+      if (u.recNo() == zapisane[i].rekord) break;
+    const Rekord w = Rekord::zBiezacego(u);
+    const Wyplata& o = oczekiwane[k];
+    const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
+    for (const Pole& f : polaWyplaty("KwotaBruto")) {
+      zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
+                        przypadek);
+      pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
+    }
+    const RachunekPrzypadku& r = p.rachunki[i];
+    if (o.podstawaER && o.podstawaER < r.kwota)
+      pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(p.osoba));
+    if (r.rodzaj == "UA" && o.koszty < procent(5000, r.kwota))
+      pokrycie().trafiony(wiersze::kLimitAutorski, kDroga, nazwa(p.osoba));
+    for (std::size_t j = 0; j < p.rachunki.size(); ++j)
+      if (static_cast<int>(j) != i && p.rachunki[j].dzien == r.dzien)
+        pokrycie().trafiony(wiersze::kJedenDzien, kDroga, nazwa(p.osoba));
+    for (std::size_t j = 0; j < k; ++j)
+      if (p.rachunki[p.kolejnoscWpisania[j]].dzien > r.dzien)
+        pokrycie().trafiony(wiersze::kKolejnosc, kDroga, nazwa(p.osoba));
+    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
+    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
+  }
+  // The own employee's list of the month, as the oracle gives it.
+  std::optional<Wyplata> lista;
+  if (pracownikPlatnika(p.osoba)) {
+    MiesiacPracownika m;
+    m.wyplata = {p.rok, p.miesiac, 1};
+    m.brutto = p.placa;
+    m.placaMiesiaca = miesiac;
+    lista = miesiacPracownika(m);
+  }
+  // The person's PIT-11 of the year fetched from the lists and bills: employment (row 1) and
+  // the activity of art. 13 pkt 8 (the authors' bills stand in rows of their own, not compared
+  // here), the social and the deducted health contributions.
+  if (p.osoba != Osoba::Autor) {
+    PolaPit pit;
+    for (const Wyplata& o : oczekiwane) dopisz(pit, o);
+    if (lista) dopisz(pit, *lista);
+    WierszDeklaracji d;
+    nowaInformacjaPit11(d, okresPit11(std::to_string(p.rok)), {});
+    d.ustawLiczbe("NrPracowni", nr);
+    pobierzPit11(d, folder);
+    const std::pair<const char*, Grosze> pola[] = {
+        {"C01_Przych", pit.przychodPraca},     {"C01_Koszty", pit.kosztyPraca},
+        {"C01_Zalicz", pit.zaliczkaPraca},     {"C07_Przych", pit.przychodDzialalnosc},
+        {"C07_Koszty", pit.kosztyDzialalnosc}, {"C07_Zalicz", pit.zaliczkaDzialalnosc},
+        {"CKwota_001", pit.spoleczne},         {"CKwota_002", pit.zdrowotna}};
+    for (const auto& [pole, wartosc] : pola) {
+      zgodnosc.porownaj(kDrogaPit, p.osoba, std::string("PIT-11 ") + pole, wiersze::kPit11,
+                        zWaluty(d.kwota(pole)), wartosc, opis.str());
+      pokrycie().trafiony(wiersze::kPit11, kDrogaPit, nazwa(p.osoba));
+    }
+  }
+  // The month's RCA read back from the KEDU file: one row of the person, the list and the bills
+  // of the own employee under one title of insurance.
+  if (!pracownikPlatnika(p.osoba) && p.osoba != Osoba::Zleceniobiorca) return;
+  PolaRca rca;
+  for (const Wyplata& o : oczekiwane) dopisz(rca, o);
+  if (lista) dopisz(rca, *lista);
+  const std::string xml = plikRozliczeniowy(p.rok, p.miesiac);
+  const std::string id = pesel(nr);
+  const std::tuple<const char*, const char*, Grosze> pola[] = {
+      {"B", "p4", rca.b4},   {"B", "p5", rca.b5}, {"B", "p6", rca.b6},   {"B", "p7", rca.b7},
+      {"B", "p8", rca.b8},   {"B", "p9", rca.b9}, {"B", "p11", rca.b11}, {"B", "p12", rca.b12},
+      {"B", "p14", rca.b14}, {"C", "p1", rca.c1}, {"C", "p4", rca.c4}};
+  for (const auto& [blok, tag, wartosc] : pola) {
+    zgodnosc.porownaj(kDrogaRca, p.osoba, std::string("RCA III.") + blok + "." + (tag + 1),
+                      wiersze::kRca, kwotaRca(xml, id, blok, tag), wartosc, opis.str());
+    pokrycie().trafiony(wiersze::kRca, kDrogaRca, nazwa(p.osoba));
+  }
+}
+
+// The cases the issue names, as a bookkeeper enters them: two authors' bills of 60 000 zł of one
+// person in 2015 in either order (art. 22 ust. 9a: 30 000 and 12 764 zł of costs), a bill of
+// 150 zł and a contract for specific work of 1 000 zł to the own employee, a mandate of 300 zł
+// to the own employee paid 3 000 zł.
+std::vector<PrzypadekRachunkow> przypadkiZgloszenia() {
+  auto przypadek = [](Osoba o, Grosze placa, std::vector<RachunekPrzypadku> r,
+                      std::vector<int> kolejnosc) {
+    PrzypadekRachunkow p;
+    p.osoba = o;
+    p.rok = 2015;
+    p.miesiac = 6;
+    p.placa = placa;
+    p.rachunki = std::move(r);
+    p.kolejnoscWpisania = std::move(kolejnosc);
+    return p;
+  };
+  return {przypadek(Osoba::Autor, 0, {{"UA", 10, zl(60000)}, {"UA", 20, zl(60000)}}, {1, 0}),
+          przypadek(Osoba::Autor, 0, {{"UA", 10, zl(60000)}, {"UA", 20, zl(60000)}}, {0, 1}),
+          przypadek(Osoba::PracownikDo200, zl(3000), {{"UB", 15, zl(150)}}, {0}),
+          przypadek(Osoba::PracownikDzielo, zl(3000), {{"UD", 15, zl(1000)}}, {0}),
+          przypadek(Osoba::PracownikZlecenie, zl(3000), {{"UZ", 15, zl(300)}}, {0})};
+}
+
+}  // namespace
+
+TEST(DrogiPlac, RachunkiFormularzaUmowy) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const bool ok = rc::check("every bill of the month is the act's",
+                            [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc); });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDrogaPit, {wiersze::kPit11},
+                  {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
+                   Osoba::Zleceniobiorca, Osoba::Student, Osoba::UbezpieczonyGdzieIndziej,
+                   Osoba::Dzielo, Osoba::ZlecenieDo200});
+  sprawdzPokrycie(kDrogaRca, {wiersze::kRca},
+                  {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
+                   Osoba::Zleceniobiorca});
+  sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyRachunkow(),
+                  {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
+                   {wiersze::kLimitAutorski, Osoba::Autor},
+                   {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
+                   {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
+                   {wiersze::kJedenDzien, Osoba::Autor},
+                   {wiersze::kKolejnosc, Osoba::Zleceniobiorca},
+                   {wiersze::kKolejnosc, Osoba::Autor},
+                   {wiersze::kTytul, Osoba::PracownikZlecenie},
+                   {wiersze::kTytul, Osoba::PracownikDzielo},
+                   {wiersze::kTytul, Osoba::PracownikDo200}});
+}
+
+TEST(DrogiPlac, RachunkiPrzypadkowZgloszenia) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const auto przypadki = przypadkiZgloszenia();
+  const bool ok = rc::check("the issue's cases are the act's", [&](void) {
+    drogaRachunkow(*rc::gen::elementOf(przypadki), firmy, zgodnosc);
+  });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
+}
+
+}  // namespace law::payroll::drogi

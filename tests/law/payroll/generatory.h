@@ -1,0 +1,202 @@
+#pragma once
+// The generated cases of the payroll oracle: a person of each kind, the years 2014-2016 and the
+// rows of their dated tables, pay across the yearly cap and the tax threshold, several bills of
+// one day and bills entered in another order than they are paid.
+#include <rapidcheck.h>
+
+#include <algorithm>
+#include <numeric>
+#include <ostream>
+#include <vector>
+
+#include "wyrocznia.h"
+
+namespace law::payroll {
+
+// An employee's months on the basic list from January, one to six.
+struct PrzypadekListy {
+  int rok = 2015;
+  std::vector<Grosze> place;  // the monthly salary of each month from January
+  bool kosztyPodwyzszone = false;
+  bool pit2 = true;
+};
+
+// One person's bills of one month, and the order they are entered in.
+struct RachunekPrzypadku {
+  std::string rodzaj;
+  int dzien = 1;
+  Grosze kwota = 0;
+};
+struct PrzypadekRachunkow {
+  Osoba osoba = Osoba::Zleceniobiorca;
+  int rok = 2015, miesiac = 1;
+  Grosze placa = 0;  // the salary of the month's basic list (the payer's own employee)
+  std::vector<RachunekPrzypadku> rachunki;
+  std::vector<int> kolejnoscWpisania;  // indices of `rachunki` in the order they are entered
+};
+
+// The owner's month of his own DRA and the PIT-5 of the month after.
+struct PrzypadekWlasciciela {
+  Osoba osoba = Osoba::WlascicielPelny;
+  int rok = 2015, miesiac = 2;
+  Grosze wlasnaPodstawa = 0, wlasnaZdrowotna = 0;  // the owner's own bases
+};
+
+inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
+  o << "lista podstawowa " << p.rok << ", koszty "
+    << (p.kosztyPodwyzszone ? "podwyzszone" : "zwykle") << ", PIT-2 " << (p.pit2 ? "tak" : "nie")
+    << ", place:";
+  for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
+  return o;
+}
+inline std::ostream& operator<<(std::ostream& o, const PrzypadekRachunkow& p) {
+  o << nazwa(p.osoba) << ", " << p.rok << '-' << p.miesiac;
+  if (p.placa) o << ", placa " << p.placa / 100 << ',' << p.placa % 100;
+  for (const auto& r : p.rachunki)
+    o << "; " << r.rodzaj << " dnia " << r.dzien << " kwota " << r.kwota / 100 << ','
+      << (r.kwota % 100) / 10 << r.kwota % 10;
+  o << "; wpisane w kolejnosci";
+  for (int i : p.kolejnoscWpisania) o << ' ' << i + 1;
+  return o;
+}
+inline std::ostream& operator<<(std::ostream& o, const PrzypadekWlasciciela& p) {
+  o << nazwa(p.osoba) << ", DRA " << p.rok << '-' << p.miesiac;
+  if (p.osoba == Osoba::WlascicielWlasne)
+    o << ", podstawa " << p.wlasnaPodstawa / 100 << ',' << p.wlasnaPodstawa % 100 << ", zdrowotna "
+      << p.wlasnaZdrowotna / 100 << ',' << p.wlasnaZdrowotna % 100;
+  return o;
+}
+
+namespace gen {
+
+// An integer of [od, do_) over the whole range from the first case: the amounts must reach
+// the cap, the threshold and the limits whatever the size RapidCheck starts from.
+template <class T>
+rc::Gen<T> zakres(T od, T do_) {
+  return rc::gen::resize(rc::kNominalSize, rc::gen::inRange<T>(od, do_));
+}
+// Grosze between two amounts in złote.
+inline rc::Gen<Grosze> kwota(std::int64_t odZl, std::int64_t doZl) {
+  return zakres<Grosze>(odZl * 100, doZl * 100 + 1);
+}
+
+// A year of the dated tables; the rows change on 1 January and, for the accident rate, on
+// 1 April 2015.
+inline rc::Gen<int> rok() {
+  return rc::gen::element(2014, 2015, 2016);
+}
+
+// Monthly pay: near the minimum wage, an ordinary one, or one that passes the yearly cap and the
+// tax threshold within four months.
+inline rc::Gen<Grosze> placa() {
+  return rc::gen::weightedOneOf<Grosze>(
+      {{2, kwota(1000, 2500)}, {3, kwota(2500, 9000)}, {3, kwota(25000, 60000)}});
+}
+
+inline rc::Gen<PrzypadekListy> listy() {
+  return rc::gen::build<PrzypadekListy>(
+      rc::gen::set(&PrzypadekListy::rok, rok()),
+      rc::gen::set(&PrzypadekListy::place,
+                   rc::gen::mapcat(
+                       zakres(1, 7),
+                       [](int n) { return rc::gen::container<std::vector<Grosze>>(n, placa()); })),
+      rc::gen::set(&PrzypadekListy::kosztyPodwyzszone, rc::gen::arbitrary<bool>()),
+      rc::gen::set(
+          &PrzypadekListy::pit2,
+          rc::gen::weightedOneOf<bool>({{4, rc::gen::just(true)}, {1, rc::gen::just(false)}})));
+}
+
+inline const std::vector<Osoba>& osobyRachunkow() {
+  static const std::vector<Osoba> o = {Osoba::PracownikZlecenie,
+                                       Osoba::PracownikDzielo,
+                                       Osoba::PracownikDo200,
+                                       Osoba::Zleceniobiorca,
+                                       Osoba::Student,
+                                       Osoba::UbezpieczonyGdzieIndziej,
+                                       Osoba::Autor,
+                                       Osoba::Dzielo,
+                                       Osoba::ZlecenieDo200};
+  return o;
+}
+
+// The kind of bill a person of the kind is given.
+inline std::string rodzajRachunku(Osoba o) {
+  switch (o) {
+    case Osoba::PracownikDzielo:
+    case Osoba::Dzielo:
+      return "UD";
+    case Osoba::Autor:
+      return "UA";
+    case Osoba::PracownikDo200:
+    case Osoba::ZlecenieDo200:
+      return "UB";
+    default:
+      return "UZ";
+  }
+}
+
+inline rc::Gen<RachunekPrzypadku> rachunekOsoby(Osoba o) {
+  const std::string rodzaj = rodzajRachunku(o);
+  rc::Gen<Grosze> k =
+      rodzaj == "UB" ? kwota(1, 200)
+      : rodzaj == "UA"
+          ? rc::gen::weightedOneOf<Grosze>({{1, kwota(500, 5000)}, {3, kwota(20000, 60000)}})
+          : rc::gen::weightedOneOf<Grosze>(
+                {{2, kwota(50, 1800)}, {2, kwota(1800, 9000)}, {5, kwota(40000, 90000)}});
+  // Days from a few, so that bills of one day are common.
+  rc::Gen<int> dzien =
+      rc::gen::weightedOneOf<int>({{3, rc::gen::element(5, 15, 25)}, {1, zakres(1, 29)}});
+  return rc::gen::build<RachunekPrzypadku>(
+      rc::gen::set(&RachunekPrzypadku::rodzaj, rc::gen::just(rodzaj)),
+      rc::gen::set(&RachunekPrzypadku::dzien, dzien), rc::gen::set(&RachunekPrzypadku::kwota, k));
+}
+
+// A permutation of n, as the order of entry.
+inline rc::Gen<std::vector<int>> kolejnosc(int n) {
+  return rc::gen::map(rc::gen::container<std::vector<int>>(n, zakres(0, 1000)),
+                      [n](const std::vector<int>& klucze) {
+                        std::vector<int> k(n);
+                        std::iota(k.begin(), k.end(), 0);
+                        std::stable_sort(k.begin(), k.end(),
+                                         [&](int a, int b) { return klucze[a] < klucze[b]; });
+                        return k;
+                      });
+}
+
+inline rc::Gen<PrzypadekRachunkow> rachunki() {
+  return rc::gen::mapcat(
+      rc::gen::tuple(rc::gen::elementOf(osobyRachunkow()), rok(), zakres(1, 13),
+                     rc::gen::weightedOneOf<int>({{1, rc::gen::just(1)}, {3, zakres(2, 5)}})),
+      [](const std::tuple<Osoba, int, int, int>& t) {
+        const auto [osoba, r, m, n] = t;
+        return rc::gen::map(
+            rc::gen::tuple(
+                rc::gen::container<std::vector<RachunekPrzypadku>>(n, rachunekOsoby(osoba)),
+                kolejnosc(n), kwota(1850, 9000)),
+            [osoba, r,
+             m](const std::tuple<std::vector<RachunekPrzypadku>, std::vector<int>, Grosze>& x) {
+              PrzypadekRachunkow p;
+              p.osoba = osoba;
+              p.rok = r;
+              p.miesiac = m;
+              p.rachunki = std::get<0>(x);
+              p.kolejnoscWpisania = std::get<1>(x);
+              if (pracownikPlatnika(osoba)) p.placa = std::get<2>(x);
+              return p;
+            });
+      });
+}
+
+inline rc::Gen<PrzypadekWlasciciela> wlasciciele() {
+  return rc::gen::build<PrzypadekWlasciciela>(
+      rc::gen::set(&PrzypadekWlasciciela::osoba,
+                   rc::gen::element(Osoba::WlascicielPelny, Osoba::WlascicielPreferencyjny,
+                                    Osoba::WlascicielWlasne)),
+      rc::gen::set(&PrzypadekWlasciciela::rok, rok()),
+      rc::gen::set(&PrzypadekWlasciciela::miesiac, zakres(1, 13)),
+      rc::gen::set(&PrzypadekWlasciciela::wlasnaPodstawa, kwota(2600, 9000)),
+      rc::gen::set(&PrzypadekWlasciciela::wlasnaZdrowotna, kwota(3300, 9000)));
+}
+
+}  // namespace gen
+}  // namespace law::payroll

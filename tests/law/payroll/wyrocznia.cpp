@@ -1,0 +1,318 @@
+#include "wyrocznia.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace law::payroll {
+
+const char* nazwa(Osoba o) {
+  switch (o) {
+    case Osoba::Pracownik:
+      return "pracownik";
+    case Osoba::PracownikZlecenie:
+      return "wlasny pracownik, zlecenie";
+    case Osoba::PracownikDzielo:
+      return "wlasny pracownik, dzielo";
+    case Osoba::PracownikDo200:
+      return "wlasny pracownik, rachunek do 200 zl";
+    case Osoba::Zleceniobiorca:
+      return "zleceniobiorca bez innego tytulu";
+    case Osoba::Student:
+      return "student do 26 lat";
+    case Osoba::UbezpieczonyGdzieIndziej:
+      return "zleceniobiorca ubezpieczony gdzie indziej";
+    case Osoba::Autor:
+      return "autor";
+    case Osoba::Dzielo:
+      return "dzielo, osoba spoza firmy";
+    case Osoba::ZlecenieDo200:
+      return "zlecenie do 200 zl, osoba spoza firmy";
+    case Osoba::WlascicielPelny:
+      return "wlasciciel, pelna podstawa";
+    case Osoba::WlascicielPreferencyjny:
+      return "wlasciciel, podstawa preferencyjna";
+    case Osoba::WlascicielWlasne:
+      return "wlasciciel, wlasne podstawy";
+  }
+  return "?";
+}
+
+bool pracownikPlatnika(Osoba o) {
+  return o == Osoba::Pracownik || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
+         o == Osoba::PracownikDo200;
+}
+bool wlasciciel(Osoba o) {
+  return o == Osoba::WlascicielPelny || o == Osoba::WlascicielPreferencyjny ||
+         o == Osoba::WlascicielWlasne;
+}
+
+// ---- The rules -----------------------------------------------------------------------------
+
+Grosze art19_ust1(Grosze przychod, Grosze uzyte, int r) {
+  const Grosze zostalo = std::max<Grosze>(0, rok(r).ograniczenie30 - uzyte);
+  return std::min(przychod, zostalo);
+}
+
+bool art6_ust4(Osoba o) {
+  return o == Osoba::Student || o == Osoba::ZlecenieDo200;
+}
+
+bool art8_ust2a(Osoba o) {
+  return o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo || o == Osoba::PracownikDo200;
+}
+
+bool art9_ust1(Osoba o) {
+  return o == Osoba::UbezpieczonyGdzieIndziej;
+}
+
+bool ubezpieczenieSpoleczne(Osoba o, const std::string& rodzaj) {
+  if (o == Osoba::Pracownik || art8_ust2a(o)) return true;
+  // Outside the staff only a mandate insures (art. 6 ust. 1 pkt 4); specific work does not.
+  if (rodzaj != "UZ" && rodzaj != "UB") return false;
+  return !art6_ust4(o) && !art9_ust1(o);
+}
+
+bool ubezpieczenieChorobowe(Osoba o, const std::string&) {
+  return o == Osoba::Pracownik || art8_ust2a(o);
+}
+
+bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj) {
+  if (o == Osoba::Pracownik || art8_ust2a(o)) return true;
+  if (rodzaj != "UZ" && rodzaj != "UB") return false;
+  // art. 66 ust. 1 pkt 1 lit. e: a mandate insures for health; a student under 26 who is not
+  // insured socially is not insured on it either.
+  return !art6_ust4(o);
+}
+
+Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, int r) {
+  if (placaMiesiaca < rok(r).minimalna) return 0;
+  return procent(kFunduszPracy, podstawaER);
+}
+
+Grosze art9_ust1_fgsp(Grosze podstawaER) {
+  return procent(kFgsp, podstawaER);
+}
+
+Grosze art81_ust1(Grosze przychod, Grosze spoleczne) {
+  return przychod - spoleczne;
+}
+
+Zdrowotna art83_ust1_art27b(Grosze podstawa, Grosze podatek) {
+  const Grosze skladka = std::min(procent(kZdrowotna, podstawa), std::max<Grosze>(0, podatek));
+  const Grosze odliczana = std::min(procent(kZdrowotnaOdliczana, podstawa), skladka);
+  return {skladka, odliczana};
+}
+
+Grosze art22_ust2(bool podwyzszone) {
+  return podwyzszone ? kKosztyPracyPodwyzszone : kKosztyPracy;
+}
+
+Grosze art22_ust9_pkt4(Grosze przychod, Grosze spoleczne) {
+  return procent(2000, przychod - spoleczne);
+}
+
+Grosze art22_ust9_pkt3_ust9a(Grosze przychod, Grosze spoleczne, Grosze uzyte) {
+  const Grosze koszty = procent(5000, przychod - spoleczne);
+  return std::min(koszty, std::max<Grosze>(0, kLimitKosztowAutorskich - uzyte));
+}
+
+namespace {
+// The tax of art. 32 ust. 1 in ten-thousandths of a grosz: the earlier base of the year is in
+// grosze, so the part below the threshold may leave a fraction of a grosz, which only the
+// advance, rounded to the złoty, takes off.
+std::int64_t art32_ust1_dokladny(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
+  if (wczesniejsza >= kProgSkali) return 3200 * podstawa;
+  const Grosze ponizej = std::min(podstawa, kProgSkali - wczesniejsza);
+  const std::int64_t podatek =
+      1800 * ponizej + 3200 * (podstawa - ponizej) - (pit2 ? kUlgaMiesieczna * 10000 : 0);
+  return std::max<std::int64_t>(0, podatek);
+}
+}  // namespace
+
+Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
+  return procent(1, art32_ust1_dokladny(podstawa, wczesniejsza, pit2));
+}
+
+Grosze art41_ust1(Grosze podstawa) {
+  return procent(1800, podstawa);
+}
+
+bool art30_ust1_pkt5a(Osoba o, const std::string& rodzaj, Grosze kwota) {
+  return rodzaj == "UB" && !pracownikPlatnika(o) && kwota <= zl(200);
+}
+
+// ---- The payouts ---------------------------------------------------------------------------
+
+namespace {
+void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool chorobowe,
+                      Grosze placaMiesiaca) {
+  w.podstawaER = art19_ust1(przychod, uzyta, d.rok);
+  w.emerytalnaU = procent(kEmerytalnaUbezpieczony, w.podstawaER);
+  w.emerytalnaP = procent(kEmerytalnaPlatnik, w.podstawaER);
+  w.rentowaU = procent(kRentowaUbezpieczony, w.podstawaER);
+  w.rentowaP = procent(kRentowaPlatnik, w.podstawaER);
+  // art. 20 ust. 1: the sickness and accident bases are the pension base without the cap.
+  if (chorobowe) {
+    w.podstawaChorobowa = przychod;
+    w.chorobowa = procent(kChorobowa, przychod);
+  }
+  w.podstawaWypadkowa = przychod;
+  w.wypadkowa = procent(stopaWypadkowa(d), przychod);
+  w.funduszPracy = art104_ust1(w.podstawaER, placaMiesiaca, d.rok);
+  w.fgsp = art9_ust1_fgsp(w.podstawaER);
+}
+
+void domknij(Wyplata& w) {
+  w.netto = w.przychod - w.spoleczneUbezpieczonego() - w.zdrowotna - w.zaliczka;
+  w.kosztPracodawcy =
+      w.przychod + w.emerytalnaP + w.rentowaP + w.wypadkowa + w.funduszPracy + w.fgsp;
+}
+}  // namespace
+
+Wyplata miesiacPracownika(const MiesiacPracownika& m) {
+  Wyplata w;
+  w.przychod = m.brutto;
+  skladkiSpoleczne(w, m.brutto, m.uzytaPodstawaER, m.wyplata, true,
+                   m.placaMiesiaca ? m.placaMiesiaca : m.brutto);
+  w.podstawaZdrowotna = art81_ust1(m.brutto, w.spoleczneUbezpieczonego());
+  w.koszty = art22_ust2(m.kosztyPodwyzszone);
+  w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
+  const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
+  w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, m.pit2);
+  const Zdrowotna z = art83_ust1_art27b(w.podstawaZdrowotna, w.podatek);
+  w.zdrowotna = z.skladka;
+  w.zdrowotnaOdliczana = z.odliczana;
+  // art. 63 § 1 Ordynacji podatkowej: the advance, not the tax before it, in whole złote.
+  const std::int64_t zaliczka =
+      art32_ust1_dokladny(podstawaZl, m.wczesniejszaPodstawa, m.pit2) - z.odliczana * 10000;
+  w.zaliczka = zaliczka <= 0 ? 0 : (zaliczka + 500000) / 1000000 * 100;
+  w.zrodlo = Zrodlo::Praca;
+  domknij(w);
+  return w;
+}
+
+Wyplata rachunek(const Rachunek& r) {
+  Wyplata w;
+  w.przychod = r.kwota;
+  if (ubezpieczenieSpoleczne(r.osoba, r.rodzaj))
+    skladkiSpoleczne(w, r.kwota, r.uzytaPodstawaER, r.wyplata,
+                     ubezpieczenieChorobowe(r.osoba, r.rodzaj), r.placaMiesiaca);
+  const Grosze spoleczne = w.spoleczneUbezpieczonego();
+  if (ubezpieczenieZdrowotne(r.osoba, r.rodzaj))
+    w.podstawaZdrowotna = art81_ust1(r.kwota, spoleczne);
+  if (art30_ust1_pkt5a(r.osoba, r.rodzaj, r.kwota)) {
+    w.zrodlo = Zrodlo::Ryczalt;
+    w.podstawaPodatku = r.kwota;
+    w.podatek = procent(1800, doZlotych(w.podstawaPodatku));
+    w.zaliczka = doZlotych(w.podatek);
+    w.zdrowotna = procent(kZdrowotna, w.podstawaZdrowotna);
+    domknij(w);
+    return w;
+  }
+  w.zrodlo = r.rodzaj == "UA" ? Zrodlo::PrawaAutorskie : Zrodlo::Dzialalnosc;
+  w.koszty = r.rodzaj == "UA" ? art22_ust9_pkt3_ust9a(r.kwota, spoleczne, r.uzyteKosztyAutorskie)
+                              : art22_ust9_pkt4(r.kwota, spoleczne);
+  w.podstawaPodatku = std::max<Grosze>(0, r.kwota - spoleczne - w.koszty);
+  w.podatek = art41_ust1(doZlotych(w.podstawaPodatku));
+  const Zdrowotna z = art83_ust1_art27b(w.podstawaZdrowotna, w.podatek);
+  w.zdrowotna = z.skladka;
+  w.zdrowotnaOdliczana = z.odliczana;
+  w.zaliczka = doZlotych(w.podatek - z.odliczana);
+  domknij(w);
+  return w;
+}
+
+std::vector<Wyplata> rachunkiRoku(std::vector<Rachunek> rachunki,
+                                  const std::vector<std::pair<Dzien, Grosze>>& listy) {
+  std::vector<std::size_t> kolejnosc(rachunki.size());
+  std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t a, std::size_t b) {
+    return rachunki[a].wyplata < rachunki[b].wyplata;
+  });
+  std::vector<Wyplata> wynik(rachunki.size());
+  Grosze podstawaRachunkow = 0, kosztyAutorskie = 0;
+  for (std::size_t i : kolejnosc) {
+    Rachunek r = rachunki[i];
+    Grosze podstawaList = 0;
+    for (const auto& [dzien, podstawa] : listy)
+      if (dzien.rok == r.wyplata.rok && dzien <= r.wyplata) podstawaList += podstawa;
+    r.uzytaPodstawaER = podstawaRachunkow + podstawaList;
+    r.uzyteKosztyAutorskie = kosztyAutorskie;
+    wynik[i] = rachunek(r);
+    podstawaRachunkow += wynik[i].podstawaER;
+    if (r.rodzaj == "UA") kosztyAutorskie += wynik[i].koszty;
+  }
+  return wynik;
+}
+
+DraWlasciciela draWlasciciela(Osoba o, Dzien m, std::optional<Grosze> wlasna,
+                              std::optional<Grosze> wlasnaZdrowotna) {
+  const Rok& r = rok(m.rok);
+  DraWlasciciela d;
+  // art. 18 ust. 8: at least 60 % of the forecast average wage, more as he declares; art. 18a:
+  // 30 % of the minimum wage for the first 24 months.
+  const Grosze podstawa = o == Osoba::WlascicielPreferencyjny ? r.podstawaPreferencyjna
+                          : o == Osoba::WlascicielWlasne && wlasna
+                              ? std::max(*wlasna, r.podstawaWlasciciela)
+                              : r.podstawaWlasciciela;
+  d.podstawaER = d.podstawaChorobowa = d.podstawaWypadkowa = podstawa;
+  // art. 81 ust. 2 ustawy o świadczeniach: the declared amount, not below 75 % of the average.
+  d.podstawaZdrowotna = o == Osoba::WlascicielWlasne && wlasnaZdrowotna
+                            ? std::max(*wlasnaZdrowotna, r.podstawaZdrowotnaWlasciciela)
+                            : r.podstawaZdrowotnaWlasciciela;
+  d.emerytalna = procent(kEmerytalnaUbezpieczony + kEmerytalnaPlatnik, podstawa);
+  d.rentowa = procent(kRentowaUbezpieczony + kRentowaPlatnik, podstawa);
+  d.chorobowa = procent(kChorobowa, podstawa);
+  d.wypadkowa = procent(stopaWypadkowa(m), podstawa);
+  // art. 104 ust. 1 pkt 2 of the employment promotion act: none on the preferential base.
+  d.funduszPracy = o == Osoba::WlascicielPreferencyjny ? 0 : procent(kFunduszPracy, podstawa);
+  d.zdrowotna = procent(kZdrowotna, d.podstawaZdrowotna);
+  d.zdrowotnaOdliczana = procent(kZdrowotnaOdliczana, d.podstawaZdrowotna);
+  return d;
+}
+
+OdliczeniaPit5 odliczeniaPit5(const DraWlasciciela& d) {
+  // art. 26 ust. 1 pkt 2 lit. a and art. 27b ust. 1 ustawy o PIT: the contributions paid.
+  return {d.spoleczne(), d.zdrowotnaOdliczana};
+}
+
+void dopisz(PolaPit& p, const Wyplata& w) {
+  switch (w.zrodlo) {
+    case Zrodlo::Praca:
+      p.pit4rPraca += w.zaliczka;
+      p.przychodPraca += w.przychod;
+      p.kosztyPraca += w.koszty;
+      p.zaliczkaPraca += w.zaliczka;
+      break;
+    case Zrodlo::Dzialalnosc:
+    case Zrodlo::PrawaAutorskie:
+      p.pit4rDzialalnosc += w.zaliczka;
+      p.przychodDzialalnosc += w.przychod;
+      p.kosztyDzialalnosc += w.koszty;
+      p.zaliczkaDzialalnosc += w.zaliczka;
+      break;
+    case Zrodlo::Ryczalt:
+      p.pit8arRyczalt += w.zaliczka;
+      return;
+  }
+  p.spoleczne += w.spoleczneUbezpieczonego();
+  p.zdrowotna += w.zdrowotnaOdliczana;
+}
+
+void dopisz(PolaRca& p, const Wyplata& w) {
+  p.b4 += w.podstawaER;
+  p.b5 += w.podstawaChorobowa;
+  p.b6 += w.podstawaWypadkowa;
+  p.b7 += w.emerytalnaU;
+  p.b8 += w.rentowaU;
+  p.b9 += w.chorobowa;
+  p.b11 += w.emerytalnaP;
+  p.b12 += w.rentowaP;
+  p.b14 += w.wypadkowa;
+  p.c1 += w.podstawaZdrowotna;
+  p.c4 += w.zdrowotna;
+  p.fp += w.funduszPracy;
+  p.fgsp += w.fgsp;
+}
+
+}  // namespace law::payroll

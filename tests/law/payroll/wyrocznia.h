@@ -1,0 +1,179 @@
+#pragma once
+// The oracle of the payroll acts: from a payout to a person (a month's pay on a list, a bill of
+// a civil contract, the owner's own month) given as plain values, every figure the forms carry:
+// the contributions of each insurance with both shares and the yearly cap, the Labour Fund and
+// FGŚP, the health contribution and its deductible part, the costs, the advance, the net pay,
+// and the positions of the RCA, the owner's DRA, the PIT-4R, PIT-8AR, PIT-11 and PIT-5 they feed.
+// Written from the ZUS system act, the health-care benefits act, the PIT act, the employment
+// promotion act and the FGŚP act in force 2014-2016, apart from the program.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tabele.h"
+
+namespace law::payroll {
+
+// Who the person is to the payer: the kind decides the titles of insurance and the tax rule.
+enum class Osoba {
+  Pracownik,                 // on a contract of employment, full or part time
+  PracownikZlecenie,         // the payer's own employee on a mandate (art. 8 ust. 2a)
+  PracownikDzielo,           // the payer's own employee on a contract for specific work
+  PracownikDo200,            // the payer's own employee on a mandate of at most 200 zł
+  Zleceniobiorca,            // an outside mandate, no other title of insurance
+  Student,                   // an outside mandate, a student under 26
+  UbezpieczonyGdzieIndziej,  // an outside mandate, employed elsewhere at the minimum wage
+  Autor,                     // an outside contract for specific work with authors' rights
+  Dzielo,                    // an outside contract for specific work
+  ZlecenieDo200,             // an outside mandate of at most 200 zł (a student)
+  WlascicielPelny,           // the owner on the full base
+  WlascicielPreferencyjny,   // the owner on the preferential base
+  WlascicielWlasne,          // the owner declaring bases of his own
+};
+const char* nazwa(Osoba o);
+bool pracownikPlatnika(Osoba o);
+bool wlasciciel(Osoba o);
+
+// The source of a revenue on the PIT forms.
+enum class Zrodlo { Praca, Dzialalnosc, PrawaAutorskie, Ryczalt };
+
+// Every figure of one payout, grosze.
+struct Wyplata {
+  Grosze przychod = 0;    // gross
+  Grosze podstawaER = 0;  // pension and disability base (capped)
+  Grosze emerytalnaU = 0, emerytalnaP = 0, rentowaU = 0, rentowaP = 0;
+  Grosze podstawaChorobowa = 0, chorobowa = 0, podstawaWypadkowa = 0, wypadkowa = 0;
+  Grosze funduszPracy = 0, fgsp = 0;
+  Grosze podstawaZdrowotna = 0, zdrowotna = 0, zdrowotnaOdliczana = 0;
+  Grosze koszty = 0;
+  Grosze podstawaPodatku = 0;  // in grosze; the tax is computed on it in whole złote
+  Grosze podatek = 0, zaliczka = 0;
+  Grosze netto = 0, kosztPracodawcy = 0;
+  Zrodlo zrodlo = Zrodlo::Praca;
+  Grosze spoleczneUbezpieczonego() const { return emerytalnaU + rentowaU + chorobowa; }
+};
+
+// One month's pay of an employee on the basic list. docs/law/PIT-11.md, PIT-4R.md, KEDU.md.
+struct MiesiacPracownika {
+  Dzien wyplata;
+  Grosze brutto = 0;
+  Grosze uzytaPodstawaER = 0;       // the pension base paid earlier in the year
+  Grosze wczesniejszaPodstawa = 0;  // the tax base paid earlier in the year
+  Grosze placaMiesiaca = 0;         // the month's pay the Labour Fund compares (0: brutto)
+  bool kosztyPodwyzszone = false;   // living elsewhere (art. 22 ust. 2 pkt 2)
+  bool pit2 = true;                 // the PIT-2 filed: the monthly reduction taken
+};
+Wyplata miesiacPracownika(const MiesiacPracownika& m);
+
+// One bill of a civil contract. Kinds: "UZ" a mandate, "UD" specific work, "UA" specific work
+// with authors' rights, "UB" a flat-rate bill of at most 200 zł.
+struct Rachunek {
+  Osoba osoba = Osoba::Zleceniobiorca;
+  std::string rodzaj = "UZ";
+  Dzien wyplata;
+  Grosze kwota = 0;
+  Grosze uzytaPodstawaER = 0;       // the pension base paid earlier in the year (lists and bills)
+  Grosze uzyteKosztyAutorskie = 0;  // the 50 % costs given earlier in the year
+  Grosze placaMiesiaca = 0;         // the person's pay of the month the Labour Fund compares
+};
+Wyplata rachunek(const Rachunek& r);
+
+// The bills of one person paid in one year, in the order of payment (the same day: as given),
+// each computed with what the earlier ones used of the cap and of the authors' limit; the
+// pension base of the lists paid before each is given in `listy` as (day, base) with the list
+// standing before the bills of its day.
+std::vector<Wyplata> rachunkiRoku(std::vector<Rachunek> rachunki,
+                                  const std::vector<std::pair<Dzien, Grosze>>& listy = {});
+
+// The owner's own DRA of a month: block X and the contributions it declares. docs/law/KEDU.md
+// "owner's DRA block X".
+struct DraWlasciciela {
+  Grosze podstawaER = 0, podstawaChorobowa = 0, podstawaWypadkowa = 0, podstawaZdrowotna = 0;
+  Grosze emerytalna = 0, rentowa = 0, chorobowa = 0, wypadkowa = 0, funduszPracy = 0;
+  Grosze zdrowotna = 0, zdrowotnaOdliczana = 0;
+  Grosze spoleczne() const { return emerytalna + rentowa + chorobowa + wypadkowa; }
+};
+// `wlasnaPodstawa`, `wlasnaZdrowotna`: the owner's own bases (at least the table's) when he
+// declares his own.
+DraWlasciciela draWlasciciela(Osoba o, Dzien miesiac, std::optional<Grosze> wlasnaPodstawa = {},
+                              std::optional<Grosze> wlasnaZdrowotna = {});
+// The PIT-5 deductions of a month: the contributions paid in it, those of the month before as
+// its DRA declared them. docs/law/PIT-5.md "part E.1", "part J.2".
+struct OdliczeniaPit5 {
+  Grosze spoleczne = 0, zdrowotna = 0;
+};
+OdliczeniaPit5 odliczeniaPit5(const DraWlasciciela& draPoprzedniegoMiesiaca);
+
+// The positions of the PIT forms a payout feeds, summed over payouts.
+struct PolaPit {
+  // PIT-4R: the advances of employment (art. 32) and of the activity of art. 13 pkt 8 (art. 41).
+  Grosze pit4rPraca = 0, pit4rDzialalnosc = 0;
+  // PIT-8AR: the flat tax of art. 30 ust. 1 pkt 5a.
+  Grosze pit8arRyczalt = 0;
+  // PIT-11: revenue, costs, advance of employment and of the activity; the contributions.
+  Grosze przychodPraca = 0, kosztyPraca = 0, zaliczkaPraca = 0;
+  Grosze przychodDzialalnosc = 0, kosztyDzialalnosc = 0, zaliczkaDzialalnosc = 0;
+  Grosze spoleczne = 0, zdrowotna = 0;
+};
+void dopisz(PolaPit& p, const Wyplata& w);
+
+// The RCA row of a person-month, summed over payouts (III.B.4 .. III.B.14, III.C.1, III.C.4) and
+// the funds of the DRA's block VIII.
+struct PolaRca {
+  Grosze b4 = 0, b5 = 0, b6 = 0, b7 = 0, b8 = 0, b9 = 0, b11 = 0, b12 = 0, b14 = 0;
+  Grosze c1 = 0, c4 = 0, fp = 0, fgsp = 0;
+};
+void dopisz(PolaRca& p, const Wyplata& w);
+
+// ---- The rules, each by its article ------------------------------------------------------
+// ZUS system act, art. 19 ust. 1 (docs/law/KEDU.md "RCA III.B.4", the yearly cap row): the
+// pension and disability base of a year is at most thirty forecast average wages; a payout
+// takes what the earlier ones of the year left of it.
+Grosze art19_ust1(Grosze przychod, Grosze uzyte, int rok);
+// ZUS system act, art. 6 ust. 4: a student under 26 on a mandate is not insured.
+bool art6_ust4(Osoba o);
+// ZUS system act, art. 8 ust. 2a: a mandate or a contract for specific work with the payer's
+// own employee makes him an employee for insurance, on one base with his pay.
+bool art8_ust2a(Osoba o);
+// ZUS system act, art. 9 ust. 1: one employed elsewhere at the minimum wage is not insured on a
+// mandate (voluntarily he may be; not taken here).
+bool art9_ust1(Osoba o);
+// Whether the payout carries the pension, disability and accident insurance (art. 6 ust. 1
+// pkt 1 and 4, art. 12 ust. 1), the sickness insurance (art. 11 ust. 1: an employee's is
+// compulsory, a mandate's voluntary and not chosen here) and the health one (art. 66 ust. 1
+// pkt 1 lit. a and e ustawy o świadczeniach).
+bool ubezpieczenieSpoleczne(Osoba o, const std::string& rodzaj);
+bool ubezpieczenieChorobowe(Osoba o, const std::string& rodzaj);
+bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj);
+// Employment promotion act, art. 104 ust. 1 pkt 1 (docs/law/KEDU.md "the Labour Fund of a
+// row"): 2,45 % of the pension base, not due when the month's pay is below the minimum wage.
+Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, int rok);
+// FGŚP act, art. 9 ust. 1: 0,10 % of the pension base of those the employer employs.
+Grosze art9_ust1_fgsp(Grosze podstawaER);
+// Health-care benefits act, art. 81 ust. 1 and 6: the base is the pension base without the cap
+// less the insured's social contributions.
+Grosze art81_ust1(Grosze przychod, Grosze spoleczneUbezpieczonego);
+// Health-care benefits act, art. 83 ust. 1 with PIT act art. 27b ust. 1 and 2: the 9 % is cut
+// to the advance computed before it; 7,75 % of the base, at most the contribution, is deducted.
+struct Zdrowotna {
+  Grosze skladka, odliczana;
+};
+Zdrowotna art83_ust1_art27b(Grosze podstawaZdrowotna, Grosze podatek);
+// PIT act, art. 22 ust. 2 pkt 1 and 2: the monthly costs of one employment.
+Grosze art22_ust2(bool podwyzszone);
+// PIT act, art. 22 ust. 9 pkt 4: 20 % of the revenue less the insured's social contributions.
+Grosze art22_ust9_pkt4(Grosze przychod, Grosze spoleczne);
+// PIT act, art. 22 ust. 9 pkt 3 and ust. 9a: 50 % for the transfer of authors' rights, at most
+// 42 764 zł a year with what was given earlier.
+Grosze art22_ust9_pkt3_ust9a(Grosze przychod, Grosze spoleczne, Grosze uzyte);
+// PIT act, art. 32 ust. 1 and 3 with art. 27 ust. 1: 18 % of the month's income less 1/12 of the
+// reducing amount; the part above 85 528 zł counted from January at 32 %, without the reduction
+// once the income before the month reached the threshold.
+Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2);
+// PIT act, art. 41 ust. 1: 18 % of the income of a bill.
+Grosze art41_ust1(Grosze podstawa);
+// PIT act, art. 30 ust. 1 pkt 5a: 18 % of the revenue of a mandate of at most 200 zł, only for
+// one who is not the payer's employee.
+bool art30_ust1_pkt5a(Osoba o, const std::string& rodzaj, Grosze kwota);
+
+}  // namespace law::payroll

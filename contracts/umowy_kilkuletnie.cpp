@@ -334,7 +334,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
     // they changed are named.
     const std::string doPrzeliczenia = komunikatRachunkowDoPrzeliczenia(
         rachunkiDoPrzeliczeniaPoSerii(folderFirmy, rok, wczesniejsze, przedSeria, tab.poddoch,
-                                      tab.ubskala, tab.minima, tab.biorca, tab.dawca),
+                                      tab.ubskala, tab.minima, tab.biorca, tab.dawca,
+                                      u.tableName()),
         rok);
     if (!doPrzeliczenia.empty()) wynik.komunikaty.push_back(doPrzeliczenia);
     k.first();

@@ -83,8 +83,7 @@ TEST(KatalogUklad, TabeleKsiegowosciMajaPodaneRozmiary) {
       {"PIT5", 337, 7398, F, 0},   {"DEKVAT7", 119, 2184, F, 0}, {"RPCC", 18, 375, F, 0},
       {"MARZATAB", 8, 83, F, 0},   {"MARZAREJ", 32, 495, F, 0},  {"DEKVATUE", 870, 8224, F, 0},
       {"DEK_V27", 40, 0, F, 0},    {"DEK_V27C", 6, 0, F, 0},     {"DEK_V27D", 6, 0, F, 0},
-      {"K_PLATNO", 28, 336, F, 0},
-      {"VAT_UE", 11, 189, F, 0},
+      {"K_PLATNO", 28, 336, F, 0}, {"VAT_UE", 11, 189, F, 0},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -187,7 +186,7 @@ TEST(KatalogUklad, WierszeStartoweZgodneZOpisem) {
 namespace {
 
 // Grosze of a seeded amount ("2247.60").
-long long grosze(const std::string& kwota) {
+long long groszeTekstu(const std::string& kwota) {
   const auto kropka = kwota.find('.');
   return std::stoll(kwota.substr(0, kropka)) * 100 + std::stoll(kwota.substr(kropka + 1));
 }
@@ -197,7 +196,7 @@ long long procentGroszy(long long setneProcenta, long long kwota) {
   return (setneProcenta * kwota + 5000) / 10000;
 }
 
-std::string wartosc(const WierszStartowy& w, const std::string& pole) {
+std::string wartoscPola(const WierszStartowy& w, const std::string& pole) {
   for (const auto& [nazwa, tekst] : w)
     if (nazwa == pole) return tekst;
   return "";
@@ -217,8 +216,10 @@ TEST(KatalogUklad, KwotyWlascicieliZPrzecietnychWynagrodzen) {
     const char* od;
     long long prognoza, kwartal, wypadkowe;  // grosze, grosze, hundredths of a percent
   };
-  const Zrodlo zrodla[] = {{"01-01-2013", 371300, 387751, 193}, {"01-01-2014", 374600, 400598, 193},
-                           {"01-01-2015", 395900, 413943, 193}, {"01-04-2015", 395900, 413943, 180},
+  const Zrodlo zrodla[] = {{"01-01-2013", 371300, 387751, 193},
+                           {"01-01-2014", 374600, 400598, 193},
+                           {"01-01-2015", 395900, 413943, 193},
+                           {"01-04-2015", 395900, 413943, 180},
                            {"01-01-2016", 405500, 428078, 180}};
   const auto& wiersze = opisTabeli("UBDZIAL").wiersze;
   ASSERT_EQ(wiersze.size(), std::size(zrodla));
@@ -226,23 +227,25 @@ TEST(KatalogUklad, KwotyWlascicieliZPrzecietnychWynagrodzen) {
     const WierszStartowy& w = wiersze[i];
     const Zrodlo& z = zrodla[i];
     SCOPED_TRACE(z.od);
-    EXPECT_EQ(wartosc(w, "DataOdDnia"), z.od);
+    EXPECT_EQ(wartoscPola(w, "DataOdDnia"), z.od);
     const long long ub = procentGroszy(6000, z.prognoza), zd = procentGroszy(7500, z.kwartal);
-    EXPECT_EQ(grosze(wartosc(w, "UbPodstawa")), ub);
-    EXPECT_EQ(grosze(wartosc(w, "ZdPodstawa")), zd);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "UbPodstawa")), ub);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "ZdPodstawa")), zd);
     const long long em = procentGroszy(1952, ub), re = procentGroszy(800, ub),
                     ch = procentGroszy(245, ub), wy = procentGroszy(z.wypadkowe, ub);
-    EXPECT_EQ(grosze(wartosc(w, "Emerytalne")), em);
-    EXPECT_EQ(grosze(wartosc(w, "Rentowe")), re);
-    EXPECT_EQ(grosze(wartosc(w, "Chorobowe")), ch);
-    EXPECT_EQ(grosze(wartosc(w, "Wypadkowe")), wy);
-    EXPECT_EQ(grosze(wartosc(w, "Spoleczne")), em + re + ch + wy);
-    EXPECT_EQ(grosze(wartosc(w, "Zdrowotne")), procentGroszy(775, zd));
-    EXPECT_EQ(grosze(wartosc(w, "ZdrDlaZus")), procentGroszy(900, zd));
-    EXPECT_EQ(grosze(wartosc(w, "FunPracy")), ch) << "2,45 % as the sickness rate";
-    EXPECT_EQ(grosze(wartosc(w, "Fundusze")), ch);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Emerytalne")), em);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Rentowe")), re);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Chorobowe")), ch);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Wypadkowe")), wy);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Spoleczne")), em + re + ch + wy);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Zdrowotne")), procentGroszy(775, zd));
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "ZdrDlaZus")), procentGroszy(900, zd));
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "FunPracy")), ch) << "2,45 % as the sickness rate";
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Fundusze")), ch);
     const std::string rok = std::string(z.od).substr(6, 4);
     for (const WierszStartowy& skala : opisTabeli("PODDOCH").wiersze)
-      if (wartosc(skala, "Rok") == rok) EXPECT_EQ(grosze(wartosc(skala, "Ogranicz30")), 30 * z.prognoza);
+      if (wartoscPola(skala, "Rok") == rok) {
+        EXPECT_EQ(groszeTekstu(wartoscPola(skala, "Ogranicz30")), 30 * z.prognoza);
+      }
   }
 }

@@ -117,6 +117,14 @@ void rozdzielKwoteBrutto(db::DataSet& w) {
   w.fieldByName(poleKwotyBrutto(spolecz, zdrowot, podatek)).setAsCurrency(brutto);
 }
 
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien) {
+  Zleceniobiorca b;
+  b.widocznyLP = tekst(biorca, "WidocznyLP");
+  b.przyjecie = data(biorca, "Przyjecie");
+  b.zwolnienie = data(biorca, "Zwolnienie");
+  return pracownikPlatnika(b, dzien);
+}
+
 bool ustawRokPodatkowy(db::DataSet& t, int rok) {
   const std::string szukany = std::to_string(rok);
   for (t.first(); !t.eof(); t.next())

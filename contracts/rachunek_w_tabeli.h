@@ -30,6 +30,10 @@ void ustawOkresRachunku(db::DataSet& wiersz);
 // makes health insurance apply).
 void rozdzielKwoteBrutto(db::DataSet& wiersz);
 
+// Whether the person of the LPBIORCA row is the payer's own employee on the day
+// (`pracownikPlatnika`).
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien);
+
 // Moves PODDOCH to the row of the year; false when there is none.
 bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);
 

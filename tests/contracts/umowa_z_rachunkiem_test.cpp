@@ -512,3 +512,42 @@ TEST_F(UmowaZRachunkiem, KosztyAutorskieDoLimituRokuWObuKolejnosciach) {
 }
 
 }  // namespace umowa_z_rachunkiem_test
+
+namespace umowa_z_rachunkiem_test {
+
+// A contract for specific work with the payer's own employee (hired 04-01-2010, on the basic
+// lists) is proposed insured for social and health insurance, as his employment (ZUS system
+// act art. 8 ust. 2a); once he is dismissed before the contract's date it is proposed uninsured
+// again, as for anyone else.
+TEST_F(UmowaZRachunkiem, DzieloWlasnegoPracownikaProponowaneZeSkladkami) {
+  TabeleUmowyZRachunkiem tabele(firma, 9, false, true);
+  db::Table& b = BazyLista->bBiorca;
+  for (const char* zwolnienie : {"", "31-05-2012"}) {
+    SCOPED_TRACE(zwolnienie);
+    b.first();
+    b.edit();
+    b.fieldByName("WidocznyLP").setAsString("X");
+    b.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2010, 1, 4));
+    if (*zwolnienie)
+      b.fieldByName("Zwolnienie").setAsDate(Date::parse(zwolnienie));
+    else
+      b.fieldByName("Zwolnienie").clear();
+    b.post();
+    MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 26);
+    std::string spolecz, zdrowot;
+    driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+        [&](TOknoEdycji_UmowaZRachunkiem& f) {
+          spolecz = core::trim(u().fieldByName("CzySpolecz").asString());
+          zdrowot = core::trim(u().fieldByName("CzyZdrowot").asString());
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    TUmowyZleceniaDzielo_Tabela siatka;
+    siatka.Tag = 0;
+    siatka.KlawNowaZRachunkiemClick("KlawNowaUD");
+    EXPECT_EQ(spolecz, *zwolnienie ? "N" : "T");
+    EXPECT_EQ(zdrowot, *zwolnienie ? "N" : "T");
+  }
+}
+
+}  // namespace umowa_z_rachunkiem_test

@@ -32,16 +32,17 @@ bool jakPraca(const std::string& r) {
   return jedenZ(r, {"UN", "R5"});
 }
 bool ryczalt(const std::string& r) {
-  return jedenZ(r, {"UB", "R6", "UC", "R7"});
+  return rodzajRyczaltowy(r);
 }
 
 Currency grosze(Currency kwota) {
   return zaokraglijDoGroszy(kwota);
 }
-// rate × base / 100, rounded to the grosz.
-Currency procent(double stawka, Currency podstawa) {
-  return zaokraglijDoGroszy(stawka * podstawa.toDouble() / 100.0);
+// rate × amount / 100, exact and rounded once to the grosz: the costs in percent of revenue.
+Currency procent(core::Rate stawka, Currency kwota) {
+  return stawka.of(kwota).round(core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
+using core::skladka;
 
 // "Lista007M4" and the like.
 std::string nazwa(const char* przedrostek, int n) {
@@ -71,19 +72,80 @@ bool zwolnienie(core::Date od, core::Date doKiedy, core::Date data, const char* 
 }  // namespace
 
 const char* const kRyczaltDo200 =
-    "Umowa zlecenia na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest pracownikiem "
+    "Umowa zlecenia lub o dzieło na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest "
+    "pracownikiem "
     "płatnika: podatek pobiera się w formie ryczałtu 18 % przychodu (art. 30 ust. 1 pkt 5a "
     "ustawy o podatku dochodowym od osób fizycznych), a rachunek został policzony według "
     "skali.\nWystaw go jako rachunek ryczałtowy ( 'B' lub 'C' ) ze stawką 18 %.";
+
+const char* const kJakZeStosunkuPracy =
+    "Rachunek do umowy z własnym pracownikiem płatnika: zleceniobiorca podlega ubezpieczeniom "
+    "jak pracownik, a przychód z umowy wchodzi do jednej podstawy z jego wynagrodzeniem (art. 8 "
+    "ust. 2a ustawy o systemie ubezpieczeń społecznych).\nRachunek został policzony ze "
+    "składkami na ubezpieczenia społeczne i zdrowotne.";
+
+const char* const kRyczaltPracownika =
+    "Rachunek ryczałtowy do umowy z własnym pracownikiem płatnika: ryczałt 18 % dotyczy tylko "
+    "osoby, która nie jest pracownikiem płatnika (art. 30 ust. 1 pkt 5a ustawy o podatku "
+    "dochodowym od osób fizycznych).\nRachunek został policzony według skali, z kosztami i "
+    "zaliczką jak rachunek do umowy o dzieło; wykazuje się go w PIT-4R i PIT-11, nie w PIT-8AR.";
+
+bool pracownikPlatnika(const Zleceniobiorca& b, core::Date dzien) {
+  if (b.widocznyLP != "X" || b.przyjecie.isEmpty() || dzien.isEmpty()) return false;
+  return b.przyjecie <= dzien && (b.zwolnienie.isEmpty() || !(b.zwolnienie < dzien));
+}
+
+bool jakZeStosunkuPracy(const std::string& rodzaj) {
+  return !rodzaj.empty() && !jakPraca(rodzaj) &&
+         jedenZ(rodzaj, {"UZ", "R1", "UD", "R2", "UA", "R3", "UM", "R4", "UB", "R6", "UC", "R7"});
+}
+
+bool rodzajRyczaltowy(const std::string& r) {
+  return jedenZ(r, {"UB", "R6", "UC", "R7"});
+}
+
+const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek) {
+  if (spolecz) return "Lista007M4";
+  if (zdrowot) return "Rozne001M4";
+  if (podatek) return "Rozne005M4";
+  return "Rozne010M4";
+}
 
 core::Date dataRachunku(const Rachunek& r) {
   return r.dataWypla.isEmpty() ? r.dataRachun : r.dataWypla;
 }
 
+namespace {
+
+// A bill to the payer's own employee: insured as his employment (its gross moved from the
+// column of its old switches to the insured pay's), and a flat-rate kind taxed by the scale.
+// Returns whether it is such a bill.
+bool rachunekPracownika(Rachunek& r, const DaneDoRachunku& d,
+                        std::vector<std::string>& komunikaty) {
+  if (!jakZeStosunkuPracy(r.rodzaj) || !pracownikPlatnika(d.biorca, dataRachunku(r))) return false;
+  if (r.czySpolecz != "T" || r.czyZdrowot != "T") {
+    KwotyRachunku& k = r.kwoty;
+    const char* stare = poleKwotyBrutto(false, r.czyZdrowot == "T", r.czyPodatek == "T");
+    k.ustaw("Lista007M4", k["Lista007M4"] + k[stare]);
+    k.ustaw(stare, Currency());
+    r.czySpolecz = r.czyZdrowot = "T";
+    komunikaty.push_back(kJakZeStosunkuPracy);
+  }
+  if (ryczalt(r.rodzaj) && r.stawkaRyczaltu != 0) {
+    r.stawkaRyczaltu = 0;
+    komunikaty.push_back(kRyczaltPracownika);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   std::vector<std::string> komunikaty;
+  const bool pracownika = rachunekPracownika(r, d, komunikaty);
   KwotyRachunku& k = r.kwoty;
-  const std::string& rodzaj = r.rodzaj;
+  // A flat-rate kind of the payer's own employee is taxed as a contract for specific work.
+  const std::string rodzaj = pracownika && ryczalt(r.rodzaj) ? std::string("UD") : r.rodzaj;
   const bool spolecz = r.czySpolecz == "T";
   const bool zdrowot = r.czyZdrowot == "T";
   const bool podatek = r.czyPodatek == "T";
@@ -114,17 +176,21 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   k.ustaw("PodSkEmRen", podstawaER);
 
   const bool em = tytul(d.biorca.emerytalne), re = tytul(d.biorca.rentowe);
-  k.ustaw("Ubezp001M4", em ? procent(s.pracEmeryt, podstawaER) : Currency());
-  k.ustaw("PlatEmeryt", em ? procent(s.platEmeryt, podstawaER) : Currency());
-  k.ustaw("Ubezp002M4", re ? procent(s.pracRentow, podstawaER) : Currency());
-  k.ustaw("PlatRentow", re ? procent(s.platRentow, podstawaER) : Currency());
-  k.ustaw("Ubezp003M4", tytul(d.biorca.chorobowe) ? procent(s.pracChorob, brutto) : Currency());
-  k.ustaw("PlatWypadk", tytul(d.biorca.wypadkowe) ? procent(s.platWypadk, brutto) : Currency());
+  k.ustaw("Ubezp001M4", em ? skladka(s.pracEmeryt, podstawaER) : Currency());
+  k.ustaw("PlatEmeryt", em ? skladka(s.platEmeryt, podstawaER) : Currency());
+  k.ustaw("Ubezp002M4", re ? skladka(s.pracRentow, podstawaER) : Currency());
+  k.ustaw("PlatRentow", re ? skladka(s.platRentow, podstawaER) : Currency());
+  k.ustaw("Ubezp003M4", tytul(d.biorca.chorobowe) ? skladka(s.pracChorob, brutto) : Currency());
+  k.ustaw("PlatWypadk", tytul(d.biorca.wypadkowe) ? skladka(s.platWypadk, brutto) : Currency());
   // The Labour Fund and FGŚP are due on the pension and disability base, so they stop with it
   // at the yearly cap.
-  Currency fp = procent(s.platFunPra, podstawaER), fg = procent(s.platFunGSP, podstawaER);
+  Currency fp = skladka(s.platFunPra, podstawaER), fg = skladka(s.platFunGSP, podstawaER);
 
-  if (d.kwotaMinimalna > brutto + k["Rozne001M4"]) {
+  // The Labour Fund is due when the month's base reaches the minimum wage; a bill insured as
+  // the employee's employment is one base with his other payouts of the month.
+  const Currency podstawaFp =
+      brutto + k["Rozne001M4"] + (pracownika ? d.podstawaMiesiaca : Currency());
+  if (d.kwotaMinimalna > podstawaFp) {
     const std::string f = przytnijObliczanieRachunku(d.biorca.czyFPracy);
     if (f.empty() || f == "N") fp = Currency();
   }
@@ -152,8 +218,8 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   const Currency zdrowotnaPodstawa =
       zdrowot ? grosze(brutto + k["Rozne001M4"] - u1 - u2 - u3) : Currency();
   k.ustaw("Rozne002M4", zdrowotnaPodstawa);
-  Currency zdrowotna = procent(s.pracZdrZus, zdrowotnaPodstawa);
-  Currency odliczana = procent(s.pracZdrowo, zdrowotnaPodstawa);
+  Currency zdrowotna = skladka(s.pracZdrZus, zdrowotnaPodstawa);
+  Currency odliczana = skladka(s.pracZdrowo, zdrowotnaPodstawa);
   k.ustaw("PracZdrZus", zdrowotna);
 
   Currency koszty = grosze(zdrowotnaPodstawa + k["Rozne005M4"]);
@@ -208,8 +274,8 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   // tax is not raised to zero; the advance follows the rule the payroll rows use.
   const Currency podstawaZl = zaokraglijDoZlotych(podstawa);
   const bool zwrot = podstawaZl < Currency();
-  const double stawka = ryczalt(rodzaj) ? r.stawkaRyczaltu : d.rok.umPodatek;
-  Currency podatekKw = zaokraglijDoGroszy(stawka / 100.0 * podstawaZl.toDouble());
+  const core::Rate stawka = ryczalt(rodzaj) ? core::Rate(r.stawkaRyczaltu) : d.rok.umPodatek;
+  Currency podatekKw = procent(stawka, podstawaZl);
   if (!zwrot) {
     podatekKw -= ulga;
     if (podatekKw < Currency()) podatekKw = Currency();
@@ -229,9 +295,10 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
     roznica = z.roznica;
     zaliczka = z.zaliczka;
   }
-  // A contract of mandate up to 200 zł with someone outside the staff is taxed flat by the act;
-  // the user is told and the flat kind is proposed.
-  if (jedenZ(rodzaj, {"UZ", "R1"}) && podatek && d.biorca.widocznyLP != "X" &&
+  // A mandate or a contract for specific work up to 200 zł with someone outside the staff (art.
+  // 13 pkt 8 and 9, among the points art. 30 ust. 1 pkt 5a names; authors' rights are art. 18,
+  // which it does not) is taxed flat by the act; the user is told and the flat kind is proposed.
+  if (jedenZ(rodzaj, {"UZ", "R1", "UD", "R2", "UM", "R4"}) && podatek && !pracownika &&
       r.kwotaUmowy > Currency() && r.kwotaUmowy <= Currency::fromUnits(200))
     komunikaty.push_back(kRyczaltDo200);
   k.ustaw("LpPodatek", podatekKw);
@@ -296,6 +363,16 @@ Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>
   for (const WczesniejszyRachunek& r : rachunki)
     if (kosztyUA(r.rodzaj) && rachunekWczesniejszy(r, nrPracowni, data, miejsce))
       suma += r.lpKoszty;
+  return suma;
+}
+
+Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki, int nrPracowni,
+                               core::Date data) {
+  Currency suma;
+  for (const WczesniejszyRachunek& r : rachunki)
+    if (r.nrPracowni == nrPracowni && !r.data.isEmpty() && r.data.year() == data.year() &&
+        r.data.month() == data.month())
+      suma += r.podSkEmRen;
   return suma;
 }
 

@@ -40,17 +40,17 @@ struct Rachunek {
 };
 
 // Percentage rates of the contributions and of the health contribution (UBSKALA, or the
-// person's own of the same names).
+// person's own of the same names), held exactly from the moment they are read.
 struct StawkiSkladek {
-  double pracEmeryt = 0, pracRentow = 0, pracChorob = 0;
-  double platEmeryt = 0, platRentow = 0, platWypadk = 0, platFunPra = 0, platFunGSP = 0;
-  double pracZdrZus = 0, pracZdrowo = 0;
+  core::Rate pracEmeryt, pracRentow, pracChorob;
+  core::Rate platEmeryt, platRentow, platWypadk, platFunPra, platFunGSP;
+  core::Rate pracZdrZus, pracZdrowo;
 };
 
 // The tax year's row of PODDOCH.
 struct RokPodatkowy {
   core::Currency ogranicz30;  // annual cap of the pension and disability base
-  double umKosztyUZ = 0, umKosztyUA = 0, umPodatek = 0;
+  core::Rate umKosztyUZ, umKosztyUA, umPodatek;
   core::Currency prKosztyNo, prKosztyPo, prUlga;
   // The most the 50 % costs of authors' rights may come to in the tax year (half the upper
   // limit of the scale's first bracket); none before 2013, when the years had no such limit.
@@ -65,8 +65,22 @@ struct Zleceniobiorca {
   std::string czyFPracy;
   core::Date fpOdKiedy, fpDoKiedy, fgOdKiedy, fgDoKiedy;
   std::string kosztyPrzy, ulgaTakNie;
-  std::string widocznyLP;  // "X": on the basic payroll lists, the payer's employee
+  std::string widocznyLP;            // "X": on the basic payroll lists
+  core::Date przyjecie, zwolnienie;  // hired, dismissed (Przyjecie, Zwolnienie)
 };
+
+// Whether the contractor is the payer's own employee on the day: kept on the basic payroll
+// lists, hired on or before it and not dismissed before it.
+bool pracownikPlatnika(const Zleceniobiorca& biorca, core::Date dzien);
+// Whether a bill of the kind, made out to the payer's own employee, is insured as his
+// employment (ZUS system act art. 8 ust. 2a: a mandate or a contract for specific work with
+// one's own employer; outwork is a title of its own).
+bool jakZeStosunkuPracy(const std::string& rodzaj);
+// Whether the kind is one taxed at the flat rate of art. 30 ust. 1 pkt 5a.
+bool rodzajRyczaltowy(const std::string& rodzaj);
+// The income column of a bill's gross by its switches: social insurance, else health, else
+// tax, else the column nothing is charged on.
+const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek);
 
 // The payer's settings of LPDAWCA the computation reads.
 struct Platnik {
@@ -77,6 +91,12 @@ struct Platnik {
 // What is said when a contract of mandate of at most 200 zł with someone who is not the payer's
 // employee is taxed by the scale.
 extern const char* const kRyczaltDo200;
+// What is said when a bill to the payer's own employee was to go uninsured: it is insured as
+// his employment, on one base with his pay.
+extern const char* const kJakZeStosunkuPracy;
+// What is said when a flat-rate bill is made out to the payer's own employee: it is taxed by the
+// scale.
+extern const char* const kRyczaltPracownika;
 
 struct DaneDoRachunku {
   RokPodatkowy rok;
@@ -88,14 +108,23 @@ struct DaneDoRachunku {
   // The costs of authors' rights the payer has given the contractor in the year before this
   // bill.
   core::Currency wykorzystaneKosztyAutorskie;
+  // The pension and disability base of the contractor's other payouts of the bill's month (his
+  // payroll rows and his other bills), which the Labour Fund compares with the minimum wage
+  // together with this bill when the bill is insured as his employment.
+  core::Currency podstawaMiesiaca;
 };
 
 // The date the rate rows are chosen by: the payout date, or the bill date without one.
 core::Date dataRachunku(const Rachunek& rachunek);
 
-// Computes the bill in place and returns the messages to show (the two fund-period faults, and
-// a contract of mandate of at most 200 zł with someone who is not the payer's employee taxed
-// by the scale where the act has the flat 18 %); the computation goes on after each.
+// Computes the bill in place and returns the messages to show (the two fund-period faults, a
+// contract of mandate of at most 200 zł with someone who is not the payer's employee taxed by
+// the scale where the act has the flat 18 %, a bill to the payer's own employee insured as his
+// employment where its switches had it uninsured, a flat-rate bill to him taxed by the scale);
+// the computation goes on after each. A bill to the payer's own employee (`pracownikPlatnika`
+// on the bill's date) of a kind `jakZeStosunkuPracy` gets both insurance switches "T" and its
+// gross in the column of insured pay; of a flat-rate kind it gets the rate 0 (`stawkaRyczaltu`),
+// the mark of a flat kind taxed by the scale, which the tax forms read.
 std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku& dane);
 
 // The amount fields that a bill's negation turns round, in its order.
@@ -135,6 +164,11 @@ core::Currency wykorzystanaPodstawaRoku(const std::vector<WczesniejszyRachunek>&
 core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>& rachunki,
                                                int nrPracowni, core::Date data,
                                                MiejsceRachunku miejsce);
+
+// The pension and disability base of the contractor's payouts of the month of `data` (his
+// payroll rows and other bills paid in it), the bill itself left out by the caller.
+core::Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki,
+                                     int nrPracowni, core::Date data);
 
 // One sickness entry of LPZASILK as the bill reads it.
 struct WpisZasilku {

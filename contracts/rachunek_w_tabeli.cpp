@@ -37,12 +37,16 @@ core::Date data(db::DataSet& t, const char* pole) {
   return f && !f->isNull() ? f->asDate() : core::Date();
 }
 
+// A rate field read once into the exact type.
+core::Rate stawka(db::DataSet& t, const char* pole) {
+  return core::Rate(liczbaPolaJesliJest(t, pole));
+}
+
 StawkiSkladek stawki(db::DataSet& t) {
-  return {liczbaPolaJesliJest(t, "PracEmeryt"), liczbaPolaJesliJest(t, "PracRentow"),
-          liczbaPolaJesliJest(t, "PracChorob"), liczbaPolaJesliJest(t, "PlatEmeryt"),
-          liczbaPolaJesliJest(t, "PlatRentow"), liczbaPolaJesliJest(t, "PlatWypadk"),
-          liczbaPolaJesliJest(t, "PlatFunPra"), liczbaPolaJesliJest(t, "PlatFunGSP"),
-          liczbaPolaJesliJest(t, "PracZdrZus"), liczbaPolaJesliJest(t, "PracZdrowo")};
+  return {stawka(t, "PracEmeryt"), stawka(t, "PracRentow"), stawka(t, "PracChorob"),
+          stawka(t, "PlatEmeryt"), stawka(t, "PlatRentow"), stawka(t, "PlatWypadk"),
+          stawka(t, "PlatFunPra"), stawka(t, "PlatFunGSP"), stawka(t, "PracZdrZus"),
+          stawka(t, "PracZdrowo")};
 }
 
 // The amount fields the computation reads or writes.
@@ -81,6 +85,13 @@ void zapiszWynikiRachunku(const Rachunek& r, db::DataSet& w) {
       "PracZdrowo", "LpKoszty",   "LpPodstawa", "LpUlga",     "LpPodatek",
       "LpRoznica",  "Rozne008M4", "Wypla001M4", "Wypla002M4", "Pracodawca"};
   for (const char* pole : wyniki) w.fieldByName(pole).setAsCurrency(r.kwoty[pole]);
+  // The computation may insure a bill to the payer's own employee or tax his flat-rate bill by
+  // the scale: its switches, income columns and rate go back with it.
+  for (const char* pole : {"Lista007M4", "Rozne001M4", "Rozne005M4", "Rozne010M4"})
+    w.fieldByName(pole).setAsCurrency(r.kwoty[pole]);
+  w.fieldByName("CzySpolecz").setAsString(r.czySpolecz);
+  w.fieldByName("CzyZdrowot").setAsString(r.czyZdrowot);
+  if (db::Field* stawka = w.findField("Rozne012M9")) stawka->setAsInteger(r.stawkaRyczaltu);
 }
 
 void ustawOkresRachunku(db::DataSet& w) {
@@ -106,11 +117,12 @@ void rozdzielKwoteBrutto(db::DataSet& w) {
   w.fieldByName(poleKwotyBrutto(spolecz, zdrowot, podatek)).setAsCurrency(brutto);
 }
 
-const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek) {
-  if (spolecz) return "Lista007M4";
-  if (zdrowot) return "Rozne001M4";
-  if (podatek) return "Rozne005M4";
-  return "Rozne010M4";
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien) {
+  Zleceniobiorca b;
+  b.widocznyLP = tekst(biorca, "WidocznyLP");
+  b.przyjecie = data(biorca, "Przyjecie");
+  b.zwolnienie = data(biorca, "Zwolnienie");
+  return pracownikPlatnika(b, dzien);
 }
 
 bool ustawRokPodatkowy(db::DataSet& t, int rok) {
@@ -124,14 +136,15 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
                           db::DataSet& biorca, db::DataSet& dawca) {
   DaneDoRachunku d;
   d.rok.ogranicz30 = kwota(poddoch, "Ogranicz30");
-  d.rok.umKosztyUZ = liczbaPolaJesliJest(poddoch, "UmKosztyUZ");
-  d.rok.umKosztyUA = liczbaPolaJesliJest(poddoch, "UmKosztyUA");
-  d.rok.umPodatek = liczbaPolaJesliJest(poddoch, "UmPodatek");
+  d.rok.umKosztyUZ = stawka(poddoch, "UmKosztyUZ");
+  d.rok.umKosztyUA = stawka(poddoch, "UmKosztyUA");
+  d.rok.umPodatek = stawka(poddoch, "UmPodatek");
   d.rok.prKosztyNo = kwota(poddoch, "PRKOSZTYNO");
   d.rok.prKosztyPo = kwota(poddoch, "PRKOSZTYPO");
   d.rok.prUlga = kwota(poddoch, "PRULGA");
   if (tekst(poddoch, "ROK") >= "2013")
-    d.rok.limitKosztowAutorskich = zaokraglijDoGroszy(kwota(poddoch, "PODSTAWA1").toDouble() / 2);
+    d.rok.limitKosztowAutorskich = core::ExactAmount::ratio(kwota(poddoch, "PODSTAWA1"), 1, 2)
+                                       .round(core::kGrosz, core::Rounding::HalfAwayFromZero);
   d.skala = stawki(ubskala);
   d.kwotaMinimalna = kwota(minima, "KMinimalna");
   Zleceniobiorca& b = d.biorca;
@@ -149,6 +162,8 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   b.kosztyPrzy = tekst(biorca, "KosztyPrzy");
   b.ulgaTakNie = tekst(biorca, "UlgaTakNie");
   b.widocznyLP = tekst(biorca, "WidocznyLP");
+  b.przyjecie = data(biorca, "Przyjecie");
+  b.zwolnienie = data(biorca, "Zwolnienie");
   const char* potracenia[] = {"Potro001M6", "Potro002M6", "Potro003M6", "Potro004M6"};
   for (int i = 0; i < 4; ++i) d.platnik.potracenia[i] = tekst(dawca, potracenia[i]);
   d.platnik.lista011M5 = tekst(dawca, "Lista011M5");
@@ -221,6 +236,15 @@ namespace {
 std::string plikUmowRoku(int rok) {
   return "UmMc" + std::to_string(rok) + ".dBF";
 }
+// The contracts tables whose bills may be paid in `rok`: last year's and this year's, and the
+// table `plik` the bill is entered in whatever its year (a bill of the working year's table may
+// be paid in a later year).
+std::vector<std::string> tabeleUmowRoku(int rok, const std::string& plik) {
+  std::vector<std::string> pliki = {plikUmowRoku(rok - 1), plikUmowRoku(rok)};
+  const int rokPliku = rokTabeliUmow(plik);
+  if (rokPliku > 0 && rokPliku != rok && rokPliku != rok - 1) pliki.insert(pliki.begin(), plik);
+  return pliki;
+}
 std::string plikListRoku(int rok) {
   return "LpMc" + std::to_string(rok) + ".dBF";
 }
@@ -241,22 +265,24 @@ std::vector<WczesniejszyRachunek> rachunkiRoku(const std::string& folder, int ro
   auto rekordW = [&](const std::string& plik) {
     return core::upper(plik) == core::upper(plikRachunku) ? rekordRachunku : 0;
   };
-  const std::string poprzedni = plikUmowRoku(rok - 1), biezacy = plikUmowRoku(rok);
-  auto wynik = rachunkiZPliku(folder, poprzedni, nrPracowni, rekordW(poprzedni));
-  auto biezace = rachunkiZPliku(folder, biezacy, nrPracowni, rekordW(biezacy));
-  wynik.insert(wynik.end(), biezace.begin(), biezace.end());
+  std::vector<WczesniejszyRachunek> wynik;
+  for (const std::string& plik : tabeleUmowRoku(rok, plikRachunku)) {
+    auto rachunki = rachunkiZPliku(folder, plik, nrPracowni, rekordW(plik));
+    wynik.insert(wynik.end(), rachunki.begin(), rachunki.end());
+  }
   dodajWierszeList(wynik, folder, rok, nrPracowni);
   return wynik;
 }
 
 std::vector<WczesniejszyRachunek> rachunkiRokuDlaSerii(const std::string& folder, int rok,
                                                        db::Table& u) {
-  auto wynik = rachunkiZPliku(folder, plikUmowRoku(rok - 1), -1);
-  const std::string biezacy = plikUmowRoku(rok);
-  const auto biezace = core::upper(u.tableName()) == core::upper(biezacy)
-                           ? rachunkiZTabeli(u, rok, -1)
-                           : rachunkiZPliku(folder, biezacy, -1);
-  wynik.insert(wynik.end(), biezace.begin(), biezace.end());
+  std::vector<WczesniejszyRachunek> wynik;
+  for (const std::string& plik : tabeleUmowRoku(rok, u.tableName())) {
+    const auto rachunki = core::upper(u.tableName()) == core::upper(plik)
+                              ? rachunkiZTabeli(u, rokTabeliUmow(plik), -1)
+                              : rachunkiZPliku(folder, plik, -1);
+    wynik.insert(wynik.end(), rachunki.begin(), rachunki.end());
+  }
   dodajWierszeList(wynik, folder, rok, -1);
   return wynik;
 }
@@ -269,6 +295,7 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
   const core::Date d = dataRachunku(r);
   dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, nr, d, miejsce);
   dane.wykorzystaneKosztyAutorskie = wykorzystaneKosztyAutorskieRoku(wczesniejsze, nr, d, miejsce);
+  dane.podstawaMiesiaca = podstawaMiesiacaOsoby(wczesniejsze, nr, d);
   w.fieldByName("LpKwBrutto").setAsCurrency(dane.wykorzystanaPodstawa);
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);
@@ -306,12 +333,14 @@ struct RachunekRoku {
   std::string opis;
 };
 
-std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, int nrPracowni) {
+std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, int nrPracowni,
+                                            const std::string& plikTabeli) {
   std::vector<RachunekRoku> wynik;
-  for (int r : {rok - 1, rok}) {
+  for (const std::string& plik : tabeleUmowRoku(rok, plikTabeli)) {
+    const int r = rokTabeliUmow(plik);
     db::Table t("bUmowyRoku");
     t.setFolder(folder);
-    t.setTableName(plikUmowRoku(r));
+    t.setTableName(plik);
     t.setReadOnly(true);
     try {
       t.open();
@@ -342,10 +371,11 @@ std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, 
 
 std::vector<std::string> rachunkiZmienionychLimitow(
     const std::string& folder, int rok, int nrPracowni,
-    const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien) {
-  std::vector<WczesniejszyRachunek> zaplacone = rachunkiRoku(folder, rok, nrPracowni);
+    const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien,
+    const std::string& plikTabeli) {
+  std::vector<WczesniejszyRachunek> zaplacone = rachunkiRoku(folder, rok, nrPracowni, plikTabeli);
   std::vector<std::string> wynik;
-  for (RachunekRoku& b : rachunkiOsobyRoku(folder, rok, nrPracowni)) {
+  for (RachunekRoku& b : rachunkiOsobyRoku(folder, rok, nrPracowni, plikTabeli)) {
     std::optional<DaneDoRachunku> dane = daneNaDzien(b.data);
     if (!dane) continue;
     dane->wykorzystanaPodstawa = wykorzystanaPodstawaRoku(zaplacone, nrPracowni, b.data, b.miejsce);
@@ -371,14 +401,17 @@ std::vector<std::string> rachunkiZmienionychLimitow(
 std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
     const std::string& folder, int rok, const std::vector<WczesniejszyRachunek>& rachunki,
     std::size_t od, db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
-    db::DataSet& biorca, db::DataSet& dawca) {
+    db::DataSet& biorca, db::DataSet& dawca, const std::string& plikTabeli) {
   std::set<int> osoby;
   for (std::size_t i = od; i < rachunki.size(); ++i) osoby.insert(rachunki[i].nrPracowni);
   std::vector<std::string> wynik;
   for (int nr : osoby)
-    for (std::string& r : rachunkiZmienionychLimitow(folder, rok, nr, [&](core::Date d) {
-           return daneRachunkuNaDzien(d, nr, poddoch, ubskala, minima, biorca, dawca);
-         }))
+    for (std::string& r : rachunkiZmienionychLimitow(
+             folder, rok, nr,
+             [&](core::Date d) {
+               return daneRachunkuNaDzien(d, nr, poddoch, ubskala, minima, biorca, dawca);
+             },
+             plikTabeli))
       wynik.push_back(std::move(r));
   return wynik;
 }
@@ -395,7 +428,8 @@ std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rac
   return t;
 }
 
-void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni) {
+void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni,
+                                 const std::string& plikTabeli) {
   if (rok <= 0) return;
   db::Table& minima = BazyLista->bMinimalna;
   db::Table& poddoch = BazyKsiega->bDochodowy;
@@ -408,7 +442,8 @@ void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPraco
   try {
     const auto znacznik = BazyLista->bBiorca.bookmark();
     const auto rachunki = rachunkiZmienionychLimitow(
-        folder, rok, nrPracowni, [&](core::Date d) { return daneRachunkuNaDzien(d, nrPracowni); });
+        folder, rok, nrPracowni, [&](core::Date d) { return daneRachunkuNaDzien(d, nrPracowni); },
+        plikTabeli);
     BazyLista->bBiorca.gotoBookmark(znacznik);
     const std::string k = komunikatRachunkowDoPrzeliczenia(rachunki, rok);
     if (!k.empty()) ui::info(k);

@@ -29,9 +29,10 @@ void ustawOkresRachunku(db::DataSet& wiersz);
 // The bill's gross into exactly one income column by its switches (social insurance also
 // makes health insurance apply).
 void rozdzielKwoteBrutto(db::DataSet& wiersz);
-// The income column of a bill's gross by its switches: social insurance, else health, else
-// tax, else the column nothing is charged on.
-const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek);
+
+// Whether the person of the LPBIORCA row is the payer's own employee on the day
+// (`pracownikPlatnika`).
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien);
 
 // Moves PODDOCH to the row of the year; false when there is none.
 bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);
@@ -57,7 +58,8 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& umowy, int rokTab
 // does not exist (a year without contracts).
 std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
                                                  int nrPracowni, int pominRekord = 0);
-// The contractor's bills of the tables of `rok` and the year before, with his payroll rows of
+// The contractor's bills of the tables of `rok` and the year before (and of the table
+// `plikRachunku` the bill is entered in, whatever its year), with his payroll rows of
 // those years: a bill paid in January may belong to last year's table, and the yearly cap of
 // the pension and disability base is one for the pay on the lists and the bills. List rows
 // stand before the bills paid the same day. The stored version of the bill being computed (row
@@ -95,18 +97,20 @@ std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
 // after it. Each named by its number and payout date.
 std::vector<std::string> rachunkiZmienionychLimitow(
     const std::string& folder, int rok, int nrPracowni,
-    const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien);
+    const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien,
+    const std::string& plikTabeli = {});
 // After a run that appended bills: the bills of the year of the contractors it billed (the
 // entries of `rachunki` from `od` on) whose limits the new bills changed, over the run's tables.
 std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
     const std::string& folder, int rok, const std::vector<WczesniejszyRachunek>& rachunki,
     std::size_t od, db::DataSet& poddoch, db::DataSet& ubskala, db::DataSet& minima,
-    db::DataSet& biorca, db::DataSet& dawca);
+    db::DataSet& biorca, db::DataSet& dawca, const std::string& plikTabeli = {});
 // What the user is told of them; empty when there are none.
 std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok);
 // After a bill of `nrPracowni` paid in `rok` was saved or deleted: the rate tables opened, the
 // bills whose limits it changed named to the user.
-void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni);
+void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni,
+                                 const std::string& plikTabeli = {});
 
 // "&Oblicz" of the bill edit forms over the current bill row of the contracts table (in edit
 // state) with the rates of day `d`: the period fields, the income column, the rate rows of

@@ -284,6 +284,13 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         DaneDoRachunku dane =
             daneZTabel(tab.poddoch, tab.ubskala, tab.minima, tab.biorca, tab.dawca);
         Rachunek r = rachunekZWiersza(u);
+        // A bill to the payer's own employee is insured as his employment: its gross is found
+        // with the contributions it will bear.
+        if (jakZeStosunkuPracy(r.rodzaj) && pracownikPlatnika(dane.biorca, dataRachunku(r))) {
+          r.czySpolecz = r.czyZdrowot = "T";
+          u.fieldByName("CzySpolecz").setAsString("T");
+          u.fieldByName("CzyZdrowot").setAsString("T");
+        }
         dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, static_cast<int>(nr),
                                                              dataRachunku(r), kRachunekNowy);
         dane.wykorzystaneKosztyAutorskie = wykorzystaneKosztyAutorskieRoku(
@@ -334,7 +341,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
     // they changed are named.
     const std::string doPrzeliczenia = komunikatRachunkowDoPrzeliczenia(
         rachunkiDoPrzeliczeniaPoSerii(folderFirmy, rok, wczesniejsze, przedSeria, tab.poddoch,
-                                      tab.ubskala, tab.minima, tab.biorca, tab.dawca),
+                                      tab.ubskala, tab.minima, tab.biorca, tab.dawca,
+                                      u.tableName()),
         rok);
     if (!doPrzeliczenia.empty()) wynik.komunikaty.push_back(doPrzeliczenia);
     k.first();

@@ -207,7 +207,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
     if (ust.zRachunkiem)
       wynik.doPrzeliczenia =
           rachunkiDoPrzeliczeniaPoSerii(folderFirmy, rok, wczesniejsze, przedSeria, *st.poddoch,
-                                        *st.ubskala, *st.minima, b, *st.dawca);
+                                        *st.ubskala, *st.minima, b, *st.dawca, u.tableName());
     b.gotoBookmark(znacznik);
   } catch (...) {
     anulujZListy(u);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "contracts/dokumenty_umow.h"
+#include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_gOpisy.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -115,6 +116,9 @@ void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& b
       spolecz = "T";
     if (dZ && !dZ->asDate().isEmpty()) zdrowot = "T";
   }
+  // A mandate or a contract for specific work with the payer's own employee is insured as his
+  // employment (ZUS system act art. 8 ust. 2a); outwork keeps its own title.
+  if (rodzaj != "N1" && umowy::pracownikPlatnikaWiersza(biorca, dataUmowy)) spolecz = zdrowot = "T";
   w.fieldByName("CzySpolecz").setAsString(spolecz);
   w.fieldByName("CzyZdrowot").setAsString(zdrowot);
   w.fieldByName("CzyPodatek").setAsString("T");

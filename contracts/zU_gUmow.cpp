@@ -256,7 +256,8 @@ TUmowyZleceniaDzielo_Tabela::RachunekOsoby TUmowyZleceniaDzielo_Tabela::rachunek
 
 void TUmowyZleceniaDzielo_Tabela::sprawdzLimityRachunkow(const RachunekOsoby& r) {
   if (r.rok > 0)
-    umowy::pokazRachunkiDoPrzeliczenia(BazyUmowy->bUmowy.folder(), r.rok, r.nrPracowni);
+    umowy::pokazRachunkiDoPrzeliczenia(BazyUmowy->bUmowy.folder(), r.rok, r.nrPracowni,
+                                       BazyUmowy->bUmowy.tableName());
 }
 
 bool TUmowyZleceniaDzielo_Tabela::znajdzZleceniobiorce() {

@@ -423,13 +423,19 @@ void dodajTabeleSlownikow(std::vector<OpisTabeli>& katalog) {
   dzialalnosc.wiersze = wierszeZKolumn(
       {"DataOdDnia", "UbPodstawa", "ZdPodstawa", "Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe",
        "Zdrowotne", "ZdrDlaZus", "FunPracy", "FunGwSwPra", "Spoleczne", "Fundusze"},
+      // Each row: 60 % of the forecast average wage of its year (art. 18 ust. 8 of the system
+      // act) and 75 % of the average wage of the fourth quarter before it with profit payouts
+      // (art. 81 ust. 2 of the health care act), each rounded once to the grosz; the
+      // contributions are the rates of UBSKALA on them. 2013: 3 713 zł and 3 877,51 zł; 2014:
+      // 3 746 zł and 4 005,98 zł; 2015: 3 959 zł and 4 139,43 zł, the accident rate 1,80 %
+      // from April;
       {"01-01-2013 2227.80 2908.13 434.87 178.22 54.58 43.00 225.38 261.73 54.58 0 710.67 54.58",
-       "01-01-2014 2247.60 3004.48 438.73 179.81 55.07 43.38 232.85 270.40 55.07 0 716.99 55.07",
+       "01-01-2014 2247.60 3004.49 438.73 179.81 55.07 43.38 232.85 270.40 55.07 0 716.99 55.07",
        "01-01-2015 2375.40 3104.57 463.68 190.03 58.20 45.85 240.60 279.41 58.20 0 757.76 58.20",
        "01-04-2015 2375.40 3104.57 463.68 190.03 58.20 42.76 240.60 279.41 58.20 0 754.67 58.20",
-       // 60 % of the forecast average wage of 2016, 4 294 zł; 75 % of the average wage of the
-       // fourth quarter of 2015 with profit payouts, 4 280,78 zł.
-       "01-01-2016 2576.40 3210.59 502.91 206.11 63.12 46.38 248.82 288.95 63.12 0 818.52 63.12"});
+       // 2016: 4 055 zł, the forecast the yearly cap of PODDOCH is thirty times of, and
+       // 4 280,78 zł.
+       "01-01-2016 2433.00 3210.59 474.92 194.64 59.61 43.79 248.82 288.95 59.61 0 772.96 59.61"});
   katalog.push_back(std::move(dzialalnosc));
 
   OpisTabeli diety = nowyOpisTabeli("DIETYKRA", "DietyKra.dbf", FolderTabeli::Programu,

@@ -224,6 +224,39 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
   return s;
 }
 
+namespace {
+std::string tekstKarty(db::DataSet& p, const char* pole) {
+  const db::Field* f = p.findField(pole);
+  return f ? core::trim(f->asString()) : std::string();
+}
+Currency kwotaKarty(db::DataSet& p, const char* pole) {
+  const db::Field* f = p.findField(pole);
+  return f && !f->isNull() ? f->asCurrency() : Currency{};
+}
+core::Rate stawkaKarty(db::DataSet& p, const char* pole) {
+  const db::Field* f = p.findField(pole);
+  return f && !f->isNull() ? core::Rate(f->asFloat()) : core::Rate{};
+}
+}  // namespace
+
+SkladkiWlasciciela skladkiWlascicielaZKarty(db::DataSet& p) {
+  SkladkiWlasciciela s;
+  if (tekstKarty(p, "CzyJestRza") != "X") {
+    const Currency ub = kwotaKarty(p, "UbPodstawa");
+    for (const char* pole : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
+      s.spoleczne += core::skladka(stawkaKarty(p, pole), ub);
+  }
+  s.zdrowotne = core::skladka(stawkaKarty(p, "Zdrowotne"), kwotaKarty(p, "ZdPodstawa"));
+  return s;
+}
+
+SkladkiWlasciciela skladkiWlascicielaMiesiaca(db::Table& u, db::DataSet& podatnik, int rok,
+                                              int miesiac, std::vector<std::string>& komunikaty) {
+  if (tekstKarty(podatnik, "InneSklZus") == "X") return skladkiWlascicielaZKarty(podatnik);
+  return pobierzSkladkiWlasciciela(u, rok, miesiac, tekstKarty(podatnik, "CzyJestRza") == "X",
+                                   komunikaty);
+}
+
 std::string sprawdzOkresPit5(bool kwartalny, int rok, const std::string& tekst,
                              core::Period& okres) {
   const std::string t = core::trim(tekst);

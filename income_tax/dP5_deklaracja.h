@@ -65,6 +65,19 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& bUbDzialalnosc, int rok,
                                              bool tylkoZdrowotna,
                                              std::vector<std::string>& komunikaty);
 
+// The contributions of one month of an owner whose card has bases of his own (`InneSklZus` "X"):
+// what his own DRA declares on them, the card's pension, disability, sickness and accident
+// rates of `UbPodstawa` (none with `CzyJestRza` "X") and its `Zdrowotne` rate (the deducted
+// 7,75 %) of `ZdPodstawa`, each contribution through `core::skladka`.
+SkladkiWlasciciela skladkiWlascicielaZKarty(db::DataSet& podatnik);
+
+// The contributions of one month deducted for the owner of the current card of `podatnik`: his
+// own bases where the card has them, else the owners' amounts row in force
+// (`pobierzSkladkiWlasciciela`).
+SkladkiWlasciciela skladkiWlascicielaMiesiaca(db::Table& bUbDzialalnosc, db::DataSet& podatnik,
+                                              int rok, int miesiac,
+                                              std::vector<std::string>& komunikaty);
+
 // The period typed into the period window, read as a number (month 1..12, quarter 1..4) of the
 // year `rok`: "" with the period in `okres`, or the message naming the text.
 std::string sprawdzOkresPit5(bool kwartalny, int rok, const std::string& tekst,

@@ -131,16 +131,14 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
       nip = okno.nip();
       okres = okno.okres();
     }
-    const bool tylkoZdrowotna = core::trim(podatnik.fieldByName("CzyJestRza").asString()) == "X";
     const int rok = MKsiega().okresRoboczy.year();
     // The window leaves the owner card on the taxpayer; the scans below move only the
     // declarations.
-    nowa =
-        nowaDeklaracjaPit5(tabelaDP5GPit(), podatnik, nip, okres,
-                           [&](int miesiac, std::vector<std::string>& komunikaty) {
-                             return pobierzSkladkiWlasciciela(BazyKsiega->bUbDzialalnosc, rok,
-                                                              miesiac, tylkoZdrowotna, komunikaty);
-                           });
+    nowa = nowaDeklaracjaPit5(tabelaDP5GPit(), podatnik, nip, okres,
+                              [&](int miesiac, std::vector<std::string>& komunikaty) {
+                                return skladkiWlascicielaMiesiaca(
+                                    BazyKsiega->bUbDzialalnosc, podatnik, rok, miesiac, komunikaty);
+                              });
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd w przygotowaniu \"Szukaj podatnika\"");
     return;

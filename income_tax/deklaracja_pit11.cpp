@@ -106,8 +106,11 @@ enum class ZrodloRachunku {
   Inne,       // no revenue row, contributions only
 };
 
-ZrodloRachunku zrodloRachunku(const std::string& typ) {
-  if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return ZrodloRachunku::Ryczalt;
+ZrodloRachunku zrodloRachunku(const WierszWyplaty& w) {
+  const std::string typ = w.typ();
+  if (rachunekRyczaltowy(w.t)) return ZrodloRachunku::Ryczalt;
+  // A flat-rate kind taxed by the scale: a bill to the payer's own employee.
+  if (jestRodzajem(typ, {"UB", "R6", "UC", "R7"})) return ZrodloRachunku::Osobiscie;
   if (jestRodzajem(typ, {"UN", "R5"})) return ZrodloRachunku::Praca;
   if (jestRodzajem(typ, {"UA", "R3"})) return ZrodloRachunku::Autorskie;
   if (jestRodzajem(typ, {"UZ", "R1", "UD", "R2", "UM", "R4"})) return ZrodloRachunku::Osobiscie;
@@ -157,6 +160,13 @@ int rokTekstu(const std::string& rok) {
 }
 
 }  // namespace
+
+bool rachunekRyczaltowy(db::Table& t) {
+  if (!jestRodzajem(core::trim(t.fieldByName("LpTypListy").asString()), {"UB", "R6", "UC", "R7"}))
+    return false;
+  const db::Field* stawka = t.findField("Rozne012M9");
+  return !stawka || stawka->isNull() || stawka->asInteger() != 0;
+}
 
 std::string okresPit11(const std::string& rok) {
   return "01-01-" + rok + "31-12-" + rok;
@@ -342,7 +352,7 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          const ZrodloRachunku z = zrodloRachunku(w.typ());
+          const ZrodloRachunku z = zrodloRachunku(w);
           if (z == ZrodloRachunku::Ryczalt) return;
           if (const auto p = polaRachunku(z, false)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);
@@ -391,7 +401,7 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
           skladki(w);
         },
         [&](const WierszWyplaty& w) {
-          const ZrodloRachunku z = zrodloRachunku(w.typ());
+          const ZrodloRachunku z = zrodloRachunku(w);
           if (z == ZrodloRachunku::Ryczalt) return;
           if (const auto p = polaRachunku(z, true)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);

@@ -78,3 +78,9 @@ constexpr const char* kBrakNipPit11 =
 constexpr const char* kBrakNipPit40 = "\"Deklaracja PIT-40\" nie zawiera NIP płatnika! Sprawdź ...";
 constexpr const char* kBrakWlascicieli =
     "Wprowadź płatnika w tabeli \"Informacje o właścicielach firmy\".";
+
+// Whether a bill row of the contracts table is taxed at the flat rate of art. 30 ust. 1 pkt 5a:
+// a flat-rate kind ("UB", "R6", "UC", "R7") with its rate (`Rozne012M9`). The same kinds with
+// the rate 0 are bills to the payer's own employee, taxed by the scale: on the PIT-4R and the
+// PIT-11 as any other bill, not on the PIT-8AR.
+bool rachunekRyczaltowy(db::Table& wiersz);

@@ -168,8 +168,8 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
   const std::string miesiac = trim(d.tekst("LpMiesiac"));
   const int rok = liczbaTekstu(rokTekst);
   d.ustawLiczbe("C1_PLiczba", 0);
-  for (const char* p : {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005",
-                        "CKwota_007"})
+  for (const char* p :
+       {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005", "CKwota_007"})
     d.ustawKwote(p, kZero);
   // Each taxpayer counts once in the month, whatever number of lists and bills paid him: a
   // person is known by his number, a row without one counts as a person of its own.
@@ -198,54 +198,52 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
   };
   for (int r : {rok - 1, rok}) {
     const bool biezacy = r == rok;
-    przegladajTabele(folder, "LpMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy,
-                     [&](db::Table& t) {
-                       if (!wMiesiacu(t)) return;
-                       const std::string typ = tekstPola(t, "LpTypListy");
-                       if (typ == "LP" || typ == "LD") {
-                         // A person paid only on an additional list (a bonus, a benefit after
-                         // he left) is a taxpayer of the month as one on the basic list is.
-                         podatnik(t);
-                         Currency s =
-                             kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
-                             kDeklaracjaPit4(t, "Rozne004M4") + kDeklaracjaPit4(t, "Rozne005M4") +
-                             kDeklaracjaPit4(t, "Rozne006M4");
-                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
-                         const Currency pobrana = kDeklaracjaPit4(t, "Rozne008M4");
-                         zaliczka("C1_Zalicki", pobrana);
-                         if (biezacy) {
-                           dodajPit4(d, "CKwota_003", kDeklaracjaPit4(t, "Rocny001M4"));
-                           // The overpayment is set against what the row withheld, if anything.
-                           const Currency naZaliczke = std::max(pobrana, kZero);
-                           const Currency nadplata = kDeklaracjaPit4(t, "Rocny002M4");
-                           if (nadplata > naZaliczke) {
-                             dodajPit4(d, "CKwota_004", naZaliczke);
-                             dodajPit4(d, "CKwota_005", nadplata - naZaliczke);
-                           } else {
-                             dodajPit4(d, "CKwota_004", nadplata);
-                           }
-                         }
-                       } else if (typ == "LS") {
-                         zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
-                       }
-                     });
+    przegladajTabele(
+        folder, "LpMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy, [&](db::Table& t) {
+          if (!wMiesiacu(t)) return;
+          const std::string typ = tekstPola(t, "LpTypListy");
+          if (typ == "LP" || typ == "LD") {
+            // A person paid only on an additional list (a bonus, a benefit after
+            // he left) is a taxpayer of the month as one on the basic list is.
+            podatnik(t);
+            Currency s = kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
+                         kDeklaracjaPit4(t, "Rozne004M4") + kDeklaracjaPit4(t, "Rozne005M4") +
+                         kDeklaracjaPit4(t, "Rozne006M4");
+            dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
+            const Currency pobrana = kDeklaracjaPit4(t, "Rozne008M4");
+            zaliczka("C1_Zalicki", pobrana);
+            if (biezacy) {
+              dodajPit4(d, "CKwota_003", kDeklaracjaPit4(t, "Rocny001M4"));
+              // The overpayment is set against what the row withheld, if anything.
+              const Currency naZaliczke = std::max(pobrana, kZero);
+              const Currency nadplata = kDeklaracjaPit4(t, "Rocny002M4");
+              if (nadplata > naZaliczke) {
+                dodajPit4(d, "CKwota_004", naZaliczke);
+                dodajPit4(d, "CKwota_005", nadplata - naZaliczke);
+              } else {
+                dodajPit4(d, "CKwota_004", nadplata);
+              }
+            }
+          } else if (typ == "LS") {
+            zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
+          }
+        });
   }
   for (int r : {rok - 1, rok})
-    przegladajTabele(folder, "UmMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy,
-                     [&](db::Table& t) {
-                       if (!wMiesiacu(t)) return;
-                       const std::string typ = tekstPola(t, "LpTypListy");
-                       if (jestRodzajemPit4(typ, {"UN", "R5"})) {
-                         podatnik(t);
-                         Currency s = kDeklaracjaPit4(t, "Rozne001M4") +
-                                      kDeklaracjaPit4(t, "Rozne002M4") +
-                                      kDeklaracjaPit4(t, "Rozne005M4");
-                         dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
-                         zaliczka("C1_Zalicki", kDeklaracjaPit4(t, "Rozne008M4"));
-                       } else if (!jestRodzajemPit4(typ, {"UB", "R6", "UC", "R7"})) {
-                         zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
-                       }
-                     });
+    przegladajTabele(
+        folder, "UmMc" + std::to_string(r) + ".dbf", blad, dopisek, bledy, [&](db::Table& t) {
+          if (!wMiesiacu(t)) return;
+          const std::string typ = tekstPola(t, "LpTypListy");
+          if (jestRodzajemPit4(typ, {"UN", "R5"})) {
+            podatnik(t);
+            Currency s = kDeklaracjaPit4(t, "Rozne001M4") + kDeklaracjaPit4(t, "Rozne002M4") +
+                         kDeklaracjaPit4(t, "Rozne005M4");
+            dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
+            zaliczka("C1_Zalicki", kDeklaracjaPit4(t, "Rozne008M4"));
+          } else if (!rachunekRyczaltowy(t)) {
+            zaliczka("CKwota_007", kDeklaracjaPit4(t, "Rozne008M4"));
+          }
+        });
   d.ustawLiczbe("C1_PLiczba", static_cast<long long>(numery.size()) + bezNumeru);
   const std::vector<std::string> ostrzezenia = obliczPit4(d);
   bledy.insert(bledy.end(), ostrzezenia.begin(), ostrzezenia.end());
@@ -352,12 +350,11 @@ std::vector<std::string> nowyPit4R(WierszDeklaracji& d, db::Table& t, const std:
           komunikaty.push_back(k);
       const long long osoby = miesiac.liczba("C1_PLiczba").value_or(0);
       bool cos = osoby != 0;
-      for (const char* p : {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005",
-                            "CKwota_007"})
+      for (const char* p :
+           {"C1_Wyplaty", "C1_Zalicki", "CKwota_003", "CKwota_004", "CKwota_005", "CKwota_007"})
         cos = cos || !miesiac.kwota(p).isZero();
       if (!cos) continue;
-      siatka.dodaj(m, rok2007, osoby,
-                   [&](const std::string& p) { return miesiac.kwota(p); });
+      siatka.dodaj(m, rok2007, osoby, [&](const std::string& p) { return miesiac.kwota(p); });
       zebrane += (zebrane.empty() ? "" : ", ") + liczbaZZerami(m, 2);
     }
   if (!zebrane.empty())
@@ -501,6 +498,7 @@ std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& f
                        bledy, [&](db::Table& t) {
                          if (tekstPola(t, "LpRkWypla") != rokTekst) return;
                          if (!jestRodzajemPit4(tekstPola(t, "LpTypListy"), rodzaje)) return;
+                         if (std::string(przedrostek) == "UmMc" && !rachunekRyczaltowy(t)) return;
                          const int m = liczbaTekstu(t.fieldByName("LpMcWypla").asString());
                          if (m < 1 || m > 12)
                            throw core::UserError("Błąd w otwarciu  " + t.tableName());

@@ -11,10 +11,6 @@
 #include "kits/wiersz_deklaracji.h"
 #include "platform/core/period.h"
 
-namespace db {
-class Table;
-}
-
 constexpr const char* kSymbolPit8AR = "PIT8AR";
 constexpr const char* kMiesiacPit4R = "13";
 constexpr const char* kMiesiacPit8AR = "00";
@@ -57,8 +53,7 @@ bool akceptacjaPit4(const WierszDeklaracji& d);
 // is gathered as pobierzPit4 gathers it from the payroll and contract tables of `folderPlac`
 // (none when empty). Returns the messages: the months so gathered, named, and the tables that
 // could not be read.
-std::vector<std::string> nowyPit4R(WierszDeklaracji& d, db::Table& bDekPit4,
-                                   const std::string& rok,
+std::vector<std::string> nowyPit4R(WierszDeklaracji& d, db::Table& bDekPit4, const std::string& rok,
                                    const std::pair<std::string, std::string>& podpisujacy,
                                    const std::string& folderPlac = {});
 // The payer part of a new PIT-4R or PIT-8AR: NIP, tax office, kind, names and REGON (for a
@@ -86,6 +81,7 @@ void nowyPit8AR(WierszDeklaracji& d, const std::string& rok,
 // "LR" of the management and the lump-sum bills. Rows 1-13 are typed. Returns the messages of
 // tables that could not be read. Runs obliczPit8AR and returns its warnings too.
 std::vector<std::string> pobierzPit8AR(WierszDeklaracji& d, const std::string& folder);
+
 // Form rows 15 and 17 of every month and the year's amount to pay (`CKwota_003`). Returns the
 // warnings of months whose amount to pay is below zero (the form has no negative box).
 std::vector<std::string> obliczPit8AR(WierszDeklaracji& d);

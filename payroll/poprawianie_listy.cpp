@@ -119,7 +119,16 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         e,
         "Baza  danych  (z Listą Płac)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }
-  const DaneWyliczenia dane{osoba, dawca, stawki, skala, minimalna, bazaFunduszuPracy(inne, osoba)};
+  Currency rachunki;
+  try {
+    rachunki = podstawaRachunkowMiesiaca(dodajUkosnik(lista.folder()),
+                                         static_cast<int>(w.calkowite("NrPracowni")), W);
+  } catch (const std::exception& e) {
+    return {ui::failureText(
+        e, "Baza  danych  (z umowami)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
+  }
+  const DaneWyliczenia dane{osoba, dawca,     stawki,
+                            skala, minimalna, bazaFunduszuPracy(inne, osoba) + rachunki};
   std::vector<std::string> komunikaty = ostrzezenia;
   for (std::string& k : WyliczListePlac(w, dane)) komunikaty.push_back(std::move(k));
   // The other lists of the month waived on a pay this row now lifts to the minimum are named.

@@ -1,6 +1,8 @@
 #include "payroll/tworzenie_listy.h"
 
+#include <map>
 #include <optional>
+#include <set>
 
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
@@ -116,6 +118,37 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
   return wiersze[nrPracowni];
 }
 
+namespace {
+// The bills of an insured mandate or contract for specific work paid in the month, by person.
+void zbierzRachunkiMiesiaca(db::Table& t, core::Date wyplata, std::map<int, Currency>& podstawy) {
+  static const std::set<std::string> rodzaje = {"UZ", "R1", "UD", "R2", "UA", "R3",
+                                                "UM", "R4", "UB", "R6", "UC", "R7"};
+  for (t.first(); !t.eof(); t.next()) {
+    const db::Field& d = t.fieldByName("DataWypla");
+    if (d.isNull() || d.asDate().isEmpty()) continue;
+    const core::Date data = d.asDate();
+    if (data.year() != wyplata.year() || data.month() != wyplata.month()) continue;
+    if (core::trim(t.fieldByName("CzySpolecz").asString()) != "T" ||
+        core::trim(t.fieldByName("UmCzyUmowa").asString()) == "U" ||
+        !rodzaje.count(core::trim(t.fieldByName("LpTypListy").asString())))
+      continue;
+    podstawy[static_cast<int>(t.fieldByName("NrPracowni").asInteger())] +=
+        t.fieldByName("PodSkEmRen").asCurrency();
+  }
+}
+void zbierzRachunkiMiesiaca(const std::string& folder, core::Date wyplata,
+                            std::map<int, Currency>& podstawy) {
+  for (int r : {wyplata.year() - 1, wyplata.year()})
+    if (auto t = tabelaRoku(folder, "UmMc", r)) zbierzRachunkiMiesiaca(*t, wyplata, podstawy);
+}
+}  // namespace
+
+Currency podstawaRachunkowMiesiaca(const std::string& folder, int nrPracowni, core::Date wyplata) {
+  std::map<int, Currency> podstawy;
+  zbierzRachunkiMiesiaca(folder, wyplata, podstawy);
+  return podstawy[nrPracowni];
+}
+
 Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba) {
   Currency suma;
   for (const Rekord& r : wiersze) suma += placaFunduszuPracy(r, osoba);
@@ -125,8 +158,8 @@ Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& oso
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
                                                        const DaneWyliczenia& dane) {
-  const Currency razem =
-      bazaFunduszuPracy(inne, dane.osoba) + bazaFunduszuPracy({wiersz}, dane.osoba);
+  // The month's base of the row's data: the other lists and the bills insured as employment.
+  const Currency razem = dane.bazyFunduszuPracyMiesiaca + bazaFunduszuPracy({wiersz}, dane.osoba);
   std::vector<std::string> wynik;
   for (const Rekord& r : inne) {
     const DaneWyliczenia zInnymi{dane.osoba,     dane.dawca,
@@ -471,6 +504,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   // Year-to-date sums and the persons already on the month's list, in one pass per table.
   std::map<int, SumyNarastajace> sumy;
   std::map<int, std::vector<Rekord>> wierszeMiesiaca;
+  std::map<int, Currency> rachunkiMiesiaca;
   std::set<int> naLiscie;
   try {
     const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
@@ -489,6 +523,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
     zbierzWierszeMiesiaca(**lista, p.W, wierszeMiesiaca);
     const int inny = p.W.year() == rok ? rok - 1 : p.W.year();
     if (auto t = tabelaRoku(folder, "LpMc", inny)) zbierzWierszeMiesiaca(*t, p.W, wierszeMiesiaca);
+    zbierzRachunkiMiesiaca(folder, p.W, rachunkiMiesiaca);
   } catch (const std::exception& e) {
     return przerwij(ui::failureText(e, kBrakListy));
   }
@@ -532,9 +567,10 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawTekstPrzyciety("PierwszeIm", core::left(imie, 22));
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
-      const DaneWyliczenia dane{osoba,        dm.dawca,
-                                dm.stawki,    dm.skala,
-                                dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr], osoba)};
+      const DaneWyliczenia dane{
+          osoba,        dm.dawca,
+          dm.stawki,    dm.skala,
+          dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr], osoba) + rachunkiMiesiaca[nr]};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
       for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
         doPrzeliczenia.push_back(std::move(k));

@@ -66,6 +66,12 @@ std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>
 // the minimum wage, each recomputed to the month as the row being computed is
 // (`placaFunduszuPracy`), added.
 core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba);
+// The pension and disability base of the person's bills paid in the month of `wyplata` that are
+// insured as his employment (a mandate or a contract for specific work with his own employer,
+// ZUS system act art. 8 ust. 2a), from the contracts tables of that year and the year before:
+// one base with his pay, which the Labour Fund compares with the minimum wage.
+core::Currency podstawaRachunkowMiesiaca(const std::string& folder, int nrPracowni,
+                                         core::Date wyplata);
 // What the user is told of them; empty when there are none.
 std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wiersze,
                                             core::Date wyplata);

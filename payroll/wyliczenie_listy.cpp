@@ -57,8 +57,7 @@ Currency R2(Currency wartosc) {
 }
 
 Currency skladka(Currency stawka, Currency podstawa) {
-  return R2(doDziesiecioTysiecznych(
-      core::ExactAmount::ratio(podstawa, stawka.raw(), Currency::kScale * 100)));
+  return core::skladka(core::Rate::fromAmount(stawka), podstawa);
 }
 
 const Rekord* wierszWaznyNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien) {

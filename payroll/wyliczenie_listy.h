@@ -62,7 +62,7 @@ long long stopaPodatkuWgSkali(const Rekord& skala, core::Currency B);
 // rate of B's bracket.
 core::Currency podatekWgSkali(const Rekord& skala, core::Currency B, core::Currency P);
 
-// R2 of the exact product rate × base / 100 (rate in percent).
+// The contribution of `core::skladka` at a rate held as a number with four decimals (percent).
 core::Currency skladka(core::Currency stawka, core::Currency podstawa);
 // R2 of a money value computed exactly in ten-thousandths.
 core::Currency R2(core::Currency wartosc);

@@ -163,4 +163,8 @@ ExactAmount operator-(const ExactAmount& a, const ExactAmount& b) {
   return a + minus;
 }
 
+Currency skladka(Rate stawka, Currency podstawa) {
+  return stawka.of(podstawa).round(kGrosz, Rounding::HalfAwayFromZero);
+}
+
 }  // namespace core

@@ -124,6 +124,44 @@ class ExactAmount {
   __int128 den_ = 1;
 };
 
+// A percentage held exactly to a ten-thousandth of a percent (19,52 % is 195 200): the rates of
+// the contributions, the costs and the taxes, converted once from the floating field or the
+// literal they are read from and never again on the way to an amount.
+class Rate {
+ public:
+  static constexpr std::int64_t kScale = 10000;
+
+  constexpr Rate() = default;
+  // A percentage as a table's floating field or a literal gives it, to the nearest
+  // ten-thousandth of a percent by its shortest text (1.93 is 1,93 %, not 1,9299...).
+  Rate(double percent) : raw_(Currency::fromDouble(percent).raw()) {}
+  static constexpr Rate fromRaw(std::int64_t raw) {
+    Rate r;
+    r.raw_ = raw;
+    return r;
+  }
+  // A percentage held as a number with four decimals, as the payroll rows keep their rates.
+  static constexpr Rate fromAmount(Currency percent) { return fromRaw(percent.raw()); }
+
+  constexpr std::int64_t raw() const { return raw_; }
+  constexpr bool isZero() const { return raw_ == 0; }
+  double toDouble() const { return static_cast<double>(raw_) / kScale; }
+  friend constexpr auto operator<=>(Rate, Rate) = default;
+
+  // amount × rate / 100, exact.
+  ExactAmount of(Currency amount) const { return ExactAmount::ratio(amount, raw_, kScale * 100); }
+
+ private:
+  std::int64_t raw_ = 0;
+};
+
+// A contribution (each social insurance's share, the health contribution and its deducted
+// part, the Labour Fund, FGŚP): the rate of the base worked out exactly and rounded once to the
+// grosz, half a grosz and more up (down for a negative base, so that a correction returns what
+// was charged). The payroll rows, the bills and the ZUS reports all take their contributions
+// from here, so that one base and one rate give one figure on every document.
+Currency skladka(Rate stawka, Currency podstawa);
+
 // A count of whole steps: the amount rounded to `step` by the mode, divided by the step (an
 // amount in grosze for the files that write grosze, a rate in hundredths of a percent).
 std::int64_t wholeSteps(Currency amount, std::int64_t step, Rounding mode);

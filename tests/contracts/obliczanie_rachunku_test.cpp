@@ -458,9 +458,11 @@ TEST(ObliczRachunek, KosztyAutorskieWykorzystaneWRoku) {
             zl("1350,50"));
 }
 
-// A contract of mandate stating at most 200 zł with someone who is not the payer's employee is
-// taxed flat at 18 % by the act: a bill of it computed on the scale says so and proposes the
-// flat kind; the computation itself is the user's kind's.
+// A contract of mandate or for specific work (art. 13 pkt 8 of the PIT act) stating at most
+// 200 zł with someone who is not the payer's employee is taxed flat at 18 % by the act (art. 30
+// ust. 1 pkt 5a): a bill of it computed on the scale says so and proposes the flat kind; the
+// computation itself is the user's kind's. Authors' rights (art. 18) are not among the points
+// the article names.
 TEST(ObliczRachunek, ZlecenieDo200ZlMowiORyczalcie) {
   const struct {
     const char* opis;
@@ -474,7 +476,9 @@ TEST(ObliczRachunek, ZlecenieDo200ZlMowiORyczalcie) {
       {"rachunek do zlecenia 150 zł", "R1", "150", "", "T", true},
       {"zlecenie 200,01 zł", "UZ", "200,01", "_", "T", false},
       {"pracownik płatnika", "UZ", "150", "X", "T", false},
-      {"umowa o dzieło", "UD", "150", "_", "T", false},
+      {"umowa o dzieło", "UD", "150", "_", "T", true},
+      {"umowa autorska", "UA", "150", "_", "T", false},
+      {"pracownik na liście bez daty przyjęcia", "UZ", "150", "?", "T", true},
       {"rachunek ryczałtowy", "R6", "150", "_", "T", false},
       {"bez podatku", "UZ", "150", "_", "N", false},
       {"bez kwoty umowy", "R1", "0", "_", "T", false},
@@ -488,7 +492,8 @@ TEST(ObliczRachunek, ZlecenieDo200ZlMowiORyczalcie) {
     p.r.kwoty.ustaw("Lista007M4", zl("150"));
     p.r.czyPodatek = c.czyPodatek;
     p.r.stawkaRyczaltu = 18;
-    p.d.biorca.widocznyLP = c.widocznyLP;
+    p.d.biorca.widocznyLP = c.widocznyLP == std::string("?") ? "X" : c.widocznyLP;
+    if (c.widocznyLP == std::string("X")) p.d.biorca.przyjecie = Date::fromYmd(2010, 1, 4);
     p.oblicz();
     if (!c.komunikat) {
       EXPECT_TRUE(p.komunikaty.empty());
@@ -496,12 +501,148 @@ TEST(ObliczRachunek, ZlecenieDo200ZlMowiORyczalcie) {
     }
     ASSERT_EQ(p.komunikaty.size(), 1u);
     EXPECT_EQ(p.komunikaty[0],
-              "Umowa zlecenia na kwotę nie wyższą niż 200 zł zawarta z osobą, która nie jest "
-              "pracownikiem płatnika: podatek pobiera się w formie ryczałtu 18 % przychodu (art. "
+              "Umowa zlecenia lub o dzieło na kwotę nie wyższą niż 200 zł zawarta z osobą, która "
+              "nie jest pracownikiem płatnika: podatek pobiera się w formie ryczałtu 18 % "
+              "przychodu (art. "
               "30 ust. 1 pkt 5a ustawy o podatku dochodowym od osób fizycznych), a rachunek "
               "został policzony według skali.\nWystaw go jako rachunek ryczałtowy ( 'B' lub 'C' "
               ") ze stawką 18 %.");
   }
+}
+
+// A bill to the payer's own employee (hired 04-01-2010, on the basic lists), of 2012 rates, paid
+// 17-05-2012. ZUS system act art. 8 ust. 2a: a mandate or a contract for specific work with
+// one's own employer is employment for insurance, on one base with the pay, so a contract for
+// specific work of 1 000,00 entered uninsured is insured: employee 97,60 + 15,00 + 24,50;
+// payer 97,60 + 65,00 + 19,30; the Labour Fund 24,50 because with his pay of 1 500,00 the
+// month's base reaches the minimum wage of 1 500 (alone it would not), FGŚP 1,00; health base
+// 862,90, 9 % = 77,66, deducted 7,75 % = 66,87; costs 20 % = 172,58; base 690, tax 124,20,
+// advance 57; net 862,90 - 57 - 77,66 = 728,24. A flat-rate bill 'B' of 150,00 to him is taxed
+// by the scale (art. 30 ust. 1 pkt 5a names only a non-employee): contributions 14,64 + 2,25 +
+// 3,68, health base 129,43, 11,65 and 10,03, costs 25,89, base 104, tax 18,72, advance 9, and
+// the rate 0 marks it for the tax forms. The same bills to someone not employed stay as entered.
+TEST(ObliczRachunek, RachunekWlasnegoPracownikaJakZeStosunkuPracy) {
+  struct Przypadek {
+    const char* opis;
+    const char* rodzaj;
+    const char* kwota;
+    bool pracownik;
+    const char* podstawaMiesiaca;
+    std::vector<std::pair<const char*, const char*>> kwoty;
+    std::size_t komunikatow;
+    int stawka;
+  };
+  const Przypadek przypadki[] = {
+      {"dzieło pracownika",
+       "UD",
+       "1000",
+       true,
+       "1500",
+       {{"Lista007M4", "1000"},
+        {"Rozne005M4", "0"},
+        {"Ubezp001M4", "97,60"},
+        {"Ubezp002M4", "15"},
+        {"Ubezp003M4", "24,50"},
+        {"PlatEmeryt", "97,60"},
+        {"PlatRentow", "65"},
+        {"PlatWypadk", "19,30"},
+        {"PlatFunPra", "24,50"},
+        {"PlatFunGSP", "1"},
+        {"Rozne002M4", "862,90"},
+        {"PracZdrZus", "77,66"},
+        {"PracZdrowo", "66,87"},
+        {"LpKoszty", "172,58"},
+        {"LpPodstawa", "690,32"},
+        {"LpPodatek", "124,20"},
+        {"Rozne008M4", "57"},
+        {"Wypla001M4", "728,24"}},
+       1,
+       0},
+      {"dzieło pracownika bez płacy w miesiącu: bez Funduszu Pracy",
+       "R2",
+       "1000",
+       true,
+       "0",
+       {{"PlatFunPra", "0"}, {"PlatFunGSP", "1"}, {"Rozne008M4", "57"}},
+       1,
+       0},
+      {"dzieło osoby spoza załogi",
+       "UD",
+       "1000",
+       false,
+       "1500",
+       {{"Lista007M4", "0"},
+        {"Rozne005M4", "1000"},
+        {"Ubezp001M4", "0"},
+        {"PlatFunPra", "0"},
+        {"LpKoszty", "200"},
+        {"LpPodatek", "144"},
+        {"Rozne008M4", "144"}},
+       0,
+       0},
+      {"ryczałtowy pracownika",
+       "UB",
+       "150",
+       true,
+       "1500",
+       {{"Ubezp001M4", "14,64"},
+        {"Ubezp002M4", "2,25"},
+        {"Ubezp003M4", "3,68"},
+        {"PlatRentow", "9,75"},
+        {"PlatWypadk", "2,90"},
+        {"PlatFunPra", "3,68"},
+        {"Rozne002M4", "129,43"},
+        {"PracZdrZus", "11,65"},
+        {"PracZdrowo", "10,03"},
+        {"LpKoszty", "25,89"},
+        {"LpPodstawa", "103,54"},
+        {"LpPodatek", "18,72"},
+        {"Rozne008M4", "9"}},
+       2,
+       0},
+      {"ryczałtowy osoby spoza załogi",
+       "UB",
+       "150",
+       false,
+       "0",
+       {{"Ubezp001M4", "0"},
+        {"LpKoszty", "0"},
+        {"LpPodstawa", "150"},
+        {"LpPodatek", "27"},
+        {"Rozne008M4", "27"}},
+       0,
+       18},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = c.rodzaj;
+    p.r.kwotaUmowy = p.r.kwotaBruto = zl(c.kwota);
+    p.r.kwoty = {};
+    p.r.kwoty.ustaw("Rozne005M4", zl(c.kwota));
+    p.r.czySpolecz = p.r.czyZdrowot = "N";
+    p.r.stawkaRyczaltu = rodzajRyczaltowy(c.rodzaj) ? 18 : 0;
+    p.d.biorca.chorobowe = "X";
+    p.d.biorca.widocznyLP = "X";
+    if (c.pracownik) p.d.biorca.przyjecie = Date::fromYmd(2010, 1, 4);
+    p.d.podstawaMiesiaca = zl(c.podstawaMiesiaca);
+    p.oblicz();
+    for (const auto& [pole, kwota] : c.kwoty) EXPECT_EQ(p[pole], zl(kwota)) << pole;
+    EXPECT_EQ(p.komunikaty.size(), c.komunikatow);
+    EXPECT_EQ(p.r.czySpolecz, c.pracownik ? "T" : "N");
+    EXPECT_EQ(p.r.stawkaRyczaltu, c.stawka);
+    if (c.pracownik) EXPECT_EQ(p.komunikaty[0], kJakZeStosunkuPracy);
+  }
+  // Dismissed before the bill's date, or hired after it: not the payer's employee that day.
+  Zleceniobiorca b;
+  b.widocznyLP = "X";
+  b.przyjecie = Date::fromYmd(2012, 1, 2);
+  EXPECT_TRUE(pracownikPlatnika(b, Date::fromYmd(2012, 1, 2)));
+  EXPECT_FALSE(pracownikPlatnika(b, Date::fromYmd(2012, 1, 1)));
+  b.zwolnienie = Date::fromYmd(2012, 3, 31);
+  EXPECT_TRUE(pracownikPlatnika(b, Date::fromYmd(2012, 3, 31)));
+  EXPECT_FALSE(pracownikPlatnika(b, Date::fromYmd(2012, 4, 1)));
+  EXPECT_FALSE(jakZeStosunkuPracy("UN"));
 }
 
 TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {

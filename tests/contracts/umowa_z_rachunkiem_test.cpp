@@ -13,6 +13,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
 #include "data/stan.h"
+#include "data/tworzenie_place.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_screenshots.h"
 #include "platform/forms/qt_text.h"
@@ -418,5 +419,135 @@ TEST_F(UmowaZRachunkiem, LicznikNiezapisanyZostawiaOknoOtwarte) {
 }
 
 }  // namespace
+
+}  // namespace umowa_z_rachunkiem_test
+
+namespace umowa_z_rachunkiem_test {
+
+// Two authors' bills of 60 000,00 of one person paid in 2015, entered through the grid's
+// "umowa z rachunkiem" in either order. Art. 22 ust. 9a of the PIT act: the 50 % costs of
+// authors' rights come to at most half the first bracket's upper limit in the tax year
+// (85 528 / 2 = 42 764). Worked by hand: the bill paid first keeps 30 000,00 of costs, a base of
+// 30 000 and an advance of 18 % = 5 400; the one paid later 42 764 - 30 000 = 12 764,00 of
+// costs, a base of 47 236 and an advance of 8 502,48, so 8 502. Entered later-paid first, the
+// later one is computed with the full costs and is then named for recomputing when the earlier
+// one is saved; recomputed, it takes the limit.
+TEST_F(UmowaZRachunkiem, KosztyAutorskieDoLimituRokuWObuKolejnosciach) {
+  TabeleUmowyZRachunkiem tabele(firma, 1, false, false);
+  // In the contracts table of the working year 2015, and in the fixture's table of 2012 whose
+  // bills are paid three years later: the limit counts the bills of the table they are entered
+  // in whatever its year.
+  for (const char* tabela : {"UmMc2015.dBF", "UmMc2012.dBF"}) {
+    SCOPED_TRACE(tabela);
+    u().close();
+    if (std::string(tabela) == "UmMc2015.dBF") utworzUmowy(u(), tabela);
+    u().setTableName(tabela);
+    u().open();
+    const Date czerwiec15 = Date::fromYmd(2015, 6, 15), czerwiec30 = Date::fromYmd(2015, 6, 30);
+    TUmowyZleceniaDzielo_Tabela siatka;
+    siatka.Tag = 0;
+    auto wprowadz = [&](Date wyplata) {
+      MKsiega().dataPodpowiadana = Date::fromYmd(2015, 6, 1);
+      driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+          [&](TOknoEdycji_UmowaZRachunkiem& f) {
+            u().fieldByName("DataUmowy").setAsDate(Date::fromYmd(2015, 6, 1));
+            u().fieldByName("DataRachun").setAsDate(wyplata);
+            u().fieldByName("DataWypla").setAsDate(wyplata);
+            for (const char* pole : {"CzySpolecz", "CzyZdrowot"})
+              u().fieldByName(pole).setAsString("N");
+            u().fieldByName("CzyPodatek").setAsString("T");
+            u().fieldByName("KwotaUmowy").setAsString("60000");
+            ui::press(*f.KlawOblicz);
+            ui::press(*f.KlawZatwierdz);
+          },
+          1);
+      siatka.KlawNowaZRachunkiemClick("KlawNowaUA");
+    };
+    struct Wynik {
+      Currency koszty, zaliczka;
+    };
+    auto rachunek = [&](Date wyplata) {
+      for (u().first(); !u().eof(); u().next())
+        if (u().fieldByName("DataWypla").asDate() == wyplata)
+          return Wynik{u().fieldByName("LpKoszty").asCurrency(),
+                       u().fieldByName("Rozne008M4").asCurrency()};
+      return Wynik{};
+    };
+    const Wynik pierwszy{Currency::parse("30000"), Currency::parse("5400")};
+    const Wynik drugi{Currency::parse("12764"), Currency::parse("8502")};
+
+    wprowadz(czerwiec15);
+    wprowadz(czerwiec30);
+    EXPECT_EQ(rachunek(czerwiec15).koszty, pierwszy.koszty);
+    EXPECT_EQ(rachunek(czerwiec15).zaliczka, pierwszy.zaliczka);
+    EXPECT_EQ(rachunek(czerwiec30).koszty, drugi.koszty);
+    EXPECT_EQ(rachunek(czerwiec30).zaliczka, drugi.zaliczka);
+
+    // The other order, in an empty year's table.
+    while (!u().isEmpty()) {
+      u().first();
+      u().remove();
+    }
+    driver.onMessage("Limity roczne", ui::mrOk);
+    wprowadz(czerwiec30);
+    wprowadz(czerwiec15);
+    const std::vector<std::string> teksty = driver.messageTexts();
+    ASSERT_FALSE(teksty.empty());
+    EXPECT_NE(teksty.back().find("z 30-06-2015 (UA)"), std::string::npos) << teksty.back();
+    EXPECT_EQ(rachunek(czerwiec15).koszty, pierwszy.koszty);
+    EXPECT_EQ(rachunek(czerwiec15).zaliczka, pierwszy.zaliczka);
+    // "Popraw", "Oblicz" as the message asks.
+    for (u().first(); u().fieldByName("DataWypla").asDate() != czerwiec30; u().next()) {
+    }
+    u().edit();
+    ASSERT_TRUE(umowy::obliczRachunekFormularza(u(), czerwiec30));
+    u().post();
+    EXPECT_EQ(rachunek(czerwiec30).koszty, drugi.koszty);
+    EXPECT_EQ(rachunek(czerwiec30).zaliczka, drugi.zaliczka);
+    while (!u().isEmpty()) {
+      u().first();
+      u().remove();
+    }
+  }
+}
+
+}  // namespace umowa_z_rachunkiem_test
+
+namespace umowa_z_rachunkiem_test {
+
+// A contract for specific work with the payer's own employee (hired 04-01-2010, on the basic
+// lists) is proposed insured for social and health insurance, as his employment (ZUS system
+// act art. 8 ust. 2a); once he is dismissed before the contract's date it is proposed uninsured
+// again, as for anyone else.
+TEST_F(UmowaZRachunkiem, DzieloWlasnegoPracownikaProponowaneZeSkladkami) {
+  TabeleUmowyZRachunkiem tabele(firma, 9, false, true);
+  db::Table& b = BazyLista->bBiorca;
+  for (const char* zwolnienie : {"", "31-05-2012"}) {
+    SCOPED_TRACE(zwolnienie);
+    b.first();
+    b.edit();
+    b.fieldByName("WidocznyLP").setAsString("X");
+    b.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2010, 1, 4));
+    if (*zwolnienie)
+      b.fieldByName("Zwolnienie").setAsDate(Date::parse(zwolnienie));
+    else
+      b.fieldByName("Zwolnienie").clear();
+    b.post();
+    MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 26);
+    std::string spolecz, zdrowot;
+    driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+        [&](TOknoEdycji_UmowaZRachunkiem& f) {
+          spolecz = core::trim(u().fieldByName("CzySpolecz").asString());
+          zdrowot = core::trim(u().fieldByName("CzyZdrowot").asString());
+          ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    TUmowyZleceniaDzielo_Tabela siatka;
+    siatka.Tag = 0;
+    siatka.KlawNowaZRachunkiemClick("KlawNowaUD");
+    EXPECT_EQ(spolecz, *zwolnienie ? "N" : "T");
+    EXPECT_EQ(zdrowot, *zwolnienie ? "N" : "T");
+  }
+}
 
 }  // namespace umowa_z_rachunkiem_test

@@ -83,8 +83,7 @@ TEST(KatalogUklad, TabeleKsiegowosciMajaPodaneRozmiary) {
       {"PIT5", 337, 7398, F, 0},   {"DEKVAT7", 119, 2184, F, 0}, {"RPCC", 18, 375, F, 0},
       {"MARZATAB", 8, 83, F, 0},   {"MARZAREJ", 32, 495, F, 0},  {"DEKVATUE", 870, 8224, F, 0},
       {"DEK_V27", 40, 0, F, 0},    {"DEK_V27C", 6, 0, F, 0},     {"DEK_V27D", 6, 0, F, 0},
-      {"K_PLATNO", 28, 336, F, 0},
-      {"VAT_UE", 11, 189, F, 0},
+      {"K_PLATNO", 28, 336, F, 0}, {"VAT_UE", 11, 189, F, 0},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -180,6 +179,73 @@ TEST(KatalogUklad, WierszeStartoweZgodneZOpisem) {
     for (std::size_t j = 0; j < skala[i].size(); ++j)
       if (skala[i][j].first != "Rok" && skala[i][j].first != "Ogranicz30") {
         EXPECT_EQ(skala[i][j], skala[0][j]);
+      }
+  }
+}
+
+namespace {
+
+// Grosze of a seeded amount ("2247.60").
+long long groszeTekstu(const std::string& kwota) {
+  const auto kropka = kwota.find('.');
+  return std::stoll(kwota.substr(0, kropka)) * 100 + std::stoll(kwota.substr(kropka + 1));
+}
+
+// rate (hundredths of a percent) × amount (grosze), once to the grosz, half a grosz up.
+long long procentGroszy(long long setneProcenta, long long kwota) {
+  return (setneProcenta * kwota + 5000) / 10000;
+}
+
+std::string wartoscPola(const WierszStartowy& w, const std::string& pole) {
+  for (const auto& [nazwa, tekst] : w)
+    if (nazwa == pole) return tekst;
+  return "";
+}
+
+}  // namespace
+
+// Every seeded row of the owners' amounts from its sources: the social base 60 % of the year's
+// forecast average wage (system act art. 18 ust. 8), the health base 75 % of the average wage of
+// the fourth quarter before with profit payouts (health care act art. 81 ust. 2), the
+// contributions the rates of those years on them. The figures are the published averages; the
+// base of 2014 is 75 % of 4 005,98 = 3 004,485, so 3 004,49. The forecast is the one the yearly
+// cap is thirty times of (art. 19 ust. 10 names it for both), so it is checked against PODDOCH
+// too: 2016's 121 650 gives 4 055 zł and a base of 2 433,00.
+TEST(KatalogUklad, KwotyWlascicieliZPrzecietnychWynagrodzen) {
+  struct Zrodlo {
+    const char* od;
+    long long prognoza, kwartal, wypadkowe;  // grosze, grosze, hundredths of a percent
+  };
+  const Zrodlo zrodla[] = {{"01-01-2013", 371300, 387751, 193},
+                           {"01-01-2014", 374600, 400598, 193},
+                           {"01-01-2015", 395900, 413943, 193},
+                           {"01-04-2015", 395900, 413943, 180},
+                           {"01-01-2016", 405500, 428078, 180}};
+  const auto& wiersze = opisTabeli("UBDZIAL").wiersze;
+  ASSERT_EQ(wiersze.size(), std::size(zrodla));
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    const WierszStartowy& w = wiersze[i];
+    const Zrodlo& z = zrodla[i];
+    SCOPED_TRACE(z.od);
+    EXPECT_EQ(wartoscPola(w, "DataOdDnia"), z.od);
+    const long long ub = procentGroszy(6000, z.prognoza), zd = procentGroszy(7500, z.kwartal);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "UbPodstawa")), ub);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "ZdPodstawa")), zd);
+    const long long em = procentGroszy(1952, ub), re = procentGroszy(800, ub),
+                    ch = procentGroszy(245, ub), wy = procentGroszy(z.wypadkowe, ub);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Emerytalne")), em);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Rentowe")), re);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Chorobowe")), ch);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Wypadkowe")), wy);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Spoleczne")), em + re + ch + wy);
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Zdrowotne")), procentGroszy(775, zd));
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "ZdrDlaZus")), procentGroszy(900, zd));
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "FunPracy")), ch) << "2,45 % as the sickness rate";
+    EXPECT_EQ(groszeTekstu(wartoscPola(w, "Fundusze")), ch);
+    const std::string rok = std::string(z.od).substr(6, 4);
+    for (const WierszStartowy& skala : opisTabeli("PODDOCH").wiersze)
+      if (wartoscPola(skala, "Rok") == rok) {
+        EXPECT_EQ(groszeTekstu(wartoscPola(skala, "Ogranicz30")), 30 * z.prognoza);
       }
   }
 }

@@ -225,3 +225,39 @@ TEST_F(NowaPit5, NiedostepneUbezpieczeniaKomunikatNaKazdyMiesiac) {
   EXPECT_EQ(k, (std::vector<std::string>{brak, brak}));
   EXPECT_FALSE(u.active());
 }
+
+// An owner on bases of his own (the card's components, `InneSklZus` "X") deducts what his own
+// DRA declares on them, not the owners' amounts row (art. 26 ust. 1 pkt 2 lit. a, art. 27b
+// ust. 1: the contributions paid). Worked by hand: social base 3 000,00 at 19,52 + 8 + 2,45 +
+// 1,80 % = 585,60 + 240,00 + 73,50 + 54,00 = 953,10; health base 3 500,00 at the deducted
+// 7,75 % = 271,25. With `CzyJestRza` "X" only the health contribution; without the card's
+// components the row in force (757,76 and 240,60).
+TEST_F(NowaPit5, WlasneSkladnikiKartyJakNaJegoDra) {
+  db::Table& p = BazyKsiega->bPodatnik;
+  p.open();
+  p.edit();
+  const std::pair<const char*, const char*> karta[] = {
+      {"InneSklZus", "X"},     {"UbPodstawa", "3000"}, {"ZdPodstawa", "3500"},
+      {"Emerytalne", "19.52"}, {"Rentowe", "8"},       {"Chorobowe", "2.45"},
+      {"Wypadkowe", "1.80"},   {"Zdrowotne", "7.75"},  {"ZdrDlaZus", "9"}};
+  for (const auto& [pole, wartosc] : karta) p.fieldByName(pole).setAsString(wartosc);
+  p.post();
+  struct Przypadek {
+    const char *inne, *rza, *spoleczne, *zdrowotne;
+  };
+  for (const Przypadek& c :
+       {Przypadek{"X", "", "953,10", "271,25"}, Przypadek{"X", "X", "0", "271,25"},
+        Przypadek{"", "", "757,76", "240,60"}}) {
+    p.edit();
+    p.fieldByName("InneSklZus").setAsString(c.inne);
+    p.fieldByName("CzyJestRza").setAsString(c.rza);
+    p.post();
+    std::vector<std::string> k;
+    const SkladkiWlasciciela s =
+        skladkiWlascicielaMiesiaca(BazyKsiega->bUbDzialalnosc, p, 2015, 3, k);
+    EXPECT_EQ(s.spoleczne, zl(c.spoleczne)) << c.inne << c.rza;
+    EXPECT_EQ(s.zdrowotne, zl(c.zdrowotne)) << c.inne << c.rza;
+    EXPECT_TRUE(k.empty());
+  }
+  p.close();
+}

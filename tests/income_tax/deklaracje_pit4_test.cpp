@@ -10,6 +10,7 @@
 #include "data/moduly.h"
 #include "data/tworzenie_place.h"
 #include "firma_pit.h"
+#include "income_tax/deklaracja_pit11.h"
 #include "income_tax/deklaracja_pit4.h"
 
 namespace {
@@ -287,16 +288,16 @@ struct DekPit4 {
 TEST(NowyPit4R, SumyMiesiecyWSiatce) {
   FirmaPit f;
   DekPit4 p(f);
-  const Kwoty styczen = {{"C1_PLiczba", "3"},  {"C1_Zalicki", "100"}, {"C2_Zalicki", "5"},
-                         {"C8_Zalicki", "6"},  {"C1do8Razem", "111"}, {"CKwota_001", "1"},
-                         {"CKwota_002", "2"},  {"CKwota_003", "3"},   {"CKwota_004", "4"},
-                         {"CKwota_005", "5"},  {"CKwota_006", "6"},   {"CKwota_007", "7"},
-                         {"CKwota_008", "110"}, {"CKwota_009", "1"},  {"CKwota_010", "109"}};
+  const Kwoty styczen = {{"C1_PLiczba", "3"},   {"C1_Zalicki", "100"}, {"C2_Zalicki", "5"},
+                         {"C8_Zalicki", "6"},   {"C1do8Razem", "111"}, {"CKwota_001", "1"},
+                         {"CKwota_002", "2"},   {"CKwota_003", "3"},   {"CKwota_004", "4"},
+                         {"CKwota_005", "5"},   {"CKwota_006", "6"},   {"CKwota_007", "7"},
+                         {"CKwota_008", "110"}, {"CKwota_009", "1"},   {"CKwota_010", "109"}};
   wierszDekPit4(p.t, "2015", "01", styczen);
   wierszDekPit4(p.t, "2015", "03", {{"C1_PLiczba", "1"}, {"C1_Zalicki", "10"}});
   wierszDekPit4(p.t, "2015", "03", {{"C1_PLiczba", "2"}, {"C1_Zalicki", "20"}});  // same month
-  wierszDekPit4(p.t, "2014", "02", {{"C1_Zalicki", "999"}});                       // other year
-  wierszDekPit4(p.t, "2015", "13", {{"C1_Zalicki", "999"}});                       // annual row
+  wierszDekPit4(p.t, "2014", "02", {{"C1_Zalicki", "999"}});                      // other year
+  wierszDekPit4(p.t, "2015", "13", {{"C1_Zalicki", "999"}});                      // annual row
   wierszDekPit4(p.t, "2015", "00", {{"C1_Zalicki", "999"}}, kSymbolPit8AR);
   wierszDekPit4(p.t, "2015", "xx", {{"C1_Zalicki", "999"}});
 
@@ -309,7 +310,7 @@ TEST(NowyPit4R, SumyMiesiecyWSiatce) {
   EXPECT_EQ(d.liczba("Pole_00_01"), 3);
   EXPECT_EQ(d.liczba("Pole_00_03"), 3);
   const std::pair<int, const char*> oczekiwane[] = {
-      {1, "100"}, {2, "11"}, {3, "111"}, {4, "1"},  {5, "2"},   {6, "3"},   {7, "9"},
+      {1, "100"}, {2, "11"}, {3, "111"}, {4, "1"},    {5, "2"},  {6, "3"},   {7, "9"},
       {8, "6"},   {9, "7"},  {10, "0"},  {11, "110"}, {12, "1"}, {13, "109"}};
   for (auto [w, kwota] : oczekiwane) EXPECT_EQ(s(w, 1), zl(kwota)) << "wiersz " << w;
   EXPECT_EQ(s(1, 3), zl("30"));
@@ -362,9 +363,9 @@ TEST(PozycjePit4R, WgNumeracjiFormularza) {
     int wiersz, od1, do6, od7, do12;
   };
   const Wiersz wiersze[] = {
-      {0, 9, 14, 21, 26},     {1, 15, 20, 27, 32},    {2, 33, 38, 39, 44},
-      {3, 45, 50, 51, 56},    {4, 57, 62, 63, 68},    {5, 69, 74, 75, 80},
-      {7, 85, 90, 91, 96},    {8, 97, 102, 103, 108}, {9, 109, 114, 115, 120},
+      {0, 9, 14, 21, 26},       {1, 15, 20, 27, 32},      {2, 33, 38, 39, 44},
+      {3, 45, 50, 51, 56},      {4, 57, 62, 63, 68},      {5, 69, 74, 75, 80},
+      {7, 85, 90, 91, 96},      {8, 97, 102, 103, 108},   {9, 109, 114, 115, 120},
       {10, 121, 126, 127, 132}, {11, 133, 138, 139, 144}, {12, 145, 150, 151, 156},
       {13, 157, 162, 163, 168}};
   for (const Wiersz& w : wiersze)
@@ -534,6 +535,41 @@ TEST(PobraniePit8AR, MiesiacSpozaRokuPrzerywaTabeleZKomunikatem) {
   EXPECT_EQ(m[0], "Błąd w otwarciu  LpMc2015.dbf");
   EXPECT_EQ(d.kwota("Pole_13_02"), zl("8"));  // the other source still counts
   EXPECT_EQ(d.kwota("CKwota_003"), zl("8"));
+}
+
+}  // namespace
+
+namespace {
+
+// A flat-rate bill to the payer's own employee is taxed by the scale (art. 30 ust. 1 pkt 5a
+// covers only a person who is not the payer's employee); its computation leaves the rate 0, and
+// its advance is one of row 9 of the PIT-4R (art. 13 pkt 8), on the PIT-11 in row 6 and not in
+// row 14 of the PIT-8AR. The same kinds with their 18 % stay on the PIT-8AR alone.
+TEST(PobraniePit4, RachunekRyczaltowyPracownikaWedlugSkali) {
+  FirmaPit f;
+  wyplata(f, "UmMc2015.dbf", "UB", "2015", "01",
+          {{"Rozne001M4", "150"}, {"Rozne008M4", "9"}, {"Rozne012M9", "0"}});
+  wyplata(f, "UmMc2015.dbf", "R7", "2015", "01",
+          {{"Rozne001M4", "100"}, {"Rozne008M4", "18"}, {"Rozne012M9", "18"}});
+  WierszDeklaracji d = pit4("201501");
+  EXPECT_TRUE(pobierzPit4(d, f.program).empty());
+  EXPECT_EQ(d.kwota("CKwota_007"), zl("9"));
+  WierszDeklaracji r;
+  nowyPit8AR(r, "2015", {});
+  pobierzPit8AR(r, f.program);
+  EXPECT_EQ(r.kwota(nazwaPolaDeklaracji(grupaPit8AR(14), 1)), zl("18"));
+
+  FirmaPit g;
+  g.rachunek(
+      2015, 7, "UB", "T", core::Date::fromYmd(2015, 5, 10),
+      {{"Lista012M4", "150"}, {"LpKoszty", "25.89"}, {"Rozne008M4", "9"}, {"Rozne012M9", "0"}});
+  WierszDeklaracji p;
+  nowaInformacjaPit11(p, okresPit11("2015"), {});
+  p.ustawLiczbe("NrPracowni", 7);
+  pobierzPit11(p, g.program);
+  EXPECT_EQ(p.kwota("C07_Przych"), zl("150"));
+  EXPECT_EQ(p.kwota("C07_Koszty"), zl("25.89"));
+  EXPECT_EQ(p.kwota("C07_Zalicz"), zl("9"));
 }
 
 }  // namespace

@@ -584,4 +584,34 @@ TEST(TworzenieListy, UszkodzonaTabelaPlacyMinimalnejNazwanaPoNazwie) {
   }
 }
 
+// A part-time employee paid 1 000 on the basic list of May 2015, below the minimum wage of
+// 1 750, who has a contract for specific work with his employer paid on 20-05-2015 of 1 000:
+// insured as his employment (ZUS system act art. 8 ust. 2a), one base with his pay, so the
+// month's 2 000 reaches the minimum and the list row owes the Labour Fund, 2,45 % of 1 000 =
+// 24,50 (art. 104 ust. 1 pkt 1 lit. a of the FP act). The same bill uninsured, or an outwork
+// bill (a title of its own), leaves the row below the minimum: no fund.
+TEST(TworzenieListy, FunduszPracyZRachunkiemJakZeStosunkuPracy) {
+  struct Przypadek {
+    const char *rodzaj, *spolecz, *fundusz;
+  };
+  for (const Przypadek& c : {Przypadek{"UD", "T", "24,50"}, Przypadek{"R1", "T", "24,50"},
+                             Przypadek{"UD", "N", "0"}, Przypadek{"UN", "T", "0"}}) {
+    SCOPED_TRACE(std::string(c.rodzaj) + c.spolecz);
+    FirmaPlac f;
+    f.dodajPracownika(1, "Kowalski", "1000");
+    f.dodaj("UMMC2015.dBF", [&](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString(c.rodzaj);
+      t.fieldByName("UmCzyUmowa").setAsString("S");
+      t.fieldByName("CzySpolecz").setAsString(c.spolecz);
+      t.fieldByName("NrPracowni").setAsInteger(1);
+      t.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 5, 20));
+      t.fieldByName("PodSkEmRen").setAsCurrency(zl("1000"));
+    });
+    ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+    EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().kwota("PlatFunPra"), zl(c.fundusz));
+    EXPECT_EQ(podstawaRachunkowMiesiaca(f.program, 1, Date::fromYmd(2015, 5, 31)),
+              std::string(c.fundusz) == "0" ? zl("0") : zl("1000"));
+  }
+}
+
 }  // namespace tworzenie_listy_test

@@ -122,6 +122,17 @@ TEST(WyliczenieListy, SkladkiIPodstawyPierwszegoWiersza) {
   EXPECT_EQ(w["LpPodstawa"], zl("2477,45"));
 }
 
+// A payroll row's contribution is rounded once from the exact product, as a bill's is: the
+// sickness contribution of 2,45 % of 1 001,02 is 24,524990, so 24,52 (it was 24,53, through a
+// rounding to ten-thousandths first), and the pension one 9,76 % = 97,699552, so 97,70.
+TEST(WyliczenieListy, SkladkaZaokraglonaRazJakNaRachunku) {
+  Wyliczenie w("1001,02");
+  w.licz();
+  EXPECT_EQ(w["Ubezp003M4"], zl("24,52"));
+  EXPECT_EQ(w["Ubezp001M4"], zl("97,70"));
+  EXPECT_EQ(skladka(zl("2,45"), zl("1001,02")), zl("24,52"));
+}
+
 // Funduszu Pracy i FGŚP: ponizej minimalnej, okresy zwolnienia, rodzaj listy.
 TEST(WyliczenieListy, FunduszPracy) {
   struct Przypadek {

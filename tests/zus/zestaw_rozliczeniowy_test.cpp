@@ -661,7 +661,7 @@ TEST_F(Rozliczenie, WlascicielZOsobnaDraTytulIRokPoNajnowszymWierszu) {
     auto [caly, x] = plik(rok);
     EXPECT_TRUE(caly);
     EXPECT_NE(
-        x.find("<p2>2576.40</p2>\r\n<p3>2576.40</p3>\r\n<p4>2576.40</p4>\r\n<p5>3210.59</p5>"),
+        x.find("<p2>2433.00</p2>\r\n<p3>2433.00</p3>\r\n<p4>2433.00</p4>\r\n<p5>3210.59</p5>"),
         std::string::npos);
     if (std::string(rok) == "2016") {
       EXPECT_TRUE(komunikaty.empty());
@@ -727,9 +727,9 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
 // One RCA row per person from all the period's payroll rows and social bills, under the title
 // met first; the exceeding code copied when the sickness base passes the pension base; an owner
 // filing with the staff gets his row from UBDZIAL.
-// The owner's amounts of 2016: 60 % of the forecast average wage 4 294 zł = 2 576,40 for the
-// social contributions, 75 % of 4 280,78 zł = 3 210,59 for health; pension 19,52 % = 502,91,
-// accident 1,80 % = 46,38, health 9 % = 288,95. A period past the newest row's year (2017
+// The owner's amounts of 2016: 60 % of the forecast average wage 4 055 zł (the cap of 121 650
+// is thirty times of it) = 2 433,00 for the social contributions, 75 % of 4 280,78 zł =
+// 3 210,59 for health; pension 19,52 % = 474,92, accident 1,80 % = 43,79, health 9 % = 288,95. A period past the newest row's year (2017
 // here) takes that row and says so once, naming the table and where it is filled in.
 TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
   wlascicielPlatnikiem();
@@ -738,9 +738,9 @@ TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
     komunikaty.clear();
     const zus::ZestawRozliczeniowy z = zbierz(rok, "01");
     ASSERT_EQ(z.rcx.size(), 1u);
-    EXPECT_EQ(z.rcx[0].pwsEmRent, Currency::parse("2576.40"));
-    EXPECT_EQ(z.rcx[0].pracEmeryt, Currency::parse("502.91"));
-    EXPECT_EQ(z.rcx[0].platWypadk, Currency::parse("46.38"));
+    EXPECT_EQ(z.rcx[0].pwsEmRent, Currency::parse("2433.00"));
+    EXPECT_EQ(z.rcx[0].pracEmeryt, Currency::parse("474.92"));
+    EXPECT_EQ(z.rcx[0].platWypadk, Currency::parse("43.79"));
     EXPECT_EQ(z.rcx[0].pracZdrZus, Currency::parse("288.95"));
     if (std::string(rok) == "2016") {
       EXPECT_TRUE(komunikaty.empty());

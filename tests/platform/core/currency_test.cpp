@@ -196,3 +196,27 @@ TEST(ExactAmount, ARoundingKeptExactHandsItsValueOn) {
                 .round(core::kZloty, Rounding::HalfAwayFromZero),
             zl("144"));
 }
+
+// A contribution is the exact rate of the base rounded once to the grosz: 2,45 % of 1 001,02 is
+// 24,524990, so 24,52 (rounding first to ten-thousandths, 24,5250, and then to grosze would
+// give 24,53); a half grosz goes up, and a negative base mirrors a positive one.
+TEST(Skladka, JednoZaokraglenieDokladnegoIloczynu) {
+  struct Przypadek {
+    double stawka;
+    const char* podstawa;
+    const char* skladka;
+  };
+  const Przypadek przypadki[] = {
+      {2.45, "1001.02", "24.52"}, {2.45, "1001.03", "24.53"},   {9.76, "1000", "97.60"},
+      {1.5, "1", "0.02"},         {1.93, "2247.60", "43.38"},   {19.52, "2375.40", "463.68"},
+      {9, "3004.49", "270.40"},   {7.75, "3004.49", "232.85"},  {0.1, "4.99", "0.00"},
+      {0.1, "5", "0.01"},         {2.45, "-1001.02", "-24.52"}, {2.45, "-20.41", "-0.50"},
+      {1.67, "0", "0.00"},        {0, "1234.56", "0.00"}};
+  for (const Przypadek& p : przypadki)
+    EXPECT_EQ(core::skladka(core::Rate(p.stawka), Currency::parse(p.podstawa)),
+              Currency::parse(p.skladka))
+        << p.stawka << " % z " << p.podstawa;
+  EXPECT_EQ(core::Rate(1.93).raw(), 19300);
+  EXPECT_EQ(core::Rate(0.1).raw(), 1000);
+  EXPECT_EQ(core::Rate::fromAmount(Currency::parse("2.45")), core::Rate(2.45));
+}

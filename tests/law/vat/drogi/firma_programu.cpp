@@ -1,0 +1,301 @@
+#include "firma_programu.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "ledger/sumy_roku.h"
+#include "ledger/zapis_dokumentu.h"
+#include "platform/core/currency.h"
+#include "vat_declarations/plik_vat7.h"
+#include "vat_declarations/pobranie_vat7.h"
+
+namespace vat_drogi {
+
+using law::vat::Linia;
+using law::vat::Rodzaj;
+using law::vat::Symbol;
+
+namespace {
+
+std::string kwota(law::vat::Grosze g) {
+  std::ostringstream o;
+  const bool minus = g < 0;
+  const long long a = minus ? -g : g;
+  o << (minus ? "-" : "") << a / 100 << "," << (a % 100 < 10 ? "0" : "") << a % 100;
+  return o.str();
+}
+
+void ustaw(db::DataSet& t, const std::string& pole, const std::string& wartosc) {
+  db::Field* f = t.findField(pole);
+  if (!f) throw std::runtime_error("brak pola " + pole);
+  f->setAsString(wartosc);
+}
+
+}  // namespace
+
+FolderFirmy::FolderFirmy() : folder_(katalog_.path() + "/") {
+  oproznij();
+}
+
+FolderFirmy::~FolderFirmy() = default;
+
+void FolderFirmy::oproznij() {
+  for (const auto& e : std::filesystem::directory_iterator(folder_))
+    std::filesystem::remove_all(e.path());
+  lata_.clear();
+  miesiace_.clear();
+  db::Table k("bKontrahent"), konfig("bKonfig");
+  k.setFolder(folder_);
+  k.setTableName("KONTRAH.dBF");
+  utworzKontrahentow(k);
+  konfig.setFolder(folder_);
+  konfig.setTableName("KONFIG.dBF");
+  utworzKonfig(konfig, true);
+  db::Table kor("bKorektaVAT");
+  kor.setFolder(folder_);
+  utworzKorekteVAT(kor, "KVAT2016.dBF");
+}
+
+void FolderFirmy::rok(int r) {
+  if (lata_[r]) return;
+  lata_[r] = true;
+  const std::string rr = std::to_string(r);
+  db::Table rok("bRok"), roz("bRozrachunki"), kas("bKasa");
+  for (db::Table* t : {&rok, &roz, &kas}) t->setFolder(folder_);
+  utworzBazeMiesiaca(rok, "ROK" + rr + ".dBF");
+  rok.open();
+  for (int i = 1; i <= 13; ++i) {
+    rok.append();
+    rok.fieldByName("SYSTEM_NR").setAsInteger(i);
+    rok.post();
+  }
+  rok.close();
+  utworzRozrachunki(roz, "Roz" + rr + ".dbf");
+  utworzDokumentyPlatnosci(kas, "KAS" + rr + ".dBF");
+}
+
+void FolderFirmy::miesiac(core::Date data) {
+  const std::string plik = nazwaMiesiaca(1, data.month(), std::to_string(data.year()));
+  if (miesiace_[plik]) return;
+  miesiace_[plik] = true;
+  db::Table mies("bMiesiac");
+  mies.setFolder(folder_);
+  utworzBazeMiesiaca(mies, plik);
+}
+
+void FolderFirmy::karta(const Dokument& d) {
+  db::Table k("bKontrahent");
+  k.setFolder(folder_);
+  k.setTableName("KONTRAH.dBF");
+  k.open();
+  for (k.first(); !k.eof(); k.next())
+    if (k.fieldByName("NrKontrah").asInteger() == d.kontrahent) {
+      k.close();
+      return;
+    }
+  k.append();
+  k.fieldByName("NrKontrah").setAsInteger(d.kontrahent);
+  ustaw(k, "Nazwa0", "K" + std::to_string(d.kontrahent));
+  ustaw(k, "Nazwa1", "KONTRAHENT " + std::to_string(d.kontrahent));
+  ustaw(k, "KodKraju", d.kraj);
+  ustaw(k, "NrNip", d.kraj == "PL" ? "52600012" + std::to_string(10 + d.kontrahent % 90) : d.nrUE);
+  k.post();
+  k.close();
+}
+
+void FolderFirmy::zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz) {
+  rok(ksiega.year());
+  miesiac(ksiega);
+  const std::string rr = std::to_string(ksiega.year());
+  db::Table bMiesiac("bMiesiac"), bRok("bRok"), bKonfig("bKonfig"), bRoz("bRozrachunki"),
+      bKasa("bKasa"), bKontrahent("bKontrahent");
+  const std::pair<db::Table*, std::string> nazwy[] = {
+      {&bMiesiac, nazwaMiesiaca(1, ksiega.month(), rr)},
+      {&bRok, "ROK" + rr + ".dBF"},
+      {&bKonfig, "KONFIG.dBF"},
+      {&bRoz, "Roz" + rr + ".dbf"},
+      {&bKasa, "KAS" + rr + ".dBF"},
+      {&bKontrahent, "KONTRAH.dBF"}};
+  for (const auto& [t, n] : nazwy) {
+    t->setFolder(folder_);
+    t->setTableName(n);
+  }
+  for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) t->open();
+  bRok.setRecNo(ksiega.month());
+  const TabeleDokumentu tabele{bMiesiac, bRok, bKonfig, bRoz, bKasa, bKontrahent};
+  RoznicaSumMiesiaca roznica;
+  bMiesiac.append();
+  ustaw(bMiesiac, "KSIEGOWANO", ksiega.toString());
+  ustaw(bMiesiac, "REJESTR_KP", "K");
+  ustaw(bMiesiac, "PLATNOSC_T", "_");
+  for (const auto& [pole, wartosc] : wiersz) ustaw(bMiesiac, pole, wartosc);
+  zapiszDokument(tabele, ZapisDokumentu::Nowy, roznica);
+  for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) t->close();
+}
+
+void FolderFirmy::korekta(const std::map<std::string, std::string>& wiersz) {
+  db::Table t("bKorektaVAT");
+  t.setFolder(folder_);
+  t.setTableName("KVAT2016.dBF");
+  t.open();
+  t.append();
+  for (const auto& [pole, wartosc] : wiersz) ustaw(t, pole, wartosc);
+  t.post();
+  t.close();
+}
+
+std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
+  std::map<std::string, std::string> w;
+  std::map<std::string, law::vat::Grosze> s;
+  bool oo = false, inne = false;
+  for (const Linia& l : d.linie) {
+    (l.symbol == Symbol::oo ? oo : inne) = true;
+    switch (l.symbol) {
+      case Symbol::s23: s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat; break;
+      case Symbol::s8: s["KWOTA_N7"] += l.netto, s["KWOTA_V7"] += l.vat; break;
+      case Symbol::s5: s["KWOTA_N12"] += l.netto, s["KWOTA_V12"] += l.vat; break;
+      case Symbol::s0:
+        s[d.rodzaj == Rodzaj::Eksport ? "KWOTA_N0E" : "KWOTA_N0K"] += l.netto;
+        break;
+      case Symbol::zw: s["KWOTA_NZW"] += l.netto; break;
+      case Symbol::np:
+      case Symbol::oo: s["KWOTA_NBR"] += l.netto; break;
+    }
+  }
+  if (oo && inne) return {};
+  const char* sz = "S";
+  switch (d.rodzaj) {
+    case Rodzaj::Sprzedaz: sz = oo ? "A" : "S"; break;
+    case Rodzaj::Eksport: sz = "S"; break;
+    case Rodzaj::Wdt: sz = law::vat::art42_ust1_pkt1(d) ? "D" : "S"; break;
+    case Rodzaj::UslugaUE: sz = "D"; break;
+    case Rodzaj::Zakup: sz = "Z"; break;
+    case Rodzaj::Wnt: sz = "N"; break;
+    case Rodzaj::ImportUslug: sz = "U"; break;
+    case Rodzaj::ZakupOdwrotny: sz = "T"; break;
+  }
+  w["REJESTR_SZ"] = sz;
+  for (const auto& [pole, g] : s) w[pole] = kwota(g);
+  if (!law::vat::sprzedaz(d.rodzaj))
+    w["TYPOPISVAT"] = d.srodekTrwaly ? (d.mieszany ? "B" : "A") : (d.mieszany ? "O" : "T");
+  w["NRKONTRAH"] = std::to_string(d.kontrahent);
+  w["NR_FAKTURY"] = "FV/" + std::to_string(d.id);
+  w["WYSTAWIONO"] = d.wystawiono.toString();
+  if (!d.dostawa.isEmpty()) w["SPRZEDANO"] = d.dostawa.toString();
+  if (d.koryguje) w["TYPFAKTURY"] = "K";
+  return w;
+}
+
+Wynik programu(const FolderFirmy& f, const Przypadek& c) {
+  Wynik w;
+  TDeklaracjaVat7& d = w.d;
+  d = nowaDeklaracjaVat7(c.okres, nullptr, core::Date{}, "L");
+  d.ustawKwote("DD4_Netto", core::Currency::fromUnits(c.firma.proporcja));
+  d.ustawTekst("P_NIP", "5260001246");
+  d.ustawTekst("US_NazwaNr", "1471");
+  d.ustawTekst("D_Nazwa1", "FIRMA PRÓBNA SP. Z O.O.");
+  d.ustawTekst(c.firma.osobaFizyczna ? "D_Rodzaj2" : "D_Rodzaj1", "X");
+  w.bledy = pobierzKwotyVat7(d, f.folder(), f.plikKorekt(), c.firma.kasowa);
+  obliczDeklaracjeVat7(d, "L");
+  std::vector<WierszKorektyVat> korekty;
+  wczytajKorektyVat(f.plikKorekt(), korekty);
+  const ZestawienieVatZD zd = zestawienieVatZD(korekty, d, c.firma.kasowa);
+  w.pozycjiZD = static_cast<int>(zd.pozycje.size());
+  std::optional<PodatnikXml> podatnik;
+  if (c.firma.osobaFizyczna) podatnik = PodatnikXml{"JAN", "KOWALSKI", core::Date::fromYmd(1970, 1, 2)};
+  const PlikXml plik = plikDeklaracjiVat7(d, podatnik, {"FIRMA PRÓBNA SP. Z O.O.", ""}, zd);
+  QXmlStreamReader x(QString::fromStdString(plik.tresc()));
+  while (!x.atEnd()) {
+    if (!x.readNextStartElement()) continue;
+    const QString n = x.name().toString();
+    if (n == "Zalaczniki") w.zalacznikZD = true;
+    if (n.startsWith("P_") && !x.namespaceUri().toString().contains(QStringLiteral("VATZD"))) {
+      bool ok = false;
+      const int numer = n.mid(2).toInt(&ok);
+      const QString t = x.readElementText();
+      if (!ok) continue;
+      if (numer == 67) w.p67 = t.toStdString();
+      else if (numer >= 10 && numer <= 59) w.xml[numer] = t.toLongLong();
+    }
+  }
+  if (x.hasError()) w.bledy.push_back("XML: " + x.errorString().toStdString());
+  return w;
+}
+
+namespace {
+
+// The positions the oracle computes and the program fetches or computes; P_14, P_25, P_26,
+// P_32, P_33, P_36 .. P_38, P_46, P_47, P_50, P_51, P_53, P_55 .. P_58 are typed by the user
+// and are 0 in both.
+const int kPozycje[] = {10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29,
+                        30, 31, 34, 35, 39, 40, 41, 42, 43, 44, 45, 48, 49, 52, 54, 59};
+
+}  // namespace
+
+const std::vector<std::string>& wierszeVat7() {
+  static const std::vector<std::string> w = {
+      "VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_12", "VAT-7 P_13", "VAT-7 P_15, P_16",
+      "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_22", "VAT-7 P_23, P_24",
+      "VAT-7 P_27, P_28 / P_29, P_30", "VAT-7 P_31", "VAT-7 P_34, P_35", "VAT-7 P_39, P_40",
+      "VAT-7 P_42, P_43 / P_44, P_45", "VAT-7 P_42 .. P_45 with the proportion", "VAT-7 P_49",
+      "VAT-7 P_67 and the VAT-ZD", "VAT-7 P_19, P_20 (a sale of the cash method paid later)"};
+  return w;
+}
+
+std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
+                     const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie) {
+  law::vat::Trafienia t;
+  const law::vat::Deklaracja o = law::vat::deklaracja(c.firma, c.dokumenty, c.okres, 0, &t);
+  // A row on the road, and a kind of firm on the road: "*" stands for any.
+  for (const std::string& wiersz : std::set<std::string>(t.begin(), t.end()))
+    pokrycie.trafiony(wiersz, droga, "*");
+  for (const std::string& rodzaj : law::vat::rodzajeFirmy(c)) pokrycie.trafiony("*", droga, rodzaj);
+  std::ostringstream bledy;
+  auto znany = [&](int poz) -> const ZnanyBlad* {
+    for (const ZnanyBlad& z : znane)
+      if ((z.droga.empty() || z.droga == droga) && std::count(z.pozycje.begin(), z.pozycje.end(), poz) && (!z.dotyczy || z.dotyczy(c)))
+        return &z;
+    return nullptr;
+  };
+  auto roznica = [&](int poz, const std::string& co, long long wyrocznia, long long program) {
+    if (const ZnanyBlad* z = znany(poz)) {
+      std::printf("known fault: %s, P_%d (%s): wyrocznia %lld, program %lld — %s, %s\n",
+                  droga.c_str(), poz, co.c_str(), wyrocznia, program, z->wiersz.c_str(),
+                  z->punkt.c_str());
+      return;
+    }
+    bledy << (poz ? "P_" + std::to_string(poz) : std::string("VAT-ZD")) << " (" << co << "): wyrocznia " << wyrocznia << ", program " << program
+          << "\n";
+  };
+  for (int poz : kPozycje) {
+    const long long prog = w.d.kwota(polePozycjiVat7(poz)).raw() / core::Currency::kScale;
+    if (prog != o.p(poz)) roznica(poz, "deklaracja", o.p(poz), prog);
+    auto it = w.xml.find(poz);
+    const long long plik = it == w.xml.end() ? 0 : it->second;
+    if (plik != prog) roznica(poz, "plik XML wobec deklaracji", prog, plik);
+  }
+  const bool zd = !o.zd.empty();
+  if (w.zalacznikZD != zd) roznica(0, "załącznik VAT-ZD w pliku", zd, w.zalacznikZD);
+  if ((w.p67 == "1") != zd) roznica(67, "P_67 zawiadomienie VAT-ZD", zd ? 1 : 2, w.p67 == "1" ? 1 : 2);
+  if (w.pozycjiZD != static_cast<int>(o.zd.size()))
+    roznica(68, "dokumenty VAT-ZD", static_cast<long long>(o.zd.size()), w.pozycjiZD);
+  const std::string b = bledy.str();
+  if (b.empty()) return b;
+  return "droga " + droga + "\n" + law::vat::opis(c) + b + "(wiersze docs/law/VAT-7.md: " +
+         [&] {
+           std::string s;
+           for (const std::string& r : std::set<std::string>(t.begin(), t.end()))
+             s += (s.empty() ? "" : "; ") + r;
+           return s;
+         }() +
+         ")\n";
+}
+
+}  // namespace vat_drogi

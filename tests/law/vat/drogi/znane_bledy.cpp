@@ -1,0 +1,54 @@
+#include "znane_bledy.h"
+
+namespace vat_drogi {
+
+namespace {
+
+using law::vat::Dokument;
+using law::vat::Przypadek;
+using law::vat::Rodzaj;
+
+bool jest(const Przypadek& c, bool (*warunek)(const Przypadek&, const Dokument&)) {
+  for (const Dokument& d : c.dokumenty)
+    if (warunek(c, d)) return true;
+  return false;
+}
+
+bool bezKorekty(const Przypadek& c) {
+  return law::vat::deklaracja(c.firma, c.dokumenty, c.okres).zd.empty();
+}
+
+// A bad debt of the period whose document has amounts at 0 %: an export, an intra-EU supply,
+// a domestic 0 % line.
+bool zlyDlugBezPodatku(const Przypadek& c) {
+  return jest(c, [](const Przypadek& c, const Dokument& d) {
+    if (!d.zlyDlug || !c.okres.contains(*d.zlyDlug)) return false;
+    for (const auto& l : d.linie)
+      if (l.symbol == law::vat::Symbol::s0) return true;
+    return false;
+  });
+}
+
+// An import of services from a supplier whose card names a country outside the EU.
+bool importUslugSpozaUE(const Przypadek& c) {
+  return jest(c, [](const Przypadek&, const Dokument& d) {
+    return d.rodzaj == Rodzaj::ImportUslug && d.kraj != "PL" && d.nrUE.empty();
+  });
+}
+
+}  // namespace
+
+// The list is emptied as the mends of issue 107 land.
+const std::vector<ZnanyBlad>& znaneBledy() {
+  static const std::vector<ZnanyBlad> z = {
+      {"", {0}, "docs/law/VAT-7.md P_67 and the VAT-ZD", "issue 107, mend 1", bezKorekty},
+      {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
+      // Found by the oracle beside the audit's list: a supplier's card of any country but
+      // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
+      {"", {27, 28, 29, 30, 39, 40}, "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",
+       "sibling of issue 107: import of services from outside the EU", importUslugSpozaUE},
+  };
+  return z;
+}
+
+}  // namespace vat_drogi

@@ -136,7 +136,11 @@ core::Date art86_ust10(const Dokument& d) {
 // import of services, the supplies for which the buyer is the taxpayer (and the services for
 // which the recipient is, the services of art. 28b to EU taxpayers). Rows "P_21", "P_23, P_24".
 bool art21_ust6_poza(const Dokument& d) {
-  return d.rodzaj == Rodzaj::Wdt || d.rodzaj == Rodzaj::Wnt || d.rodzaj == Rodzaj::ImportUslug ||
+  if (d.rodzaj == Rodzaj::Sprzedaz && !d.linie.empty() &&
+      std::all_of(d.linie.begin(), d.linie.end(),
+                  [](const Linia& l) { return l.symbol == Symbol::oo; }))
+    return true;
+  return art42_ust1_pkt1(d) || d.rodzaj == Rodzaj::Wnt || d.rodzaj == Rodzaj::ImportUslug ||
          d.rodzaj == Rodzaj::ZakupOdwrotny || d.rodzaj == Rodzaj::UslugaUE;
 }
 
@@ -301,7 +305,24 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
   Deklaracja dek;
   std::map<std::pair<std::string, std::string>, Grosze> ueC, ueD, ueE;
   std::map<std::string, Grosze> v27C;
+  // On the cash method the lines taxed at the buyer of a mixed document keep the general tax
+  // point (art. 21 ust. 6): they are taken as a document of their own.
+  std::vector<Dokument> wszystkie;
   for (const Dokument& d : dokumenty) {
+    const bool oo = std::any_of(d.linie.begin(), d.linie.end(),
+                                [](const Linia& l) { return l.symbol == Symbol::oo; });
+    if (!f.kasowa || d.rodzaj != Rodzaj::Sprzedaz || !oo || art21_ust6_poza(d)) {
+      wszystkie.push_back(d);
+      continue;
+    }
+    Dokument a = d, b = d;
+    a.linie.clear(), b.linie.clear();
+    for (const Linia& l : d.linie) (l.symbol == Symbol::oo ? a : b).linie.push_back(l);
+    a.zaplaty.clear();
+    wszystkie.push_back(a);
+    wszystkie.push_back(b);
+  }
+  for (const Dokument& d : wszystkie) {
     std::vector<std::pair<Grosze, Grosze>> czesci;  // shares of the document in the period
     if (const auto data = obowiazek(f, d)) {
       if (wOkresie(*data, okres)) czesci.push_back({0, 0});

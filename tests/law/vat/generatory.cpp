@@ -62,7 +62,9 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
       } else {
         for (int i = 0; i < ile; ++i) d.linie.push_back(linia(*rc::gen::elementOf(symbole)));
       }
-      d.podatnikVat = *rc::gen::inRange(0, 4) != 0;
+      // A supply taxed at the buyer needs a buyer registered as a VAT payer (art. 17 ust. 1
+      // pkt 7 lit. c).
+      d.podatnikVat = d.linie.front().symbol == Symbol::oo || *rc::gen::inRange(0, 4) != 0;
       if (f.kasowa && *rc::gen::inRange(0, 3) == 0) {
         // Supplied half a year before the period: the 180th day may fall in it.
         const core::Date start = core::Date::fromYmd(okres.year(), okres.firstMonth(), 1);

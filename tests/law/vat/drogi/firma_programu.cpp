@@ -10,7 +10,10 @@
 
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "ledger/metoda_kasowa.h"
 #include "ledger/sumy_roku.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "ledger/zapis_dokumentu.h"
 #include "platform/core/currency.h"
 #include "vat_declarations/plik_vat7.h"
@@ -110,7 +113,8 @@ void FolderFirmy::karta(const Dokument& d) {
   k.close();
 }
 
-void FolderFirmy::zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz) {
+void FolderFirmy::zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz,
+                            const std::function<void(db::Table&)>& uzupelnij) {
   rok(ksiega.year());
   miesiac(ksiega);
   const std::string rr = std::to_string(ksiega.year());
@@ -136,8 +140,43 @@ void FolderFirmy::zaksieguj(core::Date ksiega, const std::map<std::string, std::
   ustaw(bMiesiac, "REJESTR_KP", "K");
   ustaw(bMiesiac, "PLATNOSC_T", "_");
   for (const auto& [pole, wartosc] : wiersz) ustaw(bMiesiac, pole, wartosc);
+  if (uzupelnij) uzupelnij(bMiesiac);
   zapiszDokument(tabele, ZapisDokumentu::Nowy, roznica);
   for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) t->close();
+}
+
+void FolderFirmy::dokumentKasowy(const std::map<std::string, std::string>& wiersz) {
+  db::Table t("bMetodaKasowa");
+  t.setFolder(folder_);
+  if (!core::fileExistsIgnoreCase(folder_, "MKAS2016.dBF")) utworzMetodeKasowa(t, "MKAS2016.dBF");
+  t.setTableName("MKAS2016.dBF");
+  t.open();
+  t.append();
+  ustawNowyDokumentKasowy(t, core::Date::fromYmd(2016, 1, 1));
+  for (const auto& [pole, wartosc] : wiersz) ustaw(t, pole, wartosc);
+  policzSumyKasowe(t);
+  t.post();
+  t.close();
+}
+
+void FolderFirmy::zaplataKasowa(const std::string& nrFaktury, core::Date data) {
+  rok(data.year());
+  miesiac(data);
+  const std::string rr = std::to_string(data.year());
+  db::Table mk("bMetodaKasowa"), bMiesiac("bMiesiac"), bRok("bRok");
+  for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->setFolder(folder_);
+  mk.setTableName("MKAS2016.dBF");
+  bMiesiac.setTableName(nazwaMiesiaca(1, data.month(), rr));
+  bRok.setTableName("ROK" + rr + ".dBF");
+  for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->open();
+  bRok.setRecNo(data.month());
+  for (mk.first(); !mk.eof(); mk.next())
+    if (core::trim(mk.fieldByName("NR_FAKTURY").asString()) == nrFaktury) {
+      przeniesZaplate(mk, bMiesiac, bRok, {23, 8, 5, 0}, data,
+                      mk.fieldByName("KWOTA_BRUT").asCurrency(), true);
+      break;
+    }
+  for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->close();
 }
 
 void FolderFirmy::korekta(const std::map<std::string, std::string>& wiersz) {
@@ -192,6 +231,53 @@ std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
   if (d.koryguje) w["TYPFAKTURY"] = "K";
   return w;
 }
+
+std::string kwotaTekst(law::vat::Grosze g) {
+  return kwota(g);
+}
+
+// The month table the user posts a document in: its issue month, with its VAT in that month
+// ("A") or the next ("N"); a supply further from the invoice goes into the month of its VAT.
+void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
+                        const std::string& status) {
+  f.karta(d);
+  auto w = wierszRejestru(d);
+  if (!status.empty()) w["STATUSDOKU"] = status;
+  if (d.zlyDlug) {
+    // The unpaid sale entered in the correction register in the period of its correction.
+    const core::Date z = *d.zlyDlug;
+    w.erase("TYPFAKTURY");
+    w.erase("SPRZEDANO");
+    w.erase("REJESTR_KP");
+    w["SYSTEM_NR"] = std::to_string(1000 + d.id);
+    w["DOKZAPLATA"] = "DOKUMENT";
+    w["DEKLARA_MC"] = (z.month() < 10 ? "0" : "") + std::to_string(z.month());
+    w["DEKLARA_KW"] = std::to_string((z.month() + 2) / 3);
+    w["DEKLARA_RK"] = std::to_string(z.year());
+    w.erase("NRKONTRAH");
+    w["KONTRAHENT"] = "KONTRAHENT " + std::to_string(d.kontrahent);
+    w["NRNIP"] = "5260001210";
+    w["KWOTA_NETT"] = kwota(d.netto());
+    w["KWOTA_VATT"] = kwota(d.vat());
+    f.korekta(w);
+    return;
+  }
+  const core::Date vat = law::vat::obowiazek(c.firma, d).value_or(
+      d.dostawa.isEmpty() ? d.wystawiono : d.dostawa);
+  const core::Date wyst = d.wystawiono;
+  const core::Period mw = core::Period::monthOf(wyst), mv = core::Period::monthOf(vat);
+  if (mv == mw) {
+    w["REJESTR_TN"] = "A";
+    f.zaksieguj(wyst, w);
+  } else if (mv == core::Period::monthOf(wyst.firstDayOfMonth().addMonths(1))) {
+    w["REJESTR_TN"] = "N";
+    f.zaksieguj(wyst, w);
+  } else {
+    w["REJESTR_TN"] = "A";
+    f.zaksieguj(vat, w);
+  }
+}
+
 
 Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   Wynik w;
@@ -266,9 +352,14 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
   };
   auto roznica = [&](int poz, const std::string& co, long long wyrocznia, long long program) {
     if (const ZnanyBlad* z = znany(poz)) {
-      std::printf("known fault: %s, P_%d (%s): wyrocznia %lld, program %lld — %s, %s\n",
-                  droga.c_str(), poz, co.c_str(), wyrocznia, program, z->wiersz.c_str(),
-                  z->punkt.c_str());
+      // Each known fault is reported once per road and position, with its first case.
+      static std::set<std::string> zgloszone;
+      const std::string klucz = droga + "|" + std::to_string(poz) + "|" + z->punkt;
+      if (zgloszone.insert(klucz).second)
+        std::printf("known fault: %s, %s (%s): wyrocznia %lld, program %lld — %s, %s\n%s",
+                    droga.c_str(), poz ? ("P_" + std::to_string(poz)).c_str() : "VAT-ZD",
+                    co.c_str(), wyrocznia, program, z->wiersz.c_str(), z->punkt.c_str(),
+                    law::vat::opis(c).c_str());
       return;
     }
     bledy << (poz ? "P_" + std::to_string(poz) : std::string("VAT-ZD")) << " (" << co << "): wyrocznia " << wyrocznia << ", program " << program

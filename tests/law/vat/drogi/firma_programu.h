@@ -3,6 +3,7 @@
 // cash tables of the years a case needs, the counterparty cards, KONFIG and the VAT correction
 // register; documents posted into it as the user's entries, and the program's own fetch,
 // computation and file of the declaration, read back.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,7 +37,13 @@ class FolderFirmy {
   // A month row posted by the register's save (zapiszDokument) into the month table of
   // `ksiega`, its VAT in that month ("A") or the next ("N"), with the amounts of `wiersz`
   // (field name to value text).
-  void zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz);
+  void zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz,
+                 const std::function<void(db::Table&)>& uzupelnij = {});
+  // A document waiting in the cash-method register (MKAS2016) with the fields of `wiersz`.
+  void dokumentKasowy(const std::map<std::string, std::string>& wiersz);
+  // The payment of the whole waiting document `nrFaktury` moved into the month of `data`.
+  void zaplataKasowa(const std::string& nrFaktury, core::Date data);
+
   // A row of the VAT correction register.
   void korekta(const std::map<std::string, std::string>& wiersz);
 
@@ -52,6 +59,14 @@ class FolderFirmy {
 // The month row of a document as the user enters it in the VAT register: its register kind, its
 // slots and its purchase kind. Empty when the register holds no such document in one row.
 std::map<std::string, std::string> wierszRejestru(const Dokument& d);
+
+// The document entered by the user in the VAT register and saved by its save (an unpaid sale
+// of the period's correction goes into the correction register instead), with the payment
+// status `status` ("A" unpaid, "B" paid) when given.
+void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
+                        const std::string& status = "");
+// "1234,56".
+std::string kwotaTekst(law::vat::Grosze g);
 
 // What the program gives for the period.
 struct Wynik {

@@ -1,5 +1,7 @@
 #include "znane_bledy.h"
 
+#include <algorithm>
+
 namespace vat_drogi {
 
 namespace {
@@ -36,6 +38,37 @@ bool importUslugSpozaUE(const Przypadek& c) {
   });
 }
 
+bool niezaplaconyWOkresie(const Przypadek& c, const Dokument& d) {
+  const core::Date koniec =
+      core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
+  const auto data = law::vat::obowiazek(c.firma, d);
+  return c.firma.kasowa && data && c.okres.contains(*data) &&
+         (d.zaplaty.empty() || d.zaplaty.front().data > koniec);
+}
+
+// Cash method: an unpaid import of services or purchase taxed at the buyer of the period.
+bool kasowaNiezaplaconySamonaliczany(const Przypadek& c) {
+  return jest(c, [](const Przypadek& c, const Dokument& d) {
+    return (d.rodzaj == Rodzaj::ImportUslug || d.rodzaj == Rodzaj::ZakupOdwrotny) &&
+           niezaplaconyWOkresie(c, d);
+  });
+}
+
+// Cash method: an unpaid supply taxed at the buyer of the period.
+bool kasowaNiezaplaconaOdwrotna(const Przypadek& c) {
+  return jest(c, [](const Przypadek& c, const Dokument& d) {
+    return d.rodzaj == Rodzaj::Sprzedaz &&
+           std::any_of(d.linie.begin(), d.linie.end(),
+                       [](const auto& l) { return l.symbol == law::vat::Symbol::oo; }) &&
+           c.firma.kasowa && [&] {
+             const core::Date koniec =
+                 core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
+             const core::Date data = d.dostawa;
+             return c.okres.contains(data) && (d.zaplaty.empty() || d.zaplaty.front().data > koniec);
+           }();
+  });
+}
+
 }  // namespace
 
 // The list is emptied as the mends of issue 107 land.
@@ -43,6 +76,11 @@ const std::vector<ZnanyBlad>& znaneBledy() {
   static const std::vector<ZnanyBlad> z = {
       {"", {0}, "docs/law/VAT-7.md P_67 and the VAT-ZD", "issue 107, mend 1", bezKorekty},
       {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
+      {"metoda kasowa", {27, 28, 29, 30, 34, 35, 39, 40, 42, 43, 44, 45, 49, 52, 54, 59},
+       "docs/law/VAT-7.md P_27, P_28 / P_29, P_30 and P_34, P_35", "issue 107, mend 2",
+       kasowaNiezaplaconySamonaliczany},
+      {"metoda kasowa", {31, 39}, "docs/law/VAT-7.md P_31", "issue 107, mend 3",
+       kasowaNiezaplaconaOdwrotna},
       // Found by the oracle beside the audit's list: a supplier's card of any country but
       // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
       {"", {27, 28, 29, 30, 39, 40}, "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",

@@ -52,7 +52,7 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
       std::vector<Symbol> symbole = {Symbol::s23, Symbol::s8, Symbol::s5, Symbol::s0};
       if (p.wszystkieSymbole) symbole.insert(symbole.end(), {Symbol::zw, Symbol::np});
       const int ile = *rc::gen::inRange(1, 4);
-      if (*rc::gen::inRange(0, 6) == 0) {
+      if (!p.bezOo && *rc::gen::inRange(0, 6) == 0) {
         // A supply taxed at the buyer: wholly "oo", or beside the other symbols.
         d.linie.push_back(linia(Symbol::oo));
         if (p.ooObokInnych && *rc::gen::arbitrary<bool>())

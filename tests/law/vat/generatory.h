@@ -26,6 +26,7 @@ struct Profil {
   bool korekty = false;      // corrections of sales
   bool ooObokInnych = false; // an "oo" line beside other symbols in one document
   bool wszystkieSymbole = true;  // zw and np lines in sales
+  bool bezOo = false;            // no supply taxed at the buyer
 };
 
 rc::Gen<Przypadek> przypadek(const Profil& p);

@@ -69,6 +69,18 @@ bool kasowaNiezaplaconaOdwrotna(const Przypadek& c) {
   });
 }
 
+// An invoice at 0 % to a buyer of another EU state without his EU VAT number.
+bool wdtBezNumeru(const Przypadek& c) {
+  return jest(c, [](const Przypadek&, const Dokument& d) {
+    return d.rodzaj == Rodzaj::Wdt && d.nrUE.empty();
+  });
+}
+
+// An invoice at 0 % to a buyer outside the EU (an export).
+bool eksportZFaktury(const Przypadek& c) {
+  return jest(c, [](const Przypadek&, const Dokument& d) { return d.rodzaj == Rodzaj::Eksport; });
+}
+
 }  // namespace
 
 // The list is emptied as the mends of issue 107 land.
@@ -81,6 +93,12 @@ const std::vector<ZnanyBlad>& znaneBledy() {
        kasowaNiezaplaconySamonaliczany},
       {"metoda kasowa", {31, 39}, "docs/law/VAT-7.md P_31", "issue 107, mend 3",
        kasowaNiezaplaconaOdwrotna},
+      {"fakturowanie", {13, 21, 39}, "docs/law/VAT-7.md P_21", "issue 107, mend 7", wdtBezNumeru},
+      // Found by the oracle beside the audit's list: an invoice at 0 % to a buyer of any country
+      // but Poland is registered as an intra-EU supply, an export too (P_21 for P_22).
+      {"fakturowanie", {21, 22, 39}, "docs/law/VAT-7.md P_21, P_22",
+       "sibling of issue 107, mend 7: an export invoiced is taken as an intra-EU supply",
+       eksportZFaktury},
       // Found by the oracle beside the audit's list: a supplier's card of any country but
       // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
       {"", {27, 28, 29, 30, 39, 40}, "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",

@@ -108,8 +108,8 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
     case Rodzaj::Zakup:
       d.dostawa = d.wystawiono;
       d.linie.push_back(linia(*rc::gen::element(Symbol::s23, Symbol::s8, Symbol::s5)));
-      d.srodekTrwaly = *rc::gen::inRange(0, 4) == 0;
-      d.mieszany = *rc::gen::inRange(0, 3) == 0;
+      d.srodekTrwaly = !p.bezSrodkow && *rc::gen::inRange(0, 4) == 0;
+      d.mieszany = !p.bezSrodkow && *rc::gen::inRange(0, 3) == 0;
       break;
   }
   if (f.kasowa) {
@@ -151,6 +151,7 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
       c.okres = core::Period::quarter(2016, *rc::gen::inRange(1, 3));
     else
       c.okres = core::Period::month(2016, *rc::gen::oneOf(rc::gen::just(1), rc::gen::inRange(1, 7)));
+    c.zapisStawek = *rc::gen::element(0, 0, 1, 2);
     const int ile = *rc::gen::inRange(1, 9);
     for (int i = 1; i <= ile; ++i) c.dokumenty.push_back(dokument(p, f, c.okres, i));
     if (f.rokKsiag == 2016) {
@@ -164,7 +165,9 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
     }
     if (p.korekty && !c.dokumenty.empty() && *rc::gen::inRange(0, 3) == 0) {
       const Dokument& o = c.dokumenty.front();
-      if (o.rodzaj == Rodzaj::Sprzedaz && !o.zlyDlug) {
+      const bool oo = std::any_of(o.linie.begin(), o.linie.end(),
+                                  [](const Linia& l) { return l.symbol == Symbol::oo; });
+      if (o.rodzaj == Rodzaj::Sprzedaz && !o.zlyDlug && !oo) {
         Dokument k = o;
         k.id = static_cast<int>(c.dokumenty.size()) + 1;
         k.koryguje = o.id;
@@ -180,7 +183,9 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
 
 std::string opis(const Przypadek& p) {
   std::ostringstream o;
-  o << "firma: " << opis(p.firma) << "; okres " << p.okres.compactText() << "\n";
+  o << "firma: " << opis(p.firma) << "; okres " << p.okres.compactText()
+    << "; stawki w źródłach " << (p.zapisStawek == 0 ? "\"23\"" : p.zapisStawek == 1 ? "\"23%\"" : "\"23 %\"")
+    << "\n";
   for (const Dokument& d : p.dokumenty) o << "  " << opis(d) << "\n";
   return o.str();
 }

@@ -16,6 +16,8 @@ struct Przypadek {
   Firma firma;
   core::Period okres;
   std::vector<Dokument> dokumenty;
+  // How a source system writes a rate: 0 "23", 1 "23%", 2 "23 %".
+  int zapisStawek = 0;
 };
 
 // What a road can carry: the kinds of document, and whether the firm may be on the cash method.
@@ -27,6 +29,7 @@ struct Profil {
   bool ooObokInnych = false; // an "oo" line beside other symbols in one document
   bool wszystkieSymbole = true;  // zw and np lines in sales
   bool bezOo = false;            // no supply taxed at the buyer
+  bool bezSrodkow = false;       // purchases neither fixed assets nor of mixed use
 };
 
 rc::Gen<Przypadek> przypadek(const Profil& p);

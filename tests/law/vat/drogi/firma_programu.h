@@ -44,6 +44,11 @@ class FolderFirmy {
   // The payment of the whole waiting document `nrFaktury` moved into the month of `data`.
   void zaplataKasowa(const std::string& nrFaktury, core::Date data);
 
+  // The year and month tables a month's work needs.
+  void przygotuj(core::Date data) {
+    rok(data.year());
+    miesiac(data);
+  }
   // A row of the VAT correction register.
   void korekta(const std::map<std::string, std::string>& wiersz);
 

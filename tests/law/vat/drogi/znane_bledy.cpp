@@ -81,6 +81,38 @@ bool eksportZFaktury(const Przypadek& c) {
   return jest(c, [](const Przypadek&, const Dokument& d) { return d.rodzaj == Rodzaj::Eksport; });
 }
 
+// A supply taxed at the buyer issued in another month than its supply.
+bool odwrotnaWystawionaWInnymMiesiacu(const Przypadek& c) {
+  return jest(c, [](const Przypadek&, const Dokument& d) {
+    return d.rodzaj == Rodzaj::Sprzedaz &&
+           std::any_of(d.linie.begin(), d.linie.end(),
+                       [](const auto& l) { return l.symbol == law::vat::Symbol::oo; }) &&
+           core::Period::monthOf(d.wystawiono) != core::Period::monthOf(d.dostawa);
+  });
+}
+
+// A source writing its rates with a percent sign, with a taxed line.
+bool stawkaZeZnakiemProcentu(const Przypadek& c) {
+  return c.zapisStawek != 0 && jest(c, [](const Przypadek&, const Dokument& d) {
+           return std::any_of(d.linie.begin(), d.linie.end(),
+                              [](const auto& l) { return law::vat::procent(l.symbol) > 0; });
+         });
+}
+
+// A sale with an "oo" line beside other lines.
+bool ooObokInnych(const Przypadek& c) {
+  return jest(c, [](const Przypadek&, const Dokument& d) {
+    const bool oo = std::any_of(d.linie.begin(), d.linie.end(),
+                                [](const auto& l) { return l.symbol == law::vat::Symbol::oo; });
+    return oo && d.linie.size() > 1 &&
+           !std::all_of(d.linie.begin(), d.linie.end(),
+                        [](const auto& l) { return l.symbol == law::vat::Symbol::oo; });
+  });
+}
+
+const std::vector<int> kPoStawkach = {15, 16, 17, 18, 19, 20, 23, 24, 39, 40,
+                                      42, 43, 44, 45, 49, 52, 54, 59};
+
 }  // namespace
 
 // The list is emptied as the mends of issue 107 land.
@@ -99,6 +131,29 @@ const std::vector<ZnanyBlad>& znaneBledy() {
       {"fakturowanie", {21, 22, 39}, "docs/law/VAT-7.md P_21, P_22",
        "sibling of issue 107, mend 7: an export invoiced is taken as an intra-EU supply",
        eksportZFaktury},
+      {"import Symfonia", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 6", stawkaZeZnakiemProcentu},
+      {"import EDI++", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 6", stawkaZeZnakiemProcentu},
+      {"import Super Apteka", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 6", stawkaZeZnakiemProcentu},
+      {"import Symfonia", {11, 31, 39}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 5", ooObokInnych},
+      {"import EDI++", {11, 31, 39}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 5", ooObokInnych},
+      {"import Super Apteka", {11, 31, 39}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 5", ooObokInnych},
+      // Found by the oracle beside the audit's list: the importers take a source's intra-EU
+      // supply without the buyer's EU number for one (art. 42 ust. 1 pkt 1), as invoicing does.
+      {"import Symfonia", {13, 21, 39}, "docs/law/VAT-7.md P_21",
+       "sibling of issue 107, mend 7: an import's WDT without the buyer's number", wdtBezNumeru},
+      {"import Super Apteka", {13, 21, 39}, "docs/law/VAT-7.md P_21",
+       "sibling of issue 107, mend 7: an import's WDT without the buyer's number", wdtBezNumeru},
+      // Found by the oracle beside the audit's list: Symfonia's supply taxed at the buyer
+      // ("SRSz") is dated as a purchase, by its issue, not by its supply (art. 19a ust. 1).
+      {"import Symfonia", {31, 39}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
+       "sibling of issue 107: a reverse-charge supply imported dated by its issue",
+       odwrotnaWystawionaWInnymMiesiacu},
       // Found by the oracle beside the audit's list: a supplier's card of any country but
       // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
       {"", {27, 28, 29, 30, 39, 40}, "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",

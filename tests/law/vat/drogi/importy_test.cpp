@@ -1,0 +1,152 @@
+// The importers' roads: the generated documents written as the source file of another vendor's
+// system, in its own format and code page, and imported month by month as the user imports the
+// same file into each working month of the period (and the month before it). The program's
+// fetch, computation and file compared with the oracle.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include "firma_programu.h"
+#include "maintenance/import_dokumentow.h"
+#include "platform/core/codepage.h"
+#include "platform/core/files.h"
+#include "znane_bledy.h"
+
+namespace vat_drogi {
+
+namespace {
+
+using law::vat::Grosze;
+using law::vat::Linia;
+using law::vat::Rodzaj;
+using law::vat::Symbol;
+
+// "123.45", "-0.05".
+std::string kropka(Grosze g) {
+  std::string t = kwotaTekst(g);
+  std::replace(t.begin(), t.end(), ',', '.');
+  return t;
+}
+
+// The rate text a source system writes: the percent as a number, or with a percent sign the
+// audit found in the sources ("23%", "8 %").
+std::string stawkaTekstem(Symbol s, int wariant) {
+  switch (s) {
+    case Symbol::zw: return "zw";
+    case Symbol::np: return "np";
+    case Symbol::oo: return "oo";
+    case Symbol::s0: return "0";
+    default: break;
+  }
+  const std::string p = std::to_string(law::vat::procent(s));
+  return wariant == 1 ? p + "%" : wariant == 2 ? p + " %" : p;
+}
+
+using Zrodlo = std::string (*)(const std::vector<Dokument>&, int);
+
+// The month a source system exports a document in: a sale by the earlier of its issue and its
+// supply, a correction and a purchase (an acquisition, a supply taxed at the buyer as the
+// importers take it) by its issue.
+core::Date miesiacZrodla(const Dokument& d) {
+  const bool oo = std::any_of(d.linie.begin(), d.linie.end(),
+                              [](const Linia& l) { return l.symbol == Symbol::oo; });
+  if (d.koryguje || !law::vat::sprzedaz(d.rodzaj) || oo) return d.wystawiono;
+  return std::min(d.wystawiono, d.dostawa);
+}
+
+// Each working month from the month before the period to its last imports the source file of
+// its own documents (miesiacZrodla), as the
+// source system exports a month.
+void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system, Zrodlo zrodlo,
+                   int wariant) {
+  core::Date m = core::Date::fromYmd(c.okres.year(), c.okres.firstMonth(), 1).addMonths(-1);
+  const core::Date koniec = core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1);
+  for (; m <= koniec; m = m.addMonths(1)) {
+    std::vector<Dokument> miesiaca;
+    for (const Dokument& d : c.dokumenty)
+      if (core::Period::monthOf(miesiacZrodla(d)) == core::Period::monthOf(m))
+        miesiaca.push_back(d);
+    if (miesiaca.empty()) continue;
+    f.przygotuj(m);
+    const std::string plik = f.folder() + "zrodlo.txt";
+    core::writeFile(plik, zrodlo(miesiaca, wariant));
+    Rozmowa rozmowa;
+    Postep postep;
+    importujDokumenty({f.folder(), core::Period::monthOf(m)}, system, plik, rozmowa, postep);
+  }
+}
+
+// --- Symfonia: "Dokument{" blocks of "pole =wartość" lines, a purchase's amounts negative.
+std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
+  std::string t = "naglowek\n";
+  for (const Dokument& d : dokumenty) {
+    const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
+                                [](const Linia& l) { return l.symbol == Symbol::oo; });
+    std::string typ = "FVS";
+    if (d.rodzaj == Rodzaj::Sprzedaz && oo) typ = "SRSz";
+    else if (d.rodzaj == Rodzaj::Sprzedaz && d.koryguje) typ = "FKS";
+    else if (d.rodzaj == Rodzaj::Wdt) typ = "WDT";
+    else if (d.rodzaj == Rodzaj::Wnt) typ = "WNT";
+    else if (d.rodzaj == Rodzaj::Zakup) typ = "FVZ";
+    const int znak = d.rodzaj == Rodzaj::Zakup ? -1 : 1;
+    t += "Dokument{\n\tkod =F " + std::to_string(d.id) + "\n\tdata =" + d.wystawiono.toIso() +
+         "\n\tdatasp =" + d.dostawa.toIso() + "\n\ttyp_dk =" + typ +
+         "\n\tkhnazwa =Kontrahent łódzki " + std::to_string(d.kontrahent) +
+         "\n\tkhadres =Żeglarska\n\tkhdom =3\n\tkhlokal =5a\n\tkhmiasto =Toruń\n\tkhkodpocz "
+         "=87-100\n\tkhnip =" +
+         (d.kraj == "PL" ? "52600012" + std::to_string(10 + d.kontrahent % 90)
+                         : (d.nrUE.empty() ? "" : d.kraj + d.nrUE)) +
+         "\n\tkod_obcy =OBCY/" + std::to_string(d.id) + "\n";
+    for (const Linia& l : d.linie) {
+      std::string st = stawkaTekstem(l.symbol, wariant);
+      if (l.symbol == Symbol::zw) st = "-1";
+      if (l.symbol == Symbol::np) st = "-2";
+      t += "\tPozycja dokumentu{\n\t\twartNetto =" + kropka(znak * l.netto) + "\n\t\twartvat =" +
+           kropka(znak * l.vat) + "\n\t\tstawkaVAT =" + st + "\n\t}\n";
+    }
+    t += "}\n";
+  }
+  return core::fromUtf8(t, core::CodePage::Windows1250);
+}
+
+struct Importer {
+  std::string droga, system;
+  Zrodlo zrodlo;
+  std::vector<Rodzaj> rodzaje;
+};
+
+void drogaImportu(const Importer& imp) {
+  law::Pokrycie pokrycie("VAT-7 / VAT-7K: " + imp.droga);
+  law::vat::Profil p;
+  p.rodzaje = imp.rodzaje;
+  p.kasowa = false;
+  p.korekty = true;
+  p.ooObokInnych = true;
+  p.bezSrodkow = true;
+  pokrycie.oczekujWszystkich({"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_13", "VAT-7 P_15, P_16",
+                              "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_31",
+                              "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
+                             {imp.droga}, {"*"});
+  FolderFirmy f;
+  const bool ok = rc::check(imp.droga, [&] {
+    const Przypadek c = *law::vat::przypadek(p);
+    const int wariant = c.zapisStawek;
+    f.oproznij();
+    for (const Dokument& d : c.dokumenty) f.karta(d);
+    importujOkres(f, c, imp.system, imp.zrodlo, wariant);
+    const Wynik w = programu(f, c);
+    const std::string b = porownaj(imp.droga, c, w, znaneBledy(), pokrycie);
+    if (!b.empty()) RC_FAIL("zapis stawek " + std::to_string(wariant) + "\n" + b);
+  });
+  std::printf("%s\n", pokrycie.tabela().c_str());
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
+}
+
+}  // namespace
+
+TEST(WyroczniaVat, ImportSymfonia) {
+  drogaImportu({"import Symfonia", "F", symfonia,
+                {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
+}
+
+}  // namespace vat_drogi

@@ -44,12 +44,12 @@ std::string stawkaTekstem(Symbol s, int wariant) {
 using Zrodlo = std::string (*)(const std::vector<Dokument>&, int);
 
 // The month a source system exports a document in: a sale by the earlier of its issue and its
-// supply, a correction and a purchase (an acquisition, a supply taxed at the buyer as the
-// importers take it) by its issue.
-core::Date miesiacZrodla(const Dokument& d) {
-  const bool oo = std::any_of(d.linie.begin(), d.linie.end(),
+// supply, a correction and a purchase (an acquisition; a supply taxed at the buyer where the
+// format has a document kind of its own for it, `ooJakZakup`) by its issue.
+core::Date miesiacZrodla(const Dokument& d, bool ooJakZakup) {
+  const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
                               [](const Linia& l) { return l.symbol == Symbol::oo; });
-  if (d.koryguje || !law::vat::sprzedaz(d.rodzaj) || oo) return d.wystawiono;
+  if (d.koryguje || !law::vat::sprzedaz(d.rodzaj) || (oo && ooJakZakup)) return d.wystawiono;
   return std::min(d.wystawiono, d.dostawa);
 }
 
@@ -57,13 +57,13 @@ core::Date miesiacZrodla(const Dokument& d) {
 // its own documents (miesiacZrodla), as the
 // source system exports a month.
 void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system, Zrodlo zrodlo,
-                   int wariant) {
+                   int wariant, bool ooJakZakup) {
   core::Date m = core::Date::fromYmd(c.okres.year(), c.okres.firstMonth(), 1).addMonths(-1);
   const core::Date koniec = core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1);
   for (; m <= koniec; m = m.addMonths(1)) {
     std::vector<Dokument> miesiaca;
     for (const Dokument& d : c.dokumenty)
-      if (core::Period::monthOf(miesiacZrodla(d)) == core::Period::monthOf(m))
+      if (core::Period::monthOf(miesiacZrodla(d, ooJakZakup)) == core::Period::monthOf(m))
         miesiaca.push_back(d);
     if (miesiaca.empty()) continue;
     f.przygotuj(m);
@@ -108,6 +108,64 @@ std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
   return core::fromUtf8(t, core::CodePage::Windows1250);
 }
 
+// --- EDI++: [NAGLOWEK] records of 51 comma-separated fields, each with its [ZAWARTOSC] of VAT
+// lines (symbol, rate, net, tax).
+std::string edi(const std::vector<Dokument>& dokumenty, int wariant) {
+  std::string t = "[INFO]\r\n\"1.05\",3,1250,\"Subiekt GT\"\r\n\r\n";
+  auto data = [](core::Date d) { return d.toIso().substr(0, 4) + d.toIso().substr(5, 2) + d.toIso().substr(8, 2) + "000000"; };
+  for (const Dokument& d : dokumenty) {
+    std::vector<std::string> p(51);
+    const bool sprzedaz = law::vat::sprzedaz(d.rodzaj);
+    p[0] = std::string("\"") + (sprzedaz ? (d.koryguje ? "KFS" : "FS") : (d.koryguje ? "KFZ" : "FZ")) + "\"";
+    p[4] = "\"W " + std::to_string(d.id) + "\"";
+    p[6] = "\"F " + std::to_string(d.id) + "\"";
+    p[11] = "\"K" + std::to_string(d.kontrahent) + "\"";
+    p[12] = "\"Kontrahent, Handlowy\"";
+    p[14] = "\"Kraków\"";
+    p[15] = "\"30-001\"";
+    p[16] = "\"Długa 1\"";
+    p[17] = "\"52600012" + std::to_string(10 + d.kontrahent % 90) + "\"";
+    p[21] = data(d.wystawiono);
+    p[22] = data(d.dostawa);
+    p[27] = kropka(d.netto());
+    p[50] = "\"Opis\"";
+    std::string r;
+    for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
+    t += "[NAGLOWEK]\r\n" + r + "\r\n\r\n[ZAWARTOSC]\r\n";
+    for (const Linia& l : d.linie)
+      t += "\"" + stawkaTekstem(l.symbol, wariant) + "\"," + std::to_string(law::vat::procent(l.symbol)) +
+           "," + kropka(l.netto) + "," + kropka(l.vat) + "\r\n";
+    t += "\r\n";
+  }
+  return core::fromUtf8(t, core::CodePage::Windows1250);
+}
+
+// --- Super Apteka 2000: "Dokument{" blocks with "Rejestr{" sub-blocks of net, tax and rate.
+std::string apteka(const std::vector<Dokument>& dokumenty, int wariant) {
+  std::string t;
+  for (const Dokument& d : dokumenty) {
+    const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
+                                [](const Linia& l) { return l.symbol == Symbol::oo; });
+    std::string typ = d.koryguje ? "FKS" : "FVS";
+    if (d.rodzaj == Rodzaj::Sprzedaz && oo) typ = "SRSz";
+    else if (d.rodzaj == Rodzaj::Wdt) typ = "WDT";
+    else if (d.rodzaj == Rodzaj::Wnt) typ = "WNT";
+    else if (d.rodzaj == Rodzaj::Zakup) typ = "FVZ";
+    t += "Dokument{\n\tpominięta\n\tsymbol FK=" + typ + "\n\tFK Nazwa=F " + std::to_string(d.id) +
+         "\n\topis FK=WL/" + std::to_string(d.id) + "\n\tdataWystawienia=" + d.wystawiono.toIso() +
+         "\n\tdataSprzedazy=" + d.dostawa.toIso() + "\n\tterminPlatnosci=" +
+         d.wystawiono.addDays(14).toIso() + "\n\t\tkhkod=" +
+         (d.kraj == "PL" ? "52600012" + std::to_string(10 + d.kontrahent % 90)
+                         : (d.nrUE.empty() ? "" : d.kraj + d.nrUE)) +
+         "\n";
+    for (const Linia& l : d.linie)
+      t += "\tRejestr{\n\t\tsumanetto=" + kropka(l.netto) + "\n\t\tsumavat=" + kropka(l.vat) +
+           "\n\t\tstawka=" + stawkaTekstem(l.symbol, wariant) + "\n\t}\n";
+    t += "}\n";
+  }
+  return core::fromUtf8(t, core::CodePage::Windows1250);
+}
+
 struct Importer {
   std::string droga, system;
   Zrodlo zrodlo;
@@ -126,13 +184,17 @@ void drogaImportu(const Importer& imp) {
                               "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_31",
                               "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
                              {imp.droga}, {"*"});
+  pokrycie.oczekujWszystkich({"*"}, {imp.droga},
+                             {"monthly VAT payer with employees", "owner paying his own ZUS",
+                              "partnership or company (not a natural person)",
+                              "a firm starting in the year the program serves last"});
   FolderFirmy f;
   const bool ok = rc::check(imp.droga, [&] {
     const Przypadek c = *law::vat::przypadek(p);
     const int wariant = c.zapisStawek;
     f.oproznij();
     for (const Dokument& d : c.dokumenty) f.karta(d);
-    importujOkres(f, c, imp.system, imp.zrodlo, wariant);
+    importujOkres(f, c, imp.system, imp.zrodlo, wariant, imp.system != "S");
     const Wynik w = programu(f, c);
     const std::string b = porownaj(imp.droga, c, w, znaneBledy(), pokrycie);
     if (!b.empty()) RC_FAIL("zapis stawek " + std::to_string(wariant) + "\n" + b);
@@ -146,6 +208,15 @@ void drogaImportu(const Importer& imp) {
 
 TEST(WyroczniaVat, ImportSymfonia) {
   drogaImportu({"import Symfonia", "F", symfonia,
+                {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
+}
+
+TEST(WyroczniaVat, ImportEdi) {
+  drogaImportu({"import EDI++", "S", edi, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}});
+}
+
+TEST(WyroczniaVat, ImportSuperApteka) {
+  drogaImportu({"import Super Apteka", "A", apteka,
                 {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
 }
 

@@ -154,6 +154,9 @@ const std::vector<ZnanyBlad>& znaneBledy() {
       {"import Symfonia", {31, 39}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
        "sibling of issue 107: a reverse-charge supply imported dated by its issue",
        odwrotnaWystawionaWInnymMiesiacu},
+      {"import Super Apteka", {31, 39}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
+       "sibling of issue 107: a reverse-charge supply imported dated by its issue",
+       odwrotnaWystawionaWInnymMiesiacu},
       // Found by the oracle beside the audit's list: a supplier's card of any country but
       // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
       {"", {27, 28, 29, 30, 39, 40}, "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",

@@ -75,6 +75,7 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
     }
     case Rodzaj::Eksport:
       d.kraj = "US";
+      d.kontrahent = 200 + kupiec;
       d.linie.push_back(linia(Symbol::s0));
       break;
     case Rodzaj::Wdt:
@@ -82,7 +83,7 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
     case Rodzaj::Wnt: {
       d.kraj = kKrajeUE[kupiec - 1];
       // Two cards of one buyer: the same number under two card numbers.
-      d.kontrahent = kupiec * 10 + *rc::gen::inRange(0, 2);
+      d.kontrahent = 100 + kupiec * 10 + *rc::gen::inRange(0, 2);
       d.nrUE = std::to_string(123456780 + kupiec);
       if (d.rodzaj == Rodzaj::Wdt && *rc::gen::inRange(0, 5) == 0) d.nrUE.clear();
       if (d.rodzaj == Rodzaj::Wdt) d.wystawiono = d.dostawa.addDays(*rc::gen::inRange(0, 50));
@@ -115,7 +116,8 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
   if (f.kasowa) {
     // One payment of the whole, or none; some around the 180th day.
     if (*rc::gen::inRange(0, 3) != 0) {
-      const int po = *rc::gen::oneOf(rc::gen::inRange(0, 120), rc::gen::element(179, 180, 181));
+      const int po = *rc::gen::oneOf(rc::gen::inRange(0, 30), rc::gen::inRange(0, 120),
+                                     rc::gen::element(179, 180, 181));
       d.zaplaty.push_back({d.dostawa.addDays(po), d.brutto()});
     }
   } else if (p.zleDlugi &&

@@ -63,7 +63,10 @@ void zafakturuj(FolderFirmy& f, db::Table& n, const Dokument& d) {
                                           {"NRKONTRAH", std::to_string(d.kontrahent)},
                                           {"NR_FAKTURY", "FV/" + std::to_string(d.id)},
                                           {"WYSTAWIONO", d.wystawiono.toString()},
-                                          {"SPRZEDANO", d.dostawa.toString()}};
+                                          {"SPRZEDANO", d.dostawa.toString()},
+                                          {"KWOTA_NETT", kwotaTekst(d.netto())},
+                                          {"KWOTA_VATT", kwotaTekst(d.vat())},
+                                          {"KWOTA_BRUT", kwotaTekst(d.brutto())}};
   f.zaksieguj(ksiega, w, [&](db::Table& m) { zapiszKwotyStawekWMiesiacu(m, n, core::Currency::fromUnits(1)); });
   n.remove();
   n.close();

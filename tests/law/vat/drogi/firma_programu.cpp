@@ -16,7 +16,11 @@
 #include "platform/core/text.h"
 #include "ledger/zapis_dokumentu.h"
 #include "platform/core/currency.h"
+#include "data/tworzenie_ksiegowosc.h"
+#include "vat_declarations/informacja_vat27.h"
 #include "vat_declarations/plik_vat7.h"
+#include "vat_declarations/zestawienie_vatue.h"
+#include <tuple>
 #include "vat_declarations/pobranie_vat7.h"
 
 namespace vat_drogi {
@@ -93,6 +97,10 @@ void FolderFirmy::miesiac(core::Date data) {
   utworzBazeMiesiaca(mies, plik);
 }
 
+std::string nipKarty(int kontrahent) {
+  return "52600012" + std::to_string(10 + kontrahent % 90);
+}
+
 void FolderFirmy::karta(const Dokument& d) {
   db::Table k("bKontrahent");
   k.setFolder(folder_);
@@ -108,7 +116,7 @@ void FolderFirmy::karta(const Dokument& d) {
   ustaw(k, "Nazwa0", "K" + std::to_string(d.kontrahent));
   ustaw(k, "Nazwa1", "KONTRAHENT " + std::to_string(d.kontrahent));
   ustaw(k, "KodKraju", d.kraj);
-  ustaw(k, "NrNip", d.kraj == "PL" ? "52600012" + std::to_string(10 + d.kontrahent % 90) : d.nrUE);
+  ustaw(k, "NrNip", d.kraj == "PL" ? nipKarty(d.kontrahent) : d.nrUE);
   k.post();
   k.close();
 }
@@ -222,9 +230,14 @@ std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
   }
   w["REJESTR_SZ"] = sz;
   for (const auto& [pole, g] : s) w[pole] = kwota(g);
+  // The document's totals, as the register's editor keeps them.
+  w["KWOTA_NETT"] = kwota(d.netto());
+  w["KWOTA_VATT"] = kwota(d.vat());
+  w["KWOTA_BRUT"] = kwota(d.brutto());
   if (!law::vat::sprzedaz(d.rodzaj))
     w["TYPOPISVAT"] = d.srodekTrwaly ? (d.mieszany ? "B" : "A") : (d.mieszany ? "O" : "T");
   w["NRKONTRAH"] = std::to_string(d.kontrahent);
+  w["NRNIP"] = d.kraj == "PL" ? nipKarty(d.kontrahent) : d.nrUE;
   w["NR_FAKTURY"] = "FV/" + std::to_string(d.id);
   w["WYSTAWIONO"] = d.wystawiono.toString();
   if (!d.dostawa.isEmpty()) w["SPRZEDANO"] = d.dostawa.toString();
@@ -312,6 +325,35 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
     }
   }
   if (x.hasError()) w.bledy.push_back("XML: " + x.errorString().toStdString());
+  // The VAT-UE: each row of the period's summary is a position, its value rounded.
+  db::Table karty("bKontrahent");
+  karty.setFolder(f.folder());
+  karty.setTableName("KONTRAH.dBF");
+  const ZebraneZestawienieVatUE ue =
+      zbierzZestawienieVatUE(f.folder(), c.okres, wczytajKartyKontrahentowUE(karty));
+  auto zl = [](core::Currency k) { return law::vat::art63_par1(k.raw() / 100); };
+  for (const TZestawienieVatUE& r : ue.wiersze) {
+    const std::string sz = core::trim(r.rejestrSZ);
+    if (sz == "D" && !(r.kwotaNett.isZero()))
+      w.ueC.push_back({core::trim(r.kodKraju), core::trim(r.nrNip), zl(r.kwotaNett)});
+    if (sz == "D" && !(r.kwotaNbr.isZero()))
+      w.ueE.push_back({core::trim(r.kodKraju), core::trim(r.nrNip), zl(r.kwotaNbr)});
+    if (sz == "N") w.ueD.push_back({core::trim(r.kodKraju), core::trim(r.nrNip), zl(r.kwotaNett)});
+  }
+  // The VAT-27's part C.
+  db::Table kopia("bDekVat27C");
+  utworzDekVat27Pozycje(kopia, f.folder(), "DEK_27CW.dBF");
+  kopia.setFolder(f.folder());
+  kopia.setTableName("DEK_27CW.dBF");
+  kopia.setIndexName("IndexKOD");
+  kopia.setExclusive(true);
+  kopia.open();
+  pobierzCzescCVat27(kopia, nowyNaglowekVat27(c.okres, nullptr, {}), f.folder());
+  for (const TPozycjaVat27& p : wczytajPozycjeVat27(kopia))
+    if (!p.kwotaTra0.isZero())
+      w.vat27C.push_back({core::trim(p.vatNrNip0), zl(p.kwotaTra0)});
+  kopia.close();
+  core::removeFile(f.folder() + "DEK_27CW.dBF");
   return w;
 }
 
@@ -377,6 +419,46 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
   if ((w.p67 == "1") != zd) roznica(67, "P_67 zawiadomienie VAT-ZD", zd ? 1 : 2, w.p67 == "1" ? 1 : 2);
   if (w.pozycjiZD != static_cast<int>(o.zd.size()))
     roznica(68, "dokumenty VAT-ZD", static_cast<long long>(o.zd.size()), w.pozycjiZD);
+  // The VAT-UE's parts and the VAT-27's part C, position by position in a fixed order.
+  auto porownajListy = [&](int poz, const char* co, auto oczekiwane, auto program) {
+    std::sort(oczekiwane.begin(), oczekiwane.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.kraj, a.nr, a.wartosc) < std::tie(b.kraj, b.nr, b.wartosc);
+    });
+    std::sort(program.begin(), program.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.kraj, a.nr, a.wartosc) < std::tie(b.kraj, b.nr, b.wartosc);
+    });
+    if (oczekiwane == program) return;
+    auto tekst = [](const auto& v) {
+      std::string t;
+      for (const auto& p : v) t += " " + p.kraj + p.nr + ":" + std::to_string(p.wartosc);
+      return t.empty() ? std::string(" brak") : t;
+    };
+    if (const ZnanyBlad* z = znany(poz)) {
+      static std::set<std::string> zgloszone;
+      if (zgloszone.insert(droga + "|" + co + "|" + z->punkt).second)
+        std::printf("known fault: %s, %s: wyrocznia%s, program%s — %s, %s\n%s", droga.c_str(), co,
+                    tekst(oczekiwane).c_str(), tekst(program).c_str(), z->wiersz.c_str(),
+                    z->punkt.c_str(), law::vat::opis(c).c_str());
+      return;
+    }
+    bledy << co << ": wyrocznia" << tekst(oczekiwane) << ", program" << tekst(program) << "\n";
+  };
+  // An importer's document is matched to a card by the source's NIP; the roads of the importers
+  // compare the VAT-UE elsewhere (not yet: their cards are not the generated ones).
+  if (droga.rfind("import", 0) != 0) {
+    porownajListy(100, "VAT-UE część C", o.ueC, w.ueC);
+    porownajListy(101, "VAT-UE część D", o.ueD, w.ueD);
+    porownajListy(102, "VAT-UE część E", o.ueE, w.ueE);
+  }
+  struct Poz27 {
+    std::string kraj, nr;
+    long long wartosc;
+    bool operator==(const Poz27&) const = default;
+  };
+  std::vector<Poz27> o27, p27;
+  for (const auto& p : o.vat27C) o27.push_back({"", nipKarty(std::stoi(p.nip)), p.wartosc});
+  for (const auto& p : w.vat27C) p27.push_back({"", p.nip, p.wartosc});
+  porownajListy(127, "VAT-27 część C", o27, p27);
   const std::string b = bledy.str();
   if (b.empty()) return b;
   return "droga " + droga + "\n" + law::vat::opis(c) + b + "(wiersze docs/law/VAT-7.md: " +

@@ -81,14 +81,22 @@ struct Wynik {
   bool zalacznikZD = false;       // the file carries a VAT-ZD
   std::string p67;                // "1" or "2"
   int pozycjiZD = 0;
+  // The VAT-UE's positions as the summary gathers them (country, number, whole złoty) and the
+  // VAT-27's part C (the buyer's NIP, whole złoty).
+  std::vector<law::vat::PozycjaUE> ueC, ueD, ueE;
+  std::vector<law::vat::PozycjaVat27> vat27C;
 };
+// The NIP of a Polish counterparty card of the generated cases.
+std::string nipKarty(int kontrahent);
 Wynik programu(const FolderFirmy& f, const Przypadek& c);
 
 // A disagreement known from the audit and not yet mended: the position and the road whose
 // difference is reported as "known fault" and not failed.
 struct ZnanyBlad {
   std::string droga;
-  std::vector<int> pozycje;  // P_n, 0 for the VAT-ZD attachment, 68 for its documents
+  // P_n; 0 the VAT-ZD attachment, 68 its documents; 100, 101, 102 the VAT-UE's parts C, D, E;
+  // 127 the VAT-27's part C.
+  std::vector<int> pozycje;
   std::string wiersz, punkt;
   // Whether the case is the one the point names (so that a sibling is not hidden by it).
   bool (*dotyczy)(const Przypadek&);

@@ -113,6 +113,15 @@ bool ooObokInnych(const Przypadek& c) {
 const std::vector<int> kPoStawkach = {15, 16, 17, 18, 19, 20, 23, 24, 39, 40,
                                       42, 43, 44, 45, 49, 52, 54, 59};
 
+// Two cards of one EU buyer (one number) in the period's intra-EU documents.
+bool dwieKartyJednegoNabywcy(const Przypadek& c) {
+  for (const Dokument& a : c.dokumenty)
+    for (const Dokument& b : c.dokumenty)
+      if (!a.nrUE.empty() && a.nrUE == b.nrUE && a.kraj == b.kraj && a.kontrahent != b.kontrahent)
+        return true;
+  return false;
+}
+
 }  // namespace
 
 // The list is emptied as the mends of issue 107 land.
@@ -125,10 +134,12 @@ const std::vector<ZnanyBlad>& znaneBledy() {
        kasowaNiezaplaconySamonaliczany},
       {"metoda kasowa", {31, 39}, "docs/law/VAT-7.md P_31", "issue 107, mend 3",
        kasowaNiezaplaconaOdwrotna},
-      {"fakturowanie", {13, 21, 39}, "docs/law/VAT-7.md P_21", "issue 107, mend 7", wdtBezNumeru},
+      {"", {100, 101, 102}, "docs/law/VAT-UE.md part C: P_Da, P_Db", "issue 107, mend 9",
+       dwieKartyJednegoNabywcy},
+      {"fakturowanie", {13, 21, 39, 100}, "docs/law/VAT-7.md P_21", "issue 107, mend 7", wdtBezNumeru},
       // Found by the oracle beside the audit's list: an invoice at 0 % to a buyer of any country
       // but Poland is registered as an intra-EU supply, an export too (P_21 for P_22).
-      {"fakturowanie", {21, 22, 39}, "docs/law/VAT-7.md P_21, P_22",
+      {"fakturowanie", {21, 22, 39, 100}, "docs/law/VAT-7.md P_21, P_22",
        "sibling of issue 107, mend 7: an export invoiced is taken as an intra-EU supply",
        eksportZFaktury},
       {"import Symfonia", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
@@ -137,11 +148,11 @@ const std::vector<ZnanyBlad>& znaneBledy() {
        "issue 107, mend 6", stawkaZeZnakiemProcentu},
       {"import Super Apteka", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import Symfonia", {11, 31, 39}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+      {"import Symfonia", {11, 31, 39, 127}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 5", ooObokInnych},
-      {"import EDI++", {11, 31, 39}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+      {"import EDI++", {11, 31, 39, 127}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 5", ooObokInnych},
-      {"import Super Apteka", {11, 31, 39}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+      {"import Super Apteka", {11, 31, 39, 127}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 5", ooObokInnych},
       // Found by the oracle beside the audit's list: the importers take a source's intra-EU
       // supply without the buyer's EU number for one (art. 42 ust. 1 pkt 1), as invoicing does.
@@ -151,10 +162,10 @@ const std::vector<ZnanyBlad>& znaneBledy() {
        "sibling of issue 107, mend 7: an import's WDT without the buyer's number", wdtBezNumeru},
       // Found by the oracle beside the audit's list: Symfonia's supply taxed at the buyer
       // ("SRSz") is dated as a purchase, by its issue, not by its supply (art. 19a ust. 1).
-      {"import Symfonia", {31, 39}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
+      {"import Symfonia", {31, 39, 127}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
        "sibling of issue 107: a reverse-charge supply imported dated by its issue",
        odwrotnaWystawionaWInnymMiesiacu},
-      {"import Super Apteka", {31, 39}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
+      {"import Super Apteka", {31, 39, 127}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
        "sibling of issue 107: a reverse-charge supply imported dated by its issue",
        odwrotnaWystawionaWInnymMiesiacu},
       // Found by the oracle beside the audit's list: a supplier's card of any country but

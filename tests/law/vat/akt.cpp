@@ -9,43 +9,61 @@ namespace law::vat {
 
 const char* nazwa(Symbol s) {
   switch (s) {
-    case Symbol::s23: return "23";
-    case Symbol::s8: return "8";
-    case Symbol::s5: return "5";
-    case Symbol::s0: return "0";
-    case Symbol::zw: return "zw";
-    case Symbol::np: return "np";
-    case Symbol::oo: return "oo";
+    case Symbol::s23:
+      return "23";
+    case Symbol::s8:
+      return "8";
+    case Symbol::s5:
+      return "5";
+    case Symbol::s0:
+      return "0";
+    case Symbol::zw:
+      return "zw";
+    case Symbol::np:
+      return "np";
+    case Symbol::oo:
+      return "oo";
   }
   return "?";
 }
 
 int procent(Symbol s) {
   switch (s) {
-    case Symbol::s23: return 23;
-    case Symbol::s8: return 8;
-    case Symbol::s5: return 5;
-    default: return 0;
+    case Symbol::s23:
+      return 23;
+    case Symbol::s8:
+      return 8;
+    case Symbol::s5:
+      return 5;
+    default:
+      return 0;
   }
 }
 
 const char* nazwa(Rodzaj r) {
   switch (r) {
-    case Rodzaj::Sprzedaz: return "sprzedaż";
-    case Rodzaj::Eksport: return "eksport";
-    case Rodzaj::Wdt: return "WDT";
-    case Rodzaj::UslugaUE: return "usługa UE";
-    case Rodzaj::Zakup: return "zakup";
-    case Rodzaj::Wnt: return "WNT";
-    case Rodzaj::ImportUslug: return "import usług";
-    case Rodzaj::ZakupOdwrotny: return "zakup, podatnikiem nabywca";
+    case Rodzaj::Sprzedaz:
+      return "sprzedaż";
+    case Rodzaj::Eksport:
+      return "eksport";
+    case Rodzaj::Wdt:
+      return "WDT";
+    case Rodzaj::UslugaUE:
+      return "usługa UE";
+    case Rodzaj::Zakup:
+      return "zakup";
+    case Rodzaj::Wnt:
+      return "WNT";
+    case Rodzaj::ImportUslug:
+      return "import usług";
+    case Rodzaj::ZakupOdwrotny:
+      return "zakup, podatnikiem nabywca";
   }
   return "?";
 }
 
 bool sprzedaz(Rodzaj r) {
-  return r == Rodzaj::Sprzedaz || r == Rodzaj::Eksport || r == Rodzaj::Wdt ||
-         r == Rodzaj::UslugaUE;
+  return r == Rodzaj::Sprzedaz || r == Rodzaj::Eksport || r == Rodzaj::Wdt || r == Rodzaj::UslugaUE;
 }
 
 Grosze Dokument::netto() const {
@@ -189,13 +207,34 @@ struct Sumy {
 // "P_15, P_16", "P_17, P_18", "P_19, P_20 (every kind of sales document)", "P_31".
 void art41_linia(Sumy& s, const Linia& l, Trafienia* t) {
   switch (l.symbol) {
-    case Symbol::s23: s.P[19] += l.netto, s.P[20] += l.vat; traf(t, "VAT-7 P_19, P_20"); break;
-    case Symbol::s8: s.P[17] += l.netto, s.P[18] += l.vat; traf(t, "VAT-7 P_17, P_18"); break;
-    case Symbol::s5: s.P[15] += l.netto, s.P[16] += l.vat; traf(t, "VAT-7 P_15, P_16"); break;
-    case Symbol::s0: s.P[13] += l.netto; traf(t, "VAT-7 P_13"); break;
-    case Symbol::zw: s.P[10] += l.netto; traf(t, "VAT-7 P_10"); break;
-    case Symbol::np: s.P[11] += l.netto; traf(t, "VAT-7 P_11"); break;
-    case Symbol::oo: s.P[31] += l.netto; traf(t, "VAT-7 P_31"); break;
+    case Symbol::s23:
+      s.P[19] += l.netto, s.P[20] += l.vat;
+      traf(t, "VAT-7 P_19, P_20");
+      break;
+    case Symbol::s8:
+      s.P[17] += l.netto, s.P[18] += l.vat;
+      traf(t, "VAT-7 P_17, P_18");
+      break;
+    case Symbol::s5:
+      s.P[15] += l.netto, s.P[16] += l.vat;
+      traf(t, "VAT-7 P_15, P_16");
+      break;
+    case Symbol::s0:
+      s.P[13] += l.netto;
+      traf(t, "VAT-7 P_13");
+      break;
+    case Symbol::zw:
+      s.P[10] += l.netto;
+      traf(t, "VAT-7 P_10");
+      break;
+    case Symbol::np:
+      s.P[11] += l.netto;
+      traf(t, "VAT-7 P_11");
+      break;
+    case Symbol::oo:
+      s.P[31] += l.netto;
+      traf(t, "VAT-7 P_31");
+      break;
   }
 }
 
@@ -266,12 +305,12 @@ void dodaj(Sumy& s, const Firma& f, const Dokument& d, Grosze licznik, Grosze mi
 // services or a purchase at the buyer, art. 86 ust. 10b pkt 2 and 3: in the period it is due)
 // and art. 90 ust. 2 (the mixed-use tax by the proportion). Rows "P_42, P_43 / P_44, P_45",
 // "P_42 .. P_45 with the proportion".
-void art86_odliczenie(Sumy& s, const Dokument& d, Grosze licznik, Grosze mianownik,
-                      Trafienia* t) {
+void art86_odliczenie(Sumy& s, const Dokument& d, Grosze licznik, Grosze mianownik, Trafienia* t) {
   Grosze netto = 0, vat = 0;
   for (const Linia& l : d.linie)
     if (procent(l.symbol) > 0) netto += l.netto, vat += l.vat;
-  if (mianownik) netto = podziel(netto * licznik, mianownik), vat = podziel(vat * licznik, mianownik);
+  if (mianownik)
+    netto = podziel(netto * licznik, mianownik), vat = podziel(vat * licznik, mianownik);
   s.netto[d.srodekTrwaly][d.mieszany] += netto;
   s.vat[d.srodekTrwaly][d.mieszany] += vat;
   traf(t, d.mieszany ? "VAT-7 P_42 .. P_45 with the proportion" : "VAT-7 P_42, P_43 / P_44, P_45");
@@ -424,8 +463,8 @@ std::optional<int> art90_ust3_proporcja(const std::vector<Deklaracja>& rok) {
 
 std::string opis(const Dokument& d) {
   std::ostringstream o;
-  o << "dok " << d.id << " " << nazwa(d.rodzaj) << " wyst. " << d.wystawiono.toString()
-    << " dost. " << d.dostawa.toString() << " kontrahent " << d.kontrahent << " " << d.kraj
+  o << "dok " << d.id << " " << nazwa(d.rodzaj) << " wyst. " << d.wystawiono.toString() << " dost. "
+    << d.dostawa.toString() << " kontrahent " << d.kontrahent << " " << d.kraj
     << (d.nrUE.empty() ? "" : " " + d.nrUE) << (d.podatnikVat ? "" : " (nie podatnik VAT)");
   if (d.koryguje) o << " koryguje " << d.koryguje;
   if (d.srodekTrwaly) o << " środek trwały";

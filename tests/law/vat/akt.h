@@ -70,12 +70,12 @@ struct Dokument {
 };
 
 struct Firma {
-  bool kasowa = false;        // the cash method of art. 21 ust. 1
-  bool kwartalna = false;     // VAT-7K (art. 99 ust. 2 and 3)
-  bool osobaFizyczna = false; // a natural person (part B of the form)
+  bool kasowa = false;         // the cash method of art. 21 ust. 1
+  bool kwartalna = false;      // VAT-7K (art. 99 ust. 2 and 3)
+  bool osobaFizyczna = false;  // a natural person (part B of the form)
   // The proportion of art. 90 ust. 3 for the year, in percent, from the previous year.
   int proporcja = 100;
-  int rokKsiag = 2015;        // the first year of its books
+  int rokKsiag = 2015;  // the first year of its books
 };
 
 // One position of the VAT-UE: the country, the number, the value (whole złoty).

@@ -152,7 +152,8 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
     if (f.kwartalna)
       c.okres = core::Period::quarter(2016, *rc::gen::inRange(1, 3));
     else
-      c.okres = core::Period::month(2016, *rc::gen::oneOf(rc::gen::just(1), rc::gen::inRange(1, 7)));
+      c.okres =
+          core::Period::month(2016, *rc::gen::oneOf(rc::gen::just(1), rc::gen::inRange(1, 7)));
     c.zapisStawek = *rc::gen::element(0, 0, 1, 2);
     const int ile = *rc::gen::inRange(1, 9);
     for (int i = 1; i <= ile; ++i) c.dokumenty.push_back(dokument(p, f, c.okres, i));
@@ -171,7 +172,7 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
                                   [](const Linia& l) { return l.symbol == Symbol::oo; });
       if (o.rodzaj == Rodzaj::Sprzedaz && !o.zlyDlug && !oo) {
         Dokument k = o;
-        k.id = static_cast<int>(c.dokumenty.size()) + 1;
+        k.id = c.dokumenty.back().id + 1;  // numbers stay unique
         k.koryguje = o.id;
         k.zaplaty.clear();
         k.wystawiono = o.wystawiono.addDays(*rc::gen::inRange(1, 40));
@@ -185,22 +186,23 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
 
 std::string opis(const Przypadek& p) {
   std::ostringstream o;
-  o << "firma: " << opis(p.firma) << "; okres " << p.okres.compactText()
-    << "; stawki w źródłach " << (p.zapisStawek == 0 ? "\"23\"" : p.zapisStawek == 1 ? "\"23%\"" : "\"23 %\"")
+  o << "firma: " << opis(p.firma) << "; okres " << p.okres.compactText() << "; stawki w źródłach "
+    << (p.zapisStawek == 0   ? "\"23\""
+        : p.zapisStawek == 1 ? "\"23%\""
+                             : "\"23 %\"")
     << "\n";
   for (const Dokument& d : p.dokumenty) o << "  " << opis(d) << "\n";
   return o.str();
 }
 
 const std::vector<std::string>& wszystkieRodzajeFirmy() {
-  static const std::vector<std::string> r = {
-      "monthly VAT payer with employees",
-      "quarterly cash-method trader (small taxpayer)",
-      "firm with exempt and taxed sales",
-      "firm trading in the EU",
-      "owner paying his own ZUS",
-      "partnership or company (not a natural person)",
-      "a firm starting in the year the program serves last"};
+  static const std::vector<std::string> r = {"monthly VAT payer with employees",
+                                             "quarterly cash-method trader (small taxpayer)",
+                                             "firm with exempt and taxed sales",
+                                             "firm trading in the EU",
+                                             "owner paying his own ZUS",
+                                             "partnership or company (not a natural person)",
+                                             "a firm starting in the year the program serves last"};
   return r;
 }
 

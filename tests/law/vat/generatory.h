@@ -24,9 +24,9 @@ struct Przypadek {
 struct Profil {
   std::vector<Rodzaj> rodzaje;
   bool kasowa = true, memorialowa = true;
-  bool zleDlugi = false;     // unpaid sales corrected under art. 89a
-  bool korekty = false;      // corrections of sales
-  bool ooObokInnych = false; // an "oo" line beside other symbols in one document
+  bool zleDlugi = false;         // unpaid sales corrected under art. 89a
+  bool korekty = false;          // corrections of sales
+  bool ooObokInnych = false;     // an "oo" line beside other symbols in one document
   bool wszystkieSymbole = true;  // zw and np lines in sales
   bool bezOo = false;            // no supply taxed at the buyer
   bool bezSrodkow = false;       // purchases neither fixed assets nor of mixed use

@@ -32,7 +32,8 @@ TEST(WyroczniaVat, PrzypadkiUstawy) {
   const Firma memorialowa;
   Firma kasowa;
   kasowa.kasowa = kasowa.kwartalna = true;
-  const core::Period styczen = core::Period::month(2016, 1), grudzien = core::Period::month(2015, 12);
+  const core::Period styczen = core::Period::month(2016, 1),
+                     grudzien = core::Period::month(2015, 12);
   // Art. 20 ust. 5: an acquisition supplied and invoiced on 1 December is December's.
   Dokument wnt = dok(Rodzaj::Wnt, Symbol::s8, 150, 12, dzien(2015, 12, 1), dzien(2015, 12, 1));
   wnt.kraj = "DE", wnt.nrUE = "123456781";
@@ -53,7 +54,8 @@ TEST(WyroczniaVat, PrzypadkiUstawy) {
   EXPECT_EQ(law::vat::deklaracja(memorialowa, {grudniowa}, styczen).p(19), 0);
   // Art. 21 ust. 1 pkt 2: unpaid, to a buyer who is no VAT payer: on the 180th day from the
   // supply of 2 October 2015, 30 March 2016 (the first quarter), not the 181st.
-  Dokument kas = dok(Rodzaj::Sprzedaz, Symbol::s23, 10000, 2300, dzien(2015, 10, 2), dzien(2015, 10, 2));
+  Dokument kas =
+      dok(Rodzaj::Sprzedaz, Symbol::s23, 10000, 2300, dzien(2015, 10, 2), dzien(2015, 10, 2));
   kas.podatnikVat = false;
   EXPECT_EQ(kas.dostawa.addDays(180), dzien(2016, 3, 30));
   EXPECT_EQ(law::vat::deklaracja(kasowa, {kas}, core::Period::quarter(2016, 1)).p(20), 23);
@@ -63,16 +65,19 @@ TEST(WyroczniaVat, PrzypadkiUstawy) {
   Dokument oo = dok(Rodzaj::Sprzedaz, Symbol::oo, 500000, 0, dzien(2016, 2, 1), dzien(2016, 2, 1));
   EXPECT_EQ(law::vat::deklaracja(kasowa, {oo}, core::Period::quarter(2016, 1)).p(31), 5000);
   // Art. 89a ust. 1: an unpaid export is not corrected; a domestic sale is, by its tax.
-  Dokument eksport = dok(Rodzaj::Eksport, Symbol::s0, 100000, 0, dzien(2015, 7, 1), dzien(2015, 7, 1));
+  Dokument eksport =
+      dok(Rodzaj::Eksport, Symbol::s0, 100000, 0, dzien(2015, 7, 1), dzien(2015, 7, 1));
   eksport.zlyDlug = dzien(2016, 1, 10);
   EXPECT_EQ(law::vat::deklaracja(memorialowa, {eksport}, styczen).p(22), 0);
   EXPECT_TRUE(law::vat::deklaracja(memorialowa, {eksport}, styczen).zd.empty());
-  Dokument dlug = dok(Rodzaj::Sprzedaz, Symbol::s23, 100000, 23000, dzien(2015, 7, 1), dzien(2015, 7, 1));
+  Dokument dlug =
+      dok(Rodzaj::Sprzedaz, Symbol::s23, 100000, 23000, dzien(2015, 7, 1), dzien(2015, 7, 1));
   dlug.zlyDlug = dzien(2016, 1, 10);
   EXPECT_EQ(law::vat::deklaracja(memorialowa, {dlug}, styczen).p(20), -230);
   EXPECT_EQ(law::vat::deklaracja(memorialowa, {dlug}, styczen).zd.size(), 1u);
   // Art. 90 ust. 2: 1 000 zł of mixed-use tax at 87 %: 870 zł.
-  Dokument mieszany = dok(Rodzaj::Zakup, Symbol::s23, 434783, 100000, dzien(2016, 1, 4), dzien(2016, 1, 4));
+  Dokument mieszany =
+      dok(Rodzaj::Zakup, Symbol::s23, 434783, 100000, dzien(2016, 1, 4), dzien(2016, 1, 4));
   mieszany.mieszany = true;
   Firma z87;
   z87.proporcja = 87;

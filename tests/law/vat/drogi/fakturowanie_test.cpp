@@ -32,13 +32,26 @@ void naglowek(db::Table& n, const Dokument& d) {
   ustaw("STAWKA_12", "5");
   std::map<std::string, law::vat::Grosze> s;
   for (const auto& l : d.linie) switch (l.symbol) {
-      case Symbol::s23: s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat; break;
-      case Symbol::s8: s["KWOTA_N7"] += l.netto, s["KWOTA_V7"] += l.vat; break;
-      case Symbol::s5: s["KWOTA_N12"] += l.netto, s["KWOTA_V12"] += l.vat; break;
-      case Symbol::s0: s[d.rodzaj == Rodzaj::Eksport ? "KWOTA_N0E" : "KWOTA_N0K"] += l.netto; break;
-      case Symbol::zw: s["KWOTA_NZW"] += l.netto; break;
-      case Symbol::np: s["Kwota_NIE"] += l.netto; break;
-      case Symbol::oo: break;
+      case Symbol::s23:
+        s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat;
+        break;
+      case Symbol::s8:
+        s["KWOTA_N7"] += l.netto, s["KWOTA_V7"] += l.vat;
+        break;
+      case Symbol::s5:
+        s["KWOTA_N12"] += l.netto, s["KWOTA_V12"] += l.vat;
+        break;
+      case Symbol::s0:
+        s[d.rodzaj == Rodzaj::Eksport ? "KWOTA_N0E" : "KWOTA_N0K"] += l.netto;
+        break;
+      case Symbol::zw:
+        s["KWOTA_NZW"] += l.netto;
+        break;
+      case Symbol::np:
+        s["Kwota_NIE"] += l.netto;
+        break;
+      case Symbol::oo:
+        break;
     }
   for (const auto& [pole, g] : s) ustaw(pole.c_str(), kwotaTekst(g));
 }
@@ -67,7 +80,9 @@ void zafakturuj(FolderFirmy& f, db::Table& n, const Dokument& d) {
                                           {"KWOTA_NETT", kwotaTekst(d.netto())},
                                           {"KWOTA_VATT", kwotaTekst(d.vat())},
                                           {"KWOTA_BRUT", kwotaTekst(d.brutto())}};
-  f.zaksieguj(ksiega, w, [&](db::Table& m) { zapiszKwotyStawekWMiesiacu(m, n, core::Currency::fromUnits(1)); });
+  f.zaksieguj(ksiega, w, [&](db::Table& m) {
+    zapiszKwotyStawekWMiesiacu(m, n, core::Currency::fromUnits(1));
+  });
   n.remove();
   n.close();
 }
@@ -82,13 +97,14 @@ TEST(WyroczniaVat, Fakturowanie) {
   p.kasowa = false;
   p.korekty = true;
   p.bezOo = true;
-  pokrycie.oczekujWszystkich({"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_13", "VAT-7 P_15, P_16",
-                              "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_22",
-                              "VAT-7 P_39, P_40", "VAT-UE part C: P_Dc"},
-                             {droga}, {"*"});
+  pokrycie.oczekujWszystkich(
+      {"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_13", "VAT-7 P_15, P_16", "VAT-7 P_17, P_18",
+       "VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_22", "VAT-7 P_39, P_40", "VAT-UE part C: P_Dc"},
+      {droga}, {"*"});
   std::vector<std::string> rodzaje;
   for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
-    if (r != "quarterly cash-method trader (small taxpayer)" && r != "firm with exempt and taxed sales")
+    if (r != "quarterly cash-method trader (small taxpayer)" &&
+        r != "firm with exempt and taxed sales")
       rodzaje.push_back(r);
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
   FolderFirmy f;

@@ -8,20 +8,19 @@
 #include <set>
 #include <sstream>
 
+#include <tuple>
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/metoda_kasowa.h"
 #include "ledger/sumy_roku.h"
-#include "platform/core/files.h"
-#include "platform/core/text.h"
 #include "ledger/zapis_dokumentu.h"
 #include "platform/core/currency.h"
-#include "data/tworzenie_ksiegowosc.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "vat_declarations/informacja_vat27.h"
 #include "vat_declarations/plik_vat7.h"
-#include "vat_declarations/zestawienie_vatue.h"
-#include <tuple>
 #include "vat_declarations/pobranie_vat7.h"
+#include "vat_declarations/zestawienie_vatue.h"
 
 namespace vat_drogi {
 
@@ -205,28 +204,54 @@ std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
   for (const Linia& l : d.linie) {
     (l.symbol == Symbol::oo ? oo : inne) = true;
     switch (l.symbol) {
-      case Symbol::s23: s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat; break;
-      case Symbol::s8: s["KWOTA_N7"] += l.netto, s["KWOTA_V7"] += l.vat; break;
-      case Symbol::s5: s["KWOTA_N12"] += l.netto, s["KWOTA_V12"] += l.vat; break;
+      case Symbol::s23:
+        s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat;
+        break;
+      case Symbol::s8:
+        s["KWOTA_N7"] += l.netto, s["KWOTA_V7"] += l.vat;
+        break;
+      case Symbol::s5:
+        s["KWOTA_N12"] += l.netto, s["KWOTA_V12"] += l.vat;
+        break;
       case Symbol::s0:
         s[d.rodzaj == Rodzaj::Eksport ? "KWOTA_N0E" : "KWOTA_N0K"] += l.netto;
         break;
-      case Symbol::zw: s["KWOTA_NZW"] += l.netto; break;
+      case Symbol::zw:
+        s["KWOTA_NZW"] += l.netto;
+        break;
       case Symbol::np:
-      case Symbol::oo: s["KWOTA_NBR"] += l.netto; break;
+      case Symbol::oo:
+        s["KWOTA_NBR"] += l.netto;
+        break;
     }
   }
   if (oo && inne) return {};
   const char* sz = "S";
   switch (d.rodzaj) {
-    case Rodzaj::Sprzedaz: sz = oo ? "A" : "S"; break;
-    case Rodzaj::Eksport: sz = "S"; break;
-    case Rodzaj::Wdt: sz = law::vat::art42_ust1_pkt1(d) ? "D" : "S"; break;
-    case Rodzaj::UslugaUE: sz = "D"; break;
-    case Rodzaj::Zakup: sz = "Z"; break;
-    case Rodzaj::Wnt: sz = "N"; break;
-    case Rodzaj::ImportUslug: sz = "U"; break;
-    case Rodzaj::ZakupOdwrotny: sz = "T"; break;
+    case Rodzaj::Sprzedaz:
+      sz = oo ? "A" : "S";
+      break;
+    case Rodzaj::Eksport:
+      sz = "S";
+      break;
+    case Rodzaj::Wdt:
+      sz = law::vat::art42_ust1_pkt1(d) ? "D" : "S";
+      break;
+    case Rodzaj::UslugaUE:
+      sz = "D";
+      break;
+    case Rodzaj::Zakup:
+      sz = "Z";
+      break;
+    case Rodzaj::Wnt:
+      sz = "N";
+      break;
+    case Rodzaj::ImportUslug:
+      sz = "U";
+      break;
+    case Rodzaj::ZakupOdwrotny:
+      sz = "T";
+      break;
   }
   w["REJESTR_SZ"] = sz;
   for (const auto& [pole, g] : s) w[pole] = kwota(g);
@@ -275,8 +300,8 @@ void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
     f.korekta(w);
     return;
   }
-  const core::Date vat = law::vat::obowiazek(c.firma, d).value_or(
-      d.dostawa.isEmpty() ? d.wystawiono : d.dostawa);
+  const core::Date vat =
+      law::vat::obowiazek(c.firma, d).value_or(d.dostawa.isEmpty() ? d.wystawiono : d.dostawa);
   const core::Date wyst = d.wystawiono;
   const core::Period mw = core::Period::monthOf(wyst), mv = core::Period::monthOf(vat);
   if (mv == mw) {
@@ -290,7 +315,6 @@ void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
     f.zaksieguj(vat, w);
   }
 }
-
 
 Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   Wynik w;
@@ -308,7 +332,8 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   const ZestawienieVatZD zd = zestawienieVatZD(korekty, d, c.firma.kasowa);
   w.pozycjiZD = static_cast<int>(zd.pozycje.size());
   std::optional<PodatnikXml> podatnik;
-  if (c.firma.osobaFizyczna) podatnik = PodatnikXml{"JAN", "KOWALSKI", core::Date::fromYmd(1970, 1, 2)};
+  if (c.firma.osobaFizyczna)
+    podatnik = PodatnikXml{"JAN", "KOWALSKI", core::Date::fromYmd(1970, 1, 2)};
   const PlikXml plik = plikDeklaracjiVat7(d, podatnik, {"FIRMA PRÓBNA SP. Z O.O.", ""}, zd);
   QXmlStreamReader x(QString::fromStdString(plik.tresc()));
   while (!x.atEnd()) {
@@ -320,8 +345,10 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
       const int numer = n.mid(2).toInt(&ok);
       const QString t = x.readElementText();
       if (!ok) continue;
-      if (numer == 67) w.p67 = t.toStdString();
-      else if (numer >= 10 && numer <= 59) w.xml[numer] = t.toLongLong();
+      if (numer == 67)
+        w.p67 = t.toStdString();
+      else if (numer >= 10 && numer <= 59)
+        w.xml[numer] = t.toLongLong();
     }
   }
   if (x.hasError()) w.bledy.push_back("XML: " + x.errorString().toStdString());
@@ -350,8 +377,7 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   kopia.open();
   pobierzCzescCVat27(kopia, nowyNaglowekVat27(c.okres, nullptr, {}), f.folder());
   for (const TPozycjaVat27& p : wczytajPozycjeVat27(kopia))
-    if (!p.kwotaTra0.isZero())
-      w.vat27C.push_back({core::trim(p.vatNrNip0), zl(p.kwotaTra0)});
+    if (!p.kwotaTra0.isZero()) w.vat27C.push_back({core::trim(p.vatNrNip0), zl(p.kwotaTra0)});
   kopia.close();
   core::removeFile(f.folder() + "DEK_27CW.dBF");
   return w;
@@ -369,11 +395,25 @@ const int kPozycje[] = {10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 
 
 const std::vector<std::string>& wierszeVat7() {
   static const std::vector<std::string> w = {
-      "VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_12", "VAT-7 P_13", "VAT-7 P_15, P_16",
-      "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_22", "VAT-7 P_23, P_24",
-      "VAT-7 P_27, P_28 / P_29, P_30", "VAT-7 P_31", "VAT-7 P_34, P_35", "VAT-7 P_39, P_40",
-      "VAT-7 P_42, P_43 / P_44, P_45", "VAT-7 P_42 .. P_45 with the proportion", "VAT-7 P_49",
-      "VAT-7 P_67 and the VAT-ZD", "VAT-7 P_19, P_20 (a sale of the cash method paid later)"};
+      "VAT-7 P_10",
+      "VAT-7 P_11",
+      "VAT-7 P_12",
+      "VAT-7 P_13",
+      "VAT-7 P_15, P_16",
+      "VAT-7 P_17, P_18",
+      "VAT-7 P_19, P_20",
+      "VAT-7 P_21",
+      "VAT-7 P_22",
+      "VAT-7 P_23, P_24",
+      "VAT-7 P_27, P_28 / P_29, P_30",
+      "VAT-7 P_31",
+      "VAT-7 P_34, P_35",
+      "VAT-7 P_39, P_40",
+      "VAT-7 P_42, P_43 / P_44, P_45",
+      "VAT-7 P_42 .. P_45 with the proportion",
+      "VAT-7 P_49",
+      "VAT-7 P_67 and the VAT-ZD",
+      "VAT-7 P_19, P_20 (a sale of the cash method paid later)"};
   return w;
 }
 
@@ -388,7 +428,8 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
   std::ostringstream bledy;
   auto znany = [&](int poz) -> const ZnanyBlad* {
     for (const ZnanyBlad& z : znane)
-      if ((z.droga.empty() || z.droga == droga) && std::count(z.pozycje.begin(), z.pozycje.end(), poz) && (!z.dotyczy || z.dotyczy(c)))
+      if ((z.droga.empty() || z.droga == droga) &&
+          std::count(z.pozycje.begin(), z.pozycje.end(), poz) && (!z.dotyczy || z.dotyczy(c)))
         return &z;
     return nullptr;
   };
@@ -404,8 +445,8 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
                     law::vat::opis(c).c_str());
       return;
     }
-    bledy << (poz ? "P_" + std::to_string(poz) : std::string("VAT-ZD")) << " (" << co << "): wyrocznia " << wyrocznia << ", program " << program
-          << "\n";
+    bledy << (poz ? "P_" + std::to_string(poz) : std::string("VAT-ZD")) << " (" << co
+          << "): wyrocznia " << wyrocznia << ", program " << program << "\n";
   };
   for (int poz : kPozycje) {
     const long long prog = w.d.kwota(polePozycjiVat7(poz)).raw() / core::Currency::kScale;
@@ -416,7 +457,8 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
   }
   const bool zd = !o.zd.empty();
   if (w.zalacznikZD != zd) roznica(0, "załącznik VAT-ZD w pliku", zd, w.zalacznikZD);
-  if ((w.p67 == "1") != zd) roznica(67, "P_67 zawiadomienie VAT-ZD", zd ? 1 : 2, w.p67 == "1" ? 1 : 2);
+  if ((w.p67 == "1") != zd)
+    roznica(67, "P_67 zawiadomienie VAT-ZD", zd ? 1 : 2, w.p67 == "1" ? 1 : 2);
   if (w.pozycjiZD != static_cast<int>(o.zd.size()))
     roznica(68, "dokumenty VAT-ZD", static_cast<long long>(o.zd.size()), w.pozycjiZD);
   // The VAT-UE's parts and the VAT-27's part C, position by position in a fixed order.
@@ -461,14 +503,12 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
   porownajListy(127, "VAT-27 część C", o27, p27);
   const std::string b = bledy.str();
   if (b.empty()) return b;
-  return "droga " + droga + "\n" + law::vat::opis(c) + b + "(wiersze docs/law/VAT-7.md: " +
-         [&] {
-           std::string s;
-           for (const std::string& r : std::set<std::string>(t.begin(), t.end()))
-             s += (s.empty() ? "" : "; ") + r;
-           return s;
-         }() +
-         ")\n";
+  return "droga " + droga + "\n" + law::vat::opis(c) + b + "(wiersze docs/law/VAT-7.md: " + [&] {
+    std::string s;
+    for (const std::string& r : std::set<std::string>(t.begin(), t.end()))
+      s += (s.empty() ? "" : "; ") + r;
+    return s;
+  }() + ")\n";
 }
 
 }  // namespace vat_drogi

@@ -77,9 +77,9 @@ std::string kwotaTekst(law::vat::Grosze g);
 struct Wynik {
   TDeklaracjaVat7 d;
   std::vector<std::string> bledy;
-  std::map<int, long long> xml;   // P_n of the file, read back
-  bool zalacznikZD = false;       // the file carries a VAT-ZD
-  std::string p67;                // "1" or "2"
+  std::map<int, long long> xml;  // P_n of the file, read back
+  bool zalacznikZD = false;      // the file carries a VAT-ZD
+  std::string p67;               // "1" or "2"
   int pozycjiZD = 0;
   // The VAT-UE's positions as the summary gathers them (country, number, whole złoty) and the
   // VAT-27's part C (the buyer's NIP, whole złoty).

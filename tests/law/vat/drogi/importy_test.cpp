@@ -31,11 +31,16 @@ std::string kropka(Grosze g) {
 // audit found in the sources ("23%", "8 %").
 std::string stawkaTekstem(Symbol s, int wariant) {
   switch (s) {
-    case Symbol::zw: return "zw";
-    case Symbol::np: return "np";
-    case Symbol::oo: return "oo";
-    case Symbol::s0: return "0";
-    default: break;
+    case Symbol::zw:
+      return "zw";
+    case Symbol::np:
+      return "np";
+    case Symbol::oo:
+      return "oo";
+    case Symbol::s0:
+      return "0";
+    default:
+      break;
   }
   const std::string p = std::to_string(law::vat::procent(s));
   return wariant == 1 ? p + "%" : wariant == 2 ? p + " %" : p;
@@ -82,11 +87,16 @@ std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
     const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
                                 [](const Linia& l) { return l.symbol == Symbol::oo; });
     std::string typ = "FVS";
-    if (d.rodzaj == Rodzaj::Sprzedaz && oo) typ = "SRSz";
-    else if (d.rodzaj == Rodzaj::Sprzedaz && d.koryguje) typ = "FKS";
-    else if (d.rodzaj == Rodzaj::Wdt) typ = "WDT";
-    else if (d.rodzaj == Rodzaj::Wnt) typ = "WNT";
-    else if (d.rodzaj == Rodzaj::Zakup) typ = "FVZ";
+    if (d.rodzaj == Rodzaj::Sprzedaz && oo)
+      typ = "SRSz";
+    else if (d.rodzaj == Rodzaj::Sprzedaz && d.koryguje)
+      typ = "FKS";
+    else if (d.rodzaj == Rodzaj::Wdt)
+      typ = "WDT";
+    else if (d.rodzaj == Rodzaj::Wnt)
+      typ = "WNT";
+    else if (d.rodzaj == Rodzaj::Zakup)
+      typ = "FVZ";
     const int znak = d.rodzaj == Rodzaj::Zakup ? -1 : 1;
     t += "Dokument{\n\tkod =F " + std::to_string(d.id) + "\n\tdata =" + d.wystawiono.toIso() +
          "\n\tdatasp =" + d.dostawa.toIso() + "\n\ttyp_dk =" + typ +
@@ -100,8 +110,8 @@ std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
       std::string st = stawkaTekstem(l.symbol, wariant);
       if (l.symbol == Symbol::zw) st = "-1";
       if (l.symbol == Symbol::np) st = "-2";
-      t += "\tPozycja dokumentu{\n\t\twartNetto =" + kropka(znak * l.netto) + "\n\t\twartvat =" +
-           kropka(znak * l.vat) + "\n\t\tstawkaVAT =" + st + "\n\t}\n";
+      t += "\tPozycja dokumentu{\n\t\twartNetto =" + kropka(znak * l.netto) +
+           "\n\t\twartvat =" + kropka(znak * l.vat) + "\n\t\tstawkaVAT =" + st + "\n\t}\n";
     }
     t += "}\n";
   }
@@ -112,11 +122,14 @@ std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
 // lines (symbol, rate, net, tax).
 std::string edi(const std::vector<Dokument>& dokumenty, int wariant) {
   std::string t = "[INFO]\r\n\"1.05\",3,1250,\"Subiekt GT\"\r\n\r\n";
-  auto data = [](core::Date d) { return d.toIso().substr(0, 4) + d.toIso().substr(5, 2) + d.toIso().substr(8, 2) + "000000"; };
+  auto data = [](core::Date d) {
+    return d.toIso().substr(0, 4) + d.toIso().substr(5, 2) + d.toIso().substr(8, 2) + "000000";
+  };
   for (const Dokument& d : dokumenty) {
     std::vector<std::string> p(51);
     const bool sprzedaz = law::vat::sprzedaz(d.rodzaj);
-    p[0] = std::string("\"") + (sprzedaz ? (d.koryguje ? "KFS" : "FS") : (d.koryguje ? "KFZ" : "FZ")) + "\"";
+    p[0] = std::string("\"") +
+           (sprzedaz ? (d.koryguje ? "KFS" : "FS") : (d.koryguje ? "KFZ" : "FZ")) + "\"";
     p[4] = "\"W " + std::to_string(d.id) + "\"";
     p[6] = "\"F " + std::to_string(d.id) + "\"";
     p[11] = "\"K" + std::to_string(d.kontrahent) + "\"";
@@ -133,8 +146,9 @@ std::string edi(const std::vector<Dokument>& dokumenty, int wariant) {
     for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
     t += "[NAGLOWEK]\r\n" + r + "\r\n\r\n[ZAWARTOSC]\r\n";
     for (const Linia& l : d.linie)
-      t += "\"" + stawkaTekstem(l.symbol, wariant) + "\"," + std::to_string(law::vat::procent(l.symbol)) +
-           "," + kropka(l.netto) + "," + kropka(l.vat) + "\r\n";
+      t += "\"" + stawkaTekstem(l.symbol, wariant) + "\"," +
+           std::to_string(law::vat::procent(l.symbol)) + "," + kropka(l.netto) + "," +
+           kropka(l.vat) + "\r\n";
     t += "\r\n";
   }
   return core::fromUtf8(t, core::CodePage::Windows1250);
@@ -147,14 +161,18 @@ std::string apteka(const std::vector<Dokument>& dokumenty, int wariant) {
     const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
                                 [](const Linia& l) { return l.symbol == Symbol::oo; });
     std::string typ = d.koryguje ? "FKS" : "FVS";
-    if (d.rodzaj == Rodzaj::Sprzedaz && oo) typ = "SRSz";
-    else if (d.rodzaj == Rodzaj::Wdt) typ = "WDT";
-    else if (d.rodzaj == Rodzaj::Wnt) typ = "WNT";
-    else if (d.rodzaj == Rodzaj::Zakup) typ = "FVZ";
+    if (d.rodzaj == Rodzaj::Sprzedaz && oo)
+      typ = "SRSz";
+    else if (d.rodzaj == Rodzaj::Wdt)
+      typ = "WDT";
+    else if (d.rodzaj == Rodzaj::Wnt)
+      typ = "WNT";
+    else if (d.rodzaj == Rodzaj::Zakup)
+      typ = "FVZ";
     t += "Dokument{\n\tpominięta\n\tsymbol FK=" + typ + "\n\tFK Nazwa=F " + std::to_string(d.id) +
          "\n\topis FK=WL/" + std::to_string(d.id) + "\n\tdataWystawienia=" + d.wystawiono.toIso() +
-         "\n\tdataSprzedazy=" + d.dostawa.toIso() + "\n\tterminPlatnosci=" +
-         d.wystawiono.addDays(14).toIso() + "\n\t\tkhkod=" +
+         "\n\tdataSprzedazy=" + d.dostawa.toIso() +
+         "\n\tterminPlatnosci=" + d.wystawiono.addDays(14).toIso() + "\n\t\tkhkod=" +
          (d.kraj == "PL" ? "52600012" + std::to_string(10 + d.kontrahent % 90)
                          : (d.nrUE.empty() ? "" : d.kraj + d.nrUE)) +
          "\n";
@@ -180,10 +198,10 @@ void drogaImportu(const Importer& imp) {
   p.korekty = true;
   p.ooObokInnych = true;
   p.bezSrodkow = true;
-  pokrycie.oczekujWszystkich({"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_13", "VAT-7 P_15, P_16",
-                              "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_31",
-                              "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
-                             {imp.droga}, {"*"});
+  pokrycie.oczekujWszystkich(
+      {"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_13", "VAT-7 P_15, P_16", "VAT-7 P_17, P_18",
+       "VAT-7 P_19, P_20", "VAT-7 P_31", "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
+      {imp.droga}, {"*"});
   pokrycie.oczekujWszystkich({"*"}, {imp.droga},
                              {"monthly VAT payer with employees", "owner paying his own ZUS",
                               "partnership or company (not a natural person)",
@@ -207,7 +225,9 @@ void drogaImportu(const Importer& imp) {
 }  // namespace
 
 TEST(WyroczniaVat, ImportSymfonia) {
-  drogaImportu({"import Symfonia", "F", symfonia,
+  drogaImportu({"import Symfonia",
+                "F",
+                symfonia,
                 {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
 }
 
@@ -216,7 +236,9 @@ TEST(WyroczniaVat, ImportEdi) {
 }
 
 TEST(WyroczniaVat, ImportSuperApteka) {
-  drogaImportu({"import Super Apteka", "A", apteka,
+  drogaImportu({"import Super Apteka",
+                "A",
+                apteka,
                 {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
 }
 

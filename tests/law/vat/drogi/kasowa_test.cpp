@@ -17,7 +17,8 @@ namespace {
 using law::vat::Rodzaj;
 
 void wprowadzKasowo(FolderFirmy& f, const Przypadek& c, const Dokument& d) {
-  const core::Date koniec = core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
+  const core::Date koniec =
+      core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
   const bool wMetodzie = d.rodzaj == Rodzaj::Zakup || d.rodzaj == Rodzaj::Eksport ||
                          (d.rodzaj == Rodzaj::Wdt && !law::vat::art42_ust1_pkt1(d)) ||
                          (d.rodzaj == Rodzaj::Sprzedaz &&
@@ -59,9 +60,10 @@ TEST(WyroczniaVat, MetodaKasowa) {
   std::vector<std::string> wiersze = wierszeVat7();
   std::erase(wiersze, "VAT-7 P_67 and the VAT-ZD");
   pokrycie.oczekujWszystkich(wiersze, {droga}, {"*"});
-  pokrycie.oczekujWszystkich({"*"}, {droga},
-                             {"quarterly cash-method trader (small taxpayer)", "firm trading in the EU",
-                              "owner paying his own ZUS", "partnership or company (not a natural person)"});
+  pokrycie.oczekujWszystkich(
+      {"*"}, {droga},
+      {"quarterly cash-method trader (small taxpayer)", "firm trading in the EU",
+       "owner paying his own ZUS", "partnership or company (not a natural person)"});
   FolderFirmy f;
   const bool ok = rc::check("metoda kasowa", [&] {
     const Przypadek c = *law::vat::przypadek(p);

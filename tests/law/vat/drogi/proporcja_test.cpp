@@ -25,10 +25,10 @@ TEST(WyroczniaVat, ProporcjaRokuPoprzedniego) {
   law::Pokrycie pokrycie("proporcja art. 90 ust. 3");
   const std::string droga = "deklaracje roku poprzedniego";
   const char* wiersz = "VAT-7 the proportion (box of the coefficient) of a new declaration";
-  pokrycie.oczekujWszystkich({wiersz}, {droga},
-                             {"monthly VAT payer with employees",
-                              "quarterly cash-method trader (small taxpayer)",
-                              "firm with exempt and taxed sales"});
+  pokrycie.oczekujWszystkich(
+      {wiersz}, {droga},
+      {"monthly VAT payer with employees", "quarterly cash-method trader (small taxpayer)",
+       "firm with exempt and taxed sales"});
   fixtures::TempFolder katalog("wyrocznia-proporcja");
   const bool ok = rc::check("proporcja", [&] {
     const bool kwartalna = *rc::gen::arbitrary<bool>();
@@ -45,8 +45,8 @@ TEST(WyroczniaVat, ProporcjaRokuPoprzedniego) {
       t.fieldByName(kwartalna ? "D_KWARTAL" : "D_MIESIAC")
           .setAsString((!kwartalna && okres < 10 ? "0" : "") + std::to_string(okres));
       for (int p : kObroty) {
-        const long long v =
-            *rc::gen::oneOf(rc::gen::just(0LL), rc::gen::just(0LL), rc::gen::inRange(1LL, 100000LL));
+        const long long v = *rc::gen::oneOf(rc::gen::just(0LL), rc::gen::just(0LL),
+                                            rc::gen::inRange(1LL, 100000LL));
         d.P[p] = v;
         t.fieldByName(polePozycjiVat7(p)).setAsCurrency(core::Currency::fromUnits(v));
       }
@@ -56,9 +56,11 @@ TEST(WyroczniaVat, ProporcjaRokuPoprzedniego) {
     const auto program = proporcjaRokuPoprzedniego(t, 2016);
     t.close();
     const auto wyrocznia = law::vat::art90_ust3_proporcja(rok);
-    pokrycie.trafiony(wiersz, droga, kwartalna ? "quarterly cash-method trader (small taxpayer)"
-                                                : "monthly VAT payer with employees");
-    if (rok.front().p(10) || rok.back().p(10)) pokrycie.trafiony(wiersz, droga, "firm with exempt and taxed sales");
+    pokrycie.trafiony(wiersz, droga,
+                      kwartalna ? "quarterly cash-method trader (small taxpayer)"
+                                : "monthly VAT payer with employees");
+    if (rok.front().p(10) || rok.back().p(10))
+      pokrycie.trafiony(wiersz, droga, "firm with exempt and taxed sales");
     const long long p = program ? program->raw() / core::Currency::kScale : -1;
     const long long w = wyrocznia ? *wyrocznia : -1;
     if (p == w) return;

@@ -64,7 +64,8 @@ bool kasowaNiezaplaconaOdwrotna(const Przypadek& c) {
              const core::Date koniec =
                  core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
              const core::Date data = d.dostawa;
-             return c.okres.contains(data) && (d.zaplaty.empty() || d.zaplaty.front().data > koniec);
+             return c.okres.contains(data) &&
+                    (d.zaplaty.empty() || d.zaplaty.front().data > koniec);
            }();
   });
 }
@@ -110,8 +111,8 @@ bool ooObokInnych(const Przypadek& c) {
   });
 }
 
-const std::vector<int> kPoStawkach = {15, 16, 17, 18, 19, 20, 23, 24, 39, 40,
-                                      42, 43, 44, 45, 49, 52, 54, 59};
+const std::vector<int> kPoStawkach = {15, 16, 17, 18, 19, 20, 23, 24, 39,
+                                      40, 42, 43, 44, 45, 49, 52, 54, 59};
 
 // Two cards of one EU buyer (one number) in the period's intra-EU documents.
 bool dwieKartyJednegoNabywcy(const Przypadek& c) {
@@ -129,49 +130,88 @@ const std::vector<ZnanyBlad>& znaneBledy() {
   static const std::vector<ZnanyBlad> z = {
       {"", {0}, "docs/law/VAT-7.md P_67 and the VAT-ZD", "issue 107, mend 1", bezKorekty},
       {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
-      {"metoda kasowa", {27, 28, 29, 30, 34, 35, 39, 40, 42, 43, 44, 45, 49, 52, 54, 59},
-       "docs/law/VAT-7.md P_27, P_28 / P_29, P_30 and P_34, P_35", "issue 107, mend 2",
+      {"metoda kasowa",
+       {27, 28, 29, 30, 34, 35, 39, 40, 42, 43, 44, 45, 49, 52, 54, 59},
+       "docs/law/VAT-7.md P_27, P_28 / P_29, P_30 and P_34, P_35",
+       "issue 107, mend 2",
        kasowaNiezaplaconySamonaliczany},
-      {"metoda kasowa", {31, 39}, "docs/law/VAT-7.md P_31", "issue 107, mend 3",
+      {"metoda kasowa",
+       {31, 39},
+       "docs/law/VAT-7.md P_31",
+       "issue 107, mend 3",
        kasowaNiezaplaconaOdwrotna},
-      {"", {100, 101, 102}, "docs/law/VAT-UE.md part C: P_Da, P_Db", "issue 107, mend 9",
+      {"",
+       {100, 101, 102},
+       "docs/law/VAT-UE.md part C: P_Da, P_Db",
+       "issue 107, mend 9",
        dwieKartyJednegoNabywcy},
-      {"fakturowanie", {13, 21, 39, 100}, "docs/law/VAT-7.md P_21", "issue 107, mend 7", wdtBezNumeru},
+      {"fakturowanie",
+       {13, 21, 39, 100},
+       "docs/law/VAT-7.md P_21",
+       "issue 107, mend 7",
+       wdtBezNumeru},
       // Found by the oracle beside the audit's list: an invoice at 0 % to a buyer of any country
       // but Poland is registered as an intra-EU supply, an export too (P_21 for P_22).
-      {"fakturowanie", {21, 22, 39, 100}, "docs/law/VAT-7.md P_21, P_22",
+      {"fakturowanie",
+       {21, 22, 39, 100},
+       "docs/law/VAT-7.md P_21, P_22",
        "sibling of issue 107, mend 7: an export invoiced is taken as an intra-EU supply",
        eksportZFaktury},
-      {"import Symfonia", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+      {"import Symfonia", kPoStawkach,
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import EDI++", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+      {"import EDI++", kPoStawkach,
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import Super Apteka", kPoStawkach, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+      {"import Super Apteka", kPoStawkach,
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import Symfonia", {11, 31, 39, 127}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 5", ooObokInnych},
-      {"import EDI++", {11, 31, 39, 127}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 5", ooObokInnych},
-      {"import Super Apteka", {11, 31, 39, 127}, "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 5", ooObokInnych},
+      {"import Symfonia",
+       {11, 31, 39, 127},
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 5",
+       ooObokInnych},
+      {"import EDI++",
+       {11, 31, 39, 127},
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 5",
+       ooObokInnych},
+      {"import Super Apteka",
+       {11, 31, 39, 127},
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 5",
+       ooObokInnych},
       // Found by the oracle beside the audit's list: the importers take a source's intra-EU
       // supply without the buyer's EU number for one (art. 42 ust. 1 pkt 1), as invoicing does.
-      {"import Symfonia", {13, 21, 39}, "docs/law/VAT-7.md P_21",
-       "sibling of issue 107, mend 7: an import's WDT without the buyer's number", wdtBezNumeru},
-      {"import Super Apteka", {13, 21, 39}, "docs/law/VAT-7.md P_21",
-       "sibling of issue 107, mend 7: an import's WDT without the buyer's number", wdtBezNumeru},
+      {"import Symfonia",
+       {13, 21, 39},
+       "docs/law/VAT-7.md P_21",
+       "sibling of issue 107, mend 7: an import's WDT without the buyer's number",
+       wdtBezNumeru},
+      {"import Super Apteka",
+       {13, 21, 39},
+       "docs/law/VAT-7.md P_21",
+       "sibling of issue 107, mend 7: an import's WDT without the buyer's number",
+       wdtBezNumeru},
       // Found by the oracle beside the audit's list: Symfonia's supply taxed at the buyer
       // ("SRSz") is dated as a purchase, by its issue, not by its supply (art. 19a ust. 1).
-      {"import Symfonia", {31, 39, 127}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
+      {"import Symfonia",
+       {31, 39, 127},
+       "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
        "sibling of issue 107: a reverse-charge supply imported dated by its issue",
        odwrotnaWystawionaWInnymMiesiacu},
-      {"import Super Apteka", {31, 39, 127}, "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
+      {"import Super Apteka",
+       {31, 39, 127},
+       "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
        "sibling of issue 107: a reverse-charge supply imported dated by its issue",
        odwrotnaWystawionaWInnymMiesiacu},
       // Found by the oracle beside the audit's list: a supplier's card of any country but
       // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
-      {"", {27, 28, 29, 30, 39, 40}, "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",
-       "sibling of issue 107: import of services from outside the EU", importUslugSpozaUE},
+      {"",
+       {27, 28, 29, 30, 39, 40},
+       "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",
+       "sibling of issue 107: import of services from outside the EU",
+       importUslugSpozaUE},
   };
   return z;
 }

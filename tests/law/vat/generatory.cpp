@@ -50,7 +50,8 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
   switch (d.rodzaj) {
     case Rodzaj::Sprzedaz: {
       std::vector<Symbol> symbole = {Symbol::s23, Symbol::s8, Symbol::s5, Symbol::s0};
-      if (p.wszystkieSymbole) symbole.insert(symbole.end(), {Symbol::zw, Symbol::np});
+      if (p.wszystkieSymbole) symbole.push_back(Symbol::zw);
+      if (p.wszystkieSymbole && !p.bezNp) symbole.push_back(Symbol::np);
       const int ile = *rc::gen::inRange(1, 4);
       if (!p.bezOo && *rc::gen::inRange(0, 6) == 0) {
         // A supply taxed at the buyer: wholly "oo", or beside the other symbols.

@@ -29,6 +29,7 @@ struct Profil {
   bool ooObokInnych = false;     // an "oo" line beside other symbols in one document
   bool wszystkieSymbole = true;  // zw and np lines in sales
   bool bezOo = false;            // no supply taxed at the buyer
+  bool bezNp = false;            // no line supplied abroad
   bool bezSrodkow = false;       // purchases neither fixed assets nor of mixed use
 };
 

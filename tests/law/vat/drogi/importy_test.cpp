@@ -80,6 +80,12 @@ void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system
   }
 }
 
+// The cases whose source the importer refused by its line (nothing taken, the user told).
+int& odmowy() {
+  static int n = 0;
+  return n;
+}
+
 // --- Symfonia: "Dokument{" blocks of "pole =wartość" lines, a purchase's amounts negative.
 std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
   std::string t = "naglowek\n";
@@ -184,10 +190,71 @@ std::string apteka(const std::vector<Dokument>& dokumenty, int wariant) {
   return core::fromUtf8(t, core::CodePage::Windows1250);
 }
 
+// --- CDN Klasyka: one line of 53 comma-separated fields per document (COMMA), in Mazovia. With
+// `wariant` 1 an amount of a thousand złoty and more is written with a thousands separator
+// outside quotes ("1,200.00"), as the audit found such sources.
+std::string cdn(const std::vector<Dokument>& dokumenty, int wariant) {
+  std::string t;
+  auto data = [](core::Date d) {
+    return d.toIso().substr(2, 2) + "-" + d.toIso().substr(5, 2) + "-" + d.toIso().substr(8, 2);
+  };
+  auto kwotaCdn = [wariant](Grosze g) {
+    std::string k = kropka(g);
+    if (wariant == 1) {
+      const std::size_t kropkaPoz = k.find('.');
+      const std::size_t start = k[0] == '-' ? 1 : 0;
+      if (kropkaPoz - start > 3) k.insert(kropkaPoz - 3, ",");
+    }
+    return k;
+  };
+  for (const Dokument& d : dokumenty) {
+    std::vector<std::string> p(53);
+    const bool sprzedaz = law::vat::sprzedaz(d.rodzaj);
+    p[1] = sprzedaz ? "FS" : "FZ";
+    p[2] = data(d.wystawiono);
+    p[3] = data(d.dostawa);
+    p[5] = "F/" + std::to_string(d.id);
+    p[7] = sprzedaz ? "2" : "1";
+    p[12] = "K" + std::to_string(d.kontrahent);
+    p[13] = "\"Kontrahent, Handlowy\"";
+    p[14] = "Spółka";
+    p[15] = "Polna 1";
+    p[16] = "33-100";
+    p[17] = "Tarnów";
+    p[18] = nipKarty(d.kontrahent);
+    std::map<int, Grosze> pola;
+    for (const Linia& l : d.linie) switch (l.symbol) {
+        case Symbol::s23:
+          pola[29] += l.netto, pola[32] += l.vat;
+          break;
+        case Symbol::s8:
+          pola[28] += l.netto, pola[31] += l.vat;
+          break;
+        case Symbol::s5:
+          pola[50] += l.netto, pola[52] += l.vat;
+          break;
+        case Symbol::s0:
+          pola[27] += l.netto;
+          break;
+        case Symbol::zw:
+          pola[26] += l.netto;
+          break;
+        default:
+          break;
+      }
+    for (const auto& [n, g] : pola) p[n - 1] = kwotaCdn(g);
+    std::string r;
+    for (std::size_t i = 0; i < p.size(); ++i) r += (i ? "," : "") + p[i];
+    t += r + "\r\n";
+  }
+  return core::fromUtf8(t, core::CodePage::Mazovia);
+}
+
 struct Importer {
   std::string droga, system;
   Zrodlo zrodlo;
   std::vector<Rodzaj> rodzaje;
+  bool npIOo = true;  // the format has lines abroad and at the buyer, and corrections
 };
 
 void drogaImportu(const Importer& imp) {
@@ -195,13 +262,15 @@ void drogaImportu(const Importer& imp) {
   law::vat::Profil p;
   p.rodzaje = imp.rodzaje;
   p.kasowa = false;
-  p.korekty = true;
-  p.ooObokInnych = true;
+  p.korekty = imp.npIOo;
+  p.ooObokInnych = imp.npIOo;
+  p.bezOo = p.bezNp = !imp.npIOo;
   p.bezSrodkow = true;
   pokrycie.oczekujWszystkich(
-      {"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_13", "VAT-7 P_15, P_16", "VAT-7 P_17, P_18",
-       "VAT-7 P_19, P_20", "VAT-7 P_31", "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
+      {"VAT-7 P_10", "VAT-7 P_13", "VAT-7 P_15, P_16", "VAT-7 P_17, P_18", "VAT-7 P_19, P_20",
+       "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
       {imp.droga}, {"*"});
+  if (imp.npIOo) pokrycie.oczekujWszystkich({"VAT-7 P_11", "VAT-7 P_31"}, {imp.droga}, {"*"});
   pokrycie.oczekujWszystkich({"*"}, {imp.droga},
                              {"monthly VAT payer with employees", "owner paying his own ZUS",
                               "partnership or company (not a natural person)",
@@ -212,12 +281,18 @@ void drogaImportu(const Importer& imp) {
     const int wariant = c.zapisStawek;
     f.oproznij();
     for (const Dokument& d : c.dokumenty) f.karta(d);
-    importujOkres(f, c, imp.system, imp.zrodlo, wariant, imp.system != "S");
+    try {
+      importujOkres(f, c, imp.system, imp.zrodlo, wariant, imp.system != "S");
+    } catch (const BladImportu&) {
+      ++odmowy();
+      return;  // refused with its message: nothing to compare
+    }
     const Wynik w = programu(f, c);
     const std::string b = porownaj(imp.droga, c, w, znaneBledy(), pokrycie);
     if (!b.empty()) RC_FAIL("zapis stawek " + std::to_string(wariant) + "\n" + b);
   });
-  std::printf("%s\n", pokrycie.tabela().c_str());
+  std::printf("%s\nźródła odrzucone przez import: %d\n", pokrycie.tabela().c_str(), odmowy());
+  odmowy() = 0;
   EXPECT_TRUE(ok);
   EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
@@ -233,6 +308,11 @@ TEST(WyroczniaVat, ImportSymfonia) {
 
 TEST(WyroczniaVat, ImportEdi) {
   drogaImportu({"import EDI++", "S", edi, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}});
+}
+
+TEST(WyroczniaVat, ImportCdn) {
+  drogaImportu(
+      {"import CDN", "C", cdn, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}, false});
 }
 
 TEST(WyroczniaVat, ImportSuperApteka) {

@@ -1,6 +1,8 @@
 #include "znane_bledy.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace vat_drogi {
 
@@ -123,10 +125,23 @@ bool dwieKartyJednegoNabywcy(const Przypadek& c) {
   return false;
 }
 
+// A CDN source writing thousands with a separator, with an exempt line of a thousand złoty or
+// more in a document without tax.
+bool tysiaceZwolnione(const Przypadek& c) {
+  return c.zapisStawek == 1 && jest(c, [](const Przypadek&, const Dokument& d) {
+           return std::any_of(d.linie.begin(), d.linie.end(), [](const auto& l) {
+             return l.symbol == law::vat::Symbol::zw && (l.netto >= 100000 || l.netto <= -100000);
+           });
+         });
+}
+
 }  // namespace
 
-// The list is emptied as the mends of issue 107 land.
+// The list is emptied as the mends of issue 107 land. TOLMAR_ZNANE_BLEDY=0 in the environment
+// sets it aside, so that a run fails on each of them and shrinks its case.
 const std::vector<ZnanyBlad>& znaneBledy() {
+  static const std::vector<ZnanyBlad> brak;
+  if (const char* e = std::getenv("TOLMAR_ZNANE_BLEDY"); e && std::string(e) == "0") return brak;
   static const std::vector<ZnanyBlad> z = {
       {"", {0}, "docs/law/VAT-7.md P_67 and the VAT-ZD", "issue 107, mend 1", bezKorekty},
       {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
@@ -181,6 +196,11 @@ const std::vector<ZnanyBlad>& znaneBledy() {
        "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
        "issue 107, mend 5",
        ooObokInnych},
+      {"import CDN",
+       {10, 13, 15, 16, 17, 18, 19, 20, 39, 40, 52, 54, 59},
+       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
+       "issue 107, mend 10",
+       tysiaceZwolnione},
       // Found by the oracle beside the audit's list: the importers take a source's intra-EU
       // supply without the buyer's EU number for one (art. 42 ust. 1 pkt 1), as invoicing does.
       {"import Symfonia",

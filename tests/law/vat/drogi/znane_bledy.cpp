@@ -1,6 +1,7 @@
 #include "znane_bledy.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -137,12 +138,42 @@ bool tysiaceZwolnione(const Przypadek& c) {
 
 }  // namespace
 
+std::vector<ZnanyBlad> wszystkie();
+
 // The list is emptied as the mends of issue 107 land. TOLMAR_ZNANE_BLEDY=0 in the environment
-// sets it aside, so that a run fails on each of them and shrinks its case.
+// sets it aside, TOLMAR_ZNANE_BLEDY="mend 8" the entries of that point, so that a run fails on
+// them and shrinks their case.
 const std::vector<ZnanyBlad>& znaneBledy() {
-  static const std::vector<ZnanyBlad> brak;
-  if (const char* e = std::getenv("TOLMAR_ZNANE_BLEDY"); e && std::string(e) == "0") return brak;
-  static const std::vector<ZnanyBlad> z = {
+  static const std::vector<ZnanyBlad> z = [] {
+    std::vector<ZnanyBlad> w = wszystkie();
+    const char* e = std::getenv("TOLMAR_ZNANE_BLEDY");
+    if (!e) return w;
+    // A comma-separated list of points ("mend 1,mend 8"); "mend 1" is not "mend 10".
+    std::vector<std::string> bez;
+    for (std::string t = e; !t.empty();) {
+      const std::size_t k = t.find(',');
+      bez.push_back(t.substr(0, k));
+      t = k == std::string::npos ? "" : t.substr(k + 1);
+    }
+    auto wymieniony = [&](const std::string& punkt) {
+      for (const std::string& p : bez) {
+        if (p == "0") return true;
+        const std::size_t i = punkt.find(p);
+        if (i != std::string::npos &&
+            (i + p.size() == punkt.size() ||
+             !std::isdigit(static_cast<unsigned char>(punkt[i + p.size()]))))
+          return true;
+      }
+      return false;
+    };
+    std::erase_if(w, [&](const ZnanyBlad& z) { return wymieniony(z.punkt); });
+    return w;
+  }();
+  return z;
+}
+
+std::vector<ZnanyBlad> wszystkie() {
+  return {
       {"", {0}, "docs/law/VAT-7.md P_67 and the VAT-ZD", "issue 107, mend 1", bezKorekty},
       {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
       {"metoda kasowa",
@@ -233,7 +264,6 @@ const std::vector<ZnanyBlad>& znaneBledy() {
        "sibling of issue 107: import of services from outside the EU",
        importUslugSpozaUE},
   };
-  return z;
 }
 
 }  // namespace vat_drogi

@@ -267,3 +267,15 @@ std::vector<ZnanyBlad> wszystkie() {
 }
 
 }  // namespace vat_drogi
+
+namespace {
+
+// The suite's seed and bound on the cases when the environment gives none (ctest's discovered
+// tests do not carry RC_PARAMS through): read by RapidCheck at its first property. The long run
+// (scripts/wyrocznie) sets its own, which stays.
+const bool kParametrySuity = [] {
+  setenv("RC_PARAMS", "seed=20161231 max_success=100 verbose_progress=0", 0);
+  return true;
+}();
+
+}  // namespace

@@ -86,7 +86,10 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id) {
       // Two cards of one buyer: the same number under two card numbers.
       d.kontrahent = 100 + kupiec * 10 + *rc::gen::inRange(0, 2);
       d.nrUE = std::to_string(123456780 + kupiec);
-      if (d.rodzaj == Rodzaj::Wdt && *rc::gen::inRange(0, 5) == 0) d.nrUE.clear();
+      if (d.rodzaj == Rodzaj::Wdt && *rc::gen::inRange(0, 5) == 0) {
+        d.nrUE.clear();
+        d.kontrahent += 5;  // a card of its own, without the number
+      }
       if (d.rodzaj == Rodzaj::Wdt) d.wystawiono = d.dostawa.addDays(*rc::gen::inRange(0, 50));
       if (d.rodzaj == Rodzaj::Wnt) {
         d.wystawiono = d.dostawa.addDays(*rc::gen::inRange(0, 10));

@@ -259,7 +259,7 @@ std::vector<ZnanyBlad> wszystkie() {
       // Found by the oracle beside the audit's list: a supplier's card of any country but
       // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
       {"",
-       {27, 28, 29, 30, 39, 40},
+       {27, 28, 29, 30, 39, 40, 49, 52, 54, 59},
        "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",
        "sibling of issue 107: import of services from outside the EU",
        importUslugSpozaUE},

@@ -30,29 +30,8 @@ void naglowek(db::Table& n, const Dokument& d) {
   ustaw("STAWKA_22", "23");
   ustaw("STAWKA_7", "8");
   ustaw("STAWKA_12", "5");
-  std::map<std::string, law::vat::Grosze> s;
-  for (const auto& l : d.linie) switch (l.symbol) {
-      case Symbol::s23:
-        s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat;
-        break;
-      case Symbol::s8:
-        s["KWOTA_N7"] += l.netto, s["KWOTA_V7"] += l.vat;
-        break;
-      case Symbol::s5:
-        s["KWOTA_N12"] += l.netto, s["KWOTA_V12"] += l.vat;
-        break;
-      case Symbol::s0:
-        s[d.rodzaj == Rodzaj::Eksport ? "KWOTA_N0E" : "KWOTA_N0K"] += l.netto;
-        break;
-      case Symbol::zw:
-        s["KWOTA_NZW"] += l.netto;
-        break;
-      case Symbol::np:
-        s["Kwota_NIE"] += l.netto;
-        break;
-      case Symbol::oo:
-        break;
-    }
+  // An invoice's amount outside the country is its "Kwota_NIE".
+  const auto s = kolumnyStawek(d, "Kwota_NIE");
   for (const auto& [pole, g] : s) ustaw(pole.c_str(), kwotaTekst(g));
 }
 
@@ -107,21 +86,13 @@ TEST(WyroczniaVat, Fakturowanie) {
         r != "firm with exempt and taxed sales")
       rodzaje.push_back(r);
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
-  FolderFirmy f;
-  const bool ok = rc::check("fakturowanie", [&] {
-    const Przypadek c = *law::vat::przypadek(p);
-    f.oproznij();
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
     db::Table n("bFakNaglowek");
     n.setFolder(f.folder());
     utworzFakNaglowek(n, "FAKNAG.dBF");
     for (const Dokument& d : c.dokumenty) zafakturuj(f, n, d);
-    const Wynik w = programu(f, c);
-    const std::string b = porownaj(droga, c, w, znaneBledy(), pokrycie);
-    if (!b.empty()) RC_FAIL(b);
+    return true;
   });
-  std::printf("%s\n", pokrycie.tabela().c_str());
-  EXPECT_TRUE(ok);
-  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
 }  // namespace vat_drogi

@@ -1,5 +1,7 @@
 #include "firma_programu.h"
 
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "vat_declarations/plik_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
 #include "vat_declarations/zestawienie_vatue.h"
+#include "znane_bledy.h"
 
 namespace vat_drogi {
 
@@ -197,13 +200,10 @@ void FolderFirmy::korekta(const std::map<std::string, std::string>& wiersz) {
   t.close();
 }
 
-std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
-  std::map<std::string, std::string> w;
+std::map<std::string, law::vat::Grosze> kolumnyStawek(const Dokument& d,
+                                                      const std::string& kolumnaNp) {
   std::map<std::string, law::vat::Grosze> s;
-  bool oo = false, inne = false;
-  for (const Linia& l : d.linie) {
-    (l.symbol == Symbol::oo ? oo : inne) = true;
-    switch (l.symbol) {
+  for (const Linia& l : d.linie) switch (l.symbol) {
       case Symbol::s23:
         s["KWOTA_N22"] += l.netto, s["KWOTA_V22"] += l.vat;
         break;
@@ -221,10 +221,17 @@ std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
         break;
       case Symbol::np:
       case Symbol::oo:
-        s["KWOTA_NBR"] += l.netto;
+        if (!kolumnaNp.empty()) s[kolumnaNp] += l.netto;
         break;
     }
-  }
+  return s;
+}
+
+std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
+  std::map<std::string, std::string> w;
+  const std::map<std::string, law::vat::Grosze> s = kolumnyStawek(d, "KWOTA_NBR");
+  bool oo = false, inne = false;
+  for (const Linia& l : d.linie) (l.symbol == Symbol::oo ? oo : inne) = true;
   if (oo && inne) return {};
   const char* sz = "S";
   switch (d.rodzaj) {
@@ -509,6 +516,30 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
       s += (s.empty() ? "" : "; ") + r;
     return s;
   }() + ")\n";
+}
+
+}  // namespace vat_drogi
+
+namespace vat_drogi {
+
+void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::vat::Profil& profil,
+                  const std::function<bool(FolderFirmy&, const Przypadek&)>& wprowadz) {
+  FolderFirmy f;
+  int odmowy = 0;
+  const bool ok = rc::check(droga, [&] {
+    const Przypadek c = *law::vat::przypadek(profil);
+    f.oproznij();
+    if (!wprowadz(f, c)) {
+      ++odmowy;
+      return;
+    }
+    const Wynik w = programu(f, c);
+    const std::string b = porownaj(droga, c, w, znaneBledy(), pokrycie);
+    if (!b.empty()) RC_FAIL(b);
+  });
+  std::printf("%s\nprzypadki odrzucone przez drogę: %d\n", pokrycie.tabela().c_str(), odmowy);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
 }  // namespace vat_drogi

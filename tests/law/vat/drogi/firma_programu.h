@@ -61,6 +61,12 @@ class FolderFirmy {
   void miesiac(core::Date data);
 };
 
+// The amounts of a document's lines by the month row's columns (the invoice header has the same
+// names): each rate's net and tax, 0 % at home or in export, exempt; the lines outside the
+// country and at the buyer in `kolumnaNp` ("" leaves them out).
+std::map<std::string, law::vat::Grosze> kolumnyStawek(const Dokument& d,
+                                                      const std::string& kolumnaNp);
+
 // The month row of a document as the user enters it in the VAT register: its register kind, its
 // slots and its purchase kind. Empty when the register holds no such document in one row.
 std::map<std::string, std::string> wierszRejestru(const Dokument& d);
@@ -106,6 +112,13 @@ struct ZnanyBlad {
 // Returns the text of the disagreements not in `znane` (empty: none); reports the known ones.
 std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
                      const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie);
+
+// One road's property: each generated case of `profil` entered into an emptied company folder by
+// `wprowadz` (false: the road refused the case with its message, nothing to compare), then the
+// program's figures compared with the oracle's. Prints the coverage table; fails on a
+// disagreement not known and on an expected cell no case reached.
+void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::vat::Profil& profil,
+                  const std::function<bool(FolderFirmy&, const Przypadek&)>& wprowadz);
 
 // The rows of docs/law the oracle's rules name, which the roads must reach.
 const std::vector<std::string>& wierszeVat7();

@@ -80,29 +80,22 @@ void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system
   }
 }
 
-// The cases whose source the importer refused by its line (nothing taken, the user told).
-int& odmowy() {
-  static int n = 0;
-  return n;
+// The document kind of the Symfonia and Super Apteka formats.
+std::string typDokumentu(const Dokument& d) {
+  const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
+                              [](const Linia& l) { return l.symbol == Symbol::oo; });
+  if (d.rodzaj == Rodzaj::Sprzedaz && oo) return "SRSz";
+  if (d.rodzaj == Rodzaj::Wdt) return "WDT";
+  if (d.rodzaj == Rodzaj::Wnt) return "WNT";
+  if (d.rodzaj == Rodzaj::Zakup) return "FVZ";
+  return d.koryguje ? "FKS" : "FVS";
 }
 
 // --- Symfonia: "Dokument{" blocks of "pole =wartość" lines, a purchase's amounts negative.
 std::string symfonia(const std::vector<Dokument>& dokumenty, int wariant) {
   std::string t = "naglowek\n";
   for (const Dokument& d : dokumenty) {
-    const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
-                                [](const Linia& l) { return l.symbol == Symbol::oo; });
-    std::string typ = "FVS";
-    if (d.rodzaj == Rodzaj::Sprzedaz && oo)
-      typ = "SRSz";
-    else if (d.rodzaj == Rodzaj::Sprzedaz && d.koryguje)
-      typ = "FKS";
-    else if (d.rodzaj == Rodzaj::Wdt)
-      typ = "WDT";
-    else if (d.rodzaj == Rodzaj::Wnt)
-      typ = "WNT";
-    else if (d.rodzaj == Rodzaj::Zakup)
-      typ = "FVZ";
+    const std::string typ = typDokumentu(d);
     const int znak = d.rodzaj == Rodzaj::Zakup ? -1 : 1;
     t += "Dokument{\n\tkod =F " + std::to_string(d.id) + "\n\tdata =" + d.wystawiono.toIso() +
          "\n\tdatasp =" + d.dostawa.toIso() + "\n\ttyp_dk =" + typ +
@@ -164,17 +157,7 @@ std::string edi(const std::vector<Dokument>& dokumenty, int wariant) {
 std::string apteka(const std::vector<Dokument>& dokumenty, int wariant) {
   std::string t;
   for (const Dokument& d : dokumenty) {
-    const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
-                                [](const Linia& l) { return l.symbol == Symbol::oo; });
-    std::string typ = d.koryguje ? "FKS" : "FVS";
-    if (d.rodzaj == Rodzaj::Sprzedaz && oo)
-      typ = "SRSz";
-    else if (d.rodzaj == Rodzaj::Wdt)
-      typ = "WDT";
-    else if (d.rodzaj == Rodzaj::Wnt)
-      typ = "WNT";
-    else if (d.rodzaj == Rodzaj::Zakup)
-      typ = "FVZ";
+    const std::string typ = typDokumentu(d);
     t += "Dokument{\n\tpominięta\n\tsymbol FK=" + typ + "\n\tFK Nazwa=F " + std::to_string(d.id) +
          "\n\topis FK=WL/" + std::to_string(d.id) + "\n\tdataWystawienia=" + d.wystawiono.toIso() +
          "\n\tdataSprzedazy=" + d.dostawa.toIso() +
@@ -275,26 +258,15 @@ void drogaImportu(const Importer& imp) {
                              {"monthly VAT payer with employees", "owner paying his own ZUS",
                               "partnership or company (not a natural person)",
                               "a firm starting in the year the program serves last"});
-  FolderFirmy f;
-  const bool ok = rc::check(imp.droga, [&] {
-    const Przypadek c = *law::vat::przypadek(p);
-    const int wariant = c.zapisStawek;
-    f.oproznij();
+  sprawdzDroge(imp.droga, pokrycie, p, [&imp](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) f.karta(d);
     try {
-      importujOkres(f, c, imp.system, imp.zrodlo, wariant, imp.system != "S");
+      importujOkres(f, c, imp.system, imp.zrodlo, c.zapisStawek, imp.system != "S");
     } catch (const BladImportu&) {
-      ++odmowy();
-      return;  // refused with its message: nothing to compare
+      return false;  // refused with its message: nothing to compare
     }
-    const Wynik w = programu(f, c);
-    const std::string b = porownaj(imp.droga, c, w, znaneBledy(), pokrycie);
-    if (!b.empty()) RC_FAIL("zapis stawek " + std::to_string(wariant) + "\n" + b);
+    return true;
   });
-  std::printf("%s\nźródła odrzucone przez import: %d\n", pokrycie.tabela().c_str(), odmowy());
-  odmowy() = 0;
-  EXPECT_TRUE(ok);
-  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
 }  // namespace

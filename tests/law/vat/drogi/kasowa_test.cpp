@@ -65,18 +65,10 @@ TEST(WyroczniaVat, MetodaKasowa) {
       {"*"}, {droga},
       {"quarterly cash-method trader (small taxpayer)", "firm trading in the EU",
        "owner paying his own ZUS", "partnership or company (not a natural person)"});
-  FolderFirmy f;
-  const bool ok = rc::check("metoda kasowa", [&] {
-    const Przypadek c = *law::vat::przypadek(p);
-    f.oproznij();
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzKasowo(f, c, d);
-    const Wynik w = programu(f, c);
-    const std::string b = porownaj(droga, c, w, znaneBledy(), pokrycie);
-    if (!b.empty()) RC_FAIL(b);
+    return true;
   });
-  std::printf("%s\n", pokrycie.tabela().c_str());
-  EXPECT_TRUE(ok);
-  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
 }  // namespace vat_drogi

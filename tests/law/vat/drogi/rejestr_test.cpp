@@ -29,18 +29,10 @@ TEST(WyroczniaVat, RejestrVat) {
   for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
     if (r != "quarterly cash-method trader (small taxpayer)") rodzaje.push_back(r);
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
-  FolderFirmy f;
-  const bool ok = rc::check("rejestr VAT", [&] {
-    const Przypadek c = *law::vat::przypadek(p);
-    f.oproznij();
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzDoRejestru(f, c, d);
-    const Wynik w = programu(f, c);
-    const std::string b = porownaj(droga, c, w, znaneBledy(), pokrycie);
-    if (!b.empty()) RC_FAIL(b);
+    return true;
   });
-  std::printf("%s\n", pokrycie.tabela().c_str());
-  EXPECT_TRUE(ok);
-  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
 }  // namespace vat_drogi

@@ -30,18 +30,7 @@ std::string kropka(Grosze g) {
 // The rate text a source system writes: the percent as a number, or with a percent sign the
 // audit found in the sources ("23%", "8 %").
 std::string stawkaTekstem(Symbol s, int wariant) {
-  switch (s) {
-    case Symbol::zw:
-      return "zw";
-    case Symbol::np:
-      return "np";
-    case Symbol::oo:
-      return "oo";
-    case Symbol::s0:
-      return "0";
-    default:
-      break;
-  }
+  if (law::vat::procent(s) == 0) return law::vat::nazwa(s);  // "0", "zw", "np", "oo"
   const std::string p = std::to_string(law::vat::procent(s));
   return wariant == 1 ? p + "%" : wariant == 2 ? p + " %" : p;
 }

@@ -1,0 +1,126 @@
+#pragma once
+// A company folder of the program for the roads of the VAT oracle: the month, year, open-item and
+// cash tables of the years a case needs, the counterparty cards, KONFIG and the VAT correction
+// register; documents posted into it as the user's entries, and the program's own fetch,
+// computation and file of the declaration, read back.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixtures/temp_folder.h"
+#include "law/pokrycie.h"
+#include "law/vat/akt.h"
+#include "law/vat/generatory.h"
+#include "platform/dbase/table.h"
+#include "vat_declarations/deklaracja_vat7.h"
+
+namespace vat_drogi {
+
+using law::vat::Dokument;
+using law::vat::Firma;
+using law::vat::Przypadek;
+
+class FolderFirmy {
+ public:
+  FolderFirmy();
+  ~FolderFirmy();
+  // Empties the folder of every table of the case before.
+  void oproznij();
+
+  const std::string& folder() const { return folder_; }
+  std::string plikKorekt() const { return folder_ + "KVAT2016.dBF"; }
+
+  // The counterparty card of a document (its number, country, NIP or EU number).
+  void karta(const Dokument& d);
+  // A month row posted by the register's save (zapiszDokument) into the month table of
+  // `ksiega`, its VAT in that month ("A") or the next ("N"), with the amounts of `wiersz`
+  // (field name to value text).
+  void zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz,
+                 const std::function<void(db::Table&)>& uzupelnij = {});
+  // A document waiting in the cash-method register (MKAS2016) with the fields of `wiersz`.
+  void dokumentKasowy(const std::map<std::string, std::string>& wiersz);
+  // The payment of the whole waiting document `nrFaktury` moved into the month of `data`.
+  void zaplataKasowa(const std::string& nrFaktury, core::Date data);
+
+  // The year and month tables a month's work needs.
+  void przygotuj(core::Date data) {
+    rok(data.year());
+    miesiac(data);
+  }
+  // A row of the VAT correction register.
+  void korekta(const std::map<std::string, std::string>& wiersz);
+
+ private:
+  fixtures::TempFolder katalog_{"wyrocznia-vat"};
+  std::string folder_;
+  std::map<int, bool> lata_;
+  std::map<std::string, bool> miesiace_;
+  void rok(int r);
+  void miesiac(core::Date data);
+};
+
+// The amounts of a document's lines by the month row's columns (the invoice header has the same
+// names): each rate's net and tax, 0 % at home or in export, exempt; the lines outside the
+// country and at the buyer in `kolumnaNp` ("" leaves them out).
+std::map<std::string, law::vat::Grosze> kolumnyStawek(const Dokument& d,
+                                                      const std::string& kolumnaNp);
+
+// The month row of a document as the user enters it in the VAT register: its register kind, its
+// slots and its purchase kind. Empty when the register holds no such document in one row.
+std::map<std::string, std::string> wierszRejestru(const Dokument& d);
+
+// The document entered by the user in the VAT register and saved by its save (an unpaid sale
+// of the period's correction goes into the correction register instead), with the payment
+// status `status` ("A" unpaid, "B" paid) when given.
+void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
+                        const std::string& status = "");
+// "1234,56".
+std::string kwotaTekst(law::vat::Grosze g);
+
+// What the program gives for the period.
+struct Wynik {
+  TDeklaracjaVat7 d;
+  std::vector<std::string> bledy;
+  std::map<int, long long> xml;  // P_n of the file, read back
+  bool zalacznikZD = false;      // the file carries a VAT-ZD
+  std::string p67;               // "1" or "2"
+  int pozycjiZD = 0;
+  // The VAT-UE's positions as the summary gathers them (country, number, whole złoty) and the
+  // VAT-27's part C (the buyer's NIP, whole złoty).
+  std::vector<law::vat::PozycjaUE> ueC, ueD, ueE;
+  std::vector<law::vat::PozycjaVat27> vat27C;
+};
+// The NIP of a Polish counterparty card of the generated cases.
+std::string nipKarty(int kontrahent);
+Wynik programu(const FolderFirmy& f, const Przypadek& c);
+
+// A disagreement known from the audit and not yet mended: the position and the road whose
+// difference is reported as "known fault" and not failed.
+struct ZnanyBlad {
+  std::string droga;
+  // P_n; 0 the VAT-ZD attachment, 68 its documents; 100, 101, 102 the VAT-UE's parts C, D, E;
+  // 127 the VAT-27's part C.
+  std::vector<int> pozycje;
+  std::string wiersz, punkt;
+  // Whether the case is the one the point names (so that a sibling is not hidden by it).
+  bool (*dotyczy)(const Przypadek&);
+};
+
+// Compares every position of the oracle with the program's fetched, computed and filed figures.
+// Returns the text of the disagreements not in `znane` (empty: none); reports the known ones.
+std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
+                     const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie);
+
+// One road's property: each generated case of `profil` entered into an emptied company folder by
+// `wprowadz` (false: the road refused the case with its message, nothing to compare), then the
+// program's figures compared with the oracle's. Prints the coverage table; fails on a
+// disagreement not known and on an expected cell no case reached.
+void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::vat::Profil& profil,
+                  const std::function<bool(FolderFirmy&, const Przypadek&)>& wprowadz);
+
+// The rows of docs/law the oracle's rules name, which the roads must reach.
+const std::vector<std::string>& wierszeVat7();
+
+}  // namespace vat_drogi

@@ -1,0 +1,74 @@
+// The cash-method road: a small taxpayer's sales and purchases in the country wait in the
+// cash-method register and are moved into the month with their payment (a sale to a buyer who is
+// no VAT payer on the day the program names for it when still unpaid); the documents the method
+// does not reach are saved by the VAT register with their payment status. The program's fetch,
+// computation and file compared with the oracle.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include "firma_programu.h"
+#include "ledger/metoda_kasowa.h"
+#include "znane_bledy.h"
+
+namespace vat_drogi {
+
+namespace {
+
+using law::vat::Rodzaj;
+
+void wprowadzKasowo(FolderFirmy& f, const Przypadek& c, const Dokument& d) {
+  const core::Date koniec =
+      core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
+  const bool wMetodzie = d.rodzaj == Rodzaj::Zakup || d.rodzaj == Rodzaj::Eksport ||
+                         (d.rodzaj == Rodzaj::Wdt && !law::vat::art42_ust1_pkt1(d)) ||
+                         (d.rodzaj == Rodzaj::Sprzedaz &&
+                          std::none_of(d.linie.begin(), d.linie.end(), [](const auto& l) {
+                            return l.symbol == law::vat::Symbol::oo;
+                          }));
+  const bool zaplacony = !d.zaplaty.empty() && d.zaplaty.front().data <= koniec;
+  if (!wMetodzie) {
+    wprowadzDoRejestru(f, c, d, zaplacony ? "B" : "A");
+    return;
+  }
+  f.karta(d);
+  auto w = wierszRejestru(d);
+  w.erase("SPRZEDANO");
+  w.erase("TYPFAKTURY");
+  // "X" a sale, "P" a purchase of the cash-method register.
+  w.insert_or_assign("REJESTR_SZ", std::string(1, law::vat::sprzedaz(d.rodzaj) ? 'X' : 'P'));
+  w["KSIEGOWANO"] = d.wystawiono.toString();
+  // The program's tax point of an unpaid sale to a buyer who is no VAT payer.
+  const core::Date bez = obowiazekBezZaplaty(d.dostawa);
+  const bool granica = law::vat::sprzedaz(d.rodzaj) && !d.podatnikVat;
+  if (granica) w["MK_PODATKU"] = bez.toString();
+  f.dokumentKasowy(w);
+  if (zaplacony && (!granica || d.zaplaty.front().data <= bez))
+    f.zaplataKasowa(w["NR_FAKTURY"], d.zaplaty.front().data);
+  else if (granica && bez <= koniec)
+    f.zaplataKasowa(w["NR_FAKTURY"], bez);
+}
+
+}  // namespace
+
+TEST(WyroczniaVat, MetodaKasowa) {
+  const std::string droga = "metoda kasowa";
+  law::Pokrycie pokrycie("VAT-7K: metoda kasowa");
+  law::vat::Profil p;
+  p.rodzaje = {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz,    Rodzaj::Eksport,
+               Rodzaj::Wdt,      Rodzaj::UslugaUE,    Rodzaj::Zakup,
+               Rodzaj::Wnt,      Rodzaj::ImportUslug, Rodzaj::ZakupOdwrotny};
+  p.memorialowa = false;
+  std::vector<std::string> wiersze = wierszeVat7();
+  std::erase(wiersze, "VAT-7 P_67 and the VAT-ZD");
+  pokrycie.oczekujWszystkich(wiersze, {droga}, {"*"});
+  pokrycie.oczekujWszystkich(
+      {"*"}, {droga},
+      {"quarterly cash-method trader (small taxpayer)", "firm trading in the EU",
+       "owner paying his own ZUS", "partnership or company (not a natural person)"});
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
+    for (const Dokument& d : c.dokumenty) wprowadzKasowo(f, c, d);
+    return true;
+  });
+}
+
+}  // namespace vat_drogi

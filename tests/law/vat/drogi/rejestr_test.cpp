@@ -1,0 +1,38 @@
+// The VAT register's road: every generated document entered as the user enters it in the
+// register and saved by the register's save, unpaid sales corrected in the VAT correction
+// register; the program's fetch, computation and file of the declaration compared with the
+// oracle of the act, position by position.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include "firma_programu.h"
+#include "znane_bledy.h"
+
+namespace vat_drogi {
+
+using law::vat::Rodzaj;
+
+TEST(WyroczniaVat, RejestrVat) {
+  const std::string droga = "rejestr VAT";
+  law::Pokrycie pokrycie("VAT-7 / VAT-7K: rejestr VAT");
+  law::vat::Profil p;
+  p.rodzaje = {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz,    Rodzaj::Eksport,
+               Rodzaj::Wdt,      Rodzaj::UslugaUE,    Rodzaj::Zakup,
+               Rodzaj::Wnt,      Rodzaj::ImportUslug, Rodzaj::ZakupOdwrotny};
+  p.kasowa = false;
+  p.zleDlugi = true;
+  p.korekty = true;
+  std::vector<std::string> wiersze = wierszeVat7();
+  std::erase(wiersze, "VAT-7 P_19, P_20 (a sale of the cash method paid later)");
+  pokrycie.oczekujWszystkich(wiersze, {droga}, {"*"});
+  std::vector<std::string> rodzaje;
+  for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
+    if (r != "quarterly cash-method trader (small taxpayer)") rodzaje.push_back(r);
+  pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
+    for (const Dokument& d : c.dokumenty) wprowadzDoRejestru(f, c, d);
+    return true;
+  });
+}
+
+}  // namespace vat_drogi

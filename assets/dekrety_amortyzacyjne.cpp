@@ -82,6 +82,7 @@ int zbierzDekrety(db::DataSet& amortyzacja, db::DataSet& ewidencja, core::Period
       ++zapisane;
     } catch (const db::Error&) {
       if (pomoc.state() != db::DataSetState::Browse) pomoc.cancel();
+      throw;
     }
   }
   return zapisane;
@@ -160,6 +161,7 @@ void drukujDekretyAmortyzacyjne(int miesiac, bool wgKst) {
         t.setIndexName("");
         t.setIndexDefs({});
       } catch (const std::exception&) {
+        // Sound fallback: closing the helper table after its use; nothing of it is kept.
       }
     }
   } zamknijPomoc{pomoc};

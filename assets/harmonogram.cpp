@@ -262,6 +262,8 @@ int miesiacSkutku(const OperacjaSrodka& k) {
           (wpisana.month() == poprzedni.month() || d.month() == 1) && wpisana < d)
         return wlasny;
     } catch (const core::DateError&) {
+      // Sound fallback: "Dn." without a whole date is not the correction's own mark; the row
+      // works from the next month as any other.
     }
   }
   return wlasny + 1;

@@ -116,6 +116,7 @@ void obliczPlanAmortyzacji(db::Table& ewidencja, db::DataSet& amortyzacja, const
       ewidencja.post();
     } catch (const db::Error&) {
       if (ewidencja.state() != db::DataSetState::Browse) ewidencja.cancel();
+      throw;
     }
   }
 }

@@ -89,7 +89,8 @@ TOknoInformacjiAuto::TOknoInformacjiAuto(QWidget* rodzic) : ui::Form(rodzic) {
                                   rodzajPojazdu(BazyAuto->bRodzajPojazdu, s.parametrOkna),
                                   s.okresRoboczy.yearText());
   } catch (const db::Error&) {
-    // The kinds that cannot be read are said by the trip editor; the settlement goes on.
+    // Sound fallback: the kinds that cannot be read are said by the trip editor; the settlement
+    // goes on.
   }
   LabelUwaga->setText(qs(uwaga));
   LabelUwaga->setVisible(!uwaga.empty());

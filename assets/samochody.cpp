@@ -273,12 +273,8 @@ std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj,
   if (r < 1 || r > 9999) return "";
   const core::Date styczen = core::Date::fromYmd(static_cast<int>(r), 1, 1);
   if (rodzaj != RodzajPojazdu::Samochod) return ostrzezenieStawekJednosladow(styczen);
-  try {
-    return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt),
-                                         najnowszaStawka(stawkiZTabeli(ryczalt)), styczen);
-  } catch (const db::Error&) {
-    return "";
-  }
+  return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt),
+                                       najnowszaStawka(stawkiZTabeli(ryczalt)), styczen);
 }
 
 RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszty,

@@ -280,6 +280,7 @@ void drukujEwidencjeWgKryterium(int kod) {
           if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
           if (t->active()) t->close();
         } catch (const std::exception&) {
+          // Sound fallback: closing the tables after the command; what was written stands.
         }
       }
     }

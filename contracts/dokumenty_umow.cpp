@@ -72,6 +72,7 @@ long long najwiekszyNumerReczny(db::DataSet& t) {
   try {
     t.gotoBookmark(znacznik);
   } catch (...) {
+    // Sound fallback: the row is no longer there; the cursor goes to the first.
     t.first();
   }
   t.enableControls();

@@ -102,8 +102,8 @@ std::string wydrukujDokumentUmowy(db::Table& umowy, bool grafika, QWidget* rodzi
     plik = rep::savePage(dokument.pages.front(), baza,
                          formatGrafiki(MKsiega().formatPlikuGraficznego));
     ui::info("Umowa \"" + nazwisko + "\" została zapisana w pliku \"" + baza + "\"");
-  } catch (const std::exception&) {
-    ui::info(kBladWydruku);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydruku);
     return {};
   }
   return plik;
@@ -135,8 +135,8 @@ int wydrukujZaznaczoneUmowy(db::Table& umowy, QWidget* rodzic) {
         if (wydruk &&
             rep::printAsSettings(wydruk->QuickRep1, ustawienia, blad, rodzic, urzadzeniaWydruku()))
           ++wydrukowane;
-      } catch (const std::exception&) {
-        ui::info(blad);
+      } catch (const std::exception& e) {
+        ui::showFailure(e, blad);
       }
     }
   } catch (...) {

@@ -27,6 +27,7 @@ core::Date dataLubDzis(const std::string& tekst, core::Date dzis) {
     const core::Date d = core::Date::parse(core::trim(tekst));
     return d.isEmpty() ? dzis : d;
   } catch (const core::DateError&) {
+    // Sound fallback: a date not yet whole reads as the proposed day.
     return dzis;
   }
 }
@@ -189,7 +190,8 @@ WyborUmow zbierzUmowyWgKryterium(const std::string& folder, int rok, const Kryte
         if (t.state() != db::DataSetState::Browse && t.active()) t.cancel();
         t.close();
       } catch (...) {
-        // Closing after a failure: the failure already reported is the one that counts.
+        // Sound fallback: closing after a failure: the failure already reported is the one that
+        // counts.
       }
     }
   };
@@ -211,6 +213,7 @@ WyborUmow zbierzUmowyWgKryterium(const std::string& folder, int rok, const Kryte
       wynik.wiersze += wybierzUmowyWgKryterium(umowy, k, sumowanie);
       umowy.close();
     } catch (const std::exception&) {
+      // Reported: the file is named among those not read.
       wynik.bledne.push_back(plik);
     }
     krok();
@@ -339,7 +342,7 @@ ZrzutUmow zrzucUmowyDoExcela(db::DataSet& wiersze, db::DataSet* bDawca, const st
             xlsLiczba(f, wiersz, c.kolumna, p.asCurrency().toDouble(), 2);
         }
       } catch (const db::Error&) {
-        // The rest of the row stays empty; the user is told which rows these are.
+        // Reported: the rest of the row stays empty; the user is told which rows these are.
         wynik.niepelneWiersze.push_back(wiersz);
       }
     }

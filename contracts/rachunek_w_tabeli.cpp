@@ -507,6 +507,8 @@ void zmienZnakRachunku(db::DataSet& w) {
       try {
         it->first->setAsCurrency(it->second);
       } catch (...) {
+        // Sound fallback: the amounts are put back as far as they go; the first failure is passed
+        // on below.
       }
     }
     throw;

@@ -160,6 +160,7 @@ void przelaczZnakKilkaLat(db::DataSet& k) {
     k.fieldByName("ZnakPomoc").setAsString(aktywna && !znak ? "#" : " ");
     k.post();
   } catch (const db::Error&) {
+    // Sound fallback: the mark shows in the grid, so a row left unmarked is seen.
     anuluj(k);
   }
 }
@@ -175,6 +176,7 @@ void zaznaczAktywne(db::DataSet& k, bool zaznacz) {
         k.fieldByName("ZnakPomoc").setAsString(zaznacz ? "#" : " ");
         k.post();
       } catch (const db::Error&) {
+        // Sound fallback: the mark shows in the grid, so a row left unmarked is seen.
         anuluj(k);
       }
     }
@@ -226,6 +228,7 @@ WynikPowtorzenia powtorzUmoweKilkaLat(db::Table& k, db::DataSet& biorca, db::Tab
       try {
         podniesLicznikUmow(*konfig, k, false);
       } catch (const db::Error&) {
+        // Reported: the command says the counter could not be raised.
         wynik.bladLicznika = true;
       }
     }
@@ -233,6 +236,7 @@ WynikPowtorzenia powtorzUmoweKilkaLat(db::Table& k, db::DataSet& biorca, db::Tab
     k.post();
     wynik.dodana = true;
   } catch (const db::Error&) {
+    // Reported: the contract is not added, and the command says so.
     anuluj(k);
   }
   return wynik;
@@ -321,8 +325,10 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
             {static_cast<int>(nr), data, podstawa, rodzaj, koszty, miejsceWiersza(u)});
         wystawiony = true;
       } catch (const db::Error&) {
+        // Reported: the contract is named among those left without a bill.
         anuluj(u);
       } catch (const NieObliczono&) {
+        // Reported: the contract is named among those left without a bill.
         anuluj(u);
       }
       if (!wystawiony) {
@@ -334,6 +340,7 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         k.fieldByName("ZnakPomoc").setAsString(" ");
         k.post();
       } catch (const db::Error&) {
+        // Sound fallback: the mark shows in the grid, so a row left marked is seen.
         anuluj(k);
       }
     }

@@ -86,6 +86,7 @@ void zaznaczWszystkieOsoby(db::DataSet& b, bool zaznacz) {
         b.fieldByName("ZnakPomoc").setAsString(zaznacz ? "#" : " ");
         b.post();
       } catch (const db::Error&) {
+        // Sound fallback: the mark shows in the grid, so a row left unmarked is seen.
         anulujZListy(b);
       }
     }
@@ -186,6 +187,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         ++wynik.wystawione;
         zapisany = true;
       } catch (const db::Error&) {
+        // Reported: the person is named among those left without a bill.
         anulujZListy(u);
       }
       if (!zapisany) {
@@ -199,6 +201,7 @@ WynikWystawiania wystawUmowyZListy(db::Table& b, db::Table& u, db::DataSet* konf
         b.fieldByName("ZnakPomoc").setAsString(" ");
         b.post();
       } catch (const db::Error&) {
+        // Sound fallback: the mark shows in the grid, so a row left marked is seen.
         anulujZListy(b);
       }
     }

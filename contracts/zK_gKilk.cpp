@@ -234,6 +234,7 @@ QWidget* TUmowyZleceniaDzielo_TabelaKilkaLat::panelSzczegolow() {
       try {
         d = core::Date::parse(p->text().toStdString());
       } catch (const std::exception&) {
+        // Sound fallback: a date not yet whole opens the calendar on the proposed day.
       }
       if (d.isEmpty()) d = MKsiega().dataPodpowiadana;
       core::Date wybrana;
@@ -398,12 +399,14 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawPowtorzClick() {
       konfig.open();
       dostepna = true;
     } catch (const db::Error&) {
+      // Reported: the command says the counter's table could not be opened.
     }
   }
   umowy::WynikPowtorzenia w;
   try {
     w = umowy::powtorzUmoweKilkaLat(k, BazyLista->bBiorca, dostepna ? &konfig : nullptr);
   } catch (const db::Error&) {
+    // Reported: the contract is not added, and the command says so.
   }
   if (!byla && konfig.active()) konfig.close();
   if (w.bladLicznika && (!dostepna || w.dodana))
@@ -515,6 +518,7 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawRozpocznijClick() {
     rachunek = core::Date::parse(MaskEdit1->text().toStdString());
     wyplata = core::Date::parse(MaskEdit2->text().toStdString());
   } catch (const std::exception&) {
+    // Sound fallback: dates not yet whole start nothing; the user sees them as typed.
     return;
   }
   if (rachunek.isEmpty() || wyplata.isEmpty()) return;

@@ -183,11 +183,7 @@ long long podniesLicznikUmow(db::Table& k, db::DataSet& w, bool zawsze) {
 long long pobierzNumerUmowy(db::DataSet& w) {
   Konfig konfig;
   if (!konfig.ok()) return 0;
-  try {
-    return podniesLicznikUmow(konfig.t(), w, false);
-  } catch (const db::Error&) {
-    return 0;
-  }
+  return podniesLicznikUmow(konfig.t(), w, false);
 }
 
 void wpiszFirmeDoWzoru(db::Table& wzor, db::DataSet& d) {

@@ -51,6 +51,7 @@ bool zapiszWiersz(db::DataSet& t, Zapis zapis) {
     t.post();
     return true;
   } catch (const db::Error&) {
+    // Sound fallback: only the grid's mark is written here; a row left unmarked is seen.
     if (t.state() != db::DataSetState::Browse) t.cancel();
     return false;
   }

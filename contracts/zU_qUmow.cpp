@@ -242,6 +242,7 @@ std::string TUmowyZleceniaDzielo_Przegladanie::KlawExcelClick() {
     try {
       dawca = std::make_unique<OtwartaTabela>(bl.bDawca);
     } catch (const std::exception&) {
+      // Sound fallback: without the payer's row the caption cells stay empty.
       dawca.reset();
     }
     const ZrzutUmow z =
@@ -271,6 +272,6 @@ TUmowyZleceniaDzielo_Przegladanie::~TUmowyZleceniaDzielo_Przegladanie() {
     bl.bQueryPomoc.unprepare();
     bl.bQueryPomoc.requestLive = true;
   } catch (...) {
-    // Closing the form after a failure: the first failure is the one the user read.
+    // Sound fallback: closing the form after a failure: the first failure is the one the user read.
   }
 }

@@ -84,10 +84,7 @@ std::string katalogFirmy() {
 
 std::string firmaDruk() {
   db::Table& k = BazyKsiega->bKonfig;
-  try {
-    if (k.active() && !k.isEmpty()) return core::trim(k.fieldByName("FirmaDruk").asString());
-  } catch (const db::Error&) {
-  }
+  if (k.active() && !k.isEmpty()) return core::trim(k.fieldByName("FirmaDruk").asString());
   return {};
 }
 

@@ -78,12 +78,9 @@ TEdycja_DekPit4::TEdycja_DekPit4(QWidget* parent)
     db::Table& t = tabela();
     db::Table& k = BazyKsiega->bKodSwiat;
     if (t.state() == db::DataSetState::Browse || !k.active()) return;
-    try {
-      if (k.locate("KODKRAJU", {db::Value(t.fieldByName("P_Kraj_Nr").asString())}))
-        t.fieldByName("DawcaKraj")
-            .setAsString(core::trimRight(core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28)));
-    } catch (const std::exception&) {
-    }
+    if (k.locate("KODKRAJU", {db::Value(t.fieldByName("P_Kraj_Nr").asString())}))
+      t.fieldByName("DawcaKraj")
+          .setAsString(core::trimRight(core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28)));
   });
   addRow("Kraj ", {pole("DawcaKraj", 220), kraj});
   addRow("Województwo,  Powiat", {pole("DawcaWojew", 220), pole("DawcPowiat", 220)});

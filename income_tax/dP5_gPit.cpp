@@ -180,9 +180,9 @@ void TDeklaracja_Pit5_Tabela::KlawPoprawClick() {
     t.gotoBookmark(biezacy);
     t.edit();
     if (poprzednia) przeniesZPoprzedniej(t, *poprzednia);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
-    ui::info(bladOtwarcia);
+    ui::showFailure(e, bladOtwarcia);
     return;
   }
   ui::EditFlow f;
@@ -255,7 +255,7 @@ void TDeklaracja_Pit5_Tabela::klawPit5_0Click() {
       if (!rep::savePictures(wydruk.QuickRep1, u, nazwa, true, kBladWydrukuPit5).empty())
         ui::info("Deklaracja PIT5 została zapisana w pliku:\n\"" + nazwa + "\"");
     }
-  } catch (const std::exception&) {
-    ui::info(kBladWydrukuPit5);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kBladWydrukuPit5);
   }
 }

@@ -91,6 +91,7 @@ void wypelnijLinie(TDeklaracjaPit5& d, db::DataSet& karta, const Linia& l, Sumy 
                          "\" karty podatnika.  Kwoty w polu \" " + l.kod +
                          " \" nie zostały zmienione.  Sprawdź ...");
   } catch (const std::exception&) {
+    // Reported: the fetch's messages name the field left as it was.
     komunikaty.push_back(std::string("Błąd! Wprowadzenie danych do pola \" ") + l.kod + " \".");
   }
 }
@@ -128,13 +129,7 @@ WynikPobraniaPit5 pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta,
   const core::Period okres = okresPobrania(d, rokRoboczy);
   const std::vector<int> miesiace = miesiaceOkresu(okres);
   const std::string przyrostek = przyrostekUdzialu(okres);
-  auto plik = [&](int m) {
-    try {
-      return nazwaMiesiaca(1, m, rokRoboczy);
-    } catch (const std::exception&) {
-      return std::string();
-    }
-  };
+  auto plik = [&](int m) { return nazwaMiesiaca(1, m, rokRoboczy); };
 
   Sumy k1, m1;
   for (int m : miesiace)
@@ -154,6 +149,7 @@ WynikPobraniaPit5 pobierzZKsiegi(TDeklaracjaPit5& d, db::DataSet& karta,
     try {
       folder = karta.fieldByName(std::string(l.pole) + "Sciezka").asString();
     } catch (const std::exception&) {
+      // Reported: the fetch's messages name the field left as it was.
       komunikaty.push_back(std::string("Błąd! Wprowadzenie danych do pola \" ") + l.kod + " \".");
       continue;
     }

@@ -152,11 +152,7 @@ std::optional<PolaWiersza> polaRachunku(ZrodloRachunku z, bool pit40) {
 }
 
 int rokTekstu(const std::string& rok) {
-  try {
-    return std::stoi(core::trim(rok));
-  } catch (const std::exception&) {
-    return 0;
-  }
+  return std::stoi(core::trim(rok));
 }
 
 }  // namespace
@@ -185,7 +181,9 @@ std::pair<std::string, std::string> podpisujacyPit11(db::Table& t) {
            core::trimRight(t.fieldByName("D_Nazwisko").asString())};
     }
   } catch (const std::exception&) {
-    p = {};
+    t.setFilter(filtr);
+    t.setFiltered(filtrowana);
+    throw;
   }
   t.setFilter(filtr);
   t.setFiltered(filtrowana);

@@ -35,6 +35,7 @@ int liczbaTekstu(const std::string& t) {
   try {
     return std::stoi(s);
   } catch (const std::exception&) {
+    // Sound fallback: only digits come here; an overlong number reads as none.
     return 0;
   }
 }
@@ -85,14 +86,10 @@ std::string nazwaPolaDeklaracji(int wiersz, int miesiac) {
 }
 
 std::pair<std::string, std::string> podpisujacyPit4(db::Table& t) {
-  try {
-    if (t.isEmpty()) return {};
-    t.last();
-    return {core::trimRight(t.fieldByName("D_Imie").asString()),
-            core::trimRight(t.fieldByName("D_Nazwisko").asString())};
-  } catch (const std::exception&) {
-    return {};
-  }
+  if (t.isEmpty()) return {};
+  t.last();
+  return {core::trimRight(t.fieldByName("D_Imie").asString()),
+          core::trimRight(t.fieldByName("D_Nazwisko").asString())};
 }
 
 bool jestPit8AR(const WierszDeklaracji& d) {

@@ -31,11 +31,8 @@ const std::vector<std::string> kRodzajeNumeru = {"",
 std::string nazwaKraju(const std::string& kod) {
   db::Table& k = BazyKsiega->bKodSwiat;
   if (!k.active() || core::trim(kod).empty()) return {};
-  try {
-    if (k.locate("KODKRAJU", {db::Value(kod)}))
-      return core::trimRight(core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28));
-  } catch (const std::exception&) {
-  }
+  if (k.locate("KODKRAJU", {db::Value(kod)}))
+    return core::trimRight(core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28));
   return {};
 }
 

@@ -254,6 +254,7 @@ FolderPit folderPlikowPit(const std::string& poleFolderu, const std::string& kat
   try {
     if (!core::folderExists(f.folder)) core::createFolders(f.folder);
   } catch (const std::exception&) {
+    // Reported: the file's message names the folder.
     f.komunikat = "Błędna konfiguracja:  " + f.folder;
     return f;
   }

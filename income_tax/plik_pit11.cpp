@@ -189,6 +189,7 @@ void uzupelnijKrajPit(db::Table& t) {
     t.post();
   } catch (const std::exception&) {
     if (t.state() != db::DataSetState::Browse) t.cancel();
+    throw;
   }
 }
 
@@ -202,6 +203,7 @@ bool zapiszJeden(const PlikXml& x, const std::string& sciezka, const std::string
     ++w.nieudane;
     return false;
   } catch (const std::exception&) {
+    // Reported: the run's messages name the file, counted among the failed.
     w.komunikaty.push_back(blad);
     ++w.nieudane;
     return false;
@@ -224,6 +226,7 @@ bool zapiszDeklaracje(const WierszDeklaracji& d, DeklaracjaPit r, const std::str
   } catch (const BladOdczytuXml& b) {
     w.komunikaty.push_back(blad + "\nBłąd odczytu:  " + b.plik);
   } catch (const std::exception&) {
+    // Reported: the run's messages name the file, counted among the failed.
     w.komunikaty.push_back(blad);
   }
   ++w.nieudane;

@@ -46,6 +46,7 @@ void wczytajFolderXml(QLineEdit* pole) {
     if (k.active() && !k.isEmpty())
       pole->setText(ui::qs(core::trim(k.fieldByName("Path_PPUS").asString())));
   } catch (const db::Error&) {
+    // Sound fallback: the folder's field stays empty for the user to fill.
   }
 }
 

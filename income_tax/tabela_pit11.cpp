@@ -33,6 +33,7 @@ void ustawZnakPit11(db::Table& t, const std::string& znak) {
     t.fieldByName("ZnakPomoc").setAsString(znak);
     t.post();
   } catch (const std::exception&) {
+    // Sound fallback: the mark shows in the grid, so a row left unmarked is seen.
     if (t.state() != db::DataSetState::Browse) t.cancel();
   }
 }

@@ -124,10 +124,11 @@ class TabelaFK {
       ustawTekst(t_.fieldByName("I_KSIEGUJ"), "");
       t_.post();
     } catch (const std::exception&) {
+      // Reported: the row is counted among those not sent.
       try {
         if (t_.state() != db::DataSetState::Browse) t_.cancel();
       } catch (const std::exception&) {
-        // The row was never written; the next one is tried.
+        // Sound fallback: the row was never written; the next one is tried.
       }
       return false;
     }
@@ -166,6 +167,7 @@ std::unique_ptr<TabelaFK> otworzFK(const ParametryEksportuFK& p, WynikEksportuFK
   try {
     fk = std::make_unique<TabelaFK>(folder, zKwota16);
   } catch (const std::exception&) {
+    // Reported: the export's failure names the table.
     wynik.blad = sprawdz(folder + kTabelaFK);
     return nullptr;
   }
@@ -286,6 +288,7 @@ bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla
     pomoc.setIndexName("");
     nazwiska.emplace(pomoc, Dostep::Wylaczny);
   } catch (const std::exception&) {
+    // Reported: the export's failure names the table.
     wynik.blad = "Błąd w dostępie do bazy:  NAZWISKO.DBF !  Sprawdź ...";
     return false;
   }
@@ -315,6 +318,7 @@ bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla
     }
     zrodlo.close();
   } catch (const std::exception&) {
+    // Reported: the export's failure names the table.
     wynik.blad = sprawdz(plikZrodla);
     return true;
   }
@@ -372,6 +376,7 @@ WynikEksportuFK eksportujUmowyDoFK(const ParametryEksportuFK& p) {
       dopisz(*fk, w, wynik);
     }
   } catch (const std::exception&) {
+    // Reported: the export's failure names the table.
     wynik.blad = sprawdz(dodajUkosnik(p.folderFirmy) + plik);
     return zakoncz(p, wynik, false);
   }
@@ -391,6 +396,7 @@ WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p) {
           !dawca->isEmpty() &&
           core::trim(dawca->fieldByName(nazwaSkladnika("Potro", i + 1, "M6")).asString()) == "T";
   } catch (const std::exception&) {
+    // Reported: the export's failure names the table.
     wynik.blad = sprawdz(BazyLista->bDawca.tableName());
     return wynik;
   }

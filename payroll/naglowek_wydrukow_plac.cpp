@@ -61,7 +61,7 @@ int czytajRozmiarCzcionkiKwot(db::DataSet& bKonfig, bool pozioma) {
   try {
     ustawienie = bKonfig.fieldByName(pozioma ? "WyFont_A3L" : "WyFont_A3P").asString();
   } catch (const std::exception&) {
-    // An unreadable setting gives the default size.
+    // Sound fallback: an unreadable setting gives the default size.
   }
   return rozmiarCzcionkiKwot(ustawienie, pozioma);
 }

@@ -11,7 +11,8 @@
 namespace {
 
 // Walks the table from its first row; each row `zmien` takes is changed in edit state and
-// posted, a row that fails is cancelled. `zmien` returns false for a row it leaves alone.
+// posted, a row that fails is cancelled and its failure passed on. `zmien` returns false for a row
+// it leaves alone.
 int dlaKazdegoWiersza(db::Table& t, const std::function<bool(db::Table&)>& zmien,
                       const std::function<void()>& poZapisie = {}) {
   int zmienione = 0;
@@ -29,8 +30,9 @@ int dlaKazdegoWiersza(db::Table& t, const std::function<bool(db::Table&)>& zmien
       try {
         if (t.state() != db::DataSetState::Browse) t.cancel();
       } catch (const std::exception&) {
-        // Nothing of the row was written; the walk goes on.
+        // Sound fallback: nothing of the row was written; the first failure is passed on.
       }
+      throw;
     }
   }
   return zmienione;
@@ -140,6 +142,8 @@ core::Currency stawkaGodzinNocnych(const std::string& tekst) {
   try {
     return core::Currency::parse(core::trim(tekst));
   } catch (const std::exception&) {
+    // Sound fallback: a rate that does not read as an amount is the field's usual 1,88, which
+    // the tool's own field proposes.
     return core::Currency::parse("1,88");
   }
 }

@@ -295,6 +295,7 @@ void TKonfiguracja_PlatnikaSkladek::terminDlaSiebie() {
       if (ktos) return;
     }
   } catch (const db::Error&) {
+    // Sound fallback: the proposed term stays as the form shows it, for the user to change.
     return;
   }
   t.fieldByName("TERMINSKLA").setAsString("2");

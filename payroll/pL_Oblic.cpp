@@ -128,6 +128,7 @@ void TListaPlac__Obliczenia::KalendarzClick() {
   try {
     od = core::Date::parse(core::trim(ss(Edit1->text())));
   } catch (const std::exception&) {
+    // Sound fallback: a date not yet whole opens the calendar on the list's date.
   }
   core::Date wybrana;
   if (pokazKalendarz(od, wybrana, this) == ui::mrOk) {

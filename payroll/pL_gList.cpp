@@ -67,6 +67,7 @@ QLineEdit* poleBelki(QWidget* panel, QBoxLayout* rzad, QObject* filtr, const std
       try {
         od = core::Date::parse(core::trim(ss(e->text())));
       } catch (const std::exception&) {
+        // Sound fallback: a date not yet whole opens the calendar on today.
         od = core::Date::today();
       }
       if (pokazKalendarz(od, wybrana, panel->window()) == ui::mrOk)

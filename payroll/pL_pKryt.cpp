@@ -216,6 +216,6 @@ TListyPlac_Przegladanie::~TListyPlac_Przegladanie() {
     bl.bBazaPomoc.close();
     bl.bBazaPomoc.setExclusive(false);
   } catch (...) {
-    // Closing the form after a failure: the first failure is the one the user read.
+    // Sound fallback: closing the form after a failure: the first failure is the one the user read.
   }
 }

@@ -92,12 +92,8 @@ void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,
     okres.ustawDateOd(pierwszy);
     okres.ustawDateDo(pierwszy);
     if (okres.showModal() != ui::mrOk) return;
-    try {
-      p.od = okres.podajDateOd();
-      p.doDnia = okres.podajDateDo();
-    } catch (const std::exception&) {
-      return;
-    }
+    p.od = okres.podajDateOd();
+    p.doDnia = okres.podajDateDo();
   }
   if (ui::ask("Czy wykonać przesłanie umów (zlecenia, o dzieło, ...) do \"FK\" według  DATY "
               "WYPŁATY  za okres od  " +

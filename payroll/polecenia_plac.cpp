@@ -50,7 +50,7 @@ struct FiltrListy {
     try {
       t.close();
     } catch (...) {
-      // Closing after a failure: the first failure is the one the user read.
+      // Sound fallback: closing after a failure: the first failure is the one the user read.
     }
     t.setFiltered(false);
     t.setFilter("");

@@ -222,6 +222,7 @@ int przeliczWypadkowe(db::Table& lista, core::Period okres, core::Currency stawk
       ++ile;
     } catch (const std::exception&) {
       if (lista.state() != db::DataSetState::Browse) lista.cancel();
+      throw;
     }
   }
   return ile;

@@ -260,6 +260,8 @@ double wymiarEtatu(const Rekord& osoba) {
     if (koniec1 != c1.size() || koniec2 != c2.size() || mianownik == 0) return 1;
     return static_cast<double>(licznik) / mianownik;
   } catch (const std::exception&) {
+    // Sound fallback: an empty or unreadable fraction is full time, as the check of its digits
+    // above.
     return 1;
   }
 }
@@ -361,6 +363,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
         if (numery) (*numery)[nr].push_back(o->recNo());
       }
     } catch (const std::exception&) {
+      // Reported: the creation's messages name the table.
       komunikaty.push_back(blad);
     }
   };
@@ -379,6 +382,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
           d.pity[static_cast<int>(r.calkowite("NrPracowni"))].push_back(std::move(r));
         }
     } catch (const std::exception&) {
+      // Reported: the creation's messages name the table.
       komunikaty.push_back("Błąd w trakcie pobierania informacji z  \"PIT-40\".");
     }
   }
@@ -591,7 +595,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       zapis.commit();
       ++wynik.utworzonych;
     } catch (const std::exception&) {
-      // The row is cancelled; creation goes on with the next person and names this one.
+      // Reported: the row is cancelled; creation goes on with the next person and names this one.
       if ((*lista)->state() != db::DataSetState::Browse) (*lista)->cancel();
       if (zasilkiZapis && (**zasilkiZapis).state() != db::DataSetState::Browse)
         (**zasilkiZapis).cancel();

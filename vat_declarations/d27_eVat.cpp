@@ -217,6 +217,7 @@ void TInformacjaVat27_Edycja::przygotujKopie() {
         kopia->post();
       } catch (const std::exception&) {
         if (kopia->state() != db::DataSetState::Browse) kopia->cancel();
+        throw;
       }
     }
     kopia->first();
@@ -320,6 +321,7 @@ void TInformacjaVat27_Edycja::zapiszPozycje(db::Table& kopia, db::Table& tabela,
       }
     } catch (const std::exception&) {
       if (tabela.state() != db::DataSetState::Browse) tabela.cancel();
+      throw;
     }
   }
   kopia.setShowDeleted(false);

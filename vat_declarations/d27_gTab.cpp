@@ -64,7 +64,7 @@ std::string rodzajZKonfiguracji() {
     return rodzajDeklaracji(r);
   } catch (const std::exception&) {
     if (!otwarta) k.close();
-    return "M";
+    throw;
   }
 }
 

@@ -46,6 +46,7 @@ int margines(db::DataSet& k, const char* pole) {
   try {
     return rep::marginByte(k.fieldByName(pole).asInteger());
   } catch (const std::exception&) {
+    // Sound fallback: a margin that cannot be read prints with none.
     return 0;
   }
 }

@@ -341,10 +341,7 @@ TDeklaracja_Vat7_Edycja::TDeklaracja_Vat7_Edycja(QWidget* parent)
 
 std::string TDeklaracja_Vat7_Edycja::jakLiczyc7() const {
   db::Table& k = BazyKsiega->bKonfigDruki;
-  try {
-    if (k.active() && !k.isEmpty()) return k.fieldByName("JakLiczyc7").asString();
-  } catch (const db::Error&) {
-  }
+  if (k.active() && !k.isEmpty()) return k.fieldByName("JakLiczyc7").asString();
   return "L";
 }
 

@@ -65,7 +65,7 @@ std::string rodzajZKonfiguracjiDV7GVat() {
     return rodzajDeklaracji(r);
   } catch (const std::exception&) {
     if (!otwarta) k.close();
-    return "M";
+    throw;
   }
 }
 

@@ -211,6 +211,7 @@ std::optional<std::string> sprawdzWskaznik(const std::string& tekst, double& war
   try {
     w = Currency::parse(core::trim(tekst));
   } catch (const std::exception&) {
+    // Reported: the message names the value to mend.
     return "Błędnie wprowadzona wartość wskaźnika!  Wprowadź poprawnie ...";
   }
   if (w < Currency{} || w > Currency::fromUnits(100))
@@ -261,10 +262,13 @@ void naPierwszymWierszu(db::Table& t, const std::function<void(db::Table&)>& czy
     t.first();
     if (!t.eof()) czytaj(t);
   } catch (const std::exception&) {
+    if (!otwarta && t.active()) t.close();
+    throw;
   }
   try {
     if (!otwarta && t.active()) t.close();
   } catch (const std::exception&) {
+    // Sound fallback: closing after the reading; what was read stands.
   }
 }
 
@@ -307,10 +311,13 @@ void naglowekZUstawienPlatnika(WierszDeklaracji& d, db::Table& bDawca, db::Table
       break;
     }
   } catch (const std::exception&) {
+    if (!otwarta && bUrzad.active()) bUrzad.close();
+    throw;
   }
   try {
     if (!otwarta && bUrzad.active()) bUrzad.close();
   } catch (const std::exception&) {
+    // Sound fallback: closing after the reading; what was read stands.
   }
   d.ustawTekst("US_NazwaNr", kod);
   d.ustawTekst("US_Nazwa0", nazwaUrzedu);

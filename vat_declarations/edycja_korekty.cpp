@@ -44,6 +44,7 @@ void EdycjaKorekty::dodajDatyZaplaty(const std::string& poleKorekty,
       const core::Date d = core::Date::parse(s.trimmed().toStdString());
       if (!d.isEmpty()) t->fieldByName(poleKorekty).setAsDate(d);
     } catch (const std::exception&) {
+      // Sound fallback: a date still being typed is taken once it reads whole.
     }
   });
   ui::DBDateEdit* korekta = addDate(napisKorekty, zrodlo_, poleKorekty);

@@ -131,6 +131,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
       kopia.post();
     } catch (const std::exception&) {
       if (kopia.state() != db::DataSetState::Browse) kopia.cancel();
+      throw;
     }
   }
   if (!okres.isEmpty()) w.razem = sumaPozycjiVat27(kopia);

@@ -6,16 +6,21 @@
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 
-bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
+void czytajKonfiguracjeLubPrzekaz(const std::function<void(db::Table&)>& czytaj) {
   db::Table k("bKonfig");
   k.setFolder(BazyKsiega->bKonfig.folder());
   k.setTableName(BazyKsiega->bKonfig.tableName().empty() ? "KONFIG.dBF"
                                                          : BazyKsiega->bKonfig.tableName());
+  k.open();
+  k.first();
+  czytaj(k);
+}
+
+bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
   try {
-    k.open();
-    k.first();
-    czytaj(k);
+    czytajKonfiguracjeLubPrzekaz(czytaj);
   } catch (const db::Error&) {
+    // Reported: false makes the caller name KONFIG (pokazBladKonfiguracji).
     return false;
   }
   return true;
@@ -35,6 +40,7 @@ KolumnyVat kolumnyVat(core::Period okres) {
       const long long r = k.fieldByName("WYFONT_R_L").asInteger();
       if (r >= 7 && r <= 12) w.rozmiarCzcionki = static_cast<int>(r);
     } catch (const std::exception&) {
+      // Sound fallback: a font size that cannot be read prints in the default size.
     }
   });
   return w;

@@ -11,6 +11,9 @@
 // Runs `czytaj` on the company's configuration record; false (and nothing run) when KONFIG
 // cannot be opened.
 bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj);
+// The same for a setting that decides a figure: a KONFIG that cannot be read passes its failure
+// on.
+void czytajKonfiguracjeLubPrzekaz(const std::function<void(db::Table&)>& czytaj);
 
 // The VAT columns of the working period: the symbols of the four rate slots (old or new set)
 // and of the four other columns, the slots' rates and which of the eight columns the company

@@ -157,6 +157,7 @@ void TKorektaPodatkuVAT_Popraw::ustawOkres() {
     else if (!kw.empty())
       pozycja = 11 + std::stoi(kw);
   } catch (const std::exception&) {
+    // Sound fallback: a filter that cannot be read leaves the filter buttons as they are.
   }
   if (pozycja >= 0 && pozycja < 16) RG_Filtrowanie->button(pozycja)->setChecked(true);
 }

@@ -94,6 +94,7 @@ void usunZaplaconeWgPD(db::Table& rejestr, const ParametryPobrania& p, const std
       pd.t.open();
       salda = saldaRejestru(pd.t);
     } catch (const db::Error&) {
+      // Reported: the table is named among those not opened.
       w.nieotwarte.push_back(plik);
       return;
     }
@@ -178,6 +179,7 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
       try {
         mies.t.open();
       } catch (const db::Error&) {
+        // Reported: the month is named among the tables not opened.
         w.nieotwarte.push_back(plik);
         continue;
       }
@@ -230,6 +232,7 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
           wRejestrze.insert(numer);
           ++w.dodane;
         } catch (const db::Error&) {
+          // Reported: counted among the rows not written.
           if (rejestr.state() != db::DataSetState::Browse) rejestr.cancel();
           ++w.niezapisane;
         }
@@ -449,6 +452,7 @@ WynikDekretu wpiszDekretKorygujacy(const TabeleDekretu& t, core::Period okres, i
       t.rejestr.fieldByName("STATUS_NR1").setAsString("B");
       t.rejestr.post();
     } catch (const db::Error&) {
+      // Reported: counted among the rows not marked.
       if (t.rejestr.state() != db::DataSetState::Browse) t.rejestr.cancel();
       ++nieoznaczone;
     }
@@ -487,6 +491,7 @@ int oznaczNiezaplacone(db::Table& rejestr, bool towary) {
         rejestr.fieldByName("STATUS_NR2").setAsString(rozliczony ? "" : "A");
         rejestr.post();
       } catch (const db::Error&) {
+        // Reported: counted among the rows not written.
         if (rejestr.state() != db::DataSetState::Browse) rejestr.cancel();
         ++niezapisane;
       }
@@ -529,6 +534,7 @@ void dodajZRejestru(db::Table& lista, RodzajKorekty rodzaj, const ParametryAnali
   try {
     rej.t.open();
   } catch (const db::Error&) {
+    // Reported: the register is named as unreadable.
     w.rejestrNieczytelny = true;
     return;
   }
@@ -573,6 +579,7 @@ void dodajZRejestru(db::Table& lista, RodzajKorekty rodzaj, const ParametryAnali
       lista.post();
       numery.insert(numer);
     } catch (const db::Error&) {
+      // Reported: counted among the rows not written.
       if (lista.state() != db::DataSetState::Browse) lista.cancel();
       ++w.niezapisane;
     }
@@ -595,11 +602,15 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
   dodajZRejestru(lista, RodzajKorekty::PodatekVat, p, numery, w);
   const int rok = p.okres.year();
   for (RodzajKorekty r : {RodzajKorekty::PodatekDochodowy, RodzajKorekty::PodatekVat}) {
-    TabelaPomocnicza rej(p.folder, plikKorekty(r, std::to_string(rok - 1)), "Ind_SYSTEM");
+    const std::string plik = plikKorekty(r, std::to_string(rok - 1));
+    TabelaPomocnicza rej(p.folder, plik, "Ind_SYSTEM");
     try {
       rej.t.open();
       for (long long n : numeryRejestru(rej.t)) zeszlyRok.insert(n);
     } catch (const db::Error&) {
+      // Reported: a register of last year that is there but cannot be read is named among the
+      // tables not opened; a company in its first year has none.
+      if (core::fileExistsIgnoreCase(p.folder, plik)) w.nieotwarte.push_back(plik);
     }
   }
   for (int r = rok - 1; r <= rok; ++r) {
@@ -612,6 +623,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
       try {
         mies.t.open();
       } catch (const db::Error&) {
+        // Reported: the month is named among the tables not opened.
         w.nieotwarte.push_back(plik);
         continue;
       }
@@ -639,6 +651,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
           lista.post();
           numery.insert(numer);
         } catch (const db::Error&) {
+          // Reported: counted among the rows not written.
           if (lista.state() != db::DataSetState::Browse) lista.cancel();
           ++w.niezapisane;
         }

@@ -269,6 +269,7 @@ std::set<long long> kontrahenciUE(const std::string& folder) {
     t.close();
   } catch (const std::exception&) {
     t.close();
+    throw;
   }
   return nr;
 }
@@ -379,7 +380,7 @@ void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVa
       t.close();
     } catch (const std::exception&) {
       t.close();
-      continue;
+      throw;
     }
     for (const auto& [numer, rodzaj] : numery)
       if (rodzaj) rodzaje[numer] = *rodzaj;
@@ -484,6 +485,7 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string&
     try {
       wczytajKorektyVat(plikKorekt, korekty);
     } catch (const std::exception&) {
+      // Reported: the fetch's messages name the table.
       bledy.push_back("Błąd otwarcia:  " + core::fileNameOf(plikKorekt) +
                       "   Sprawdź obliczenia ...");
     }

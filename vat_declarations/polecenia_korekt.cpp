@@ -78,8 +78,9 @@ void mZestawienieKorekta_PDClick(int tag) {
       if (Kontrahent_Szukaj && Kontrahent_Szukaj->showModal() == ui::mrOk)
         MKsiega().wartoscPrzekazana =
             core::Currency::fromUnits(k.fieldByName("NRKONTRAH").asInteger());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       MKsiega().wartoscPrzekazana = core::Currency();
+      ui::showFailure(e);
     }
     if (k.active()) k.close();
   }

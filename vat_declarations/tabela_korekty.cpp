@@ -156,7 +156,7 @@ void TabelaKorekty::formActivate() {
 
 bool TabelaKorekty::kwartalnyPodatnik() {
   std::string deklaracja = "M";
-  czytajKonfiguracje([&](db::Table& k) {
+  czytajKonfiguracjeLubPrzekaz([&](db::Table& k) {
     const std::string v = core::trim(k.fieldByName("DEKLAVAT7K").asString());
     if (!v.empty()) deklaracja = v;
   });
@@ -209,6 +209,7 @@ void TabelaKorekty::filtruj() {
     try {
       t.gotoBookmark(wiersz);
     } catch (const db::Error&) {
+      // Sound fallback: the row is no longer there; the cursor goes to the first.
       t.first();
     }
   }

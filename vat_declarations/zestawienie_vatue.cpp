@@ -170,6 +170,7 @@ void zapiszZestawienieVatUE(db::Table& praca, const std::vector<TZestawienieVatU
       praca.post();
     } catch (const std::exception&) {
       if (praca.state() == db::DataSetState::Insert) praca.cancel();
+      throw;
     }
   }
   praca.first();

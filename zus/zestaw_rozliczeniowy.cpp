@@ -194,6 +194,7 @@ class Zbieranie {
       try {
         for (t->first(); !t->eof(); t->next()) f(*t);
       } catch (const db::Error&) {
+        // Reported: the table is named by the set's failure messages.
         blad(*t);
       }
     }
@@ -265,6 +266,7 @@ class Zbieranie {
       }
       return true;
     } catch (const db::Error&) {
+      // Reported: the table is named by the set's failure messages.
       bladOtwarcia("UBDZIAL.DBF");
       return false;
     }
@@ -465,6 +467,7 @@ class Zbieranie {
           w_.rsa.push_back(std::move(w));
         }
       } catch (const db::Error&) {
+        // Reported: the table is named by the set's failure messages.
         bladOtwarcia("LPZASILK.DBF");
       }
     }
@@ -490,6 +493,7 @@ class Zbieranie {
           w_.rsa.push_back(std::move(w));
         }
       } catch (const db::Error&) {
+        // Reported: the table is named by the set's failure messages.
         bladOtwarcia("LPURLOPY.DBF");
       }
     }
@@ -544,6 +548,7 @@ class Zbieranie {
           if (tekstPrzyciety(p, "SamWlascic") == "X" && tekstPrzyciety(p, "CzyJestRza") == "X")
             wlascicielRza(p, indeks);
       } catch (const db::Error&) {
+        // Reported: the table is named by the set's failure messages.
         bladOtwarcia("PODATNIK.DBF");
       }
     }

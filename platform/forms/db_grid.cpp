@@ -110,12 +110,14 @@ void DataSetModel::reload() {
         texts_.push_back(currentTexts());
       }
       if (here != 0) set_->gotoBookmark(here);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
       set_->afterScroll = std::move(scroll);
       set_->enableControls();
       busy_ = false;
       endResetModel();
-      info(openFailedText(tableFileName(*set_)));
+      // The retry text only for a table another workstation holds; damage or a full disk is
+      // named as it is.
+      showFailure(e, openFailedText(tableFileName(*set_)));
       return;
     }
     set_->afterScroll = std::move(scroll);

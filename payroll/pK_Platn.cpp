@@ -24,7 +24,9 @@ using ui::ss;
 
 namespace {
 
-db::Table& dawca() { return BazyLista->bDawca; }
+db::Table& dawca() {
+  return BazyLista->bDawca;
+}
 
 void doEdycji() {
   db::Table& t = dawca();
@@ -62,9 +64,10 @@ const std::vector<std::string> kPfron = {
 }  // namespace
 
 TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
-    : ui::EditForm("Wprowadź informacje o płatniku składek ZUS oraz pozostałe dane konfiguracyjne "
-                   "do modułu płacowego :",
-                   parent) {
+    : ui::EditForm(
+          "Wprowadź informacje o płatniku składek ZUS oraz pozostałe dane konfiguracyjne "
+          "do modułu płacowego :",
+          parent) {
   setObjectName("Konfiguracja_PlatnikaSkladek");
   db::DataSource* d = &BazyLista->dsDawca;
 
@@ -76,9 +79,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
   DBEdit3 = new ui::DBEdit(this);
   DBEdit3->bind(d, "DAWCAREGON");
   addRow("NIP ", {DBEdit2, new QLabel(qs("REGON "), this), DBEdit3});
-  DBRadioGroup3 = addRadio(
-      " Zaznacz,  rodzaj płatnika składek  ( podatnika Pit-4, Pit-11 )  ", d, "OSOBAFIZPR",
-      {"OSOBA PRAWNA", "OSOBA FIZYCZNA", "SPÓŁKA JAWNA"}, {"P", "F", "S"}, 3);
+  DBRadioGroup3 =
+      addRadio(" Zaznacz,  rodzaj płatnika składek  ( podatnika Pit-4, Pit-11 )  ", d, "OSOBAFIZPR",
+               {"OSOBA PRAWNA", "OSOBA FIZYCZNA", "SPÓŁKA JAWNA"}, {"P", "F", "S"}, 3);
   for (int i = 0; i < 3; ++i)
     connect(DBRadioGroup3->item(i), &QAbstractButton::clicked, this,
             [this, i] { DBRadioGroup3Click(i); });
@@ -131,9 +134,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     addRow("Miejsce urodzenia ", {w[0], w[1], w[2]});
   }
   {
-    const std::vector<std::string> kody = {
-        "11 - wpis do ewidencji, na listę lub do rejestru", "31 - koncesja", "32 - zezwolenie",
-        "34 - decyzja", "40 - uprawnienie inne niż wymienione wyżej"};
+    const std::vector<std::string> kody = {"11 - wpis do ewidencji, na listę lub do rejestru",
+                                           "31 - koncesja", "32 - zezwolenie", "34 - decyzja",
+                                           "40 - uprawnienie inne niż wymienione wyżej"};
     auto* lista = new DBListaWartosci(kody, ucieteDo(kody, 2), this);
     lista->bind(d, "KODUPRAWNI");
     addRow("Kod rodzaju uprawnienia do prowadzenia działalności gospodarczej  (2 znaki)", lista);
@@ -178,9 +181,10 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     e->bind(d, "SCIEZKAPP");
     BitBtn1 = new QPushButton(qs("Folder"), this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    addRow("Nazwa folderu ( katalogu ) wraz ze ścieżką dostępu do dokumentów,\nprzygotowanych "
-           "do importu przez program PŁATNIK ",
-           {e, BitBtn1});
+    addRow(
+        "Nazwa folderu ( katalogu ) wraz ze ścieżką dostępu do dokumentów,\nprzygotowanych "
+        "do importu przez program PŁATNIK ",
+        {e, BitBtn1});
   }
   {
     auto* c = new DBListaWartosci(kTerminy, pierwszeZnaki(kTerminy), this);
@@ -189,9 +193,10 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     addRow("Termin składania deklaracji i raportów ", c);
   }
-  addCheck(" Zaznacz,  jeżeli zestawienie obniżonych składek na ubezpieczenie zdrowotne ma być w "
-           "postaci pliku elektronicznego,  odznacz,  jeżeli w postaci wydruku. ",
-           d, "CZYPLIKNFZ", "P", "W");
+  addCheck(
+      " Zaznacz,  jeżeli zestawienie obniżonych składek na ubezpieczenie zdrowotne ma być w "
+      "postaci pliku elektronicznego,  odznacz,  jeżeli w postaci wydruku. ",
+      d, "CZYPLIKNFZ", "P", "W");
   {
     DBLookupComboBox1 = new ui::DBLookupComboBox(this);
     DBLookupComboBox1->setListSource(&BazyZus->dsZusKod05, "KODKASYNFZ", "KODKASYNFZ");
@@ -215,9 +220,10 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     c->bind(d, "CZYSTZPCHR");
     c->setMinimumContentsLength(50);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    addRow("Wniosek pracodawcy o dofinansowanie składek za osoby niepełnosprawne\nze środków "
-           "PFRON i budżetu państwa",
-           c);
+    addRow(
+        "Wniosek pracodawcy o dofinansowanie składek za osoby niepełnosprawne\nze środków "
+        "PFRON i budżetu państwa",
+        c);
   }
   {
     auto* kod = new ui::DBEdit(this);
@@ -241,11 +247,45 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
 }
 
 void TKonfiguracja_PlatnikaSkladek::formActivate() {
+  // Activated again when a picker or a message closes: the page and the boxes stay as the
+  // user left them.
+  if (reactivating()) {
+    ui::EditForm::formActivate();
+    return;
+  }
   pages()->setCurrentIndex(0);
   db::Table& t = dawca();
-  coMaBycWidoczne(core::trim(t.fieldByName("OSOBAFIZPR").asString()) == "F" ? 1 : 0);
   doEdycji();
+  const bool zWlasciciela = uzupelnijZWlasciciela();
+  if (zWlasciciela) terminDlaSiebie();
+  coMaBycWidoczne(core::trim(t.fieldByName("OSOBAFIZPR").asString()) == "F" ? 1 : 0);
   ui::EditForm::formActivate();
+  if (zWlasciciela) ui::info(kPlatnikZWlasciciela);
+}
+
+bool TKonfiguracja_PlatnikaSkladek::uzupelnijZWlasciciela() {
+  db::Table& t = dawca();
+  if (!t.active() || t.state() == db::DataSetState::Browse) return false;
+  // Who the payer is was said already once any of these holds a value.
+  for (const char* pole : {"DAWCANIP", "DAWCAPESEL", "NAZWISKO", "NAZWAPELNA"})
+    if (!core::trim(t.fieldByName(pole).asString()).empty()) return false;
+  try {
+    if (!core::fileExistsIgnoreCase(t.folder(), "PODATNIK.DBF")) return false;
+    db::Table wlasciciele;
+    wlasciciele.setFolder(t.folder());
+    wlasciciele.setTableName("PODATNIK.DBF");
+    wlasciciele.open();
+    const bool jedyny = naJedynymWlascicielu(wlasciciele);
+    if (jedyny) {
+      t.fieldByName("OSOBAFIZPR").setAsString("F");
+      przepiszPuste(t, wlasciciele, polaPlatnikaZWlasciciela());
+    }
+    wlasciciele.close();
+    return jedyny;
+  } catch (const db::Error&) {
+    // The owner card cannot be read now: the record stays as it was, to be typed.
+    return false;
+  }
 }
 
 void TKonfiguracja_PlatnikaSkladek::otworz(const std::vector<QWidget*>& boxes, bool otwarte) {
@@ -313,7 +353,8 @@ void TKonfiguracja_PlatnikaSkladek::sprawdzNumer(ui::DBEdit* box, std::size_t cy
 }
 
 void TKonfiguracja_PlatnikaSkladek::DBEdit2Exit() {
-  sprawdzNumer(DBEdit2, 10, &CheckNIP, "Numer NIP płatnika składek jest nieprawidłowy! Sprawdź ...");
+  sprawdzNumer(DBEdit2, 10, &CheckNIP,
+               "Numer NIP płatnika składek jest nieprawidłowy! Sprawdź ...");
 }
 
 void TKonfiguracja_PlatnikaSkladek::DBEdit3Exit() {
@@ -357,8 +398,9 @@ void TKonfiguracja_PlatnikaSkladek::DBLookupComboBox2CloseUp() {
   if (!k.active() || klucz.empty() || !k.locate("KODKRAJU", {db::Value(klucz)})) return;
   doEdycji();
   // The dictionary's names begin with "- ", as in "- POLSKA".
-  dawca().fieldByName("DAWCAKRAJ").setAsString(
-      core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28));
+  dawca()
+      .fieldByName("DAWCAKRAJ")
+      .setAsString(core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28));
   dawca().fieldByName("P_KRAJ_NR").setAsString(k.fieldByName("KODKRAJU").asString());
 }
 
@@ -386,5 +428,9 @@ void TKonfiguracja_PlatnikaSkladek::ustawFolder(const std::string& pole) {
   dawca().fieldByName(pole).setAsString(folder);
 }
 
-void TKonfiguracja_PlatnikaSkladek::BitBtn1Click() { ustawFolder("SCIEZKAPP"); }
-void TKonfiguracja_PlatnikaSkladek::BitBtn2Click() { ustawFolder("SCIEZKANFZ"); }
+void TKonfiguracja_PlatnikaSkladek::BitBtn1Click() {
+  ustawFolder("SCIEZKAPP");
+}
+void TKonfiguracja_PlatnikaSkladek::BitBtn2Click() {
+  ustawFolder("SCIEZKANFZ");
+}

@@ -105,6 +105,12 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   EditZdarzenie->setMinimumWidth(400);
   KlawOpis = new QPushButton(qs(" &Opis"), this);
   addRow(" Zdarzenie : ", {EditZdarzenie, KlawOpis});
+  const std::pair<ui::DBEdit*, const char*> teksty[] = {{EditZdarzenie, "Zdarzenie"},
+                                                        {EditKontrahent, "Kontrahent"},
+                                                        {EditAdres, "Adres"},
+                                                        {EditNrFaktury, "Nr dokumentu"},
+                                                        {EditNrWlasny, "Numer własny"}};
+  for (auto [e, nazwa] : teksty) e->tellWhenTooLong(nazwa);
   auto lista = [&](const char* pole, db::DataSource* zrodlo, const char* klucz, const char* opis) {
     auto* l = new ui::DBLookupComboBox(this);
     l->setListSource(zrodlo, klucz, opis);
@@ -189,7 +195,8 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   connect(KlawU, &QPushButton::clicked, this, [this] { EditUwagi->setFocus(); });
   connect(Klaw180, &QPushButton::clicked, this, [] {
     db::Table& t = tabela();
-    t.fieldByName("MK_ZAPLATY").setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
+    t.fieldByName("MK_ZAPLATY")
+        .setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
   });
   connect(DataKsiegowania->edit(), &QLineEdit::editingFinished, this, [] {
     db::Table& t = tabela();

@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 
 class QFrame;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -73,6 +74,13 @@ class TBazaMiesiac_Edycja : public ui::Form {
   std::array<QLabel*, 8> EtykietyStawek{};
   ui::DBEdit *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit10 = nullptr;
   ui::DBCheckBox* DBCheckBox1 = nullptr;
+  // The deductible share of a purchase's VAT: 100 %, 50 % (a car also in private use) or none;
+  // taken from a typical entry, or chosen here.
+  QComboBox* ListaUdzialuVat = nullptr;
+  // '2', '1' or '0' as the list stands; '2' for a document that is not a purchase.
+  char udzialVatDokumentu();
+  // Another share chosen: net amounts typed in full before it are worked out again with it.
+  void ListaUdzialuVatChange();
   QLabel* Label21 = nullptr;
   ui::DBRadioGroup* DBRadioGroup2 = nullptr;
   ui::DBEdit *DBEdit24 = nullptr, *DBEdit25 = nullptr, *DBEdit26 = nullptr, *DBEdit27 = nullptr,

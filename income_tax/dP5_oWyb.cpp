@@ -47,7 +47,14 @@ TDeklaracja_Pit5_OknoWyboru::TDeklaracja_Pit5_OknoWyboru(QWidget* parent) : ui::
     ComboBox2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
   ComboBox3 = lista(1);
   for (int k = 1; k <= 4; ++k) ComboBox3->addItem(QString::number(k));
+  // The working year, and the year before for its last advance, due in January. Offered once:
+  // a message box closing activates the window again and must not undo the year chosen.
   ComboBoxRok = new QComboBox(this);
+  if (!MKsiega().okresRoboczy.isEmpty()) {
+    const int rok = MKsiega().okresRoboczy.year();
+    ComboBoxRok->addItem(QString::number(rok));
+    ComboBoxRok->addItem(QString::number(rok - 1));
+  }
   Label1 = new QLabel(qs("Miesiąc, za który wystawiana jest deklaracja :"), this);
   Label3 = new QLabel(qs("Kwartał, za który wystawiana jest deklaracja :"), this);
   siatka->addWidget(new QLabel(qs("Podatnik : "), this), 0, 0);
@@ -95,13 +102,6 @@ void TDeklaracja_Pit5_OknoWyboru::ustawOkres() {
 }
 
 void TDeklaracja_Pit5_OknoWyboru::formActivate() {
-  // The years are offered on the first activation only: a message box closing activates the
-  // window again and must not undo the year chosen.
-  if (ComboBoxRok->count() == 0 && !MKsiega().okresRoboczy.isEmpty()) {
-    const int rok = MKsiega().okresRoboczy.year();
-    ComboBoxRok->addItem(QString::number(rok));
-    ComboBoxRok->addItem(QString::number(rok - 1));
-  }
   ComboBox1->clear();
   db::Table& p = podatnik();
   if (p.active())

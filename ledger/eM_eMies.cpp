@@ -741,6 +741,15 @@ void TBazaMiesiac_Edycja::DBRadioGroup2Click() {
 
 // ---- amounts ----
 
+void TBazaMiesiac_Edycja::zapiszKwotyVat(KwotyDokumentu& k) {
+  int tryb = -1;
+  if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
+  if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;
+  zapisz(k);
+  kwotyPrzyWejsciu_ = k.vat;
+  if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
+}
+
 void TBazaMiesiac_Edycja::opuszczonoPoleVat(int pozycja) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
@@ -760,12 +769,7 @@ void TBazaMiesiac_Edycja::opuszczonoPoleVat(int pozycja) {
     });
     return;
   }
-  int tryb = -1;
-  if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
-  if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;
-  zapisz(k);
-  kwotyPrzyWejsciu_ = k.vat;
-  if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
+  zapiszKwotyVat(k);
 }
 
 void TBazaMiesiac_Edycja::opuszczonoPoleKsiegi(ui::DBEdit* pole) {
@@ -959,12 +963,7 @@ void TBazaMiesiac_Edycja::ListaUdzialuVatChange() {
     if (k.vat[slot * 2] != core::Currency() &&
         !opuscPoleVat(k, slot * 2, k.vat[slot * 2], stawkiVatOkresu, udzial).empty())
       return;
-  int tryb = -1;
-  if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
-  if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;
-  zapisz(k);
-  kwotyPrzyWejsciu_ = k.vat;
-  if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
+  zapiszKwotyVat(k);
 }
 
 void TBazaMiesiac_Edycja::KlawOpisClick() {

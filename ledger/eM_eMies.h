@@ -108,6 +108,9 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void ustawPole(QWidget* pole, bool wlaczone);
   KwotyDokumentu kwoty();
   void zapisz(const KwotyDokumentu& k);
+  // Amounts worked out from the slot boxes stored: the ledger column of a typical entry, the
+  // amount to pay of a new document, the boxes' amounts as they now stand.
+  void zapiszKwotyVat(KwotyDokumentu& k);
   std::string tekst(const char* pole);
   void ustawTekst(const char* pole, const std::string& wartosc);
   core::Date data(const char* pole);

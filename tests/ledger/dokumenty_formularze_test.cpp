@@ -610,6 +610,11 @@ TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
                     core::trimRight(core::left(dlugi, p.szerokosc)))
               << p.nazwa;
         }
+        // The event cleared and typed past its width again, without leaving the box: told again.
+        e.DBEdit36->setFocus();
+        wpisz(*e.DBEdit36, "");
+        ui::pressKey(*e.DBEdit36, Qt::Key_Delete);
+        ui::typeText(*e.DBEdit36, dlugi);
         ui::press(*e.KlawRezygnuj);
       },
       1);
@@ -621,6 +626,7 @@ TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
                          std::to_string(p.szerokosc) +
                          " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby "
                          "się zmieścił  ...");
+  oczekiwane.push_back(oczekiwane.front());
   EXPECT_EQ(driver.messageTexts(), oczekiwane);
 }
 

@@ -54,6 +54,16 @@ void wTabeli(std::function<void(TDeklaracja_Vat7_Tabela&)> skrypt, ui::GTestDriv
   MDeklaracjaVAT7Click();
 }
 
+// The company files the VAT-7K (KONFIG "DeklaVat7K" "K").
+void kwartalnaFirma() {
+  db::Table& k = BazyKsiega->bKonfig;
+  k.open();
+  k.edit();
+  k.fieldByName("DeklaVat7K").setAsString("K");
+  k.post();
+  k.close();
+}
+
 void wybierzOkres(ui::GTestDriver& driver, const char* rok, const char* miesiac) {
   driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
       [rok, miesiac](TWybierzDeklaracje_Vat7_Pit4& o) {
@@ -144,12 +154,7 @@ TEST(DeklaracjeVat7Formularze, NowaZPoprzedniejIOkresIstniejacy) {
 // form of the monthly and the quarterly declaration.
 TEST(DeklaracjeVat7Formularze, KwartalnaZProporcjaRokuPoprzedniego) {
   FirmaVat7 f;
-  db::Table& k = BazyKsiega->bKonfig;
-  k.open();
-  k.edit();
-  k.fieldByName("DeklaVat7K").setAsString("K");
-  k.post();
-  k.close();
+  kwartalnaFirma();
   auto kwartalna = [](const char* rok, const char* kw, const char* dc6, const char* dc1) {
     return Pola{{"D_ROK", rok},      {"D_MIESIAC", "  "},     {"D_KWARTAL", kw},
                 {"DeklaVat7K", "K"}, {"P_NIP", "5260001246"}, {"DC6_Netto", dc6},
@@ -353,12 +358,7 @@ TEST(DeklaracjeVat7Formularze, PierwszaKwartalnaPoCzerwcu2016MowiOPliku) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::string(p.rok) + "/" + p.kwartal);
     FirmaVat7 f;
-    db::Table& k = BazyKsiega->bKonfig;
-    k.open();
-    k.edit();
-    k.fieldByName("DeklaVat7K").setAsString("K");
-    k.post();
-    k.close();
+    kwartalnaFirma();
     f.deklaracje(p.wczesniej);
     ui::GTestDriver driver;
     driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(

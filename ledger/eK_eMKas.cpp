@@ -195,8 +195,7 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   connect(KlawU, &QPushButton::clicked, this, [this] { EditUwagi->setFocus(); });
   connect(Klaw180, &QPushButton::clicked, this, [] {
     db::Table& t = tabela();
-    t.fieldByName("MK_ZAPLATY")
-        .setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
+    t.fieldByName("MK_ZAPLATY").setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
   });
   connect(DataKsiegowania->edit(), &QLineEdit::editingFinished, this, [] {
     db::Table& t = tabela();

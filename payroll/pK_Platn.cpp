@@ -24,9 +24,7 @@ using ui::ss;
 
 namespace {
 
-db::Table& dawca() {
-  return BazyLista->bDawca;
-}
+db::Table& dawca() { return BazyLista->bDawca; }
 
 void doEdycji() {
   db::Table& t = dawca();
@@ -64,10 +62,9 @@ const std::vector<std::string> kPfron = {
 }  // namespace
 
 TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
-    : ui::EditForm(
-          "Wprowadź informacje o płatniku składek ZUS oraz pozostałe dane konfiguracyjne "
-          "do modułu płacowego :",
-          parent) {
+    : ui::EditForm("Wprowadź informacje o płatniku składek ZUS oraz pozostałe dane konfiguracyjne "
+                   "do modułu płacowego :",
+                   parent) {
   setObjectName("Konfiguracja_PlatnikaSkladek");
   db::DataSource* d = &BazyLista->dsDawca;
 
@@ -79,9 +76,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
   DBEdit3 = new ui::DBEdit(this);
   DBEdit3->bind(d, "DAWCAREGON");
   addRow("NIP ", {DBEdit2, new QLabel(qs("REGON "), this), DBEdit3});
-  DBRadioGroup3 =
-      addRadio(" Zaznacz,  rodzaj płatnika składek  ( podatnika Pit-4, Pit-11 )  ", d, "OSOBAFIZPR",
-               {"OSOBA PRAWNA", "OSOBA FIZYCZNA", "SPÓŁKA JAWNA"}, {"P", "F", "S"}, 3);
+  DBRadioGroup3 = addRadio(
+      " Zaznacz,  rodzaj płatnika składek  ( podatnika Pit-4, Pit-11 )  ", d, "OSOBAFIZPR",
+      {"OSOBA PRAWNA", "OSOBA FIZYCZNA", "SPÓŁKA JAWNA"}, {"P", "F", "S"}, 3);
   for (int i = 0; i < 3; ++i)
     connect(DBRadioGroup3->item(i), &QAbstractButton::clicked, this,
             [this, i] { DBRadioGroup3Click(i); });
@@ -134,9 +131,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     addRow("Miejsce urodzenia ", {w[0], w[1], w[2]});
   }
   {
-    const std::vector<std::string> kody = {"11 - wpis do ewidencji, na listę lub do rejestru",
-                                           "31 - koncesja", "32 - zezwolenie", "34 - decyzja",
-                                           "40 - uprawnienie inne niż wymienione wyżej"};
+    const std::vector<std::string> kody = {
+        "11 - wpis do ewidencji, na listę lub do rejestru", "31 - koncesja", "32 - zezwolenie",
+        "34 - decyzja", "40 - uprawnienie inne niż wymienione wyżej"};
     auto* lista = new DBListaWartosci(kody, ucieteDo(kody, 2), this);
     lista->bind(d, "KODUPRAWNI");
     addRow("Kod rodzaju uprawnienia do prowadzenia działalności gospodarczej  (2 znaki)", lista);
@@ -181,10 +178,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     e->bind(d, "SCIEZKAPP");
     BitBtn1 = new QPushButton(qs("Folder"), this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    addRow(
-        "Nazwa folderu ( katalogu ) wraz ze ścieżką dostępu do dokumentów,\nprzygotowanych "
-        "do importu przez program PŁATNIK ",
-        {e, BitBtn1});
+    addRow("Nazwa folderu ( katalogu ) wraz ze ścieżką dostępu do dokumentów,\nprzygotowanych "
+           "do importu przez program PŁATNIK ",
+           {e, BitBtn1});
   }
   {
     auto* c = new DBListaWartosci(kTerminy, pierwszeZnaki(kTerminy), this);
@@ -193,10 +189,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     addRow("Termin składania deklaracji i raportów ", c);
   }
-  addCheck(
-      " Zaznacz,  jeżeli zestawienie obniżonych składek na ubezpieczenie zdrowotne ma być w "
-      "postaci pliku elektronicznego,  odznacz,  jeżeli w postaci wydruku. ",
-      d, "CZYPLIKNFZ", "P", "W");
+  addCheck(" Zaznacz,  jeżeli zestawienie obniżonych składek na ubezpieczenie zdrowotne ma być w "
+           "postaci pliku elektronicznego,  odznacz,  jeżeli w postaci wydruku. ",
+           d, "CZYPLIKNFZ", "P", "W");
   {
     DBLookupComboBox1 = new ui::DBLookupComboBox(this);
     DBLookupComboBox1->setListSource(&BazyZus->dsZusKod05, "KODKASYNFZ", "KODKASYNFZ");
@@ -220,10 +215,9 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
     c->bind(d, "CZYSTZPCHR");
     c->setMinimumContentsLength(50);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    addRow(
-        "Wniosek pracodawcy o dofinansowanie składek za osoby niepełnosprawne\nze środków "
-        "PFRON i budżetu państwa",
-        c);
+    addRow("Wniosek pracodawcy o dofinansowanie składek za osoby niepełnosprawne\nze środków "
+           "PFRON i budżetu państwa",
+           c);
   }
   {
     auto* kod = new ui::DBEdit(this);
@@ -353,8 +347,7 @@ void TKonfiguracja_PlatnikaSkladek::sprawdzNumer(ui::DBEdit* box, std::size_t cy
 }
 
 void TKonfiguracja_PlatnikaSkladek::DBEdit2Exit() {
-  sprawdzNumer(DBEdit2, 10, &CheckNIP,
-               "Numer NIP płatnika składek jest nieprawidłowy! Sprawdź ...");
+  sprawdzNumer(DBEdit2, 10, &CheckNIP, "Numer NIP płatnika składek jest nieprawidłowy! Sprawdź ...");
 }
 
 void TKonfiguracja_PlatnikaSkladek::DBEdit3Exit() {
@@ -398,9 +391,8 @@ void TKonfiguracja_PlatnikaSkladek::DBLookupComboBox2CloseUp() {
   if (!k.active() || klucz.empty() || !k.locate("KODKRAJU", {db::Value(klucz)})) return;
   doEdycji();
   // The dictionary's names begin with "- ", as in "- POLSKA".
-  dawca()
-      .fieldByName("DAWCAKRAJ")
-      .setAsString(core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28));
+  dawca().fieldByName("DAWCAKRAJ").setAsString(
+      core::copy(k.fieldByName("NAZWAKRAJU").asString(), 3, 28));
   dawca().fieldByName("P_KRAJ_NR").setAsString(k.fieldByName("KODKRAJU").asString());
 }
 
@@ -428,9 +420,5 @@ void TKonfiguracja_PlatnikaSkladek::ustawFolder(const std::string& pole) {
   dawca().fieldByName(pole).setAsString(folder);
 }
 
-void TKonfiguracja_PlatnikaSkladek::BitBtn1Click() {
-  ustawFolder("SCIEZKAPP");
-}
-void TKonfiguracja_PlatnikaSkladek::BitBtn2Click() {
-  ustawFolder("SCIEZKANFZ");
-}
+void TKonfiguracja_PlatnikaSkladek::BitBtn1Click() { ustawFolder("SCIEZKAPP"); }
+void TKonfiguracja_PlatnikaSkladek::BitBtn2Click() { ustawFolder("SCIEZKANFZ"); }

@@ -140,7 +140,8 @@ std::string DBEdit::refusedTextMessage(const std::string& caption) {
   if (f && number && number->exponent == 0)
     return box + (f->decimals() == 0 ? "jest za dużą liczbą" : "jest za dużą kwotą") +
            " !\nPopraw  ...";
-  return box + (f && f->decimals() == 0 ? "nie jest liczbą" : "nie jest kwotą") + " !\nPopraw  ...";
+  return box + (f && f->decimals() == 0 ? "nie jest liczbą" : "nie jest kwotą") +
+         " !\nPopraw  ...";
 }
 
 void DBEdit::focusInEvent(QFocusEvent* event) {

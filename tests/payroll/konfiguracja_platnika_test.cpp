@@ -14,8 +14,8 @@
 #include "ledger/kU_sUrza.h"
 #include "payroll/pK_Platn.h"
 #include "payroll/polecenia_plac.h"
-#include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/core/text.h"
 #include "platform/forms/qt_text.h"
 
 namespace konfiguracja_platnika_test {
@@ -74,9 +74,9 @@ TEST_F(KonfiguracjaPlatnika, ZapisujeWierszIPrzelaczaZestawy) {
     ui::press(*f.KlawZatwierdz);
   });
   mKonfiguracjaPlatnikaClick();
-  EXPECT_EQ(
-      driver.messageTexts(),
-      std::vector<std::string>{"Numer REGON płatnika składek jest nieprawidłowy! Sprawdź ..."});
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{
+                "Numer REGON płatnika składek jest nieprawidłowy! Sprawdź ..."});
   auto w = dawca(firma);
   db::Table& t = *w;
   EXPECT_EQ(t.fieldByName("DAWCANIP").asString(), "123-456-32-18");
@@ -152,7 +152,7 @@ TEST_F(KonfiguracjaPlatnika, NumeryZlePodaneOstrzegaja) {
 TEST_F(KonfiguracjaPlatnika, OsobaFizycznaOtwieraZestawOsobowy) {
   {
     auto w = dawca(firma);
-    db::Table& t = *w;
+  db::Table& t = *w;
     t.edit();
     t.fieldByName("OSOBAFIZPR").setAsString("F");
     t.post();

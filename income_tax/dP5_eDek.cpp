@@ -29,6 +29,13 @@ db::DataSource* zrodlo() {
   return &BazyRejestr->dsDekPit5;
 }
 
+// The year the declaration is for (its D_ROK; the working year on a row without one): the
+// December advance is made in January of the next year, over the months of its own year.
+std::string rokDeklaracji(const TDeklaracjaPit5& d) {
+  const std::string rok = core::trim(d.tekst("D_ROK"));
+  return rok.size() == 4 ? rok : MKsiega().okresRoboczy.yearText();
+}
+
 const char* const kMiesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
                                  "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
                                  "Wrzesień", "Październik", "Listopad", "Grudzień"};
@@ -447,8 +454,8 @@ void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
   db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
   setCursor(Qt::WaitCursor);
-  const WynikPobraniaPit5 wynik = pobierzZKsiegi(
-      d, BazyKsiega->bPodatnik, BazyKsiega->bMiesiac.folder(), MKsiega().okresRoboczy.yearText());
+  const WynikPobraniaPit5 wynik =
+      pobierzZKsiegi(d, BazyKsiega->bPodatnik, BazyKsiega->bMiesiac.folder(), rokDeklaracji(d));
   d.doWiersza(t);
   unsetCursor();
   // Figures without a month that could not be read are not accepted until a fetch succeeds.
@@ -461,7 +468,7 @@ void TDeklaracja_Pit5_Edycja::KlawPobierzClick() {
 void TDeklaracja_Pit5_Edycja::KlawObliczClick() {
   db::Table& t = tabelaDP5EDek();
   TDeklaracjaPit5 d = TDeklaracjaPit5::zWiersza(t);
-  obliczDeklaracjePit5(d, MKsiega().okresRoboczy.yearText(), katalogProgramu());
+  obliczDeklaracjePit5(d, rokDeklaracji(d), katalogProgramu());
   d.doWiersza(t);
   for (int i = 0; i < pages()->count(); ++i)
     if (auto* p = qobject_cast<QScrollArea*>(pages()->widget(i)); p && p->widget() == stronaJ)

@@ -8,6 +8,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyPla.h"
 #include "data/GBazyRej.h"
+#include "data/deklaracje_tabel.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "income_tax/dP5_dPit.h"
@@ -64,11 +65,32 @@ std::unique_ptr<ui::Form> formularzEdycji() {
   return std::make_unique<TDeklaracja_Pit5_Edycja>();
 }
 
+constexpr const char* kNiedostepnaPit5 =
+    "Baza danych z deklaracjami PIT-5 jest niedostępna!  Powtórz za chwilę ...";
+
+// The year-named declaration of the component, by which it is pointed at another year.
+const DeklaracjaTabeli* deklaracjaPit5() {
+  for (const DeklaracjaTabeli* d : tabeleOkresu())
+    if (d->komponent == &tabelaDP5GPit()) return d;
+  return nullptr;
+}
+
+// Points the component at the table of `rok`, opened again when it was open.
+void wskazRokPit5(const DeklaracjaTabeli& d, int rok) {
+  db::Table& t = *d.komponent;
+  const bool otwarta = t.active();
+  const std::string folder = t.folder();
+  t.close();
+  wskazTabeleDeklaracji(d, folder, std::to_string(rok), 12);
+  if (otwarta) t.open();
+}
+
 }  // namespace
 
 TDeklaracja_Pit5_Tabela::TDeklaracja_Pit5_Tabela(QWidget* parent)
     : ui::GridForm(opisDP5GPit(), parent) {
   setObjectName("TDeklaracja_Pit5_Tabela");
+  rokTabeli_ = MKsiega().okresRoboczy.year();
   db::DataSource* ds = &BazyRejestr->dsDekPit5;
   PanelSzczegolow panel(this);
   panel.dodaj("Deklaracja za  ", ds, {{"D_MIESIAC", "D_ROK"}});
@@ -115,6 +137,38 @@ TDeklaracja_Pit5_Tabela::TDeklaracja_Pit5_Tabela(QWidget* parent)
   KlawExit = addExitCommand();
 }
 
+TDeklaracja_Pit5_Tabela::~TDeklaracja_Pit5_Tabela() {
+  const DeklaracjaTabeli* d = deklaracjaPit5();
+  if (!d || rokTabeli_ == MKsiega().okresRoboczy.year()) return;
+  try {
+    wskazRokPit5(*d, MKsiega().okresRoboczy.year());
+  } catch (const std::exception&) {
+    // The command closes the table after the form; the next opening points it anew.
+  }
+}
+
+bool TDeklaracja_Pit5_Tabela::pokazRok(int rok) {
+  const DeklaracjaTabeli* d = deklaracjaPit5();
+  if (rok == rokTabeli_ || !d) return rok == rokTabeli_;
+  try {
+    wskazRokPit5(*d, rok);
+  } catch (const std::exception& e) {
+    ui::showFailure(e, kNiedostepnaPit5);
+    try {
+      wskazRokPit5(*d, rokTabeli_);
+    } catch (const std::exception&) {
+      // Said once above; the table stays closed until the command ends.
+    }
+    return false;
+  }
+  rokTabeli_ = rok;
+  tabelaDP5GPit().last();
+  const std::string tytul = opisDP5GPit().caption;
+  setCaption(rok == MKsiega().okresRoboczy.year() ? tytul
+                                                  : tytul + "  -  rok " + std::to_string(rok));
+  return true;
+}
+
 void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
   MKsiega().parametrOkna.clear();
   db::Table& podatnik = BazyKsiega->bPodatnik;
@@ -131,7 +185,9 @@ void TDeklaracja_Pit5_Tabela::KlawNowyClick() {
       nip = okno.nip();
       okres = okno.okres();
     }
-    const int rok = MKsiega().okresRoboczy.year();
+    // The December (fourth-quarter) advance of the year before goes into that year's table.
+    if (!pokazRok(okres.year())) return;
+    const int rok = okres.year();
     // The window leaves the owner card on the taxpayer; the scans below move only the
     // declarations.
     nowa = nowaDeklaracjaPit5(tabelaDP5GPit(), podatnik, nip, okres,

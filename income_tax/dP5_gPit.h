@@ -11,6 +11,8 @@ class TDeklaracja_Pit5_Tabela : public ui::GridForm {
   Q_OBJECT
  public:
   explicit TDeklaracja_Pit5_Tabela(QWidget* parent = nullptr);
+  // Points the table back at the working year's declarations when it shows another year's.
+  ~TDeklaracja_Pit5_Tabela() override;
   QPushButton* KlawNowy = nullptr;
   QPushButton* KlawPopraw = nullptr;
   QPushButton* KlawUsun = nullptr;
@@ -25,6 +27,14 @@ class TDeklaracja_Pit5_Tabela : public ui::GridForm {
   void KlawPoprawClick();
   void KlawPrzelewClick();
   void klawPit5_0Click();
+  // The year whose PIT5<rok>.dBF the table shows.
+  int rokTabeli() const { return rokTabeli_; }
+
+ private:
+  // Shows the declarations of `rok` (its table made when the company never had one); false
+  // with the failure said when its table cannot be opened, the table then left as it was.
+  bool pokazRok(int rok);
+  int rokTabeli_ = 0;
 };
 
 inline constexpr const char* kBladWydrukuPit5 = "Błąd wydruku:  \"PIT5\"";

@@ -47,14 +47,24 @@ TDeklaracja_Pit5_OknoWyboru::TDeklaracja_Pit5_OknoWyboru(QWidget* parent) : ui::
     ComboBox2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
   ComboBox3 = lista(1);
   for (int k = 1; k <= 4; ++k) ComboBox3->addItem(QString::number(k));
+  // The working year, and the year before for its last advance, due in January. Offered once:
+  // a message box closing activates the window again and must not undo the year chosen.
+  ComboBoxRok = new QComboBox(this);
+  if (!MKsiega().okresRoboczy.isEmpty()) {
+    const int rok = MKsiega().okresRoboczy.year();
+    ComboBoxRok->addItem(QString::number(rok));
+    ComboBoxRok->addItem(QString::number(rok - 1));
+  }
   Label1 = new QLabel(qs("Miesiąc, za który wystawiana jest deklaracja :"), this);
   Label3 = new QLabel(qs("Kwartał, za który wystawiana jest deklaracja :"), this);
   siatka->addWidget(new QLabel(qs("Podatnik : "), this), 0, 0);
   siatka->addWidget(ComboBox1, 0, 1);
-  siatka->addWidget(Label1, 1, 0);
-  siatka->addWidget(ComboBox2, 1, 1, Qt::AlignLeft);
-  siatka->addWidget(Label3, 2, 0);
-  siatka->addWidget(ComboBox3, 2, 1, Qt::AlignLeft);
+  siatka->addWidget(new QLabel(qs("Rok, za który wystawiana jest deklaracja :"), this), 1, 0);
+  siatka->addWidget(ComboBoxRok, 1, 1, Qt::AlignLeft);
+  siatka->addWidget(Label1, 2, 0);
+  siatka->addWidget(ComboBox2, 2, 1, Qt::AlignLeft);
+  siatka->addWidget(Label3, 3, 0);
+  siatka->addWidget(ComboBox3, 3, 1, Qt::AlignLeft);
   uklad->addLayout(siatka);
   uklad->addLayout(
       ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
@@ -116,9 +126,10 @@ void TDeklaracja_Pit5_OknoWyboru::KlawZatwierdzClick() {
   }
   const bool kwartal = kwartalnaForma(podatnik().fieldByName("CZYLINIOWY").asString());
   core::Period okres;
+  const int rok =
+      ComboBoxRok->count() > 0 ? ComboBoxRok->currentText().toInt() : MKsiega().okresRoboczy.year();
   const std::string blad =
-      sprawdzOkresPit5(kwartal, MKsiega().okresRoboczy.year(),
-                       ss((kwartal ? ComboBox3 : ComboBox2)->currentText()), okres);
+      sprawdzOkresPit5(kwartal, rok, ss((kwartal ? ComboBox3 : ComboBox2)->currentText()), okres);
   if (!blad.empty()) {
     ui::info(blad);
     return;

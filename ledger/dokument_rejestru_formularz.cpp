@@ -57,6 +57,8 @@ void EdycjaDokumentuRejestru::dodajKontrahenta(const std::string& napis) {
   addRow(napis, {EditNip, KlawSzukaj});
   addRow("", EditKontrahent);
   addRow("", EditAdres);
+  EditKontrahent->tellWhenTooLong("Kontrahent");
+  EditAdres->tellWhenTooLong("Adres");
   connect(KlawSzukaj, &QPushButton::clicked, this, [this] { KlawSzukajClick(); });
   connect(EditNip, &QLineEdit::returnPressed, this, [this] { EditNipEnter(); });
   setFirstFocus(EditNip);
@@ -64,6 +66,7 @@ void EdycjaDokumentuRejestru::dodajKontrahenta(const std::string& napis) {
 
 void EdycjaDokumentuRejestru::dodajNumer(const std::string& napis) {
   EditNrFaktury = addEdit(napis, zrodlo_, "NR_FAKTURY", 20);
+  EditNrFaktury->tellWhenTooLong("Nr dokumentu");
 }
 
 void EdycjaDokumentuRejestru::dodajZdarzenie(const std::string& napis) {
@@ -72,6 +75,7 @@ void EdycjaDokumentuRejestru::dodajZdarzenie(const std::string& napis) {
   EditZdarzenie->setMinimumWidth(320);
   KlawOpis = new QPushButton(qs("&Opis"), this);
   addRow(napis, {EditZdarzenie, KlawOpis});
+  EditZdarzenie->tellWhenTooLong("Zdarzenie");
   connect(KlawOpis, &QPushButton::clicked, this, [this] { KlawOpisClick(); });
 }
 

@@ -105,6 +105,12 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   EditZdarzenie->setMinimumWidth(400);
   KlawOpis = new QPushButton(qs(" &Opis"), this);
   addRow(" Zdarzenie : ", {EditZdarzenie, KlawOpis});
+  const std::pair<ui::DBEdit*, const char*> teksty[] = {{EditZdarzenie, "Zdarzenie"},
+                                                        {EditKontrahent, "Kontrahent"},
+                                                        {EditAdres, "Adres"},
+                                                        {EditNrFaktury, "Nr dokumentu"},
+                                                        {EditNrWlasny, "Numer własny"}};
+  for (auto [e, nazwa] : teksty) e->tellWhenTooLong(nazwa);
   auto lista = [&](const char* pole, db::DataSource* zrodlo, const char* klucz, const char* opis) {
     auto* l = new ui::DBLookupComboBox(this);
     l->setListSource(zrodlo, klucz, opis);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
@@ -207,7 +208,13 @@ QWidget* TBazaMiesiac_Edycja::panelDokumentu() {
   s->addWidget(KlawOpis, 4, 0);
   s->addWidget(etykieta(" Zdarzenie : ", Panel1), 4, 1);
   DBEdit36 = pole("ZDARZENIE");
-  DBEdit36->tellWhenTooLong("Zdarzenie");
+  // Every text box of a fixed width says when typing goes past it, not only the event's.
+  const std::pair<ui::DBEdit*, const char*> teksty[] = {{DBEdit36, "Zdarzenie"},
+                                                        {DBEdit7, "Kontrahent"},
+                                                        {DBEdit8, "Adres"},
+                                                        {DBEdit5, "Nr dokumentu"},
+                                                        {DBEdit6, "Numer własny"}};
+  for (auto [e, nazwa] : teksty) e->tellWhenTooLong(nazwa);
   s->addWidget(DBEdit36, 4, 2, 1, 4);
   s->addWidget(etykieta(" Data księgowania : ", Panel1), 5, 0);
   DBEdit23 = pole("KSIEGOWANO");
@@ -353,6 +360,22 @@ QWidget* TBazaMiesiac_Edycja::panelRejestru() {
   DBCheckBox1->bind(ds, "REJESTR_TN");
   DBCheckBox1->installEventFilter(this);
   s->addWidget(DBCheckBox1, 13, 0, 1, 5);
+  // Stored nowhere: it works out the VAT of the net amounts typed after it is chosen.
+  ListaUdzialuVat = new QComboBox(Panel2);
+  ListaUdzialuVat->addItems(
+      {qs("odliczany VAT 100 %"), qs("odliczany VAT 50 %  ( art. 86a )"), qs("VAT nieodliczany")});
+  // As narrow as the amount boxes above it: the editor fits a 1024 x 768 screen.
+  ListaUdzialuVat->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ListaUdzialuVat->setMinimumContentsLength(12);
+  // No taller than the gross box beside it, so the panel keeps its height.
+  ListaUdzialuVat->setMaximumHeight(DBEdit10->sizeHint().height());
+  ListaUdzialuVat->setToolTip(
+      qs(" Paliwo, naprawa, leasing samochodu wykorzystywanego także do celów prywatnych "
+         "(art. 86a ustawy o VAT): odlicza się 50 % podatku, reszta idzie w koszty.  Wybierz "
+         "przed wpisaniem kwoty netto; można też wybrać zdarzenie typowe klawiszem \"Opis\". "));
+  ListaUdzialuVat->installEventFilter(this);
+  connect(ListaUdzialuVat, &QComboBox::activated, this, [this] { ListaUdzialuVatChange(); });
+  s->addWidget(ListaUdzialuVat, 12, 1, 1, 2);
   Label21 = etykieta("usługa UE", Panel2);
   Label21->setStyleSheet("color: maroon; font-weight: bold;");
   Label21->hide();
@@ -645,6 +668,8 @@ void TBazaMiesiac_Edycja::coMaBycWidoczneRejestr(int tryb) {
     ustawPole(w, wRejestrze);
   KlawW->setVisible(wRejestrze);
   KlawQ->setVisible(wRejestrze);
+  ustawPole(ListaUdzialuVat,
+            wRejestrze && edytowalny() && stronaDokumentu(rejestr()) == StronaDokumentu::Zakup);
   for (int i = 0; i < 12; ++i) {
     const int slot = i < 8 ? i / 2 : i - 4;
     if (!wRejestrze)
@@ -719,14 +744,23 @@ void TBazaMiesiac_Edycja::DBRadioGroup2Click() {
 
 // ---- amounts ----
 
+void TBazaMiesiac_Edycja::zapiszKwotyVat(KwotyDokumentu& k) {
+  int tryb = -1;
+  if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
+  if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;
+  zapisz(k);
+  kwotyPrzyWejsciu_ = k.vat;
+  if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
+}
+
 void TBazaMiesiac_Edycja::opuszczonoPoleVat(int pozycja) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
   // The computation is for an amount the user typed: a box left as it was entered changes
   // nothing (the share would otherwise be taken again of what it gave the first time).
   if (k.vat[pozycja] == kwotyPrzyWejsciu_[pozycja]) return;
-  const std::string odmowa = opuscPoleVat(k, pozycja, k.vat[pozycja], stawkiVatOkresu,
-                                          udzialVat(wybranoZdarzenie, vatKosztyZdarzenia()));
+  const std::string odmowa =
+      opuscPoleVat(k, pozycja, k.vat[pozycja], stawkiVatOkresu, udzialVatDokumentu());
   if (!odmowa.empty()) {
     // An amount the document cannot store: the box gets back what it held, and the user is
     // told once the focus has settled, then brought back to the box.
@@ -738,12 +772,7 @@ void TBazaMiesiac_Edycja::opuszczonoPoleVat(int pozycja) {
     });
     return;
   }
-  int tryb = -1;
-  if (wybranoZdarzenie) tryb = obliczKwotyKsiega(k, pozycjaKsiegiZdarzenia());
-  if (nowy() && DBEdit31->isEnabled()) k.doZaplaty = k.brutto;
-  zapisz(k);
-  kwotyPrzyWejsciu_ = k.vat;
-  if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
+  zapiszKwotyVat(k);
 }
 
 void TBazaMiesiac_Edycja::opuszczonoPoleKsiegi(ui::DBEdit* pole) {
@@ -919,11 +948,37 @@ void TBazaMiesiac_Edycja::KlawSzukajClick() {
   MKsiega().parametrOkna = "REJESTRACJA";
 }
 
+char TBazaMiesiac_Edycja::udzialVatDokumentu() {
+  if (stronaDokumentu(rejestr()) != StronaDokumentu::Zakup) return '2';
+  static const char udzialy[] = {'2', '1', '0'};
+  const int i = ListaUdzialuVat->currentIndex();
+  return i >= 0 && i < 3 ? udzialy[i] : '2';
+}
+
+void TBazaMiesiac_Edycja::ListaUdzialuVatChange() {
+  if (!edytowalny()) return;
+  KwotyDokumentu k = kwoty();
+  const char udzial = udzialVatDokumentu();
+  // Only amounts typed at 100 % (nothing yet without the right to deduct) are whole nets.
+  constexpr int kPoleBezOdliczenia = 11;  // KWOTA_NBR in kPolaVat
+  if (udzial == '2' || k.vat[kPoleBezOdliczenia] != core::Currency()) return;
+  for (int slot = 0; slot < 4; ++slot)
+    if (k.vat[slot * 2] != core::Currency() &&
+        !opuscPoleVat(k, slot * 2, k.vat[slot * 2], stawkiVatOkresu, udzial).empty())
+      return;
+  zapiszKwotyVat(k);
+}
+
 void TBazaMiesiac_Edycja::KlawOpisClick() {
   wybranoZdarzenie = false;
+  // A cancelled picker forgets the entry with its share: the VAT is deducted in full again.
+  ListaUdzialuVat->setCurrentIndex(0);
   DBEdit36->setFocus();
   if (!Szukaj_ZdarzenGospodarczych || Szukaj_ZdarzenGospodarczych->showModal() != ui::mrOk) return;
   wybranoZdarzenie = true;
+  // The typical entry's share stands in the list, where the user sees it and may change it.
+  const char udzial = udzialVat(true, vatKosztyZdarzenia());
+  ListaUdzialuVat->setCurrentIndex(udzial == '1' ? 1 : udzial == '0' ? 2 : 0);
   db::Table& z = BazyKsiega->bZdarzenia;
   for (const char* pole :
        {"ZDARZENIE", "REJESTR_SZ", "REJESTR_KP", "TYPFAKTURY", "TYPREJESTR", "TYPOPISVAT"})

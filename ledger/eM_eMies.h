@@ -18,6 +18,7 @@ inline const std::string kDostawaUEBezNumeru =
     "ustawy o VAT).  Wpisz numer VAT nabywcy albo zarejestruj sprzedaż jako krajową  ...";
 
 class QFrame;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -79,6 +80,13 @@ class TBazaMiesiac_Edycja : public ui::Form {
   std::array<QLabel*, 8> EtykietyStawek{};
   ui::DBEdit *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit10 = nullptr;
   ui::DBCheckBox* DBCheckBox1 = nullptr;
+  // The deductible share of a purchase's VAT: 100 %, 50 % (a car also in private use) or none;
+  // taken from a typical entry, or chosen here.
+  QComboBox* ListaUdzialuVat = nullptr;
+  // '2', '1' or '0' as the list stands; '2' for a document that is not a purchase.
+  char udzialVatDokumentu();
+  // Another share chosen: net amounts typed in full before it are worked out again with it.
+  void ListaUdzialuVatChange();
   QLabel* Label21 = nullptr;
   ui::DBRadioGroup* DBRadioGroup2 = nullptr;
   ui::DBEdit *DBEdit24 = nullptr, *DBEdit25 = nullptr, *DBEdit26 = nullptr, *DBEdit27 = nullptr,
@@ -106,6 +114,9 @@ class TBazaMiesiac_Edycja : public ui::Form {
   void ustawPole(QWidget* pole, bool wlaczone);
   KwotyDokumentu kwoty();
   void zapisz(const KwotyDokumentu& k);
+  // Amounts worked out from the slot boxes stored: the ledger column of a typical entry, the
+  // amount to pay of a new document, the boxes' amounts as they now stand.
+  void zapiszKwotyVat(KwotyDokumentu& k);
   std::string tekst(const char* pole);
   void ustawTekst(const char* pole, const std::string& wartosc);
   core::Date data(const char* pole);

@@ -74,6 +74,16 @@ TKontrahent_Edycja::TKontrahent_Edycja(QWidget* rodzic)
   EditNotatnik1 = addEdit("Notatki : ", ds, "NOTATNIK1");
   EditNotatnik2 = addEdit("", ds, "NOTATNIK2");
   EditNrFaktury = addEdit("Stała część numeru faktury : ", ds, "NR_FAKTURY");
+  // The names, the address and the notes are as wide as their fields: typing past is said.
+  const std::pair<ui::DBEdit*, const char*> teksty[] = {{EditNazwa1, "Nazwa kontrahenta"},
+                                                        {EditNazwa2, "Nazwa kontrahenta"},
+                                                        {EditAdres2, "Miejscowość"},
+                                                        {EditAdres1, "Ulica"},
+                                                        {EditBank, "Bank"},
+                                                        {EditEmail, "E-mail"},
+                                                        {EditNotatnik1, "Notatki"},
+                                                        {EditNotatnik2, "Notatki"}};
+  for (auto [e, nazwa] : teksty) e->tellWhenTooLong(nazwa);
   CheckJakKursor =
       addCheck("Zaznacz,  jeżeli kursor ma być ustawiony na końcu wprowadzanego numeru.", ds,
                "JAK_KURSOR", "K", "_");

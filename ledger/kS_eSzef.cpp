@@ -11,6 +11,7 @@
 #include "kits/kartoteki_formularze.h"
 #include "ledger/kU_sUrza.h"
 #include "ledger/kartoteki_firmy.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
@@ -68,8 +69,10 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
     return l;
   };
   // Twelve monthly shares of a source, under the months' numerals.
+  int zrodloNr = 0;
   auto udzialy = [&](const ZrodloUdzialow& zrodlo, const char* trybCaption) {
-    lista(trybCaption, zrodlo.trybPole, kTrybyUdzialu);
+    const int nr = zrodloNr++;
+    lTrybUdzialu[nr] = lista(trybCaption, zrodlo.trybPole, kTrybyUdzialu);
     auto* wiersz = new QWidget(this);
     auto* l = new QHBoxLayout(wiersz);
     l->setContentsMargins(0, 0, 0, 0);
@@ -84,10 +87,14 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
       e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(5, '0')) + 12);
       kolumna->addWidget(e);
       l->addLayout(kolumna);
+      eUdzialy[nr][m - 1] = e;
       if (m == 1) styczen = e;
     }
     l->addStretch(1);
     addRow("Udziały w miesiącach (%) : ", wiersz);
+    // What the mode makes of the boxes, under them.
+    opisTrybuUdzialu[nr] = new QLabel(this);
+    addRow("", opisTrybuUdzialu[nr]);
     return styczen;
   };
 
@@ -138,7 +145,7 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
     if (d > 1) addEdit("Folder z dokumentami : ", ds, p + "SCIEZKA");
     eStyczen[d - 1] = udzialy(zrodlaUdzialow()[d - 1], "Udział w dochodzie : ");
   };
-  addPage("  Deklaracja PIT-5  ");
+  stronaPit5 = addPage("  Deklaracja PIT-5  ");
   dzialalnosc(1);
   naglowekSekcji(
       *this, "Miejsce składania deklaracji PIT-5, PIT-5L, PIT-4R, PIT-11   ( Urząd skarbowy ) : ");
@@ -233,13 +240,21 @@ TSzefWlascicielPodatnik_Edycja::TSzefWlascicielPodatnik_Edycja(QWidget* parent)
     przyWyjsciu(r, [this, r] { eRegonExit(r); });
   }
   przyWyjsciu(eNipWlascic, [this] { eNipWlascicExit(); });
-  for (int s = 0; s < 6; ++s) przyWyjsciu(eStyczen[s], [this, s] { eStyczenExit(s); });
+  for (int s = 0; s < 6; ++s) {
+    przyWyjsciu(eStyczen[s], [this, s] { eStyczenExit(s); });
+    connect(lTrybUdzialu[s], &QComboBox::activated, this, [this, s] { lTrybUdzialuChange(s); });
+    trybUdzialu_[s] = std::make_unique<ui::FieldLink>([this, s] { ustawPolaUdzialow(s); });
+    trybUdzialu_[s]->bind(ds, zrodlaUdzialow()[s].trybPole);
+  }
   przyWejsciu(lKodTytulu2, [this] { lKodTytulu2Enter(); });
   connect(KlawKalendarz, &QToolButton::clicked, this, [this] { KlawKalendarzClick(); });
   connect(KlawSzukaj, &QPushButton::clicked, this, [this] { KlawSzukajClick(); });
   connect(cbInneSklZus, &QCheckBox::clicked, this, [this] { cbInneSklZusClick(); });
   connect(cbCzyWlascic, &QCheckBox::clicked, this, [this] { cbCzyWlascicClick(); });
   connect(lKraj, &QComboBox::activated, this, [this](int i) { lKrajChange(i); });
+  connect(pages(), &QTabWidget::currentChanged, this, [this](int i) {
+    if (aktywowany_ && pages()->widget(i) == stronaPit5) stronaPit5Pokazana();
+  });
   setFirstFocus(eNazwisko);
   validation = [this] {
     const std::string blad = bladPodatnika(podatnik());
@@ -307,6 +322,28 @@ void TSzefWlascicielPodatnik_Edycja::eStyczenExit(int zrodlo) {
   rozlozUdzialy(t, zrodlaUdzialow()[zrodlo]);
 }
 
+void TSzefWlascicielPodatnik_Edycja::lTrybUdzialuChange(int zrodlo) {
+  db::Table& t = podatnik();
+  if (t.state() != db::DataSetState::Browse) rozlozUdzialy(t, zrodlaUdzialow()[zrodlo]);
+  ustawPolaUdzialow(zrodlo);
+}
+
+void TSzefWlascicielPodatnik_Edycja::ustawPolaUdzialow(int zrodlo) {
+  const db::Field* pole = trybUdzialu_[zrodlo] ? trybUdzialu_[zrodlo]->field() : nullptr;
+  const std::string tryb = pole ? core::trim(pole->asString()) : "K";
+  for (int m = 0; m < 12; ++m) {
+    const bool otwarte = tryb == "U" || (tryb == "P" && m == 0);
+    ui::DBEdit* e = eUdzialy[zrodlo][m];
+    e->setEnabled(otwarte);
+    e->setFocusPolicy(otwarte ? Qt::StrongFocus : Qt::NoFocus);
+  }
+  const char* opis = tryb == "P"   ? "Udział ze stycznia obowiązuje w każdym miesiącu roku."
+                     : tryb == "U" ? "Udział wpisuje się w każdym miesiącu."
+                                   : "Przy udziale kwotowym lub pojedynczym właścicielu udziałów "
+                                     "w miesiącach się nie wpisuje (są zerowane).";
+  opisTrybuUdzialu[zrodlo]->setText(ui::qs(opis));
+}
+
 void TSzefWlascicielPodatnik_Edycja::KlawKalendarzClick() {
   db::Table& t = podatnik();
   const bool wlasny = Szukaj_Kalendarz == nullptr;
@@ -360,6 +397,35 @@ void TSzefWlascicielPodatnik_Edycja::formClose() {
   db::Table& kody = BazyZus->bZusKod02;
   kody.setFiltered(false);
   kody.setFilter({});
+}
+
+void TSzefWlascicielPodatnik_Edycja::stronaPit5Pokazana() {
+  db::Table& t = podatnik();
+  if (!t.active() || t.state() == db::DataSetState::Browse) return;
+  try {
+    if (core::fileExistsIgnoreCase(t.folder(), "LPDAWCA.DBF")) {
+      db::Table dawca;
+      dawca.setFolder(t.folder());
+      dawca.setTableName("LPDAWCA.DBF");
+      dawca.open();
+      if (!dawca.isEmpty()) przepiszPuste(t, dawca, polaDzialalnosciZPlatnika());
+      dawca.close();
+    }
+    // The other owners as the file holds them: the row being edited is not walked.
+    db::Table zapisani;
+    zapisani.setFolder(t.folder());
+    zapisani.setTableName(t.tableName());
+    zapisani.open();
+    int wlascicieli = 0;
+    for (zapisani.first(); !zapisani.eof(); zapisani.next())
+      if (core::trim(zapisani.fieldByName("CZYWLASCIC").asString()) == "X") ++wlascicieli;
+    zapisani.close();
+    const bool jedyny = core::trim(t.fieldByName("CZYWLASCIC").asString()) == "X" &&
+                        wlascicieli <= (trybEdycji == 6 ? 0 : 1);
+    if (jedyny) przepiszPuste(t, t, polaDzialalnosciZWlasciciela());
+  } catch (const db::Error&) {
+    // Nothing is offered while the tables cannot be read; the boxes are typed.
+  }
 }
 
 void TSzefWlascicielPodatnik_Edycja::lKrajChange(int index) {

@@ -5,11 +5,14 @@
 // row with its defaults) or 7 (change of the current row), opens the ZUS code tables for the
 // form and posts on 1.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/forms/edit_form.h"
+#include "platform/forms/field_link.h"
 
 class DBListaWartosci;
+class QLabel;
 class QToolButton;
 
 class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
@@ -30,6 +33,11 @@ class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
   std::array<ui::DBEdit*, 4> eRegonDzialalnosci{};
   // The January share box of each income source (business 1..4, rental 1, 2).
   std::array<ui::DBEdit*, 6> eStyczen{};
+  // Each source's twelve share boxes, its share-mode list and the line saying what the mode
+  // makes of the boxes.
+  std::array<std::array<ui::DBEdit*, 12>, 6> eUdzialy{};
+  std::array<DBListaWartosci*, 6> lTrybUdzialu{};
+  std::array<QLabel*, 6> opisTrybuUdzialu{};
   QPushButton* KlawSzukaj;
   ui::DBCheckBox* cbCzyWlascic;
   ui::DBEdit* eNipWlascic;
@@ -46,6 +54,9 @@ class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
   void eNipWlascicExit();
   // Leaving a January share box of source `zrodlo` (0..5).
   void eStyczenExit(int zrodlo);
+  // Another share mode chosen for source `zrodlo`: the twelve shares follow it at once, and
+  // the boxes take only what the mode uses (none with "K", January with "P", all with "U").
+  void lTrybUdzialuChange(int zrodlo);
   void KlawKalendarzClick();
   void KlawSzukajClick();
   void cbInneSklZusClick();
@@ -53,6 +64,10 @@ class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
   void lKodTytulu2Enter();
   // The country chosen in the country list (its index).
   void lKrajChange(int index);
+  // The PIT-5 page shown: the business run in this company offered, in its blank boxes, from
+  // the payer record, or from the owner's own NIP and REGON when he is the company's only owner.
+  void stronaPit5Pokazana();
+  QWidget* stronaPit5 = nullptr;
 
  protected:
   void formActivate() override;
@@ -61,5 +76,8 @@ class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
  private:
   void ustawSkladniki(bool wlaczone);
   void ustawNipWlasciciela();
+  void ustawPolaUdzialow(int zrodlo);
+  // The share modes followed, however they change (the list, the record, another row).
+  std::array<std::unique_ptr<ui::FieldLink>, 6> trybUdzialu_;
   bool aktywowany_ = false;
 };

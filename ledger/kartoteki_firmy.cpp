@@ -1,5 +1,7 @@
 #include "ledger/kartoteki_firmy.h"
 
+#include <optional>
+
 #include "app/numery.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
@@ -246,4 +248,76 @@ std::string tytulEdycjiPodatnika(db::DataSet& bPodatnik) {
 std::string bladPodatnika(db::DataSet& bPodatnik) {
   if (core::trim(tekst(bPodatnik, "P_NAZWIS")).empty()) return "Brak nazwiska!  Wprowadź ...";
   return {};
+}
+
+namespace {
+
+bool pustePole(const db::Field& f) {
+  if (f.isNull()) return true;
+  switch (f.type()) {
+    case db::FieldType::Date:
+      return f.asDate() == core::Date{};
+    case db::FieldType::Numeric:
+    case db::FieldType::Float:
+      return f.asCurrency() == core::Currency{};
+    default:
+      return core::trim(f.asString()).empty();
+  }
+}
+
+}  // namespace
+
+int przepiszPuste(db::DataSet& cel, db::DataSet& zrodlo, const std::vector<PolePrzepisania>& pola) {
+  int ile = 0;
+  for (const PolePrzepisania& p : pola) {
+    db::Field* c = cel.findField(p.cel);
+    const db::Field* z = zrodlo.findField(p.zrodlo);
+    if (!c || !z || !pustePole(*c) || pustePole(*z)) continue;
+    if (z->type() == db::FieldType::Date)
+      c->setAsDate(z->asDate());
+    else
+      c->setAsString(core::trim(z->asString()));
+    ++ile;
+  }
+  return ile;
+}
+
+const std::vector<PolePrzepisania>& polaPlatnikaZWlasciciela() {
+  static const std::vector<PolePrzepisania> pola = {
+      {"DAWCANIP", "P_NIP"},        {"DAWCAREGON", "P_REGON"},    {"DAWCAPESEL", "P_PESEL"},
+      {"NAZWISKO", "P_NAZWIS"},     {"PIERWSZEIM", "P_IMIE1"},    {"DRUGIEIMIE", "P_IMIE2"},
+      {"DATAURODZE", "P_URODZINY"}, {"MIEJSCEURO", "P_MIEJSCE"},  {"RODZAJDOKU", "RODZAJDOKU"},
+      {"SERIANUMER", "SERIANUMER"}, {"NAZWASKROT", "NAZWASKROT"}, {"NAZWAPELNA", "DK1_NAZWA"},
+      {"DAWCAKODPO", "P_KODPOCZ"},  {"DAWCMIEJSC", "P_MIEJSCOW"}, {"DAWCPOCZTA", "P_POCZTA"},
+      {"DAWCAULICA", "P_ULICA"},    {"DAWCNRDOMU", "P_NRDOMU"},   {"DAWCALOKAL", "P_NRMIESZ"},
+      {"DAWCAWOJEW", "P_WOJEWODZ"}, {"DAWCAKRAJ", "P_KRAJ"},      {"P_KRAJ_NR", "P_KRAJ_NR"},
+      {"KODURZEDU", "KODURZEDU"},   {"NAZURZEDU", "US_NAZWA0"},   {"US_NAZWANR", "US_NAZWANR"}};
+  return pola;
+}
+
+const std::vector<PolePrzepisania>& polaDzialalnosciZPlatnika() {
+  static const std::vector<PolePrzepisania> pola = {{"DK1_NIP", "DAWCANIP"},
+                                                    {"DK1_REGON", "DAWCAREGON"},
+                                                    {"DK1_NAZWA", "NAZWAPELNA"},
+                                                    {"DK1MIEJSCE", "DAWCMIEJSC"}};
+  return pola;
+}
+
+const std::vector<PolePrzepisania>& polaDzialalnosciZWlasciciela() {
+  static const std::vector<PolePrzepisania> pola = {{"DK1_NIP", "P_NIP"}, {"DK1_REGON", "P_REGON"}};
+  return pola;
+}
+
+bool naJedynymWlascicielu(db::DataSet& bPodatnik) {
+  if (!bPodatnik.active() || bPodatnik.isEmpty()) return false;
+  const db::Bookmark bylo = bPodatnik.bookmark();
+  std::optional<db::Bookmark> jedyny;
+  int ile = 0;
+  for (bPodatnik.first(); !bPodatnik.eof(); bPodatnik.next())
+    if (core::trim(bPodatnik.fieldByName("CZYWLASCIC").asString()) == "X") {
+      ++ile;
+      jedyny = bPodatnik.bookmark();
+    }
+  bPodatnik.gotoBookmark(ile == 1 ? *jedyny : bylo);
+  return ile == 1;
 }

@@ -100,3 +100,26 @@ std::string filtrKoduTytulu(const std::string& kodTytulu1);
 std::string tytulEdycjiPodatnika(db::DataSet& bPodatnik);
 // The check of "Zatwierdź": the surname must be given.
 std::string bladPodatnika(db::DataSet& bPodatnik);
+
+// --- What the owner card already knows, offered where it is asked again ---
+
+// A target field and the field of another table that knows its value.
+struct PolePrzepisania {
+  const char* cel;
+  const char* zrodlo;
+};
+// Copies each source field into its target where the target is blank (no text, an empty date,
+// a zero number) and the source is not: an offer that never overwrites what was typed. The
+// number of fields copied.
+int przepiszPuste(db::DataSet& cel, db::DataSet& zrodlo, const std::vector<PolePrzepisania>& pola);
+// The payer record (LPDAWCA) of a natural person from the owner card: identification, birth,
+// identity document, home address and tax office.
+const std::vector<PolePrzepisania>& polaPlatnikaZWlasciciela();
+// The business run in this company on the owner's PIT-5 page from the payer record: NIP, REGON,
+// full name and town.
+const std::vector<PolePrzepisania>& polaDzialalnosciZPlatnika();
+// The same from the owner's own identification (a sole owner's business has his NIP and REGON).
+const std::vector<PolePrzepisania>& polaDzialalnosciZWlasciciela();
+// Moves the owner table to its only owner (CZYWLASCIC "X"; cooperating persons do not count):
+// false, and the table left where it stood, when it holds none or several.
+bool naJedynymWlascicielu(db::DataSet& bPodatnik);

@@ -241,11 +241,45 @@ TKonfiguracja_PlatnikaSkladek::TKonfiguracja_PlatnikaSkladek(QWidget* parent)
 }
 
 void TKonfiguracja_PlatnikaSkladek::formActivate() {
+  // Activated again when a picker or a message closes: the page and the boxes stay as the
+  // user left them.
+  if (reactivating()) {
+    ui::EditForm::formActivate();
+    return;
+  }
   pages()->setCurrentIndex(0);
   db::Table& t = dawca();
-  coMaBycWidoczne(core::trim(t.fieldByName("OSOBAFIZPR").asString()) == "F" ? 1 : 0);
   doEdycji();
+  const bool zWlasciciela = uzupelnijZWlasciciela();
+  if (zWlasciciela) terminDlaSiebie();
+  coMaBycWidoczne(core::trim(t.fieldByName("OSOBAFIZPR").asString()) == "F" ? 1 : 0);
   ui::EditForm::formActivate();
+  if (zWlasciciela) ui::info(kPlatnikZWlasciciela);
+}
+
+bool TKonfiguracja_PlatnikaSkladek::uzupelnijZWlasciciela() {
+  db::Table& t = dawca();
+  if (!t.active() || t.state() == db::DataSetState::Browse) return false;
+  // Who the payer is was said already once any of these holds a value.
+  for (const char* pole : {"DAWCANIP", "DAWCAPESEL", "NAZWISKO", "NAZWAPELNA"})
+    if (!core::trim(t.fieldByName(pole).asString()).empty()) return false;
+  try {
+    if (!core::fileExistsIgnoreCase(t.folder(), "PODATNIK.DBF")) return false;
+    db::Table wlasciciele;
+    wlasciciele.setFolder(t.folder());
+    wlasciciele.setTableName("PODATNIK.DBF");
+    wlasciciele.open();
+    const bool jedyny = naJedynymWlascicielu(wlasciciele);
+    if (jedyny) {
+      t.fieldByName("OSOBAFIZPR").setAsString("F");
+      przepiszPuste(t, wlasciciele, polaPlatnikaZWlasciciela());
+    }
+    wlasciciele.close();
+    return jedyny;
+  } catch (const db::Error&) {
+    // The owner card cannot be read now: the record stays as it was, to be typed.
+    return false;
+  }
 }
 
 void TKonfiguracja_PlatnikaSkladek::otworz(const std::vector<QWidget*>& boxes, bool otwarte) {

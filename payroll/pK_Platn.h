@@ -46,6 +46,9 @@ class TKonfiguracja_PlatnikaSkladek : public ui::EditForm {
   std::vector<QWidget*> przyciskiOsobowe, przyciskiOrganizacji;
   QWidget* CzyBudzet = nullptr;
   QWidget* CzyRejestr = nullptr;
+  // A record nobody filled in of a company with one owner: a natural person, with what the
+  // owner card knows in the boxes still blank. True when it was filled.
+  bool uzupelnijZWlasciciela();
 
  protected:
   void formActivate() override;
@@ -56,3 +59,9 @@ class TKonfiguracja_PlatnikaSkladek : public ui::EditForm {
                     const std::string& komunikat);
   void ustawFolder(const std::string& pole);
 };
+
+// Said when the blank record took the only owner's data from the owner card.
+inline constexpr const char* kPlatnikZWlasciciela =
+    "Dane płatnika składek (osoby fizycznej) uzupełniono z informacji o właścicielu firmy  "
+    "( Tabela → \"Informacje  o właścicielach firmy\" ).\nSprawdź je i uzupełnij przed "
+    "zatwierdzeniem  ...";

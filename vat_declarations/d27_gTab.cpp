@@ -257,9 +257,15 @@ void TInformacjaVat27_Tabela::DrukVat27Click() {
 void TInformacjaVat27_Tabela::klawEVatClick() {
   db::Table& t = naglowki();
   if (t.isEmpty()) return;
+  const TNaglowekVat27 naglowek = TNaglowekVat27::zWiersza(t);
+  // A period the file cannot be written for is said at once, not after the question.
+  if (!okresPlikuVat27(naglowek)) {
+    ui::info(kOkresPlikuVat27);
+    return;
+  }
   if (!ui::askYes(kPytanieVat27Xml, ui::mrNo)) return;
-  const WynikPlikuXml w = zapiszPlikVat27(
-      TNaglowekVat27::zWiersza(t), wczytajPozycjeVat27(BazyRejestr->bDekVat27C),
-      wczytajPozycjeVat27(BazyRejestr->bDekVat27D), BazyKsiega->bPodatnik, BazyLista->bDawca);
+  const WynikPlikuXml w = zapiszPlikVat27(naglowek, wczytajPozycjeVat27(BazyRejestr->bDekVat27C),
+                                          wczytajPozycjeVat27(BazyRejestr->bDekVat27D),
+                                          BazyKsiega->bPodatnik, BazyLista->bDawca);
   ui::info(w.komunikat);
 }

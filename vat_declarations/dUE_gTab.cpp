@@ -322,8 +322,13 @@ void TInformacjaUniaEuropejska_Tabela::KlawPowtorzClick() {
 
 void TInformacjaUniaEuropejska_Tabela::klawEVatClick() {
   db::Table& t = tabelaDUEGTab();
-  if (!ui::askYes(kPytanieVatUEXml, ui::mrNo)) return;
   const TInformacjaVatUE d = t.isEmpty() ? TInformacjaVatUE{} : TInformacjaVatUE::zWiersza(t);
+  // A period the file cannot be written for is said at once, not after the question.
+  if (!t.isEmpty() && !okresPlikuVatUE(d)) {
+    ui::info(kOkresPlikuVatUE);
+    return;
+  }
+  if (!ui::askYes(kPytanieVatUEXml, ui::mrNo)) return;
   const WynikPlikuXml w = zapiszPlikVatUE(d, BazyKsiega->bPodatnik, BazyLista->bDawca);
   ui::info(w.komunikat);
 }

@@ -75,6 +75,19 @@ std::string okresOpisu(db::DataSet& t) {
          t.fieldByName("D_ROK").asString();
 }
 
+// Whether the new declaration of `okres` is the first one after the periods the XML file
+// serves: the file cannot be written for it, and the declaration it continues (`poprzednia`
+// standing on it; nullptr when none) could be written or was of the other kind, as when the
+// company files quarterly from July 2016. Later ones are not told again.
+bool plikNieDoNapisania(core::Period okres, db::DataSet* poprzednia) {
+  TDeklaracjaVat7 nowa;
+  ustawOkresDeklaracji(nowa, okres);
+  if (okresPlikuVat7(nowa) || okres.firstDay() < core::Date::fromYmd(2016, 7, 1)) return false;
+  if (!poprzednia) return true;
+  const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(*poprzednia);
+  return okresPlikuVat7(d) || d.okres().kind() != okres.kind();
+}
+
 // `okres` is the period of a new declaration (modes 6 and 10).
 ui::EditFlow przeplyw(int tryb, const std::string& blad, core::Period okres = {}) {
   ui::EditFlow f;
@@ -181,6 +194,8 @@ void TDeklaracja_Vat7_Tabela::KlawNowyClick() {
     return;
   }
   if (n == NowaDeklaracja::BezPoprzedniej) ui::info(kBrakPoprzedniejDeklaracji);
+  if (plikNieDoNapisania(okres, n == NowaDeklaracja::ZPoprzedniej ? &t : nullptr))
+    ui::info(kOkresNowejBezPliku);
   runNew(
       przeplyw(n == NowaDeklaracja::ZPoprzedniej ? 10 : 6, "Błąd: - wprowadzanie \"VAT7\"", okres));
 }
@@ -244,6 +259,12 @@ void TDeklaracja_Vat7_Tabela::KwSortujClick() {
 void TDeklaracja_Vat7_Tabela::klawEVatClick() {
   db::Table& t = tabela();
   if (t.isEmpty()) return;
+  const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(t);
+  // A period the file cannot be written for is said at once, not after the question.
+  if (!okresPlikuVat7(d)) {
+    ui::info(kOkresPlikuVat7);
+    return;
+  }
   if (!ui::askYes(kPytanieVat7Xml, ui::mrNo)) return;
   bool kasowa = false;
   try {
@@ -253,8 +274,8 @@ void TDeklaracja_Vat7_Tabela::klawEVatClick() {
     return;
   }
   const WynikPlikuVat7 w =
-      zapiszPlikVat7(TDeklaracjaVat7::zWiersza(t), BazyKsiega->bPodatnik, BazyLista->bDawca,
-                     BazyKsiega->bKorektaVAT.path(), kasowa);
+      zapiszPlikVat7(d, BazyKsiega->bPodatnik, BazyLista->bDawca, BazyKsiega->bKorektaVAT.path(),
+                     kasowa);
   ui::info(w.komunikat);
 }
 

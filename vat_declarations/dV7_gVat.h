@@ -45,3 +45,7 @@ constexpr const char* kDeklaracjaIstnieje =
     "Deklaracja VAT-7 za wprowadzony miesiąc (kwartał) istnieje!  Sprawdź ...";
 constexpr const char* kBrakPoprzedniejDeklaracji =
     "Brak deklaracji VAT-7 z poprzedniego miesiąca (kwartału)! Sprawdź kwoty na deklaracji!";
+constexpr const char* kOkresNowejBezPliku =
+    "Deklaracji za ten okres nie można przygotować w postaci pliku XML: plik deklaracji VAT-7 "
+    "(16) / VAT-7K (10) służy okresom od stycznia do czerwca 2016 roku (VAT-7K: I i II kwartał "
+    "2016 roku).\nDeklarację można wydrukować i złożyć w urzędzie.";

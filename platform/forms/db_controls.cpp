@@ -74,6 +74,8 @@ void DBEdit::refresh() {
   if (maxLength_ > 0) length = std::min(length, maxLength_);
   QLineEdit::setMaxLength(length);
   setText(qs(hasFocus() && !isReadOnly() ? f->editText() : f->displayText()));
+  // Another record, or the text cleared: its overflow is told anew.
+  if (text().size() < maxLength()) toldTooLong_ = false;
 }
 
 void DBEdit::setMaxLength(int length) {
@@ -114,6 +116,8 @@ bool DBEdit::checkValue() {
 }
 
 void DBEdit::edited(const QString& text) {
+  // Room again below the width: the next text typed past it is told again, in the same visit.
+  if (text.size() < maxLength()) toldTooLong_ = false;
   if (!link_.field() || link_.readOnly) {
     refresh();
     return;

@@ -267,6 +267,70 @@ TEST_F(FormularzePit5, RezygnacjaIPowtorzonyOkresNieZmieniajaTabeli) {
   EXPECT_FALSE(BazyRejestr->bDekPit5.active());
 }
 
+// The last advance of the year before, due in January, is made from the window's year: the row
+// goes into that year's table, its fetch reads that year's December, and the command's table is
+// the working year's again once the form closes.
+TEST_F(FormularzePit5, GrudzienRokuPoprzedniegoWTabeliSwojegoRoku) {
+  deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "03"}, {"D_ROK", "2015"}}});
+  {
+    db::Table m("bMies");
+    m.setFolder(folderFirmy());
+    m.setTableName(nazwaMiesiaca(1, 12, "2014"));
+    utworzBazeMiesiaca(m, m.tableName());
+    dopisz(m, {{{"REJESTR_KP", "K"}, {"PRZYCHOD1", "7000"}, {"ZAKUP1", "2000"}}});
+  }
+  const std::string plikRoku = BazyRejestr->bDekPit5.tableName();
+  std::string plikPoprzedni = plikRoku;
+  plikPoprzedni.replace(plikPoprzedni.find("2015"), 4, "2014");
+  {
+    // The company worked in 2014: its opening then made that year's table.
+    db::Table t("bPit5Roku");
+    utworzDekPit5(t, folderFirmy(), plikPoprzedni);
+  }
+  std::vector<std::string> lata;
+  driver.onForm<TDeklaracja_Pit5_OknoWyboru>(
+      [&](TDeklaracja_Pit5_OknoWyboru& o) {
+        for (int i = 0; i < o.ComboBoxRok->count(); ++i)
+          lata.push_back(ui::ss(o.ComboBoxRok->itemText(i)));
+        // The year box by the keyboard, the month typed.
+        ui::pressKey(*o.ComboBoxRok, Qt::Key_Down);
+        o.ComboBox2->setEditText("12");
+        ui::press(*o.KlawZatwierdz);
+      },
+      1);
+  driver.onMessage(kBrakPoprzedniej, ui::mrOk);
+  driver.onForm<TDeklaracja_Pit5_Edycja>([](TDeklaracja_Pit5_Edycja& e) {
+    ui::press(*e.KlawPobierz);
+    ui::press(*e.KlawOblicz);
+    ui::press(*e.KlawDobrze);
+  });
+  int rokTabeli = 0;
+  std::string tytul;
+  wTabeli([&](TDeklaracja_Pit5_Tabela& f) {
+    ui::press(*f.KlawNowy);
+    rokTabeli = f.rokTabeli();
+    tytul = f.caption();
+  });
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(lata, (std::vector<std::string>{"2015", "2014"}));
+  EXPECT_EQ(rokTabeli, 2014);
+  EXPECT_NE(tytul.find("rok 2014"), std::string::npos) << tytul;
+  EXPECT_EQ(BazyRejestr->bDekPit5.tableName(), plikRoku);
+  EXPECT_EQ(wiersze({"D_MIESIAC", "D_ROK"}),
+            (std::vector<Pola>{{{"D_MIESIAC", "03"}, {"D_ROK", "2015"}}}));
+  db::Table poprzedni("bPit5Poprzedni");
+  poprzedni.setFolder(folderFirmy());
+  poprzedni.setTableName(plikPoprzedni);
+  poprzedni.open();
+  ASSERT_EQ(poprzedni.recordCount(), 1);
+  poprzedni.first();
+  EXPECT_EQ(poprzedni.fieldByName("D_MIESIAC").asString(), "12");
+  EXPECT_EQ(poprzedni.fieldByName("D_ROK").asString(), "2014");
+  EXPECT_EQ(poprzedni.fieldByName("DK1_PRZYCH").asString(), "7000");
+  EXPECT_EQ(poprzedni.fieldByName("DK1_KOSZTY").asString(), "2000");
+  poprzedni.close();
+}
+
 TEST_F(FormularzePit5, EdycjaLiniowaIZatwierdzenieBezRoku) {
   deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "3"}, {"CzyLiniowy", "N"}}});
   bool ostrzezenie = false;

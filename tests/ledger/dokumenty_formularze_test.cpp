@@ -582,6 +582,100 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
   }
 }
 
+// Typing past a text box's width in the editor says so once per box, naming the box and its
+// width, and the record keeps what fits: the event, the counterparty, the address, both numbers.
+TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
+  struct Przypadek {
+    ui::DBEdit* Edytor::*pole;
+    const char* nazwa;
+    const char* kolumna;
+    int szerokosc;
+  };
+  const Przypadek przypadki[] = {{&Edytor::DBEdit36, "Zdarzenie", "ZDARZENIE", 30},
+                                 {&Edytor::DBEdit7, "Kontrahent", "KONTRAHENT", 60},
+                                 {&Edytor::DBEdit8, "Adres", "ADRES", 60},
+                                 {&Edytor::DBEdit5, "Nr dokumentu", "NR_FAKTURY", 20},
+                                 {&Edytor::DBEdit6, "Numer własny", "NR_WLASNY", 20}};
+  const std::string dlugi =
+      "Samochód PO 12345 - ewidencja przebiegu pojazdu za marzec, paliwo i myjnia w Poznaniu";
+  driver.onMessage("mieści najwyżej", ui::mrOk);
+  driver.onForm<Edytor>(
+      [&](Edytor& e) {
+        aktywny(e);
+        for (const Przypadek& p : przypadki) {
+          ui::DBEdit* pole = e.*p.pole;
+          pole->setFocus();
+          wpisz(*pole, dlugi);
+          EXPECT_EQ(core::trimRight(BazyKsiega->bMiesiac.fieldByName(p.kolumna).asString()),
+                    core::trimRight(core::left(dlugi, p.szerokosc)))
+              << p.nazwa;
+        }
+        // The event cleared and typed past its width again, without leaving the box: told again.
+        e.DBEdit36->setFocus();
+        wpisz(*e.DBEdit36, "");
+        ui::pressKey(*e.DBEdit36, Qt::Key_Delete);
+        ui::typeText(*e.DBEdit36, dlugi);
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  std::vector<std::string> oczekiwane;
+  for (const Przypadek& p : przypadki)
+    oczekiwane.push_back("Pole  \"" + std::string(p.nazwa) + "\"  mieści najwyżej " +
+                         std::to_string(p.szerokosc) +
+                         " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby "
+                         "się zmieścił  ...");
+  oczekiwane.push_back(oczekiwane.front());
+  EXPECT_EQ(driver.messageTexts(), oczekiwane);
+}
+
+// A fuel invoice of a car also in private use (art. 86a: half the VAT deducted) is entered at
+// 50 % in the editor itself, with no typical entry: the share chosen in the list before the net
+// (by the keyboard) or after it (by the mouse) halves the deducted net and VAT, the rest goes
+// to KWOTA_NBR, and the gross stays as invoiced: 200 net + 46 VAT = 246. A sale has no share.
+TEST_F(Dokumenty, PolowaVatSamochoduWybranaWEdytorze) {
+  struct Przypadek {
+    bool poKwocie;  // chosen after the net was typed, as the mouse picks it
+  };
+  int numer = 0;
+  for (const Przypadek& p : {Przypadek{false}, Przypadek{true}}) {
+    SCOPED_TRACE(p.poKwocie ? "after the net" : "before the net");
+    bool sprzedazBezUdzialu = false;
+    driver.onForm<Edytor>(
+        [&](Edytor& e) {
+          aktywny(e);
+          wpisz(*e.DBEdit5, "FZ paliwo " + std::to_string(++numer));
+          ui::press(*e.DBRadioGroup1->item(0));
+          sprzedazBezUdzialu = !e.ListaUdzialuVat->isEnabled();
+          ui::press(*e.DBRadioGroup1->item(1));  // purchase
+          EXPECT_TRUE(e.ListaUdzialuVat->isEnabled());
+          if (!p.poKwocie) {
+            e.ListaUdzialuVat->setFocus();
+            ui::pressKey(*e.ListaUdzialuVat, Qt::Key_Down);
+          }
+          wpisz(*e.PolaVat[0], "200");
+          ui::pressKey(*e.PolaVat[0], Qt::Key_Tab);
+          if (p.poKwocie) {
+            e.ListaUdzialuVat->setCurrentIndex(1);
+            emit e.ListaUdzialuVat->activated(1);
+          }
+          EXPECT_EQ(e.ListaUdzialuVat->currentIndex(), 1);
+          ui::press(*e.KlawDalej);
+        },
+        1);
+    driver.onForm<Edytor>([](Edytor& e) { ui::press(*e.KlawRezygnuj); }, 1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_TRUE(sprzedazBezUdzialu);
+    ASSERT_EQ(miesiac("NR_FAKTURY").size(), std::size_t(numer));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_N22").back()), zl("100"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_V22").back()), zl("23"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_NBR").back()), zl("123"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_BRUT").back()), zl("246"));
+  }
+}
+
 // A net whose gross the row cannot store is refused: the box gets back its amount, the user is
 // told, and the focus comes back to the box; a net past 10^13 zł is saved with its grosz.
 TEST_F(Dokumenty, KwotaPolaVatPozaZakresem) {

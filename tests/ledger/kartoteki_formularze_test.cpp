@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "fixtures/klawisze.h"
 #include "app/aMKsiega.h"
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
+#include "fixtures/klawisze.h"
 #include "kartoteki_firmy_pomoc.h"
 #include "kits/kartoteki_formularze.h"
 #include "ledger/kB_eBank.h"
@@ -555,6 +555,99 @@ TEST_F(FolderFirmy, UdzialyWspolnikowSprawdzaneWTabeli) {
     pressCommand(g, "KlawExit");
   });
   MWlascicielClick();
+}
+
+// The share mode decides which monthly boxes take input, and the line beside them says why:
+// "K" none (the shares are zeroed at once), "P" January alone (spread over the year), "U" each.
+TEST_F(FolderFirmy, TrybUdzialuOtwieraTylkoPolaKtorychUzywa) {
+  driver.onForm<TSzefWlascicielPodatnik_Tabela>([&](TSzefWlascicielPodatnik_Tabela& g) {
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [&](TSzefWlascicielPodatnik_Edycja& f) {
+          db::Table& p = BazyKsiega->bPodatnik;
+          auto otwarte = [&f](int zrodlo) {
+            std::string s;
+            for (ui::DBEdit* e : f.eUdzialy[zrodlo]) s += e->isEnabled() ? "1" : "0";
+            return s;
+          };
+          auto opis = [&f](int zrodlo) { return ui::ss(f.opisTrybuUdzialu[zrodlo]->text()); };
+          wpisz(*f.eNazwisko, "Kowalski");
+          for (int z = 0; z < 6; ++z) {
+            EXPECT_EQ(otwarte(z), "000000000000") << z;
+            EXPECT_NE(opis(z).find("się nie wpisuje"), std::string::npos) << z;
+          }
+          // By the keyboard: Down in the mode list chooses "P"; January alone takes input.
+          f.lTrybUdzialu[0]->setFocus();
+          ui::pressKey(*f.lTrybUdzialu[0], Qt::Key_Down);
+          EXPECT_EQ(p.fieldByName("CZYUDZIALY").asString(), "P");
+          EXPECT_EQ(otwarte(0), "100000000000");
+          EXPECT_NE(opis(0).find("obowiązuje w każdym miesiącu"), std::string::npos);
+          EXPECT_EQ(otwarte(1), "000000000000") << "the other sources keep their own mode";
+          wpisz(*f.eStyczen[0], "12,5");
+          f.eStyczenExit(0);
+          EXPECT_EQ(p.fieldByName("UDZIALY_12").asCurrency(), core::Currency::parse("12,5"));
+          // As the mouse picks from the list: "U" opens every month and keeps the shares.
+          emit f.lTrybUdzialu[0]->activated(2);
+          EXPECT_EQ(otwarte(0), "111111111111");
+          EXPECT_EQ(p.fieldByName("UDZIALY_07").asCurrency(), core::Currency::parse("12,5"));
+          // Back to "K": the shares go at once, not only when January is left.
+          emit f.lTrybUdzialu[0]->activated(0);
+          EXPECT_EQ(otwarte(0), "000000000000");
+          EXPECT_EQ(p.fieldByName("UDZIALY_01").asCurrency(), core::Currency());
+          EXPECT_EQ(p.fieldByName("UDZIALY_12").asCurrency(), core::Currency());
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  MWlascicielClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(wiersze(BazyKsiega->bPodatnik, {"P_NAZWIS", "CZYUDZIALY", "UDZIALY_06"}),
+            std::vector<std::string>{"Kowalski|K|0"});
+}
+
+// The PIT-5 page of the company's only owner offers his own NIP and REGON for the business run
+// here, in its blank boxes; once the company has an owner, a second one's page stays blank.
+TEST_F(FolderFirmy, StronaPit5JedynegoWlascicielaZJegoNipIRegon) {
+  struct Wynik {
+    int strona = -1;
+    std::string nip, regon;
+  };
+  auto wlasciciel = [this](const char* nazwisko, const char* nip, bool klawiatura, Wynik& w) {
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [=, &w](TSzefWlascicielPodatnik_Edycja& f) {
+          wpisz(*f.eNazwisko, nazwisko);
+          wpisz(*f.eNip, nip);
+          wpisz(*f.eRegon, "123456785");
+          if (klawiatura)
+            ui::pressKey(*f.pages(), Qt::Key_Tab, Qt::ControlModifier);
+          else
+            f.pages()->setCurrentWidget(f.stronaPit5);  // the tab clicked
+          w.strona = f.pages()->currentIndex();
+          w.nip = ui::ss(f.eNipDzialalnosci[0]->text());
+          w.regon = ui::ss(f.eRegonDzialalnosci[0]->text());
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+  };
+  Wynik pierwszy, drugi;
+  driver.onForm<TSzefWlascicielPodatnik_Tabela>([&](TSzefWlascicielPodatnik_Tabela& g) {
+    wlasciciel("Kowalski", "526-000-12-46", true, pierwszy);
+    pressCommand(g, "KlawNowy");
+    wlasciciel("Nowak", "123-456-32-18", false, drugi);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  MWlascicielClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(pierwszy.strona, 1);
+  EXPECT_EQ(pierwszy.nip, "526-000-12-46");
+  EXPECT_EQ(pierwszy.regon, "123456785");
+  EXPECT_EQ(drugi.strona, 1);
+  EXPECT_EQ(drugi.nip, "");
+  EXPECT_EQ(drugi.regon, "");
+  EXPECT_EQ(wiersze(BazyKsiega->bPodatnik, {"P_NAZWIS", "DK1_NIP"}),
+            (std::vector<std::string>{"Kowalski|526-000-12-46", "Nowak|"}));
 }
 
 // --- Income-tax scale ---

@@ -225,6 +225,34 @@ TEST_F(Kontrahenci, KatalogNowyPoprawUsunISzukanie) {
   EXPECT_FALSE(k().active());
 }
 
+// A counterparty's name typed past its 40 characters is said to be cut, and the card keeps the
+// 40 that fit.
+TEST_F(Kontrahenci, NazwaDluzszaNizPoleMowiOTym) {
+  k().close();
+  driver.onMessage("mieści najwyżej", ui::mrOk);
+  driver.onForm<TKontrahent_Edycja>(
+      [](TKontrahent_Edycja& f) {
+        ui::typeText(*f.EditNazwa0, "DELTA");
+        ui::typeText(*f.EditNrNip, "526-000-12-46");
+        f.EditNazwa1->setFocus();
+        ui::typeText(*f.EditNazwa1, "Przedsiębiorstwo Handlowo-Usługowe DELTA Jan Kowalski");
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  driver.onForm<TKontrahent_Tabela>([](TKontrahent_Tabela& f) {
+    ui::pressKey(*f.DBGrid1, Qt::Key_F4);
+    ui::pressKey(*f.DBGrid1, Qt::Key_Escape);
+  });
+  MenuKontrahentClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Pole  \"Nazwa kontrahenta\"  mieści najwyżej 40 znaków: "
+                                     "dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, "
+                                     "aby się zmieścił  ..."});
+  EXPECT_EQ(kolumna("KONTRAH.dBF", "NAZWA1"),
+            (std::vector<std::string>{"Przedsiębiorstwo Handlowo-Usługowe DELTA"}));
+}
+
 TEST_F(Kontrahenci, KatalogPustyIBezFirmy) {
   driver.onForm<TKontrahent_Tabela>([](TKontrahent_Tabela& f) {
     for (const char* c : {"KlawPopraw", "KlawPokaz", "KlawUsun", "KlawWydruk"})

@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
+#include "data/tworzenie_ksiegowosc.h"
 #include "firma_plac.h"
+#include "ledger/kU_sUrza.h"
 #include "payroll/pK_Platn.h"
 #include "payroll/polecenia_plac.h"
 #include "platform/forms/gtest_driver.h"
@@ -163,6 +166,105 @@ TEST_F(KonfiguracjaPlatnika, OsobaFizycznaOtwieraZestawOsobowy) {
   });
   mKonfiguracjaPlatnikaClick();
   EXPECT_TRUE(driver.failures().empty());
+}
+
+// What the owner card knows is offered to a payer record nobody filled in, when the company has
+// one owner (a cooperating person is not one): a natural person, his identification, birth,
+// address and tax office, the deadline of the 10th of a payer without staff. A record with a
+// NIP typed, or a company of two owners, is left as it is. The tax-office picker leaves the
+// user on the page he was on.
+TEST_F(KonfiguracjaPlatnika, PustyPlatnikJedynegoWlascicielaBierzeDaneZKartyWlasciciela) {
+  struct Przypadek {
+    const char* opis;
+    bool drugiWlasciciel;
+    const char* wpisanyNip;
+    bool uzupelniony;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"one owner", false, "", true}, Przypadek{"two owners", true, "", false},
+        Przypadek{"NIP typed", false, "1234563218", false}}) {
+    SCOPED_TRACE(p.opis);
+    {
+      db::Table w;
+      w.setFolder(firma.program);
+      w.setTableName("PODATNIK.DBF");
+      utworzPodatnika(w);
+      w.open();
+      auto osoba = [&w](std::vector<std::pair<const char*, const char*>> pola) {
+        w.append();
+        for (const auto& [pole, wartosc] : pola) w.fieldByName(pole).setAsString(wartosc);
+        w.post();
+      };
+      osoba({{"P_NAZWIS", "Kowalska"}, {"P_IMIE1", "Anna"}, {"CZYWLASCIC", "_"}});
+      osoba({{"P_NAZWIS", "Kowalski"},
+             {"P_IMIE1", "Jan"},
+             {"P_IMIE2", "Piotr"},
+             {"P_NIP", "526-000-12-46"},
+             {"P_PESEL", "44051401359"},
+             {"P_URODZINY", "14-05-1944"},
+             {"P_ULICA", "Długa"},
+             {"P_KODPOCZ", "45-001"},
+             {"US_NAZWA0", "Urząd Skarbowy w Opolu"},
+             {"CZYWLASCIC", "X"}});
+      if (p.drugiWlasciciel) osoba({{"P_NAZWIS", "Nowak"}, {"CZYWLASCIC", "X"}});
+      w.close();
+      // The payer record as a new company has it, with the NIP of the case.
+      auto d = dawca(firma);
+      d->edit();
+      for (const char* pole : {"NAZWISKO", "PIERWSZEIM", "DRUGIEIMIE", "DAWCAPESEL", "DATAURODZE",
+                               "DAWCAULICA", "DAWCAKODPO", "NAZURZEDU"})
+        d->fieldByName(pole).setAsString("");
+      d->fieldByName("DAWCANIP").setAsString(p.wpisanyNip);
+      d->fieldByName("OSOBAFIZPR").setAsString("P");
+      d->fieldByName("TERMINSKLA").setAsString("3");
+      d->post();
+    }
+    {
+      db::Table u;
+      u.setFolder(firma.program);
+      u.setTableName("URZAD.DBF");
+      u.open();
+      if (u.isEmpty()) {
+        u.append();
+        u.fieldByName("NRURZEDU").setAsInteger(1);
+        u.fieldByName("US_NAZWA0").setAsString("Urząd Skarbowy w Opolu");
+        u.fieldByName("US_MIEJSCO").setAsString("Opole");
+        u.post();
+      }
+      u.close();
+    }
+    bool napis = false, osobowe = false;
+    int stronaPoUrzedzie = -1;
+    driver.clearRecords();
+    if (p.uzupelniony) driver.onMessage(kPlatnikZWlasciciela, ui::mrOk, 1);
+    driver.onForm<TUrzadSkarbowy_Szukaj>(ui::mrCancel, 1);
+    driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+        [&](TKonfiguracja_PlatnikaSkladek& f) {
+          osobowe = f.DBEdit10->isEnabled();
+          f.pages()->setCurrentIndex(1);
+          ui::press(*f.KlawSzukaj);
+          stronaPoUrzedzie = f.pages()->currentIndex();
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+    mKonfiguracjaPlatnikaClick();
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    const std::vector<std::string> teksty = driver.messageTexts();
+    napis = std::find(teksty.begin(), teksty.end(), kPlatnikZWlasciciela) != teksty.end();
+    EXPECT_EQ(napis, p.uzupelniony);
+    EXPECT_EQ(osobowe, p.uzupelniony);
+    EXPECT_EQ(stronaPoUrzedzie, 1);
+    auto w = dawca(firma);
+    std::string zapisane;
+    for (const char* pole :
+         {"OSOBAFIZPR", "DAWCANIP", "NAZWISKO", "PIERWSZEIM", "DRUGIEIMIE", "DAWCAPESEL",
+          "DATAURODZE", "DAWCAULICA", "DAWCAKODPO", "NAZURZEDU", "TERMINSKLA"})
+      zapisane += core::trim(w->fieldByName(pole).asString()) + "|";
+    EXPECT_EQ(zapisane, p.uzupelniony
+                            ? "F|526-000-12-46|Kowalski|Jan|Piotr|44051401359|14-05-1944|Długa|"
+                              "45-001|Urząd Skarbowy w Opolu|2|"
+                            : std::string("P|") + p.wpisanyNip + "|||||||||3|");
+  }
 }
 
 // The command's own texts: a table held by another workstation, the form failing.

@@ -4,6 +4,8 @@
 // correction and the XML button; and the screenshots of the forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -33,6 +35,7 @@
 #include "vat_declarations/dV7_gVat.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/firma_vat7.h"
+#include "vat_declarations/plik_vat7.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 
 namespace deklaracje_vat7_formularze_test {
@@ -50,6 +53,16 @@ void wTabeli(std::function<void(TDeklaracja_Vat7_Tabela&)> skrypt, ui::GTestDriv
     ui::press(*f.KlawExit);
   });
   MDeklaracjaVAT7Click();
+}
+
+// The company files the VAT-7K (KONFIG "DeklaVat7K" "K").
+void kwartalnaFirma() {
+  db::Table& k = BazyKsiega->bKonfig;
+  k.open();
+  k.edit();
+  k.fieldByName("DeklaVat7K").setAsString("K");
+  k.post();
+  k.close();
 }
 
 void wybierzOkres(ui::GTestDriver& driver, const char* rok, const char* miesiac) {
@@ -142,12 +155,7 @@ TEST(DeklaracjeVat7Formularze, NowaZPoprzedniejIOkresIstniejacy) {
 // form of the monthly and the quarterly declaration.
 TEST(DeklaracjeVat7Formularze, KwartalnaZProporcjaRokuPoprzedniego) {
   FirmaVat7 f;
-  db::Table& k = BazyKsiega->bKonfig;
-  k.open();
-  k.edit();
-  k.fieldByName("DeklaVat7K").setAsString("K");
-  k.post();
-  k.close();
+  kwartalnaFirma();
   auto kwartalna = [](const char* rok, const char* kw, const char* dc6, const char* dc1) {
     return Pola{{"D_ROK", rok},      {"D_MIESIAC", "  "},     {"D_KWARTAL", kw},
                 {"DeklaVat7K", "K"}, {"P_NIP", "5260001246"}, {"DC6_Netto", dc6},
@@ -321,6 +329,76 @@ TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
   ASSERT_TRUE(core::fileExists(plik));
   EXPECT_NE(core::readFile(plik).find("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"),
             std::string::npos);
+}
+
+// A declaration of a period the file's form variant does not serve is refused at the XML
+// button at once, with no question first; one it can serve is still asked about.
+TEST(DeklaracjeVat7Formularze, PlikZaOkresBezWariantuOdmowionyBezPytania) {
+  struct Przypadek {
+    const char* rok;
+    const char* miesiac;
+    bool pytanie;
+  };
+  for (const Przypadek& p : {Przypadek{"2016", "07", false}, Przypadek{"2015", "12", false},
+                             Przypadek{"2016", "06", true}}) {
+    SCOPED_TRACE(std::string(p.rok) + "-" + p.miesiac);
+    FirmaVat7 f;
+    f.deklaracje({miesieczna(p.rok, p.miesiac)});
+    ui::GTestDriver driver;
+    driver.onMessage("Czy przygotować", ui::mrNo);
+    driver.onMessage(kOkresPlikuVat7, ui::mrOk);
+    wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.klawEVat); }, driver);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    const std::vector<std::string> teksty = driver.messageTexts();
+    ASSERT_EQ(teksty.size(), 1u);
+    EXPECT_EQ(teksty[0] == kPytanieVat7Xml, p.pytanie);
+    EXPECT_EQ(teksty[0] == kOkresPlikuVat7, !p.pytanie);
+  }
+}
+
+// The company turned quarterly in July 2016: its first VAT-7K, for the third quarter, is told at
+// once that its file cannot be written; the next quarter is not told again, nor is a first
+// quarter the file serves.
+TEST(DeklaracjeVat7Formularze, PierwszaKwartalnaPoCzerwcu2016MowiOPliku) {
+  struct Przypadek {
+    const char* rok;
+    const char* kwartal;
+    std::vector<Pola> wczesniej;
+    bool powiedziano;
+  };
+  Pola kwartal3 = {{"D_ROK", "2016"},
+                   {"D_MIESIAC", "  "},
+                   {"D_KWARTAL", "3"},
+                   {"DeklaVat7K", "K"},
+                   {"P_NIP", "5260001246"}};
+  const Przypadek przypadki[] = {
+      {"2016", "3", {miesieczna("2016", "05"), miesieczna("2016", "06")}, true},
+      {"2016", "4", {miesieczna("2016", "06"), kwartal3}, false},
+      {"2016", "2", {miesieczna("2016", "03")}, false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.rok) + "/" + p.kwartal);
+    FirmaVat7 f;
+    kwartalnaFirma();
+    f.deklaracje(p.wczesniej);
+    ui::GTestDriver driver;
+    driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
+        [&p](TWybierzDeklaracje_Vat7_Pit4& o) {
+          o.ComboBox1->setEditText(p.rok);
+          o.ComboBox3->setEditText(p.kwartal);
+          ui::press(*o.KlawZatwierdz);
+        },
+        1);
+    driver.onMessage(kOkresNowejBezPliku, ui::mrOk);
+    driver.onMessage(kBrakPoprzedniejDeklaracji, ui::mrOk);
+    driver.onForm<TDeklaracja_Vat7_Edycja>(
+        [](TDeklaracja_Vat7_Edycja& e) { ui::press(*e.KlawRezygnuj); });
+    wTabeli([](TDeklaracja_Vat7_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    const std::vector<std::string> teksty = driver.messageTexts();
+    EXPECT_EQ(std::count(teksty.begin(), teksty.end(), std::string(kOkresNowejBezPliku)),
+              p.powiedziano ? 1 : 0);
+  }
 }
 
 TEST(DeklaracjeVat7Formularze, KonfiguracjaDeklaracjiPokazujeZakladkeVat7) {

@@ -274,6 +274,20 @@ TEST(InformacjeVatUEFormularze, UsuniecieIPlikXml) {
   EXPECT_TRUE(core::fileExists(f.program + "PlikiXML/VATUE_2015_2_5260001246_FIRMA.XML"));
 }
 
+// A statement of a period after the file's form variant is refused at the XML button at once,
+// without the question first, and no file is written.
+TEST(InformacjeVatUEFormularze, PlikZaPozniejszyOkresOdmowionyBezPytania) {
+  FirmaVatUE f;
+  f.informacje({informacja("2017", "01")});
+  ui::GTestDriver driver;
+  driver.onMessage(kPytanieVatUEXml, ui::mrYes);
+  driver.onMessage(kOkresPlikuVatUE, ui::mrOk);
+  wTabeli([](TInformacjaUniaEuropejska_Tabela& t) { ui::press(*t.klawEVat); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kOkresPlikuVatUE});
+  EXPECT_FALSE(core::fileExists(f.program + "PlikiXML/VATUE_2017_01_5260001246_FIRMA.XML"));
+}
+
 TEST(TabelaVatUE, NowaKorektaIRodzajOkresu) {
   EXPECT_EQ(rodzajNowejInformacjiVatUE("2", "  ", ""), "K");
   EXPECT_EQ(rodzajNowejInformacjiVatUE(" ", "03", "1"), "M");

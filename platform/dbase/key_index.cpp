@@ -641,10 +641,11 @@ void orderRun(const Slots& keys, const Run& run, HeadCounts& counts, int split,
 
 // Below this a key buffer comes from the heap (glibc serves it without a mapping of its own).
 constexpr size_t kMappedBufferFrom = 64 * 1024;
-// From this a key buffer lies in whole huge pages: its pages are taken in at a fault of each
-// 2 MiB, at most one huge page more than it needs.
+// From this a key buffer lies in huge pages: its pages are taken in at a fault of each 2 MiB,
+// but for those of the huge page the bytes it keeps end in, taken in small pages.
 constexpr size_t kHugeBufferFrom = 1 << 20;
 constexpr size_t kHugePage = 2 << 20;
+constexpr size_t kSmallPage = 4096;
 
 size_t roundUp(size_t n, size_t to) {
   return (n + to - 1) / to * to;
@@ -1070,7 +1071,7 @@ KeyIndex::KeyIndex(IndexDef def, int fieldIndex, FieldDef field, int offset)
       keepsTexts_(field_.type == FieldType::Character),
       slot_(keepsTexts_ ? static_cast<size_t>(std::max(field_.width, 0)) : width_) {}
 
-KeyIndex::KeyBuffer::KeyBuffer(size_t bytes, bool filled) {
+KeyIndex::KeyBuffer::KeyBuffer(size_t bytes, bool filled, size_t kept) {
   if (bytes == 0) return;
   if (bytes < kMappedBufferFrom) {
     data_ = static_cast<char*>(std::calloc(bytes, 1));
@@ -1094,6 +1095,12 @@ KeyIndex::KeyBuffer::KeyBuffer(size_t bytes, bool filled) {
     at = aligned;
     // It may be refused (an older system, no huge pages free): the pages then come as used.
     madvise(at, length, MADV_HUGEPAGE);
+    // The huge page the kept bytes end in, unless they fill it, comes in small pages, so that
+    // neither the whole buffer nor what a shrink keeps holds more than they take.
+    kept = kept == 0 ? bytes : std::min(kept, bytes);
+    smallFrom_ = kept / kHugePage * kHugePage;
+    smallTo_ = kept % kHugePage == 0 ? smallFrom_ : std::min(length, smallFrom_ + kHugePage);
+    if (smallTo_ != smallFrom_) madvise(at + smallFrom_, smallTo_ - smallFrom_, MADV_NOHUGEPAGE);
   }
   data_ = at;
   bytes_ = bytes;
@@ -1108,10 +1115,13 @@ void KeyIndex::KeyBuffer::fill(size_t bytes) const {
 
 void KeyIndex::KeyBuffer::shrink(size_t bytes) {
   if (!mapped_ || bytes >= bytes_) return;
-  const size_t keep = std::min(mapped_, roundUp(bytes, huge_ ? kHugePage : 4096));
+  const bool small = !huge_ || (bytes >= smallFrom_ && bytes <= smallTo_);
+  const size_t keep = std::min(mapped_, roundUp(bytes, small ? kSmallPage : kHugePage));
   if (keep < mapped_) munmap(data_ + keep, mapped_ - keep);
   mapped_ = keep;
   bytes_ = bytes;
+  smallTo_ = std::min(smallTo_, keep);
+  smallFrom_ = std::min(smallFrom_, smallTo_);
   if (keep == 0) data_ = nullptr;
 }
 
@@ -1346,7 +1356,7 @@ void KeyIndex::startBuild(std::uint32_t records) {
   const Layout at(slot_, records, records, positionsRoom(records));
   sortAt_ = roundUp(at.end, 64);
   const size_t bytes = sortAt_ + sortBytes(records);
-  block_ = KeyBuffer(bytes, false);
+  block_ = KeyBuffer(bytes, false, at.end);
   keys_ = block_.get();
   keySlots_ = records;
   // Keys ordered as numbers take half the sort's memory (the rest, if they do not fit, as they

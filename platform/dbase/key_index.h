@@ -90,15 +90,17 @@ class KeyIndex {
 
  public:
   // Memory of the base and of the sort that orders it, zeroed. A large one is a mapping of
-  // anonymous memory: from 1 MiB on whole huge pages, aligned, where the system has them, so that
+  // anonymous memory: from 1 MiB in huge pages, aligned, where the system has them, so that
   // taking in its pages costs a fault of each 2 MiB rather than of each 4 KiB (which the
-  // anonymous memory of the heap costs). A small one (the few rows a tag files after an append)
-  // comes from the heap, since a mapping costs system calls of its own.
+  // anonymous memory of the heap costs); the huge page that the bytes it keeps end in comes in
+  // small pages, so that it holds no more than those bytes take. A small one (the few rows a
+  // tag files after an append) comes from the heap, since a mapping costs system calls of its own.
   class KeyBuffer {
    public:
     KeyBuffer() = default;
     // `filled`: its pages taken in advance; otherwise as they are first written (or by fill()).
-    explicit KeyBuffer(size_t bytes, bool filled = true);
+    // `kept`: the bytes a later shrink keeps (0: all of them).
+    explicit KeyBuffer(size_t bytes, bool filled = true, size_t kept = 0);
     KeyBuffer(KeyBuffer&& other) noexcept { swap(other); }
     KeyBuffer& operator=(KeyBuffer&& other) noexcept {
       KeyBuffer gone(std::move(*this));
@@ -112,9 +114,10 @@ class KeyIndex {
     // stays as written.
     void fill(size_t bytes) const;
     void fill() const { fill(bytes_); }
-    // Gives back the memory past the first `bytes`, but for the rest of the (huge) page they end
-    // in, which stays whole: a huge page split costs a fault of each of its small pages when they
-    // are next read, and the system frees the rest of it only when it runs short.
+    // Gives back the memory past the first `bytes`, but for the rest of the page they end in,
+    // which stays whole: a huge page split costs a fault of each of its small pages when they
+    // are next read, and the system frees the rest of it only when it runs short. Shrunk to the
+    // `kept` it was made with, it ends within a small page of them.
     void shrink(size_t bytes);
 
    private:
@@ -123,11 +126,14 @@ class KeyIndex {
       std::swap(bytes_, other.bytes_);
       std::swap(mapped_, other.mapped_);
       std::swap(huge_, other.huge_);
+      std::swap(smallFrom_, other.smallFrom_);
+      std::swap(smallTo_, other.smallTo_);
     }
     char* data_ = nullptr;
     size_t bytes_ = 0;
     size_t mapped_ = 0;  // the length of the mapping; 0 for memory of the heap
     bool huge_ = false;
+    size_t smallFrom_ = 0, smallTo_ = 0;  // of a huge one: the stretch it has in small pages
   };
 
   // A position in the tag: at the entry of one record, or at the end. It stays at that

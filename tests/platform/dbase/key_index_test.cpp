@@ -3,6 +3,8 @@
 // the tag changes, against a plain ordered set of (key, record number) pairs.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -575,6 +577,45 @@ TEST(DbaseKeyIndex, TextsEqualButForCaseAndMarksSortAsTheirWholeKeys) {
       x.buildRow(static_cast<std::uint32_t>(i + 1), images[i].data());
     x.finishBuild(static_cast<std::uint32_t>(c.rows));
     EXPECT_EQ(walk(x), expected) << c.prefixes[0] << " " << c.rows;
+  }
+}
+
+// The small pages of [from, from + bytes) in memory (a page not mapped is not).
+size_t residentPages(const char* from, size_t bytes) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t resident = 0;
+  for (size_t at = 0; at < bytes; at += page) {
+    unsigned char in = 0;
+    if (mincore(const_cast<char*>(from + at), page, &in) == 0 && (in & 1) != 0) ++resident;
+  }
+  return resident;
+}
+
+// A tag's block holds no more than the bytes it keeps take, rounded to a small page, whether it
+// keeps them all or is shrunk to them once the sort's work past them is done: nothing past them
+// stays in memory, however they fall against the huge pages of the rest, and they read as
+// written.
+TEST(DbaseKeyIndex, AKeyBufferHoldsNoMoreThanTheBytesItKeeps) {
+  constexpr size_t kMiB = 1 << 20, kPage = 4096;
+  struct Case {
+    size_t bytes, kept;  // kept 0: the whole buffer, not shrunk
+  } const cases[] = {
+      {3 * kMiB + 100, 0},  {5 * kMiB + 100, 3 * kMiB + 100},
+      {6 * kMiB, 4 * kMiB}, {9 * kMiB, kMiB + 1},
+      {2 * kMiB - 10, 0},   {3 * kMiB, 3 * kMiB - kPage + 1},
+  };
+  for (const Case& c : cases) {
+    db::KeyIndex::KeyBuffer b(c.bytes, true, c.kept);
+    for (size_t i = 0; i < c.bytes; ++i) b.get()[i] = static_cast<char>(i % 251);
+    const size_t kept = c.kept == 0 ? c.bytes : c.kept;
+    if (c.kept != 0) b.shrink(c.kept);
+    ASSERT_EQ(b.size(), kept);
+    bool same = true;
+    for (size_t i = 0; i < kept; ++i) same = same && b.get()[i] == static_cast<char>(i % 251);
+    EXPECT_TRUE(same) << c.bytes << " " << c.kept;
+    // As far as the end of the huge page that all the bytes end in.
+    const size_t upTo = (c.bytes + 2 * kMiB - 1) / (2 * kMiB) * (2 * kMiB);
+    EXPECT_LE(residentPages(b.get(), upTo), (kept + kPage - 1) / kPage) << c.bytes << " " << c.kept;
   }
 }
 

@@ -143,7 +143,7 @@ TDeklaracja_Pit5_Tabela::~TDeklaracja_Pit5_Tabela() {
   try {
     wskazRokPit5(*d, MKsiega().okresRoboczy.year());
   } catch (const std::exception&) {
-    // The command closes the table after the form; the next opening points it anew.
+    // Sound fallback: the command closes the table after the form; the next opening points it anew.
   }
 }
 
@@ -157,7 +157,7 @@ bool TDeklaracja_Pit5_Tabela::pokazRok(int rok) {
     try {
       wskazRokPit5(*d, rokTabeli_);
     } catch (const std::exception&) {
-      // Said once above; the table stays closed until the command ends.
+      // Reported: by the failure shown above; the table stays closed until the command ends.
     }
     return false;
   }

@@ -277,7 +277,7 @@ bool TKonfiguracja_PlatnikaSkladek::uzupelnijZWlasciciela() {
     wlasciciele.close();
     return jedyny;
   } catch (const db::Error&) {
-    // The owner card cannot be read now: the record stays as it was, to be typed.
+    // Sound fallback: the owner card cannot be read now; the record stays as it was, to be typed.
     return false;
   }
 }

@@ -674,6 +674,13 @@ RodzajDokumentu rodzajDokumentu(const std::string& typ, const std::string& numer
   return {"F", "Z", "T", true, dokument, "WYDATKI3"};
 }
 
+// A purchase kind of the register: dated by its invoice (art. 86 ust. 10b pkt 1). A sale, an
+// intra-EU supply and a supply taxed at the buyer ("A", art. 17 ust. 1 pkt 7) go by their supply
+// (art. 19a ust. 1; the intra-EU supply by art. 20 ust. 1).
+bool rejestrZakupu(std::string_view rejestr) {
+  return rejestr != "S" && rejestr != "D" && rejestr != "A";
+}
+
 bool paragon(const std::string& typ) {
   return typ == "PAR" || typ == "PRK";
 }
@@ -910,8 +917,8 @@ class DokumentySymfonia : public ImporterTekstowy {
     if (paragon(d.typ)) return {d.data, {}, false};
     const RodzajDokumentu r = rodzajDokumentu(d.typ, d.kod);
     const std::string_view rejestr = r.rejestrSZ;
-    return {d.data, d.datasp, rejestr != "S" && rejestr != "D",
-            std::string_view(r.typFaktury) == "K", rejestr == "D"};
+    return {d.data, d.datasp, rejestrZakupu(rejestr), std::string_view(r.typFaktury) == "K",
+            rejestr == "D"};
   }
   static std::string numerSymfonii(const DokumentSymfonia& d) {
     return paragon(d.typ) ? "PAR-" + d.data.toString() : d.kod;
@@ -1016,10 +1023,9 @@ class DokumentyApteka2000 : public ImporterTekstowy {
     const RodzajDokumentu r = rodzajDokumentu(d.symbol, d.nazwa);
     const std::string_view rejestr = r.rejestrSZ;
     const DatyDokumentu daty =
-        paragon(d.symbol)
-            ? DatyDokumentu{d.wystawiono, {}, false}
-            : DatyDokumentu{d.wystawiono, d.sprzedano, rejestr != "S" && rejestr != "D",
-                            std::string_view(r.typFaktury) == "K", rejestr == "D"};
+        paragon(d.symbol) ? DatyDokumentu{d.wystawiono, {}, false}
+                          : DatyDokumentu{d.wystawiono, d.sprzedano, rejestrZakupu(rejestr),
+                                          std::string_view(r.typFaktury) == "K", rejestr == "D"};
     if (!cel.przyjmij(daty, numer, d.khkod)) return;
     db::Table& m = cel.m();
     if (!blokDokumentu(cel, powtorzone, d.symbol, numer, d.khkod, [&] {

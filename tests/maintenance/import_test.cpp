@@ -1560,7 +1560,9 @@ TEST(ImportTekstowy, FakturaPrzedDostawaIKorektaWeWlasnymOkresie) {
 
 // An intra-EU supply of 28 March invoiced on 10 April is taxed with its invoice (art. 20 ust. 1
 // of the VAT act): booked in March with its VAT in April ("N"); a domestic sale of the same dates
-// is taxed with its supply, in March ("A"). The sources that name the document's kind.
+// is taxed with its supply, in March ("A"), and so is a supply taxed at the buyer ("SRSz", art.
+// 17 ust. 1 pkt 7, a row "A" of 50 in March's P_31): the firm's own sale, not dated by its
+// invoice as a purchase. The sources that name the document's kind.
 TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
   const struct {
     char system;
@@ -1571,10 +1573,14 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
            zamien(blokSymfonii("WDT", "W1", "DE123456789", {{"100.00", "0", "0"}}, "2024-04-10"),
                   "datasp =2024-04-10", "datasp =2024-03-28") +
            zamien(blokSymfonii("FVS", "F1", "", {{"100.00", "23.00", "23"}}, "2024-04-10"),
+                  "datasp =2024-04-10", "datasp =2024-03-28") +
+           zamien(blokSymfonii("SRSz", "F2", "", {{"50.00", "0", "oo"}}, "2024-04-10"),
                   "datasp =2024-04-10", "datasp =2024-03-28")},
       {'A', zamien(dokumentApteki("WDT", "W1", "DE123456789", {{"100", "0", "0"}}, "2024-04-10"),
                    "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
                 zamien(dokumentApteki("FVS", "F1", "", {{"100", "23", "23"}}, "2024-04-10"),
+                       "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28") +
+                zamien(dokumentApteki("SRSz", "F2", "", {{"50", "0", "oo"}}, "2024-04-10"),
                        "dataSprzedazy=2024-04-10", "dataSprzedazy=2024-03-28")},
   };
   for (const auto& z : zrodla) {
@@ -1585,12 +1591,16 @@ TEST(ImportTekstowy, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     const WynikImportu w = importuj(f, litera, plik, false);
     EXPECT_TRUE(w.pozaMiesiacem.empty()) << komunikatImportu(w);
     const auto m = f.wiersze();
-    ASSERT_EQ(m.size(), 2u);
+    ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].at("REJESTR_SZ"), "D");
     EXPECT_EQ(m[0].at("KSIEGOWANO"), "28-03-2024");
     EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
     EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
     EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
+    EXPECT_EQ(m[2].at("REJESTR_SZ"), "A");
+    EXPECT_EQ(m[2].at("KSIEGOWANO"), "28-03-2024");
+    EXPECT_EQ(m[2].at("REJESTR_TN"), "A");
+    EXPECT_EQ(m[2].at("KWOTA_NBR"), "50.00");
   }
 }
 

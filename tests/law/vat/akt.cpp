@@ -96,7 +96,7 @@ const std::set<std::string> kPanstwaUE = {"AT", "BE", "BG", "CY", "CZ", "DE", "D
                                           "LU", "LV", "MT", "NL", "PT", "RO", "SE", "SI", "SK"};
 
 bool zUE(const Dokument& d) {
-  return kPanstwaUE.count(d.kraj) > 0;
+  return panstwoUE(d.kraj);
 }
 
 void traf(Trafienia* t, const char* wiersz) {
@@ -112,6 +112,10 @@ long long podziel(long long a, long long b) {
 }
 
 }  // namespace
+
+bool panstwoUE(const std::string& kraj) {
+  return kPanstwaUE.count(kraj) > 0;
+}
 
 // Art. 42 ust. 1 pkt 1: the intra-EU supply is taxed at 0 % when the buyer gave the supplier, in
 // the supplier's invoice, his VAT number given by a state other than Poland, with its country

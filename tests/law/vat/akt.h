@@ -129,6 +129,9 @@ struct CzescKasowa {
 };
 std::vector<CzescKasowa> art21_ust1(const Dokument& d);
 
+// Whether `kraj` is another EU member state (art. 2 pkt 3: the territory of a member state).
+bool panstwoUE(const std::string& kraj);
+
 // Whether an intra-EU supply is one under art. 42 ust. 1 pkt 1 (the buyer's number).
 bool art42_ust1_pkt1(const Dokument& d);
 

@@ -24,7 +24,7 @@ void naglowek(db::Table& n, const Dokument& d) {
   auto ustaw = [&](const char* pole, const std::string& w) { n.fieldByName(pole).setAsString(w); };
   ustaw("Wystawiono", d.wystawiono.toString());
   ustaw("Sprzedano", d.dostawa.toString());
-  ustaw("KodKraju", d.kraj);
+  ustaw("KodKraju", kodKrajuKarty(d));
   ustaw("NrNip", d.nrUE.empty() ? std::string() : d.kraj + d.nrUE);
   ustaw("TypFaktury", d.koryguje ? "FAKTURA VAT KORYGUJĄCA" : "FAKTURA VAT");
   ustaw("STAWKA_22", "23");

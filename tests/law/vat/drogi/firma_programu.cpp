@@ -103,6 +103,10 @@ std::string nipKarty(int kontrahent) {
   return "52600012" + std::to_string(10 + kontrahent % 90);
 }
 
+std::string kodKrajuKarty(const Dokument& d) {
+  return d.kraj == "PL" || law::vat::panstwoUE(d.kraj) ? d.kraj : std::string();
+}
+
 void FolderFirmy::karta(const Dokument& d) {
   db::Table k("bKontrahent");
   k.setFolder(folder_);
@@ -117,7 +121,7 @@ void FolderFirmy::karta(const Dokument& d) {
   k.fieldByName("NrKontrah").setAsInteger(d.kontrahent);
   ustaw(k, "Nazwa0", "K" + std::to_string(d.kontrahent));
   ustaw(k, "Nazwa1", "KONTRAHENT " + std::to_string(d.kontrahent));
-  ustaw(k, "KodKraju", d.kraj);
+  ustaw(k, "KodKraju", kodKrajuKarty(d));
   ustaw(k, "NrNip", d.kraj == "PL" ? nipKarty(d.kontrahent) : d.nrUE);
   k.post();
   k.close();

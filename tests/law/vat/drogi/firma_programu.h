@@ -92,6 +92,10 @@ struct Wynik {
   std::vector<law::vat::PozycjaUE> ueC, ueD, ueE;
   std::vector<law::vat::PozycjaVat27> vat27C;
 };
+// The country code of a counterparty's card as the user picks it from the card's list, which
+// holds Poland and the other EU states: a counterparty outside the EU has none ("- z poza
+// Unii,Polska"). The invoice's header takes the card's.
+std::string kodKrajuKarty(const Dokument& d);
 // The NIP of a Polish counterparty card of the generated cases.
 std::string nipKarty(int kontrahent);
 Wynik programu(const FolderFirmy& f, const Przypadek& c);

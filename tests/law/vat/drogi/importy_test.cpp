@@ -37,13 +37,10 @@ std::string stawkaTekstem(Symbol s, int wariant) {
 
 using Zrodlo = std::string (*)(const std::vector<Dokument>&, int);
 
-// The month a source system exports a document in: a sale by the earlier of its issue and its
-// supply, a correction and a purchase (an acquisition; a supply taxed at the buyer where the
-// format has a document kind of its own for it, `ooJakZakup`) by its issue.
-core::Date miesiacZrodla(const Dokument& d, bool ooJakZakup) {
-  const bool oo = std::all_of(d.linie.begin(), d.linie.end(),
-                              [](const Linia& l) { return l.symbol == Symbol::oo; });
-  if (d.koryguje || !law::vat::sprzedaz(d.rodzaj) || (oo && ooJakZakup)) return d.wystawiono;
+// The month a source system exports a document in: a sale (a supply taxed at the buyer too) by
+// the earlier of its issue and its supply, a correction and a purchase by its issue.
+core::Date miesiacZrodla(const Dokument& d) {
+  if (d.koryguje || !law::vat::sprzedaz(d.rodzaj)) return d.wystawiono;
   return std::min(d.wystawiono, d.dostawa);
 }
 
@@ -51,13 +48,13 @@ core::Date miesiacZrodla(const Dokument& d, bool ooJakZakup) {
 // its own documents (miesiacZrodla), as the
 // source system exports a month.
 void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system, Zrodlo zrodlo,
-                   int wariant, bool ooJakZakup) {
+                   int wariant) {
   core::Date m = core::Date::fromYmd(c.okres.year(), c.okres.firstMonth(), 1).addMonths(-1);
   const core::Date koniec = core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1);
   for (; m <= koniec; m = m.addMonths(1)) {
     std::vector<Dokument> miesiaca;
     for (const Dokument& d : c.dokumenty)
-      if (core::Period::monthOf(miesiacZrodla(d, ooJakZakup)) == core::Period::monthOf(m))
+      if (core::Period::monthOf(miesiacZrodla(d)) == core::Period::monthOf(m))
         miesiaca.push_back(d);
     if (miesiaca.empty()) continue;
     f.przygotuj(m);
@@ -250,7 +247,7 @@ void drogaImportu(const Importer& imp) {
   sprawdzDroge(imp.droga, pokrycie, p, [&imp](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) f.karta(d);
     try {
-      importujOkres(f, c, imp.system, imp.zrodlo, c.zapisStawek, imp.system != "S");
+      importujOkres(f, c, imp.system, imp.zrodlo, c.zapisStawek);
     } catch (const BladImportu&) {
       return false;  // refused with its message: nothing to compare
     }

@@ -34,29 +34,6 @@ bool zlyDlugBezPodatku(const Przypadek& c) {
   });
 }
 
-// An import of services from a supplier whose card names a country outside the EU.
-bool importUslugSpozaUE(const Przypadek& c) {
-  return jest(c, [](const Przypadek&, const Dokument& d) {
-    return d.rodzaj == Rodzaj::ImportUslug && d.kraj != "PL" && d.nrUE.empty();
-  });
-}
-
-bool niezaplaconyWOkresie(const Przypadek& c, const Dokument& d) {
-  const core::Date koniec =
-      core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
-  const auto data = law::vat::obowiazek(c.firma, d);
-  return c.firma.kasowa && data && c.okres.contains(*data) &&
-         (d.zaplaty.empty() || d.zaplaty.front().data > koniec);
-}
-
-// Cash method: an unpaid import of services or purchase taxed at the buyer of the period.
-bool kasowaNiezaplaconySamonaliczany(const Przypadek& c) {
-  return jest(c, [](const Przypadek& c, const Dokument& d) {
-    return (d.rodzaj == Rodzaj::ImportUslug || d.rodzaj == Rodzaj::ZakupOdwrotny) &&
-           niezaplaconyWOkresie(c, d);
-  });
-}
-
 // Cash method: an unpaid supply taxed at the buyer of the period.
 bool kasowaNiezaplaconaOdwrotna(const Przypadek& c) {
   return jest(c, [](const Przypadek& c, const Dokument& d) {
@@ -84,38 +61,6 @@ bool wdtBezNumeru(const Przypadek& c) {
 bool eksportZFaktury(const Przypadek& c) {
   return jest(c, [](const Przypadek&, const Dokument& d) { return d.rodzaj == Rodzaj::Eksport; });
 }
-
-// A supply taxed at the buyer issued in another month than its supply.
-bool odwrotnaWystawionaWInnymMiesiacu(const Przypadek& c) {
-  return jest(c, [](const Przypadek&, const Dokument& d) {
-    return d.rodzaj == Rodzaj::Sprzedaz &&
-           std::any_of(d.linie.begin(), d.linie.end(),
-                       [](const auto& l) { return l.symbol == law::vat::Symbol::oo; }) &&
-           core::Period::monthOf(d.wystawiono) != core::Period::monthOf(d.dostawa);
-  });
-}
-
-// A source writing its rates with a percent sign, with a taxed line.
-bool stawkaZeZnakiemProcentu(const Przypadek& c) {
-  return c.zapisStawek != 0 && jest(c, [](const Przypadek&, const Dokument& d) {
-           return std::any_of(d.linie.begin(), d.linie.end(),
-                              [](const auto& l) { return law::vat::procent(l.symbol) > 0; });
-         });
-}
-
-// A sale with an "oo" line beside other lines.
-bool ooObokInnych(const Przypadek& c) {
-  return jest(c, [](const Przypadek&, const Dokument& d) {
-    const bool oo = std::any_of(d.linie.begin(), d.linie.end(),
-                                [](const auto& l) { return l.symbol == law::vat::Symbol::oo; });
-    return oo && d.linie.size() > 1 &&
-           !std::all_of(d.linie.begin(), d.linie.end(),
-                        [](const auto& l) { return l.symbol == law::vat::Symbol::oo; });
-  });
-}
-
-const std::vector<int> kPoStawkach = {15, 16, 17, 18, 19, 20, 23, 24, 39,
-                                      40, 42, 43, 44, 45, 49, 52, 54, 59};
 
 // Two cards of one EU buyer (one number) in the period's intra-EU documents.
 bool dwieKartyJednegoNabywcy(const Przypadek& c) {
@@ -177,11 +122,6 @@ std::vector<ZnanyBlad> wszystkie() {
       {"", {0}, "docs/law/VAT-7.md P_67 and the VAT-ZD", "issue 107, mend 1", bezKorekty},
       {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
       {"metoda kasowa",
-       {27, 28, 29, 30, 34, 35, 39, 40, 42, 43, 44, 45, 49, 52, 54, 59},
-       "docs/law/VAT-7.md P_27, P_28 / P_29, P_30 and P_34, P_35",
-       "issue 107, mend 2",
-       kasowaNiezaplaconySamonaliczany},
-      {"metoda kasowa",
        {31, 39},
        "docs/law/VAT-7.md P_31",
        "issue 107, mend 3",
@@ -203,30 +143,6 @@ std::vector<ZnanyBlad> wszystkie() {
        "docs/law/VAT-7.md P_21, P_22",
        "sibling of issue 107, mend 7: an export invoiced is taken as an intra-EU supply",
        eksportZFaktury},
-      {"import Symfonia", kPoStawkach,
-       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import EDI++", kPoStawkach,
-       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import Super Apteka", kPoStawkach,
-       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 6", stawkaZeZnakiemProcentu},
-      {"import Symfonia",
-       {11, 31, 39, 127},
-       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 5",
-       ooObokInnych},
-      {"import EDI++",
-       {11, 31, 39, 127},
-       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 5",
-       ooObokInnych},
-      {"import Super Apteka",
-       {11, 31, 39, 127},
-       "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
-       "issue 107, mend 5",
-       ooObokInnych},
       {"import CDN",
        {10, 13, 15, 16, 17, 18, 19, 20, 39, 40, 52, 54, 59},
        "docs/law/VAT-7.md P_10, P_11, P_31 (documents brought in from other systems)",
@@ -244,25 +160,6 @@ std::vector<ZnanyBlad> wszystkie() {
        "docs/law/VAT-7.md P_21",
        "sibling of issue 107, mend 7: an import's WDT without the buyer's number",
        wdtBezNumeru},
-      // Found by the oracle beside the audit's list: Symfonia's supply taxed at the buyer
-      // ("SRSz") is dated as a purchase, by its issue, not by its supply (art. 19a ust. 1).
-      {"import Symfonia",
-       {31, 39, 127},
-       "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
-       "sibling of issue 107: a reverse-charge supply imported dated by its issue",
-       odwrotnaWystawionaWInnymMiesiacu},
-      {"import Super Apteka",
-       {31, 39, 127},
-       "docs/law/VAT-7.md P_10 .. P_20, P_31 (the period of every sale)",
-       "sibling of issue 107: a reverse-charge supply imported dated by its issue",
-       odwrotnaWystawionaWInnymMiesiacu},
-      // Found by the oracle beside the audit's list: a supplier's card of any country but
-      // Poland is taken for one of another EU state (art. 28b, P_29 / P_30).
-      {"",
-       {27, 28, 29, 30, 39, 40, 49, 52, 54, 59},
-       "docs/law/VAT-7.md P_27, P_28 / P_29, P_30",
-       "sibling of issue 107: import of services from outside the EU",
-       importUslugSpozaUE},
   };
 }
 

@@ -186,10 +186,10 @@ std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   // at the yearly cap.
   Currency fp = skladka(s.platFunPra, podstawaER), fg = skladka(s.platFunGSP, podstawaER);
 
-  // The Labour Fund is due when the month's base reaches the minimum wage; a bill insured as
-  // the employee's employment is one base with his other payouts of the month.
-  const Currency podstawaFp =
-      brutto + k["Rozne001M4"] + (pracownika ? d.podstawaMiesiaca : Currency());
+  // The Labour Fund is due when the month's base from this payer reaches the minimum wage: a
+  // mandate's bill is one base with the contractor's other bills of the month, and a bill
+  // insured as the employee's employment one base with his pay as well.
+  const Currency podstawaFp = brutto + k["Rozne001M4"] + d.podstawaMiesiaca;
   if (d.kwotaMinimalna > podstawaFp) {
     const std::string f = przytnijObliczanieRachunku(d.biorca.czyFPracy);
     if (f.empty() || f == "N") fp = Currency();

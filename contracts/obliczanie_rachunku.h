@@ -110,7 +110,7 @@ struct DaneDoRachunku {
   core::Currency wykorzystaneKosztyAutorskie;
   // The pension and disability base of the contractor's other payouts of the bill's month (his
   // payroll rows and his other bills), which the Labour Fund compares with the minimum wage
-  // together with this bill when the bill is insured as his employment.
+  // together with this bill: one base of the month from this payer.
   core::Currency podstawaMiesiaca;
 };
 

@@ -381,11 +381,16 @@ std::vector<std::string> rachunkiZmienionychLimitow(
     dane->wykorzystanaPodstawa = wykorzystanaPodstawaRoku(zaplacone, nrPracowni, b.data, b.miejsce);
     dane->wykorzystaneKosztyAutorskie =
         wykorzystaneKosztyAutorskieRoku(zaplacone, nrPracowni, b.data, b.miejsce);
+    // The month's other payouts, which the Labour Fund compares with the minimum wage.
+    dane->podstawaMiesiaca = podstawaMiesiacaOsoby(zaplacone, nrPracowni, b.data);
+    for (const WczesniejszyRachunek& z : zaplacone)
+      if (z.miejsce == b.miejsce) dane->podstawaMiesiaca -= z.podSkEmRen;
     Rachunek proba = b.rachunek;
     obliczRachunek(proba, *dane);
     const bool inny = dane->wykorzystanaPodstawa != b.lpKwBrutto ||
                       proba.kwoty["PodSkEmRen"] != b.rachunek.kwoty["PodSkEmRen"] ||
-                      proba.kwoty["LpKoszty"] != b.rachunek.kwoty["LpKoszty"];
+                      proba.kwoty["LpKoszty"] != b.rachunek.kwoty["LpKoszty"] ||
+                      proba.kwoty["PlatFunPra"] != b.rachunek.kwoty["PlatFunPra"];
     if (!inny) continue;
     wynik.push_back(b.opis);
     // The bills after it count it as it will be once computed again.

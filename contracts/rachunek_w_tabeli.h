@@ -94,7 +94,8 @@ std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
 // the authors' costs used before them) are no longer what the stored bills and list rows paid
 // before them give: each bill in the order of payment is computed again on trial with the rows
 // `daneNaDzien` gives for its date, the trial figures standing for it in the limits of those
-// after it. Each named by its number and payout date.
+// after it. A bill whose Labour Fund the month's other payouts now decide otherwise is named as
+// well. Each named by its number and payout date.
 std::vector<std::string> rachunkiZmienionychLimitow(
     const std::string& folder, int rok, int nrPracowni,
     const std::function<std::optional<DaneDoRachunku>(core::Date)>& daneNaDzien,

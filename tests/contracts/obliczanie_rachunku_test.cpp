@@ -142,6 +142,14 @@ TEST(ObliczRachunek, PrzypadkiBrzegowe) {
       {"poniżej płacy minimalnej bez Funduszu Pracy",
        [](Przyklad& p) { p.d.kwotaMinimalna = zl("2000,01"); },
        {{"PlatFunPra", "0"}}},
+      // 2 000,00 and the month's other bills of 0,01 reach the minimum of 2 000,01: 2,45 % of
+      // 2 000,00 is 49,00.
+      {"poniżej płacy minimalnej, z innymi rachunkami miesiąca: Fundusz Pracy",
+       [](Przyklad& p) {
+         p.d.kwotaMinimalna = zl("2000,01");
+         p.d.podstawaMiesiaca = zl("0,01");
+       },
+       {{"PlatFunPra", "49"}}},
       {"poniżej płacy minimalnej z Czy_FPracy T",
        [](Przyklad& p) {
          p.d.kwotaMinimalna = zl("2000,01");

@@ -265,6 +265,32 @@ TEST_F(RachunkiRoku, LimitSkladekPoRachunkuWprowadzonymPozniej) {
   EXPECT_TRUE(doPrzeliczenia(2016).empty());
 }
 
+// The Labour Fund compares the month's base from the payer with the minimum wage (1 850 in 2016,
+// employment promotion act art. 104 ust. 1), not each bill's: mandate bills of 1 000,00 paid
+// 15-06-2016 and, entered after it, 10-06-2016. Alone the first has none; the two make 2 000 in
+// June, so each owes 2,45 % of 1 000 = 24,50, and the first is named to be computed again.
+TEST_F(RachunkiRoku, FunduszPracyZRachunkowMiesiaca) {
+  naRok(2016);
+  nowyRachunek("1000", Date::fromYmd(2016, 6, 15));
+  oblicz();
+  EXPECT_EQ((*this)["PlatFunPra"], Currency());
+  u.post();
+  EXPECT_TRUE(doPrzeliczenia(2016).empty());
+  nowyRachunek("1000", Date::fromYmd(2016, 6, 10));
+  oblicz();
+  EXPECT_EQ((*this)["PlatFunPra"], zl("24,50"));
+  u.post();
+  const auto nazwane = doPrzeliczenia(2016);
+  ASSERT_EQ(nazwane.size(), 1u);
+  EXPECT_NE(nazwane[0].find("z 15-06-2016"), std::string::npos) << nazwane[0];
+  u.first();
+  u.edit();
+  oblicz();
+  EXPECT_EQ((*this)["PlatFunPra"], zl("24,50"));
+  u.post();
+  EXPECT_TRUE(doPrzeliczenia(2016).empty());
+}
+
 // The payer's own employee with 118 770 of pension and disability base on the lists of 2015, the
 // cap of the year (system act art. 19 ust. 1), paid a mandate bill of 5 000,00 in December: the
 // mandate is insured as his employment is (art. 8 ust. 2a), under the one cap, so the bill

@@ -19,7 +19,7 @@ constexpr const char* kDroga = "lista podstawowa";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
-  return {zaokraglenieSkladki(kDroga), zaokraglenieSkladkiDalej(kDroga)};
+  return {};
 }
 
 std::vector<Rekord> wierszeListy(const std::string& folder, int rok, int nr) {

@@ -29,8 +29,12 @@ inline std::string tekst(Grosze g) {
   o << a / 100 << ',' << (a % 100) / 10 << a % 10;
   return o.str();
 }
+// An amount of a program's row in grosze, as its forms show it: a field that keeps four places
+// (the month's tax of the scale, exact before the advance is rounded to the złoty) is read to
+// the grosz half away from zero, not cut off.
 inline Grosze zWaluty(core::Currency c) {
-  return c.raw() / 100;
+  const std::int64_t r = c.raw();
+  return r < 0 ? -((-r + 50) / 100) : (r + 50) / 100;
 }
 
 // A field of a program's row, what the oracle gives for it and its docs/law row.

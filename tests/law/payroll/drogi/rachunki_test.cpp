@@ -60,12 +60,6 @@ std::vector<ZnanyBlad> znaneRachunkow() {
       // The RCA's and the PIT-11's contributions of the month's base rounded twice (point 5).
       zaokraglenieSkladki(kDrogaRca),
       zaokraglenieSkladki(kDrogaPit),
-      // An outside mandate: the Labour Fund compared with each bill, not with the month's pay.
-      {kDroga,
-       {Osoba::Zleceniobiorca},
-       {"PlatFunPra", "Pracodawca"},
-       kFp,
-       "poza lista, jak punkt 2 (art. 104 ust. 1: przychod miesiaca, nie rachunku)"},
   };
 }
 

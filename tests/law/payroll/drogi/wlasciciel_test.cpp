@@ -25,12 +25,6 @@ constexpr const char* kDroga = "DRA wlasciciela i PIT-5";
 std::vector<ZnanyBlad> znaneWlasciciela() {
   using namespace wiersze;
   return {
-      // The PIT-5 deducts the owners' amounts table, his DRA declares his own bases.
-      {kDroga,
-       {Osoba::WlascicielWlasne, Osoba::WlascicielPreferencyjny},
-       {"PIT-5 spoleczne", "PIT-5 zdrowotna"},
-       kPit5Spol,
-       "punkt 1 (art. 26 ust. 1 pkt 2 lit. a, art. 27b ust. 1)"},
       // The seeded owners' amounts of 2014: the health base a grosz short of 75 % of 4 005,98.
       {kDroga, {Osoba::WlascicielPelny}, {"DRA X p5"}, kDraX, "punkt 4 (tabela UBDZIAL 2014)", 1},
       // The seeded owners' amounts of 2016: the base 2 576,40 is 60 % of 4 294 zł, not of the
@@ -87,6 +81,7 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
     const Grosze zdrowotna = p.osoba == Osoba::WlascicielPreferencyjny
                                  ? r.podstawaZdrowotnaWlasciciela
                                  : p.wlasnaZdrowotna;
+    const std::string stopa = p.rok == 2014 || (p.rok == 2015 && p.miesiac < 4) ? "1.93" : "1.80";
     db::Table& pod = BazyKsiega->bPodatnik;
     {
       OtwartaTabela o(pod);
@@ -109,7 +104,14 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
           {"InneSklZus", wlasne ? "X" : "_"},
           {"UbPodstawa", wlasne ? kwotaKedu(podstawa) : "0"},
           {"ZdPodstawa", wlasne ? kwotaKedu(zdrowotna) : "0"},
-          {"Wypadkowe", "1.80"}};
+          // The rates an owner on bases of his own types on his card: the act's of the month.
+          {"Emerytalne", "19.52"},
+          {"Rentowe", "8"},
+          {"Chorobowe", "2.45"},
+          {"Wypadkowe", stopa},
+          {"Zdrowotne", "7.75"},
+          {"ZdrDlaZus", "9"},
+          {"FunPracy", "2.45"}};
       for (const auto& [pole, w] : pola) pod.fieldByName(pole).setAsString(w);
       pod.post();
     }
@@ -117,7 +119,7 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
     zus::ZestawRozliczeniowy z;
     zus::NaglowekRozliczenia n{core::Period::month(p.rok, p.miesiac),
                                "1",
-                               p.rok == 2014 || (p.rok == 2015 && p.miesiac < 4) ? "1.93" : "1.80",
+                               stopa,
                                {},
                                core::Date::fromYmd(p.rok, p.miesiac, 28)};
     zus::PlikKedu kedu(n.dataWypelnienia);
@@ -137,10 +139,12 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
                         kwotaBloku(xml, "X", tag), wartosc, przypadek);
       pokrycie().trafiony(wiersze::kDraX, kDroga, nazwa(p.osoba));
     }
-    // The PIT-5 of the month after deducts the contributions of this month, paid in that one.
+    // The PIT-5 of the month after deducts the contributions of this month, paid in that one,
+    // as its "Nowa" takes them for the owner card: his own bases where he has them.
     const int rokPit = p.miesiac == 12 ? p.rok + 1 : p.rok, mcPit = p.miesiac % 12 + 1;
+    std::vector<std::string> komunikatyPit;
     const SkladkiWlasciciela s =
-        skladkiWlascicielaZTabeli(BazyKsiega->bUbDzialalnosc, rokPit, mcPit, false);
+        skladkiWlascicielaMiesiaca(BazyKsiega->bUbDzialalnosc, pod, rokPit, mcPit, komunikatyPit);
     const OdliczeniaPit5 o = odliczeniaPit5(d);
     zgodnosc.porownaj(kDroga, p.osoba, "PIT-5 spoleczne", wiersze::kPit5Spol, zWaluty(s.spoleczne),
                       o.spoleczne, przypadek);

@@ -639,7 +639,9 @@ TEST(ObliczRachunek, RachunekWlasnegoPracownikaJakZeStosunkuPracy) {
     EXPECT_EQ(p.komunikaty.size(), c.komunikatow);
     EXPECT_EQ(p.r.czySpolecz, c.pracownik ? "T" : "N");
     EXPECT_EQ(p.r.stawkaRyczaltu, c.stawka);
-    if (c.pracownik) EXPECT_EQ(p.komunikaty[0], kJakZeStosunkuPracy);
+    if (c.pracownik) {
+      EXPECT_EQ(p.komunikaty[0], kJakZeStosunkuPracy);
+    }
   }
   // Dismissed before the bill's date, or hired after it: not the payer's employee that day.
   Zleceniobiorca b;

@@ -98,27 +98,6 @@ class Zgodnosc {
   std::map<std::string, std::pair<std::string, std::string>> znalezione_;
 };
 
-// The docs/law rows the payout figures stand in.
-namespace wiersze {
-inline constexpr const char* kZaokraglenie =
-    "KEDU.md RCA III.B.7 .. III.B.14, the grosz of a contribution";
-}
-// A contribution of a payroll row rounded to four places first and then to the grosz: a grosz
-// off the exact product, and the figures computed from it with it. Issue point 5.
-inline ZnanyBlad zaokraglenieSkladki(const std::string& droga) {
-  return {droga, {}, {}, wiersze::kZaokraglenie, "punkt 5 (skladka zaokraglona dwa razy)", 1};
-}
-// The same grosz carried on: a tax base a grosz apart rounds to another złoty, which moves the
-// tax by at most 32 groszy and the advance and the net pay by a złoty.
-inline ZnanyBlad zaokraglenieSkladkiDalej(const std::string& droga) {
-  return {droga,
-          {},
-          {"LpPodstawa", "LpPodatek", "Rozne008M4", "Wypla001M4", "PracZdrowo", "Rozne007M4"},
-          wiersze::kZaokraglenie,
-          "punkt 5 (skladka zaokraglona dwa razy, dalej w zaliczce)",
-          101};
-}
-
 namespace wiersze {
 inline constexpr const char* kCap = "KEDU.md RCA III.B.4 (art. 19 ust. 1)";
 inline constexpr const char* kEmRen = "KEDU.md RCA III.B.7 .. III.B.12 (art. 16, 22 ust. 1)";

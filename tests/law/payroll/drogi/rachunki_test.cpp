@@ -38,29 +38,7 @@ constexpr const char* kDrogaPit = "PIT-11 roku";
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
 std::vector<ZnanyBlad> znaneRachunkow() {
-  using namespace wiersze;
-  return {
-      // A contract for specific work with the own employee is proposed uninsured.
-      {kDroga, {Osoba::PracownikDzielo}, {}, kTytul, "punkt 2 (art. 8 ust. 2a)"},
-      // A mandate with the own employee: the Labour Fund compared with the bill alone.
-      {kDroga,
-       {Osoba::PracownikZlecenie},
-       {"PlatFunPra", "Pracodawca"},
-       kFp,
-       "punkt 2 (art. 8 ust. 2a, art. 104 ust. 1)"},
-      // A bill of up to 200 zł to the own employee taxed flat.
-      {kDroga, {Osoba::PracownikDo200}, {}, kRyczalt, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
-      // The month's RCA of the own employee lacks the contract's contributions (points 2, 3).
-      {kDrogaRca, {Osoba::PracownikDzielo}, {}, kRca, "punkt 2 (art. 8 ust. 2a)"},
-      {kDrogaRca, {Osoba::PracownikDo200}, {}, kRca, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
-      // The PIT-11 of the own employee: the contract's contributions missing (point 2), the bill
-      // up to 200 zł left off it (point 3).
-      {kDrogaPit, {Osoba::PracownikDzielo}, {}, kPit11, "punkt 2 (art. 8 ust. 2a)"},
-      {kDrogaPit, {Osoba::PracownikDo200}, {}, kPit11, "punkt 3 (art. 30 ust. 1 pkt 5a)"},
-      // The RCA's and the PIT-11's contributions of the month's base rounded twice (point 5).
-      zaokraglenieSkladki(kDrogaRca),
-      zaokraglenieSkladki(kDrogaPit),
-  };
+  return {};
 }
 
 core::Date ostatni(int rok, int miesiac) {

@@ -23,18 +23,7 @@ constexpr const char* kDroga = "DRA wlasciciela i PIT-5";
 
 // The disagreements of this road before the mends, each with its issue point.
 std::vector<ZnanyBlad> znaneWlasciciela() {
-  using namespace wiersze;
-  return {
-      // The seeded owners' amounts of 2014: the health base a grosz short of 75 % of 4 005,98.
-      {kDroga, {Osoba::WlascicielPelny}, {"DRA X p5"}, kDraX, "punkt 4 (tabela UBDZIAL 2014)", 1},
-      // The seeded owners' amounts of 2016: the base 2 576,40 is 60 % of 4 294 zł, not of the
-      // forecast wage 4 055 zł of the budget act (the cap of 121 650 zł is 30 x 4 055).
-      {kDroga,
-       {Osoba::WlascicielPelny},
-       {"DRA X p2", "DRA X p3", "DRA X p4", "PIT-5 spoleczne"},
-       kDraX,
-       "poza lista, jak punkt 4 (tabela UBDZIAL 2016, art. 18 ust. 8)"},
-  };
+  return {};
 }
 
 // The amount of tag `p` inside the first block `blok` of `xml` after `od`, in grosze; -1 when

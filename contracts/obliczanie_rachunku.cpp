@@ -367,11 +367,11 @@ Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRachunek>
 }
 
 Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki, int nrPracowni,
-                               core::Date data) {
+                               core::Date data, MiejsceRachunku miejsce) {
   Currency suma;
   for (const WczesniejszyRachunek& r : rachunki)
-    if (r.nrPracowni == nrPracowni && !r.data.isEmpty() && r.data.year() == data.year() &&
-        r.data.month() == data.month())
+    if (r.nrPracowni == nrPracowni && r.miejsce != miejsce && !r.data.isEmpty() &&
+        r.data.year() == data.year() && r.data.month() == data.month())
       suma += r.podSkEmRen;
   return suma;
 }

@@ -166,9 +166,9 @@ core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRac
                                                MiejsceRachunku miejsce);
 
 // The pension and disability base of the contractor's payouts of the month of `data` (his
-// payroll rows and other bills paid in it), the bill itself left out by the caller.
+// payroll rows and other bills paid in it), leaving out the bill at `miejsce` itself.
 core::Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki,
-                                     int nrPracowni, core::Date data);
+                                     int nrPracowni, core::Date data, MiejsceRachunku miejsce);
 
 // One sickness entry of LPZASILK as the bill reads it.
 struct WpisZasilku {

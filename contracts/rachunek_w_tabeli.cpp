@@ -295,7 +295,7 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
   const core::Date d = dataRachunku(r);
   dane.wykorzystanaPodstawa = wykorzystanaPodstawaRoku(wczesniejsze, nr, d, miejsce);
   dane.wykorzystaneKosztyAutorskie = wykorzystaneKosztyAutorskieRoku(wczesniejsze, nr, d, miejsce);
-  dane.podstawaMiesiaca = podstawaMiesiacaOsoby(wczesniejsze, nr, d);
+  dane.podstawaMiesiaca = podstawaMiesiacaOsoby(wczesniejsze, nr, d, miejsce);
   w.fieldByName("LpKwBrutto").setAsCurrency(dane.wykorzystanaPodstawa);
   auto komunikaty = obliczRachunek(r, dane);
   zapiszWynikiRachunku(r, w);
@@ -382,9 +382,7 @@ std::vector<std::string> rachunkiZmienionychLimitow(
     dane->wykorzystaneKosztyAutorskie =
         wykorzystaneKosztyAutorskieRoku(zaplacone, nrPracowni, b.data, b.miejsce);
     // The month's other payouts, which the Labour Fund compares with the minimum wage.
-    dane->podstawaMiesiaca = podstawaMiesiacaOsoby(zaplacone, nrPracowni, b.data);
-    for (const WczesniejszyRachunek& z : zaplacone)
-      if (z.miejsce == b.miejsce) dane->podstawaMiesiaca -= z.podSkEmRen;
+    dane->podstawaMiesiaca = podstawaMiesiacaOsoby(zaplacone, nrPracowni, b.data, b.miejsce);
     Rachunek proba = b.rachunek;
     obliczRachunek(proba, *dane);
     const bool inny = dane->wykorzystanaPodstawa != b.lpKwBrutto ||

@@ -127,4 +127,11 @@ void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::
 // The rows of docs/law the oracle's rules name, which the roads must reach.
 const std::vector<std::string>& wierszeVat7();
 
+// Every kind of document the VAT register holds, a plain sale twice as often as the others: the
+// kinds of the roads that enter documents into the register themselves.
+inline const std::vector<law::vat::Rodzaj> kRodzajeRejestru = {
+    law::vat::Rodzaj::Sprzedaz, law::vat::Rodzaj::Sprzedaz,    law::vat::Rodzaj::Eksport,
+    law::vat::Rodzaj::Wdt,      law::vat::Rodzaj::UslugaUE,    law::vat::Rodzaj::Zakup,
+    law::vat::Rodzaj::Wnt,      law::vat::Rodzaj::ImportUslug, law::vat::Rodzaj::ZakupOdwrotny};
+
 }  // namespace vat_drogi

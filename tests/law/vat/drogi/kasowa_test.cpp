@@ -54,9 +54,7 @@ TEST(WyroczniaVat, MetodaKasowa) {
   const std::string droga = "metoda kasowa";
   law::Pokrycie pokrycie("VAT-7K: metoda kasowa");
   law::vat::Profil p;
-  p.rodzaje = {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz,    Rodzaj::Eksport,
-               Rodzaj::Wdt,      Rodzaj::UslugaUE,    Rodzaj::Zakup,
-               Rodzaj::Wnt,      Rodzaj::ImportUslug, Rodzaj::ZakupOdwrotny};
+  p.rodzaje = kRodzajeRejestru;
   p.memorialowa = false;
   std::vector<std::string> wiersze = wierszeVat7();
   std::erase(wiersze, "VAT-7 P_67 and the VAT-ZD");

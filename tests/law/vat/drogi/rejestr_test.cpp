@@ -10,15 +10,11 @@
 
 namespace vat_drogi {
 
-using law::vat::Rodzaj;
-
 TEST(WyroczniaVat, RejestrVat) {
   const std::string droga = "rejestr VAT";
   law::Pokrycie pokrycie("VAT-7 / VAT-7K: rejestr VAT");
   law::vat::Profil p;
-  p.rodzaje = {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz,    Rodzaj::Eksport,
-               Rodzaj::Wdt,      Rodzaj::UslugaUE,    Rodzaj::Zakup,
-               Rodzaj::Wnt,      Rodzaj::ImportUslug, Rodzaj::ZakupOdwrotny};
+  p.rodzaje = kRodzajeRejestru;
   p.kasowa = false;
   p.zleDlugi = true;
   p.korekty = true;

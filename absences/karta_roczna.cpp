@@ -5,6 +5,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -57,7 +58,7 @@ KartyRoku::KartyRoku(db::DataSet& k) {
   k.disableControls();
   for (k.first(); !k.eof(); k.next()) {
     Karta karta;
-    karta.miesiac = static_cast<int>(core::strToIntDef(tekstPrzyciety(k, "LpMiesiac"), 0));
+    karta.miesiac = core::Period::monthFromText(tekstPrzyciety(k, "LpMiesiac"));
     for (int d = 1; d <= 31; ++d) {
       const std::string dd = dzienKarty(d);
       for (int r = 0; r < 6; ++r)

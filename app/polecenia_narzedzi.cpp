@@ -231,7 +231,15 @@ void MKoniecRokuClick(TMKsiega& okno) {
     return;
   }
   if (!w.zamkniety) {
-    ui::info(kKonfigNiedostepny);
+    // A lock is worth a retry; damage or a full disk is named, and a period moved meanwhile
+    // by another workstation says so.
+    if (w.przyczynaKonfiguracji)
+      ui::info(ui::failureText(w.przyczynaKonfiguracji, kKonfigNiedostepny));
+    else
+      ui::info(
+          "Zamknięcie roku nie zostało wykonane: otwarty okres firmy nie jest już grudniem "
+          "roku " +
+          s.okresKonfiguracji.yearText() + " (rok mógł zostać zamknięty na innym stanowisku).");
     return;
   }
   s.okresRoboczy = s.okresKonfiguracji = core::Period::month(s.okresKonfiguracji.year() + 1, 1);

@@ -27,16 +27,6 @@ namespace {
 const char* kMiesiaceSMies[12] = {"STYCZEŃ",  "LUTY",        "MARZEC",   "KWIECIEŃ",
                                   "MAJ",      "CZERWIEC",    "LIPIEC",   "SIERPIEŃ",
                                   "WRZESIEŃ", "PAŹDZIERNIK", "LISTOPAD", "GRUDZIEŃ"};
-
-int naLiczbe(const std::string& t, int zamiast) {
-  try {
-    std::size_t uzyte = 0;
-    const int n = std::stoi(t, &uzyte);
-    return uzyte == t.size() ? n : zamiast;
-  } catch (const std::exception&) {
-    return zamiast;
-  }
-}
 }  // namespace
 
 TBrWyborMiesiaca::TBrWyborMiesiaca(QWidget* parent) : ui::Form(parent) {
@@ -190,9 +180,8 @@ void TBrWyborMiesiaca::ComboBox1Exit() {
 }
 
 void TBrWyborMiesiaca::zmienRok(int oIle) {
-  const std::string r = rok();
-  const int n = naLiczbe(r, -1);
-  if (n < 0) return;
+  const int n = core::Period::yearFromText(rok());
+  if (n == 0) return;
   ComboBox1->setEditText(QString::number(n + oIle));
   pokazPodpis();
 }

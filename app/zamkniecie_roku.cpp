@@ -12,10 +12,12 @@
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/append_batch.h"
 #include "platform/dbase/flush_batch.h"
 #include "platform/dbase/schema.h"
+#include "platform/forms/messages.h"
 
 namespace {
 
@@ -59,6 +61,15 @@ using Dokumenty = std::unordered_set<long long>;
 using Wybor = std::function<Wiersze(db::Table&, Dokumenty&)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
+
+// A table's line of the result with what failed under it: a full disk, damage and a lock
+// each read as such.
+std::string zPrzyczyna(const std::string& blad, const std::exception& e) {
+  return blad + "\n" + ui::failureText(e, {});
+}
+std::string zPrzyczyna(const std::string& blad, const std::exception_ptr& e) {
+  return blad + "\n" + ui::failureText(e, {});
+}
 
 // Makes room in `w` for every row of `t` and gives the width of a row (its fields' widths
 // together).
@@ -207,8 +218,8 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
       for (const auto& [numer, bajty] : poprzednie.wiersze) k.dokumentyStaregoRoku.insert(numer);
       if (!k.nowyCel) wierszeNowegoRoku(folder, k, poprzednie, wynik);
     }
-  } catch (const std::exception&) {
-    wynik.bledy.push_back(k.blad);
+  } catch (const std::exception& e) {
+    wynik.bledy.push_back(zPrzyczyna(k.blad, e));
     return std::nullopt;
   }
   if (p.kopiaZrodla)
@@ -291,9 +302,9 @@ void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& spluka
     // work; the closing waits for them with the calendar's.
     cel.flushIn(splukanie);
     splukanie.start();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     c.otwarta.reset();
-    wynik.bledy.push_back(k.blad);
+    wynik.bledy.push_back(zPrzyczyna(k.blad, e));
   }
 }
 
@@ -382,9 +393,10 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     }
   } catch (const std::exception&) {
     wynik.bladKonfiguracji = true;
+    wynik.przyczynaKonfiguracji = std::current_exception();
     return wynik;
   }
-  wynik.nowyRok = std::to_string(core::strToIntDef(rok, 0) + 1);
+  wynik.nowyRok = std::to_string(core::Period::yearFromText(rok) + 1);
   const std::string& nowy = wynik.nowyRok;
   const Przeniesienie kroki[] = {
       {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", otwarteRozrachunki,
@@ -405,7 +417,8 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   const std::size_t gotowe = kopie.empty() ? 0 : kopiujBazy(kopie);
   std::erase_if(doPrzeniesienia, [&](const Krok& k) {
     const bool bezKopii = k.kopieDo > k.kopieOd && k.kopieDo > gotowe;
-    if (bezKopii) wynik.bledy.push_back(k.blad);
+    if (bezKopii)
+      wynik.bledy.push_back(k.blad + "\nKopia bezpieczeństwa tabeli (.DBA) nie została zapisana.");
     return bezKopii;
   });
   // The new year's tables that are not there yet, the calendar among them, are made in one
@@ -419,10 +432,13 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     }
   if (!core::fileExistsIgnoreCase(folder, opisKalendarza.plik))
     nowe.push_back({folder + opisKalendarza.plik, opisKalendarza.pola, opisKalendarza.indeksy});
+  std::exception_ptr bladNowych;
   try {
     if (!nowe.empty()) db::createTables(nowe);
   } catch (const std::exception&) {
-    // A table that did not take its name is not carried into; those made stay for a rerun.
+    // Reported: a table that did not take its name is not carried into and its line below
+    // names this failure; those made stay for a rerun.
+    bladNowych = std::current_exception();
   }
   std::deque<Cel> cele;
   db::FlushBatch splukanie;
@@ -430,14 +446,15 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     if (core::fileExistsIgnoreCase(folder, k.p->cel))
       przenies(folder, k, cele.emplace_back(), splukanie, wynik);
     else
-      wynik.bledy.push_back(k.blad);
+      wynik.bledy.push_back(bladNowych ? zPrzyczyna(k.blad, bladNowych) : k.blad);
   }
   try {
     db::Table kalendarz("bRobocze");
     kalendarz.setFolder(folder);
     wynik.dniWolneZaSwieta = utworzKalendarzDniRoboczych(kalendarz, nowy, true);
-  } catch (const std::exception&) {
-    wynik.bledy.push_back(kBladZamkniecia + folder + nazwaPliku(folder, opisKalendarza.plik));
+  } catch (const std::exception& e) {
+    wynik.bledy.push_back(
+        zPrzyczyna(kBladZamkniecia + folder + nazwaPliku(folder, opisKalendarza.plik), e));
   }
   // Every carried table on disk, with the calendar, before the open period moves.
   try {
@@ -446,10 +463,10 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     bool nazwany = false;
     for (Cel& c : cele)
       if (c.otwarta && c.tabela.path() == e.file()) {
-        wynik.bledy.push_back(c.blad);
+        wynik.bledy.push_back(zPrzyczyna(c.blad, e));
         nazwany = true;
       }
-    if (!nazwany) wynik.bledy.push_back(kBladZamkniecia + e.file());
+    if (!nazwany) wynik.bledy.push_back(zPrzyczyna(kBladZamkniecia + e.file(), e));
   }
   cele.clear();
   if (!wynik.bledy.empty()) return wynik;
@@ -470,6 +487,7 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
     wynik.zamkniety = true;
   } catch (const std::exception&) {
     wynik.bladKonfiguracji = true;
+    wynik.przyczynaKonfiguracji = std::current_exception();
   }
   return wynik;
 }

@@ -10,6 +10,7 @@
 // changed only after a safety copy). A rerun after the new year's work began (a backup of
 // December restored after the closing) would take away rows entered in the new year against
 // carried documents: it is refused, naming them, before anything changes.
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,14 @@ bool moznaZamknacRok(core::Period okresRoboczy, core::Period okresKonfiguracji);
 struct WynikZamknieciaRoku {
   // KONFIG.DBF names January of the new year.
   bool zamkniety = false;
-  // KONFIG.DBF could not be held or written (or no longer names December of the old year).
+  // KONFIG.DBF could not be held or written, or no longer names December of the old year.
   bool bladKonfiguracji = false;
+  // What failed with KONFIG.DBF (null when it was read and names another period: the year was
+  // closed meanwhile on another workstation).
+  std::exception_ptr przyczynaKonfiguracji;
   std::string nowyRok;
-  // "Błąd zamknięcia roku:  " lines, one per table whose rows were not all carried.
+  // "Błąd zamknięcia roku:  " lines, one per table whose rows were not all carried, each with
+  // what failed.
   std::vector<std::string> bledy;
   // A rerun refused before anything changed: rows entered in the new year against documents
   // a former run carried ("K_PD2017.dBF  dokument nr 11"), which the rerun would replace.

@@ -222,7 +222,12 @@ DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder, bool wyla
       // Each built table was flushed before the mark that lists it was written.
       core::renameFile(zbudowana, cel);
     } catch (const std::exception&) {
-      w.komunikat = nieDokonczona + "tabela  " + p.tabela + "  jest niedostępna)" + ponownie;
+      // No lock stops a rename here (the company is held exclusively): what fails is the
+      // folder's right or medium, which a retry alone does not mend.
+      w.komunikat = nieDokonczona + "przebudowana tabela  " + p.tabela +
+                    "  nie mogła zająć swojego miejsca w folderze firmy; sprawdź, czy folder nie "
+                    "jest tylko do odczytu i czy masz w nim prawo zapisu)" +
+                    ponownie;
       return w;
     }
   }

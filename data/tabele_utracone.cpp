@@ -9,6 +9,7 @@
 #include "data/moduly.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
@@ -42,7 +43,7 @@ bool dataWMiesiacu(db::Table& t, const char* pole, int rok, int miesiac) {
 }  // namespace
 
 bool miesiacUzywany(const std::string& folder, const std::string& rok, int miesiac) {
-  const int r = static_cast<int>(core::strToIntDef(rok, 0));
+  const int r = core::Period::yearFromText(rok);
   // The month's line of the year totals holds an amount.
   const bool kwotyRoku =
       wierszTabeli(folder, plikTabeli(opisTabeli("ROK"), rok), [&](db::Table& t) {

@@ -8,7 +8,9 @@
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
 #include "ledger/zapis_dokumentu.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
@@ -128,7 +130,10 @@ std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,
   try {
     tabele.otworz(t.bRok);
     t.bRok.first();
-    const int wiersz = std::stoi(dowody.front().miesiacRoboczy);
+    const int wiersz = core::Period::monthFromText(dowody.front().miesiacRoboczy);
+    if (wiersz == 0)
+      throw core::UserError("Miesiąc roboczy  \"" + dowody.front().miesiacRoboczy +
+                            "\"  nie jest numerem miesiąca (01-12).");
     if (t.bRok.moveBy(wiersz - 1) != wiersz - 1 || t.bRok.eof())
       throw db::Error(t.bRok.path(), "The month's row is missing", db::ErrorKind::Read);
   } catch (const std::exception& e) {

@@ -17,6 +17,7 @@
 #include "maintenance/konserwacja.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/unit_of_work.h"
@@ -332,7 +333,7 @@ struct Przebudowa {
       if (doPrzebudowy(k, dlugoscRekordu(folder, k.plik), wymus)) przebuduj(k, folder, k.plik);
       return;
     }
-    const int rokRoboczy = static_cast<int>(core::strToIntDef(rok, 0));
+    const int rokRoboczy = core::Period::yearFromText(rok);
     for (int r = rokRoboczy; r >= k.ostatniRok; --r) {
       const std::string y = std::to_string(r);
       if (k.plik[0] == '\0') {

@@ -8,6 +8,7 @@
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -423,7 +424,7 @@ void dodajZarobki(db::DataSet& t, bool listaPlac, long long numer, MiesiacZarobk
 
 void zbierzZarobki(const std::string& folder, long long numer, MiesiacZarobkow& m,
                    std::vector<std::string>& bledy) {
-  const int rok = std::stoi(m.rrrr);
+  const int rok = core::Period::yearFromText(m.rrrr);
   const std::pair<const char*, int> zrodla[] = {
       {"LpMc", rok}, {"LpMc", rok - 1}, {"UmMc", rok}, {"UmMc", rok - 1}};
   for (auto [przedrostek, r] : zrodla) {

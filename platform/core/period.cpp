@@ -40,6 +40,16 @@ Period Period::quarterFromTexts(std::string_view year, std::string_view quarter)
   return Period::quarter(number(year), number(quarter));
 }
 
+int Period::monthFromText(std::string_view month) {
+  const int n = number(month);
+  return n >= 1 && n <= 12 ? n : 0;
+}
+
+int Period::yearFromText(std::string_view year) {
+  const int n = number(year);
+  return validYear(n) ? n : 0;
+}
+
 Period Period::monthOf(Date date) {
   if (date.isEmpty()) return {};
   return Period::month(date.year(), date.month());

@@ -23,6 +23,10 @@ class Period {
   static Period fromTexts(std::string_view year, std::string_view month);
   // The same of a quarter's texts ("2016", "1".."4").
   static Period quarterFromTexts(std::string_view year, std::string_view quarter);
+  // A month's text alone ("01", "1", " 3 ") as 1..12; 0 for anything else ("3a", "13", "").
+  static int monthFromText(std::string_view month);
+  // A year's text alone ("2016", spaces around allowed) as 1..9999; 0 for anything else.
+  static int yearFromText(std::string_view year);
   // The month a date falls in (the empty period for the empty date).
   static Period monthOf(Date date);
 

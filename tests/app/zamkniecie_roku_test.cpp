@@ -8,6 +8,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
 #include "platform/core/files.h"
+#include "platform/forms/messages.h"
 
 namespace zamkniecie_roku_test {
 
@@ -159,7 +160,10 @@ TEST_F(ZamkniecieRokuFirmy, NieudaneZamkniecieMoznaPowtorzycBezPodwajania) {
   core::writeFile(katalog + "KVAT2017.dBF", "zniszczony plik");
   WynikZamknieciaRoku w = zamknijRok(bKonfig, katalog, "2016");
   EXPECT_FALSE(w.zamkniety);
-  EXPECT_EQ(w.bledy, (V{"Błąd zamknięcia roku:  " + katalog + "KVAT2017.dBF"}));
+  // The table's line says what failed: damage, not a table busy for a while.
+  EXPECT_EQ(w.bledy, (V{"Błąd zamknięcia roku:  " + katalog +
+                        "KVAT2017.dBF\nPlik  KVAT2017.dBF  jest uszkodzony i nie może być "
+                        "odczytany.\nOdtwórz go z kopii bezpieczeństwa."}));
   EXPECT_EQ(okresWKonfigu(), "2016/12");
   EXPECT_EQ(wiersze("Roz2017.dbf", "System_Nr"), (V{"90", "2", "3"}));
   EXPECT_EQ(core::readFile(katalog + "KVAT2017.dBF"), "zniszczony plik");
@@ -261,7 +265,20 @@ TEST_F(ZamkniecieRokuFirmy, ZamknietyRokNieZamykaSiePonownie) {
   const WynikZamknieciaRoku w = zamknijRok(bKonfig, katalog, "2016");
   EXPECT_FALSE(w.zamkniety);
   EXPECT_TRUE(w.bladKonfiguracji);
+  // No failure: the year was closed meanwhile, which the form says as such, not as a retry.
+  EXPECT_FALSE(w.przyczynaKonfiguracji);
   EXPECT_EQ(okresWKonfigu(), "2017/01");
+}
+
+TEST_F(ZamkniecieRokuFirmy, UszkodzonaKonfiguracjaNazwanaNieDoPowtorzenia) {
+  bKonfig.close();
+  core::writeFile(katalog + "KONFIG.dBF", "zniszczony plik");
+  const WynikZamknieciaRoku w = zamknijRok(bKonfig, katalog, "2016");
+  EXPECT_FALSE(w.zamkniety);
+  ASSERT_TRUE(w.przyczynaKonfiguracji);
+  const std::string tekst = ui::failureText(w.przyczynaKonfiguracji, "Powtórz za chwilę");
+  EXPECT_NE(tekst.find("KONFIG.dBF  jest uszkodzony"), std::string::npos) << tekst;
+  EXPECT_FALSE(core::fileExistsIgnoreCase(katalog, "K_PD2017.dBF"));
 }
 
 }  // namespace

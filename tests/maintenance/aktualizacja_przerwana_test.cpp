@@ -200,3 +200,32 @@ TEST(PrzerwanaAktualizacjaStruktur, DokonczenieZostawiaFirmeWylacznie) {
 }
 
 }  // namespace
+
+namespace {
+
+// A built table that cannot take its place at the completion (here a folder stands under its
+// name) is named with what to check, not as a table busy for a while.
+TEST(PrzerwanaAktualizacjaStruktur, NieudanaZamianaNazwanaBezPonawiania) {
+  FirmaDoAktualizacji f;
+  ASSERT_EQ(dbtest::exitCode(dbtest::spawn([&] {
+              db::setKillStep(3);  // the month family built, its mark written
+              testy::ZapisPostepu postep;
+              aktualizujStrukturyBaz(f.firma, "2024", false, postep);
+            })),
+            9);
+  const std::string styczen = nazwaMiesiaca(1, 1, "2024");
+  core::removeFile(f.firma + styczen);
+  core::createFolders(f.firma + styczen + "/zajete");
+  const DokonczenieAktualizacji d = dokonczAktualizacje(f.firma);
+  EXPECT_TRUE(d.znacznik);
+  EXPECT_FALSE(d.dokonczone);
+  EXPECT_NE(d.komunikat.find("przebudowana tabela  " + styczen +
+                             "  nie mogła zająć swojego "
+                             "miejsca w folderze firmy"),
+            std::string::npos)
+      << d.komunikat;
+  EXPECT_EQ(d.komunikat.find("niedostępna"), std::string::npos) << d.komunikat;
+  EXPECT_TRUE(core::fileExists(f.firma + kZnacznikAktualizacji));
+}
+
+}  // namespace

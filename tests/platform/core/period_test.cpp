@@ -31,6 +31,13 @@ TEST(Period, StoredTextsReadAsTheMonthOrNothing) {
   EXPECT_TRUE(Period::quarterFromTexts("2016", "5").isEmpty());
   EXPECT_TRUE(Period::month(2016, 0).isEmpty());
   EXPECT_TRUE(Period::quarter(2016, 0).isEmpty());
+  // A month or a year read alone follows the same rule: "3a" is no month.
+  for (const char* zly : {"3a", "13", "0", "", "-1", "1 2"})
+    EXPECT_EQ(Period::monthFromText(zly), 0) << zly;
+  EXPECT_EQ(Period::monthFromText(" 03 "), 3);
+  EXPECT_EQ(Period::yearFromText("2016"), 2016);
+  for (const char* zly : {"20a6", "12016", "0000", ""})
+    EXPECT_EQ(Period::yearFromText(zly), 0) << zly;
 }
 
 TEST(Period, TextsMonthsAndDaysOfEachKind) {

@@ -101,15 +101,16 @@ TEST(ZestawZTabelFirmy, SumujeListyIRachunekMiesiacaBezModulowDanych) {
   const core::Period maj = core::Period::month(2015, 5);
   OtwartaTabela l(*lista), u(*umowy), os(*osoby), pod(*podatnik), ubd(*ubdzial), ubs(*ubskala),
       zas(*zasilki), url(*urlopy);
-  zus::ZrodlaZestawu z;
-  z.listyPlac = {&*l};
-  z.rachunki = {&*u};
-  z.osoby = &*os;
-  z.podatnik = &*pod;
-  z.ubdzial = &*ubd;
-  z.ubskala = &*ubs;
-  z.zasilki = &*zas;
-  z.urlopy = &*url;
+  const zus::ZrodlaZestawu z{.listyPlac = {&*l},
+                             .rachunki = {&*u},
+                             .umowyTrwajace = {},
+                             .osoby = &*os,
+                             .podatnik = &*pod,
+                             .ubdzial = &*ubd,
+                             .ubskala = &*ubs,
+                             .zasilki = &*zas,
+                             .urlopy = &*url,
+                             .podstawaZdrowotnaWychowawczego = {}};
   std::vector<std::string> komunikaty;
   const zus::ZestawRozliczeniowy zestaw = zus::zbierzZestawRozliczeniowy(
       maj, z, [&](const std::string& k) { komunikaty.push_back(k); });
@@ -119,32 +120,33 @@ TEST(ZestawZTabelFirmy, SumujeListyIRachunekMiesiacaBezModulowDanych) {
   EXPECT_TRUE(zestaw.rsa.empty());
   EXPECT_TRUE(zestaw.rza.empty());
   EXPECT_EQ(zestaw.liczbaUbezpieczonych, 2);
-  auto k = [](const char* t) { return Currency::parse(t); };
+  // The amounts of a row in the order of the table Zus_RCX: bases, the employee's, the payer's,
+  // the sum, the Labour Fund and FGŚP.
+  auto kwoty = [](const zus::WierszRcx& w) {
+    std::vector<std::string> v;
+    for (Currency c : {w.pwsEmRent, w.pwsChoWyp, w.pwsZdrowo, w.pracEmeryt, w.pracRentow,
+                       w.pracChorob, w.pracZdrZus, w.platEmeryt, w.platRentow, w.platWypadk,
+                       w.sumSkladek, w.platFunPra, w.platFunGSP})
+      v.push_back(c.toString());
+    return v;
+  };
   struct Oczekiwany {
     int nr;
-    const char* tytul;
-    const char* pwsEmRent;
-    const char* pwsChoWyp;
-    const char* pwsZdrowo;
-    const char* pracEmeryt;
-    const char* pracRentow;
-    const char* pracChorob;
-    const char* pracZdrZus;
-    const char* platEmeryt;
-    const char* platRentow;
-    const char* platWypadk;
-    const char* sumSkladek;
-    const char* platFunPra;
-    const char* platFunGSP;
+    std::string tytul;
+    std::vector<std::string> kwoty;
   };
   // Both May lists add up (the April row stays out); the bill keeps its own title. The sum is the
   // seven contributions: 488,00 + 75,00 + 122,50 + 388,30 + 488,00 + 325,00 + 90,00 and
   // 195,20 + 30,00 + 159,73 + 195,20 + 130,00 + 36,00.
   const Oczekiwany oczekiwane[] = {
-      {1, "0110", "5000.00", "5000.00", "4314.50", "488.00", "75.00", "122.50", "388.30", "488.00",
-       "325.00", "90.00", "1976.80", "122.50", "5.00"},
-      {2, "0411", "2000.00", "0.00", "1774.80", "195.20", "30.00", "0.00", "159.73", "195.20",
-       "130.00", "36.00", "746.13", "0.00", "0.00"}};
+      {1,
+       "0110",
+       {"5000.00", "5000.00", "4314.50", "488.00", "75.00", "122.50", "388.30", "488.00", "325.00",
+        "90.00", "1976.80", "122.50", "5.00"}},
+      {2,
+       "0411",
+       {"2000.00", "0.00", "1774.80", "195.20", "30.00", "0.00", "159.73", "195.20", "130.00",
+        "36.00", "746.13", "0.00", "0.00"}}};
   for (std::size_t i = 0; i < 2; ++i) {
     const zus::WierszRcx& w = zestaw.rcx[i];
     const Oczekiwany& o = oczekiwane[i];
@@ -152,19 +154,9 @@ TEST(ZestawZTabelFirmy, SumujeListyIRachunekMiesiacaBezModulowDanych) {
     EXPECT_EQ(w.nr, o.nr);
     EXPECT_EQ(w.tytul(), o.tytul);
     EXPECT_EQ(w.typ, "P");
-    EXPECT_EQ(w.pwsEmRent, k(o.pwsEmRent));
-    EXPECT_EQ(w.pwsChoWyp, k(o.pwsChoWyp));
-    EXPECT_EQ(w.pwsZdrowo, k(o.pwsZdrowo));
-    EXPECT_EQ(w.pracEmeryt, k(o.pracEmeryt));
-    EXPECT_EQ(w.pracRentow, k(o.pracRentow));
-    EXPECT_EQ(w.pracChorob, k(o.pracChorob));
-    EXPECT_EQ(w.pracZdrZus, k(o.pracZdrZus));
-    EXPECT_EQ(w.platEmeryt, k(o.platEmeryt));
-    EXPECT_EQ(w.platRentow, k(o.platRentow));
-    EXPECT_EQ(w.platWypadk, k(o.platWypadk));
-    EXPECT_EQ(w.sumSkladek, k(o.sumSkladek));
-    EXPECT_EQ(w.platFunPra, k(o.platFunPra));
-    EXPECT_EQ(w.platFunGSP, k(o.platFunGSP));
+    std::vector<std::string> oczekiwaneKwoty;
+    for (const std::string& t : o.kwoty) oczekiwaneKwoty.push_back(Currency::parse(t).toString());
+    EXPECT_EQ(kwoty(w), oczekiwaneKwoty);
   }
   EXPECT_EQ(zestaw.rcx[0].identyfikator, "80010112340");
   EXPECT_EQ(zestaw.rcx[1].identyfikator, "75020254321");

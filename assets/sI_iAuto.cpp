@@ -130,8 +130,9 @@ void TOknoInformacjiAuto::KlawWpiszDekretClick() {
   if (!m) return;
   const StanProgramu& s = MKsiega();
   db::Table& pojazd = BazyAuto->bPojazd;
-  wpiszDowodDoKsiegi(dowodPojazdu(*m, s.parametrOkna, s.okresRoboczy, s.dataPodpowiadana,
-                                  pojazd.fieldByName("WLASCICIEL").asString(),
-                                  pojazd.fieldByName("ADRESWLASC").asString(),
-                                  rozliczenie_.zaliczone[*m]));
+  wpiszDowodDoKsiegi(
+      tabeleDowoduWewnetrznego(),
+      dowodPojazdu(*m, s.parametrOkna, s.okresRoboczy, s.dataPodpowiadana,
+                   pojazd.fieldByName("WLASCICIEL").asString(),
+                   pojazd.fieldByName("ADRESWLASC").asString(), rozliczenie_.zaliczone[*m]));
 }

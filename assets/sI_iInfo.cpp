@@ -130,7 +130,8 @@ void TSrodkiTrwale_Informacja::BitBtn3Click() {
     BazyKsiega->bKonfig.first();
     naglowek = naglowekFirmy(BazyKsiega->bKonfig);
   }
-  wpiszDowodDoKsiegi(dowodAmortyzacji(*m, s.okresRoboczy, naglowek,
+  wpiszDowodDoKsiegi(tabeleDowoduWewnetrznego(),
+                     dowodAmortyzacji(*m, s.okresRoboczy, naglowek,
                                       informacja_.wartosc(*m, InformacjaMiesieczna::kMiesiecznie)));
 }
 

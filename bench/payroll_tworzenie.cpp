@@ -13,6 +13,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/dbase/table.h"
 #include "wspolne.h"
@@ -72,9 +73,7 @@ struct Firma {
     l.close();
     std::filesystem::copy_file(lista, wzor);
   }
-  ~Firma() {
-    usunFirmeBench(folder);
-  }
+  ~Firma() { usunFirmeBench(folder); }
 };
 
 Firma& firma() {
@@ -98,7 +97,7 @@ void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
     state.PauseTiming();
     std::filesystem::copy_file(f.wzor, f.lista, std::filesystem::copy_options::overwrite_existing);
     state.ResumeTiming();
-    const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+    const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), p);
     if (w.utworzonych != kOsoby) state.SkipWithError("not every row was made");
   }
 }

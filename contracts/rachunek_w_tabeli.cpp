@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "data/GBazy.h"
-#include "data/GBazyLis.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
@@ -302,9 +300,9 @@ std::vector<std::string> przeliczRachunek(db::DataSet& w, DaneDoRachunku dane,
   return komunikaty;
 }
 
-std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni) {
-  return daneRachunkuNaDzien(d, nrPracowni, BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki,
-                             BazyLista->bMinimalna, BazyLista->bBiorca, BazyLista->bDawca);
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(const TabeleStawekRachunku& t, core::Date d,
+                                                  int nrPracowni) {
+  return daneRachunkuNaDzien(d, nrPracowni, t.poddoch, t.ubskala, t.minima, t.biorca, t.dawca);
 }
 
 std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
@@ -431,23 +429,20 @@ std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rac
   return t;
 }
 
-void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni,
-                                 const std::string& plikTabeli) {
+void pokazRachunkiDoPrzeliczenia(const TabeleStawekRachunku& t, const std::string& folder, int rok,
+                                 int nrPracowni, const std::string& plikTabeli) {
   if (rok <= 0) return;
-  db::Table& minima = BazyLista->bMinimalna;
-  db::Table& poddoch = BazyKsiega->bDochodowy;
-  db::Table& skala = BazyKsiega->bUbSkladki;
-  ui::TableGuard tabele({{&minima}, {&poddoch}, {&skala}});
+  ui::TableGuard tabele({{&t.minima}, {&t.poddoch}, {&t.ubskala}});
   // The persons and the payer stay as the grid holds them; opened here only when it does not.
-  for (db::Table* t : {&BazyLista->bBiorca, &BazyLista->bDawca})
-    if (tabele && !t->active()) tabele.open(*t);
+  for (db::Table* o : {&t.biorca, &t.dawca})
+    if (tabele && !o->active()) tabele.open(*o);
   if (!tabele) return;
   try {
-    const auto znacznik = BazyLista->bBiorca.bookmark();
+    const auto znacznik = t.biorca.bookmark();
     const auto rachunki = rachunkiZmienionychLimitow(
-        folder, rok, nrPracowni, [&](core::Date d) { return daneRachunkuNaDzien(d, nrPracowni); },
-        plikTabeli);
-    BazyLista->bBiorca.gotoBookmark(znacznik);
+        folder, rok, nrPracowni,
+        [&](core::Date d) { return daneRachunkuNaDzien(t, d, nrPracowni); }, plikTabeli);
+    t.biorca.gotoBookmark(znacznik);
     const std::string k = komunikatRachunkowDoPrzeliczenia(rachunki, rok);
     if (!k.empty()) ui::info(k);
   } catch (const db::Error& e) {
@@ -455,12 +450,13 @@ void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPraco
   }
 }
 
-bool obliczRachunekFormularza(db::Table& u, core::Date d, const KomunikatyStawek& komunikaty) {
+bool obliczRachunekFormularza(db::Table& u, const TabeleStawekRachunku& t, core::Date d,
+                              const KomunikatyStawek& komunikaty) {
   ustawOkresRachunku(u);
   rozdzielKwoteBrutto(u);
-  db::Table& minima = BazyLista->bMinimalna;
-  db::Table& poddoch = BazyKsiega->bDochodowy;
-  db::Table& skala = BazyKsiega->bUbSkladki;
+  db::Table& minima = t.minima;
+  db::Table& poddoch = t.poddoch;
+  db::Table& skala = t.ubskala;
   const std::string& bladSkali = komunikaty.skladki;
   ui::TableGuard tabele(
       {{&minima, komunikaty.minima}, {&poddoch, komunikaty.podatek}, {&skala, bladSkali}});
@@ -481,8 +477,7 @@ bool obliczRachunekFormularza(db::Table& u, core::Date d, const KomunikatyStawek
       return false;
     }
     for (const std::string& o : ostrzezenia) ui::info(o);
-    const DaneDoRachunku dane =
-        daneZTabel(poddoch, skala, minima, BazyLista->bBiorca, BazyLista->bDawca);
+    const DaneDoRachunku dane = daneZTabel(poddoch, skala, minima, t.biorca, t.dawca);
     const int nr = static_cast<int>(u.fieldByName("NrPracowni").asInteger());
     const MiejsceRachunku miejsce = miejsceWiersza(u);
     const auto wczesniejsze = rachunkiRoku(u.folder(), d.year(), nr, u.tableName(),

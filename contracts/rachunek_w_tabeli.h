@@ -81,9 +81,21 @@ std::vector<std::string> przeliczRachunek(db::DataSet& wiersz, DaneDoRachunku da
                                           const std::vector<WczesniejszyRachunek>& wczesniejsze,
                                           MiejsceRachunku miejsce);
 
+// The tables a bill's computation reads besides the bill: the rate tables LPMINIMA, PODDOCH and
+// UBSKALA (opened for the computation when closed, and closed again), the persons LPBIORCA and
+// the payer LPDAWCA (left as the caller holds them). The forms pass their data modules' tables.
+struct TabeleStawekRachunku {
+  db::Table& minima;
+  db::Table& poddoch;
+  db::Table& ubskala;
+  db::Table& biorca;
+  db::Table& dawca;
+};
+
 // The rows of the tables open at `d`: LPMINIMA and UBSKALA valid that day, PODDOCH of its year,
 // the contractor (LPBIORCA at `nrPracowni`) and LPDAWCA; none when a row is missing.
-std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni);
+std::optional<DaneDoRachunku> daneRachunkuNaDzien(const TabeleStawekRachunku& tabele, core::Date d,
+                                                  int nrPracowni);
 // The same over the tables a run holds open.
 std::optional<DaneDoRachunku> daneRachunkuNaDzien(core::Date d, int nrPracowni,
                                                   db::DataSet& poddoch, db::DataSet& ubskala,
@@ -110,8 +122,8 @@ std::vector<std::string> rachunkiDoPrzeliczeniaPoSerii(
 std::string komunikatRachunkowDoPrzeliczenia(const std::vector<std::string>& rachunki, int rok);
 // After a bill of `nrPracowni` paid in `rok` was saved or deleted: the rate tables opened, the
 // bills whose limits it changed named to the user.
-void pokazRachunkiDoPrzeliczenia(const std::string& folder, int rok, int nrPracowni,
-                                 const std::string& plikTabeli = {});
+void pokazRachunkiDoPrzeliczenia(const TabeleStawekRachunku& tabele, const std::string& folder,
+                                 int rok, int nrPracowni, const std::string& plikTabeli = {});
 
 // "&Oblicz" of the bill edit forms over the current bill row of the contracts table (in edit
 // state) with the rates of day `d`: the period fields, the income column, the rate rows of
@@ -129,7 +141,7 @@ struct KomunikatyStawek {
       "Baza danych (ze stawkami ubezpieczeniowymi) jest niedostępna!    Powtórz operację za "
       "chwilę  ...";
 };
-bool obliczRachunekFormularza(db::Table& umowy, core::Date d,
+bool obliczRachunekFormularza(db::Table& umowy, const TabeleStawekRachunku& tabele, core::Date d,
                               const KomunikatyStawek& komunikaty = {});
 
 // Turns the current bill row (in edit state) into its negative. When a field cannot be

@@ -7,6 +7,7 @@
 
 #include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
+#include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/pola_wiersza.h"
@@ -135,6 +136,11 @@ void ostemplujZasilkiRachunku(db::Table& u, const std::vector<int>& rekordy) {
   }
 }
 
+TabeleStawekRachunku tabeleStawekRachunku() {
+  return {BazyLista->bMinimalna, BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki, BazyLista->bBiorca,
+          BazyLista->bDawca};
+}
+
 std::optional<bool> obliczRachunekOkna(db::Table& u, const std::string& pytanie,
                                        const KomunikatyStawek& komunikaty) {
   const core::Date rachunek = u.fieldByName("DataRachun").asDate();
@@ -146,7 +152,7 @@ std::optional<bool> obliczRachunekOkna(db::Table& u, const std::string& pytanie,
     d = rachunek;
   }
   try {
-    return obliczRachunekFormularza(u, d, komunikaty);
+    return obliczRachunekFormularza(u, tabeleStawekRachunku(), d, komunikaty);
   } catch (const db::Error& e) {
     ui::showError(e);
   }

@@ -27,6 +27,9 @@ void wypelnijNowyRachunek(db::DataSet& wiersz, const std::string& rodzaj,
                           const PrzekazanieRachunku& umowa, core::Date dataRachunku,
                           db::DataSet& biorca, db::DataSet& dawca);
 
+// The rate tables, persons and payer of the data modules, as the bill forms compute with them.
+TabeleStawekRachunku tabeleStawekRachunku();
+
 // "&Oblicz" of a bill edit form over the bill row of the contracts table: nothing without a bill
 // date; without a payout date the question `pytanie` decides whether the rates of the bill date
 // serve. Returns nothing when it did not run, else whether the bill was computed (every

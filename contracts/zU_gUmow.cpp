@@ -257,8 +257,8 @@ TUmowyZleceniaDzielo_Tabela::RachunekOsoby TUmowyZleceniaDzielo_Tabela::rachunek
 
 void TUmowyZleceniaDzielo_Tabela::sprawdzLimityRachunkow(const RachunekOsoby& r) {
   if (r.rok > 0)
-    umowy::pokazRachunkiDoPrzeliczenia(BazyUmowy->bUmowy.folder(), r.rok, r.nrPracowni,
-                                       BazyUmowy->bUmowy.tableName());
+    umowy::pokazRachunkiDoPrzeliczenia(umowy::tabeleStawekRachunku(), BazyUmowy->bUmowy.folder(),
+                                       r.rok, r.nrPracowni, BazyUmowy->bUmowy.tableName());
 }
 
 bool TUmowyZleceniaDzielo_Tabela::znajdzZleceniobiorce() {

@@ -198,7 +198,7 @@ WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& t, const DowodWewnetrzn
   return zaksiegujDowodyWewnetrzne(t, {dowod}).back();
 }
 
-WynikDowodu wpiszDowodDoKsiegi(const DowodWewnetrzny& dowod) {
+WynikDowodu wpiszDowodDoKsiegi(const TabeleDowodu& tabele, const DowodWewnetrzny& dowod) {
   WynikDowodu wynik;
   if (dowod.miesiac != dowod.miesiacRoboczy) {
     wynik.stan = StanDowodu::InnyMiesiac;
@@ -209,7 +209,7 @@ WynikDowodu wpiszDowodDoKsiegi(const DowodWewnetrzny& dowod) {
     wynik.stan = StanDowodu::Rezygnacja;
     return wynik;
   }
-  wynik = zaksiegujDowodWewnetrzny(tabeleDowoduWewnetrznego(), dowod);
+  wynik = zaksiegujDowodWewnetrzny(tabele, dowod);
   if (!wynik.komunikat.empty()) ui::info(wynik.komunikat);
   return wynik;
 }

@@ -89,6 +89,7 @@ WynikDowodu zaksiegujDowodWewnetrzny(const TabeleDowodu& tabele, const DowodWewn
 std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& tabele,
                                                    const std::vector<DowodWewnetrzny>& dowody);
 
-// The button's whole command: the month test with its message, the confirmation "Potwierdzenie"
-// and the posting with its failure message. Returns the posting's result.
-WynikDowodu wpiszDowodDoKsiegi(const DowodWewnetrzny& dowod);
+// The button's whole command over the tables its form passes: the month test with its message,
+// the confirmation "Potwierdzenie" and the posting with its failure message. Returns the
+// posting's result.
+WynikDowodu wpiszDowodDoKsiegi(const TabeleDowodu& tabele, const DowodWewnetrzny& dowod);

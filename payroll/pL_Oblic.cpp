@@ -11,6 +11,7 @@
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "kits/postep_glowny.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
@@ -173,7 +174,7 @@ bool TListaPlac__Obliczenia::UtworzNowaListePlac() {
   {
     PostepGlowny postep;
     bool pierwszy = true;
-    w = ::UtworzNowaListePlac(*BazyLista, *BazyKsiega, p, [&](int, int ile) {
+    w = ::UtworzNowaListePlac(tabeleListyPlac(), p, [&](int, int ile) {
       if (pierwszy) postep.ustawMaksimum(ile);
       pierwszy = false;
       postep.krok();

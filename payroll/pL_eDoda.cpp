@@ -14,6 +14,7 @@
 #include "payroll/listy_dodatkowe.h"
 #include "payroll/pL_eList.h"
 #include "payroll/poprawianie_listy.h"
+#include "payroll/tabele_listy_plac.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"
@@ -219,7 +220,7 @@ void TEdycja_Dodatkowej_ListyPlac::KlawObliczClick() {
     Rekord w = Rekord::zBiezacego(lista());
     rozlozWyplateDodatkowa(w);
     w.zapisz(lista());
-    komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, lista(), policzono, false);
+    komunikaty = obliczWierszListy(tabeleListyPlac(), lista(), policzono, false);
   } catch (const std::exception& e) {
     komunikaty = {
         ui::failureText(e,

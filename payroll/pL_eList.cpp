@@ -16,6 +16,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_place.h"
 #include "payroll/poprawianie_listy.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
@@ -358,7 +359,7 @@ void TListaPlac_Edycja::KlawObliczClick() {
   std::vector<std::string> komunikaty;
   setCursor(Qt::WaitCursor);
   try {
-    komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, listaEList(), policzono);
+    komunikaty = obliczWierszListy(tabeleListyPlac(), listaEList(), policzono);
   } catch (const std::exception& e) {
     komunikaty = {
         ui::failureText(e,

@@ -19,6 +19,7 @@
 #include "data/znaki.h"
 #include "payroll/pL_eList.h"
 #include "payroll/poprawianie_listy.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -377,7 +378,7 @@ void TListaPlac_Tabela::KlawNowyClick() {
   try {
     Rekord w = Rekord::zBiezacego(t);
     std::vector<std::string> komunikaty;
-    pobierzPonownieWierszListy(*BazyLista, *BazyKsiega, w, komunikaty);
+    pobierzPonownieWierszListy(tabeleListyPlac(), w, komunikaty);
     w.zapisz(t);
     for (const std::string& k : komunikaty) ui::error(k);
   } catch (const PrzerwanieListy& e) {

@@ -5,8 +5,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "data/GBazy.h"
-#include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
@@ -21,7 +19,7 @@ using core::Currency;
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/messages.h"
 
-void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
+void pobierzPonownieWierszListy(const TabeleListyPlac& tabele, Rekord& w,
                                 std::vector<std::string>& komunikaty) {
   const core::Period okres = core::Period::fromTexts(w.tekst("LpRok"), w.tekst("LpMiesiac"));
   if (!okres.isMonth()) throw std::invalid_argument("LpRok, LpMiesiac");
@@ -29,14 +27,14 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
   const core::Date D2 = okres.lastDay();
   const std::string K = w.tekst("LpRok") + w.tekst("LpMiesiac") + "000";
   const int nr = static_cast<int>(w.calkowite("NrPracowni"));
-  const SumyNarastajace s = sumyNarastajace(dodajUkosnik(bl.bListaPlac.folder()), nr,
+  const SumyNarastajace s = sumyNarastajace(dodajUkosnik(tabele.bListaPlac.folder()), nr,
                                             w.tekst("LpRkWypla"), K, w.data("DataWypla"));
   w.ustawKwote("LpKwBrutto", R2(s.G));
   w.ustawKwote("LpKwDochod", R2(s.B));
-  const DaneMiesiaca dm = wczytajDaneMiesiaca(bl, bk, D1, D2, w.data("DataWypla"), komunikaty);
+  const DaneMiesiaca dm = wczytajDaneMiesiaca(tabele, D1, D2, w.data("DataWypla"), komunikaty);
   std::optional<Rekord> osoba;
   {
-    OtwartaTabela b(bl.bBiorca);
+    OtwartaTabela b(tabele.bBiorca);
     if (b->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}))
       osoba = Rekord::zBiezacego(*b);
   }
@@ -44,7 +42,7 @@ void pobierzPonownieWierszListy(TBazyLista& bl, TBazyKsiega& bk, Rekord& w,
   wypelnijWierszListy(w, *osoba, dm, D1, D2, s, komunikaty);
 }
 
-std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::Table& lista,
+std::vector<std::string> obliczWierszListy(const TabeleListyPlac& tabele, db::Table& lista,
                                            bool& policzono, bool wyplataZDaty) {
   policzono = false;
   Rekord w = Rekord::zBiezacego(lista);
@@ -54,14 +52,14 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
   Rekord stawki, skala, dawca, osoba;
   std::vector<std::string> ostrzezenia;
   try {
-    OtwartaTabela m(bl.bMinimalna);
+    OtwartaTabela m(tabele.bMinimalna);
     std::vector<Rekord> kwoty;
     for (m->first(); !m->eof(); m->next()) kwoty.push_back(Rekord::zBiezacego(*m));
     // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
     const Rekord* r = wierszWaznyNaDzien(kwoty, W);
-    if (!r) return {brakStawekNaDzien(bl.bMinimalna.tableName(), W, kwoty.empty())};
+    if (!r) return {brakStawekNaDzien(tabele.bMinimalna.tableName(), W, kwoty.empty())};
     minimalna = r->kwota("KMinimalna");
-    dodajOstrzezenieNajnowszego(kwoty, bl.bMinimalna.tableName(), W, ostrzezenia);
+    dodajOstrzezenieNajnowszego(kwoty, tabele.bMinimalna.tableName(), W, ostrzezenia);
   } catch (const std::exception& e) {
     return {ui::failureText(
         e,
@@ -69,13 +67,13 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         "Powtórz  operację  za  chwilę  ...")};
   }
   try {
-    OtwartaTabela u(bk.bUbSkladki);
+    OtwartaTabela u(tabele.bUbSkladki);
     std::vector<Rekord> wiersze;
     for (u->first(); !u->eof(); u->next()) wiersze.push_back(Rekord::zBiezacego(*u));
     const Rekord* r = wierszWaznyNaDzien(wiersze, W);
-    if (!r) return {brakStawekNaDzien(bk.bUbSkladki.tableName(), W, wiersze.empty())};
+    if (!r) return {brakStawekNaDzien(tabele.bUbSkladki.tableName(), W, wiersze.empty())};
     stawki = *r;
-    dodajOstrzezenieNajnowszego(wiersze, bk.bUbSkladki.tableName(), W, ostrzezenia);
+    dodajOstrzezenieNajnowszego(wiersze, tabele.bUbSkladki.tableName(), W, ostrzezenia);
   } catch (const std::exception& e) {
     return {ui::failureText(
         e,
@@ -83,7 +81,7 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         "operację  za  chwilę  ...")};
   }
   try {
-    OtwartaTabela p(bk.bDochodowy);
+    OtwartaTabela p(tabele.bDochodowy);
     bool jest = false;
     for (p->first(); !p->eof() && !jest; p->next())
       if (core::trim(p->fieldByName("ROK").asString()) == rok) {
@@ -91,10 +89,10 @@ std::vector<std::string> obliczWierszListy(TBazyLista& bl, TBazyKsiega& bk, db::
         jest = true;
       }
     if (!jest) return {"Brak tabeli z podatkiem dochodowym !\n" + kGdzieSkalaPodatku};
-    OtwartaTabela d(bl.bDawca);
+    OtwartaTabela d(tabele.bDawca);
     d->first();
     if (!d->eof()) dawca = Rekord::zBiezacego(*d);
-    OtwartaTabela b(bl.bBiorca);
+    OtwartaTabela b(tabele.bBiorca);
     if (!b->locate("NrPracowni", {db::Value(static_cast<long long>(w.calkowite("NrPracowni")))}))
       return {"Brak pracownika w tabeli pracowników!"};
     osoba = Rekord::zBiezacego(*b);

@@ -11,8 +11,7 @@
 #include "platform/core/date.h"
 #include "platform/core/period.h"
 
-class TBazyLista;
-class TBazyKsiega;
+struct TabeleListyPlac;
 namespace db {
 class Table;
 }
@@ -21,7 +20,7 @@ class Table;
 // part of the month, leave, sickness, gross-up, PIT-40) as creation does; the row is not
 // computed. A person missing from the person file leaves everything but the sums. Throws
 // PrzerwanieListy when the month's calendar or scale is missing.
-void pobierzPonownieWierszListy(TBazyLista& lista, TBazyKsiega& ksiega, Rekord& wiersz,
+void pobierzPonownieWierszListy(const TabeleListyPlac& tabele, Rekord& wiersz,
                                 std::vector<std::string>& komunikaty);
 
 // "&Oblicz" of the row editor: the payroll table stands on the row in edit state; the payout
@@ -30,9 +29,8 @@ void pobierzPonownieWierszListy(TBazyLista& lista, TBazyKsiega& ksiega, Rekord& 
 // settings. Gives the messages to show; `policzono` tells whether the computation ran (a
 // missing person, scale or rate table stops it with its message). `wyplataZDaty` false
 // leaves the payout year and month as they are (the additional lists set them on confirming).
-std::vector<std::string> obliczWierszListy(TBazyLista& lista, TBazyKsiega& ksiega,
-                                           db::Table& wiersz, bool& policzono,
-                                           bool wyplataZDaty = true);
+std::vector<std::string> obliczWierszListy(const TabeleListyPlac& tabele, db::Table& wiersz,
+                                           bool& policzono, bool wyplataZDaty = true);
 
 // Posts the row the open payroll table holds in edit state and, when it has days of sickness
 // benefit, stamps the sickness entries of its person and month with its payout, as one unit:

@@ -4,8 +4,6 @@
 #include <optional>
 #include <set>
 
-#include "data/GBazy.h"
-#include "data/GBazyLis.h"
 #include "data/kalendarz.h"
 #include "data/otwarta_tabela.h"
 #include "data/podatek_wg_skali.h"
@@ -282,12 +280,12 @@ const std::vector<Rekord>& DaneMiesiaca::wpisy(const std::map<int, std::vector<R
   return it == m.end() ? bezWpisow : it->second;
 }
 
-DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1, core::Date D2,
+DaneMiesiaca wczytajDaneMiesiaca(const TabeleListyPlac& tabele, core::Date D1, core::Date D2,
                                  core::Date W, std::vector<std::string>& komunikaty) {
   DaneMiesiaca d;
   // The calendar of the month.
   try {
-    OtwartaTabela robocze(bl.bRobocze);
+    OtwartaTabela robocze(tabele.bRobocze);
     d.kalendarz.wczytaj(*robocze, D1, D2);
   } catch (const std::exception&) {
     throw PrzerwanieListy("Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...");
@@ -302,14 +300,15 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
 
   // The rates, scale and minimum wage in force at the payout date.
   try {
-    OtwartaTabela m(bl.bMinimalna);
+    OtwartaTabela m(tabele.bMinimalna);
     const std::vector<Rekord> kwoty = wszystkieWiersze(*m);
     // Without a minimum wage in force the Labour Fund would never be waived: refused instead.
     const Rekord* r = wierszWaznyNaDzien(kwoty, W);
-    if (!r) throw PrzerwanieListy(brakStawekNaDzien(bl.bMinimalna.tableName(), W, kwoty.empty()));
+    if (!r)
+      throw PrzerwanieListy(brakStawekNaDzien(tabele.bMinimalna.tableName(), W, kwoty.empty()));
     d.minimalna = r->kwota("KMinimalna");
-    dodajOstrzezenieNajnowszego(kwoty, bl.bMinimalna.tableName(), W, ostrzezenia);
-    OtwartaTabela p(bk.bDochodowy);
+    dodajOstrzezenieNajnowszego(kwoty, tabele.bMinimalna.tableName(), W, ostrzezenia);
+    OtwartaTabela p(tabele.bDochodowy);
     bool jest = false;
     for (p->first(); !p->eof() && !jest; p->next())
       if (core::trim(p->fieldByName("ROK").asString()) == rokWyplaty) {
@@ -326,7 +325,7 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   }
   std::vector<Rekord> stawki;
   try {
-    OtwartaTabela u(bk.bUbSkladki);
+    OtwartaTabela u(tabele.bUbSkladki);
     stawki = wszystkieWiersze(*u);
   } catch (const std::exception& e) {
     throw PrzerwanieListy(ui::failureText(e, kBrakStawek));
@@ -334,11 +333,11 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
   // Without a rate row in force every contribution would come out 0: refused instead.
   const Rekord* wazne = wierszWaznyNaDzien(stawki, W);
   if (!wazne)
-    throw PrzerwanieListy(brakStawekNaDzien(bk.bUbSkladki.tableName(), W, stawki.empty()));
+    throw PrzerwanieListy(brakStawekNaDzien(tabele.bUbSkladki.tableName(), W, stawki.empty()));
   d.stawki = *wazne;
-  dodajOstrzezenieNajnowszego(stawki, bk.bUbSkladki.tableName(), W, ostrzezenia);
+  dodajOstrzezenieNajnowszego(stawki, tabele.bUbSkladki.tableName(), W, ostrzezenia);
   try {
-    OtwartaTabela p(bl.bDawca);
+    OtwartaTabela p(tabele.bDawca);
     p->first();
     if (!p->eof()) d.dawca = Rekord::zBiezacego(*p);
   } catch (const std::exception& e) {
@@ -367,15 +366,15 @@ DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& bl, TBazyKsiega& bk, core::Date D1,
       komunikaty.push_back(blad);
     }
   };
-  wczytajMiesiac(bl.bUrlopy, d.urlopy, nullptr,
+  wczytajMiesiac(tabele.bUrlopy, d.urlopy, nullptr,
                  "Błąd w trakcie pobierania informacji z  \"Kartoteki urlopów\".");
-  wczytajMiesiac(bl.bZasilki, d.zasilki, &d.zasilkiRekordy,
+  wczytajMiesiac(tabele.bZasilki, d.zasilki, &d.zasilkiRekordy,
                  "Błąd w trakcie pobierania informacji z  \"Kartoteki zasiłków\".");
-  wczytajMiesiac(bl.bCzasPracy, d.karty, nullptr,
-                 "Błąd otwarcia:  " + bl.bCzasPracy.tableName() + "  Powtórz za chwilę  ...");
-  if (dwieCyfry(W.month()) == "03" && bl.bDekPit11.exists()) {
+  wczytajMiesiac(tabele.bCzasPracy, d.karty, nullptr,
+                 "Błąd otwarcia:  " + tabele.bCzasPracy.tableName() + "  Powtórz za chwilę  ...");
+  if (dwieCyfry(W.month()) == "03" && tabele.bDekPit11.exists()) {
     try {
-      OtwartaTabela o(bl.bDekPit11);
+      OtwartaTabela o(tabele.bDekPit11);
       for (o->first(); !o->eof(); o->next())
         if (core::trim(o->fieldByName("SymbolDruk").asString()) == "PIT-40") {
           Rekord r = Rekord::zBiezacego(*o);
@@ -472,7 +471,7 @@ std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& w) {
   return rekordy;
 }
 
-WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const ParametryListy& p,
+WynikTworzenia UtworzNowaListePlac(const TabeleListyPlac& tabele, const ParametryListy& p,
                                    const std::function<void(int, int)>& postep) {
   WynikTworzenia wynik;
   auto przerwij = [&wynik](const std::string& komunikat) {
@@ -482,7 +481,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   };
   DaneMiesiaca dm;
   try {
-    dm = wczytajDaneMiesiaca(bl, bk, p.D1, p.D2, p.W, wynik.komunikaty);
+    dm = wczytajDaneMiesiaca(tabele, p.D1, p.D2, p.W, wynik.komunikaty);
   } catch (const PrzerwanieListy& e) {
     return przerwij(e.what());
   }
@@ -493,13 +492,13 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   // The payroll table and the persons.
   std::optional<OtwartaTabela> lista;
   try {
-    lista.emplace(bl.bListaPlac);
+    lista.emplace(tabele.bListaPlac);
   } catch (const std::exception& e) {
     return przerwij(ui::failureText(e, kBrakListy));
   }
   std::vector<Rekord> osoby;
   try {
-    OtwartaTabela b(bl.bBiorca);
+    OtwartaTabela b(tabele.bBiorca);
     osoby = wszystkieWiersze(*b);
   } catch (const std::exception& e) {
     return przerwij(ui::failureText(e, kBrakPracownikow));
@@ -511,7 +510,7 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
   std::map<int, Currency> rachunkiMiesiaca;
   std::set<int> naLiscie;
   try {
-    const std::string folder = dodajUkosnik(bl.bListaPlac.folder());
+    const std::string folder = dodajUkosnik(tabele.bListaPlac.folder());
     const int rok = std::stoi(rokK);
     db::Field& nr = (*lista)->fieldByName("NrPracowni");
     db::Field& klucz = (*lista)->fieldByName("LpNrIndeks");
@@ -581,11 +580,11 @@ WynikTworzenia UtworzNowaListePlac(TBazyLista& bl, TBazyKsiega& bk, const Parame
       w.ustawDate("DatPodatek", p.T);
 
       // The row and the payout stamp of its sickness entries as one unit.
-      db::UnitOfWork zapis(bl.bListaPlac.folder(), "lista płac: " + opisOsoby(osoba),
+      db::UnitOfWork zapis(tabele.bListaPlac.folder(), "lista płac: " + opisOsoby(osoba),
                            db::Durability::Bulk);
       zapis.enlist(**lista);
       if (!wziete.empty()) {
-        if (!zasilkiZapis) zasilkiZapis.emplace(bl.bZasilki);
+        if (!zasilkiZapis) zasilkiZapis.emplace(tabele.bZasilki);
         zapis.enlist(**zasilkiZapis);
       }
       (*lista)->append();

@@ -15,8 +15,6 @@
 #include "platform/core/date.h"
 #include "platform/core/user_error.h"
 
-class TBazyLista;
-class TBazyKsiega;
 namespace db {
 class DataSet;
 class Table;
@@ -127,6 +125,24 @@ class PrzerwanieListy : public core::UserError {
   using core::UserError::UserError;
 };
 
+// The tables the rows of a payroll list are made and computed from, as the caller holds them
+// (each opened for the purpose when closed, and closed again): the payroll table of the list,
+// the persons, the payer, the minimum wage, the month's calendar, time cards, leave and sickness
+// entries, the PIT-40 results, the tax scale and the contribution rates.
+struct TabeleListyPlac {
+  db::Table& bListaPlac;
+  db::Table& bBiorca;
+  db::Table& bDawca;
+  db::Table& bMinimalna;
+  db::Table& bRobocze;
+  db::Table& bCzasPracy;
+  db::Table& bUrlopy;
+  db::Table& bZasilki;
+  db::Table& bDekPit11;
+  db::Table& bDochodowy;
+  db::Table& bUbSkladki;
+};
+
 // What the rows of a month's basic list read besides the person: the calendar of the month,
 // the payer's settings, the rates, scale and minimum wage in force at the payout date, and
 // the month's leave, sickness entries (with their record numbers), time cards and last year's
@@ -143,8 +159,8 @@ struct DaneMiesiaca {
 // Reads it for the month D1 .. D2 paid on W, each table once. A missing calendar, scale row
 // or an unreadable rate table throws PrzerwanieListy; a side file that cannot be read adds its
 // message to `komunikaty` and gives no entries.
-DaneMiesiaca wczytajDaneMiesiaca(TBazyLista& lista, TBazyKsiega& ksiega, core::Date D1,
-                                 core::Date D2, core::Date W, std::vector<std::string>& komunikaty);
+DaneMiesiaca wczytajDaneMiesiaca(const TabeleListyPlac& tabele, core::Date D1, core::Date D2,
+                                 core::Date W, std::vector<std::string>& komunikaty);
 
 // Fills a basic-list row that holds its identity, period D1 .. D2 and payout: year-to-date
 // sums, days and hours, fixed components or time card, the part of the month, leave,
@@ -160,7 +176,7 @@ void ostemplujZasilek(db::Table& zasilki, int rekord, const Rekord& wiersz);
 // The record numbers of the open sickness table's entries of the row's person and month.
 std::vector<int> zasilkiWiersza(db::Table& zasilki, const Rekord& wiersz);
 
-// Creates the rows over the tables of the data modules. `postep` gets the person counter and
-// the number of persons.
-WynikTworzenia UtworzNowaListePlac(TBazyLista& lista, TBazyKsiega& ksiega, const ParametryListy& p,
+// Creates the rows over the tables given. `postep` gets the person counter and the number of
+// persons.
+WynikTworzenia UtworzNowaListePlac(const TabeleListyPlac& tabele, const ParametryListy& p,
                                    const std::function<void(int, int)>& postep = {});

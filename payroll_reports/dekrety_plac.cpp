@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "data/GBazy.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
@@ -243,6 +242,24 @@ std::vector<DowodWewnetrzny> dowodyDekretow(const std::vector<DekretPlac>& dekre
   return v;
 }
 
+WynikDekretow zaksiegujDekretyPlac(const std::string& rodzaj, const TabeleDowodu& tabele,
+                                   core::Period okres) {
+  WynikDekretow wynik;
+  const std::string folder = dodajUkosnik(tabele.bKonfig.folder());
+  ZebraneDekrety z = zbierzDekretyPlac(rodzaj, folder, okres);
+  wynik.komunikaty = z.komunikaty;
+  wynik.udane = z.komunikaty.empty();
+  for (const WynikDowodu& w : zaksiegujDowodyWewnetrzne(tabele, dowodyDekretow(z.dekrety, okres))) {
+    if (w.stan == StanDowodu::Zaksiegowany) ++wynik.zaksiegowane;
+    if (w.stan == StanDowodu::JuzZaksiegowany) ++wynik.juzBylo;
+    if (w.stan == StanDowodu::Blad) {
+      wynik.komunikaty.push_back(bladOtwarcia(w.tabela));
+      wynik.udane = false;
+    }
+  }
+  return wynik;
+}
+
 WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
   WynikDekretow wynik;
   const StanProgramu& s = MKsiega();
@@ -254,22 +271,10 @@ WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj) {
                   "  za  " + C + "  do \"Księgi przychodów\" ?",
               ui::mrYes, kTytulDekretyPlac) != ui::mrYes)
     return wynik;
+  wynik = zaksiegujDekretyPlac(rodzaj, tabeleDowoduWewnetrznego(), s.okresRoboczy);
   wynik.zapytano = true;
-  const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());
-  ZebraneDekrety z = zbierzDekretyPlac(rodzaj, folder, s.okresRoboczy);
-  wynik.komunikaty = z.komunikaty;
-  bool udane = z.komunikaty.empty();
-  for (const WynikDowodu& w : zaksiegujDowodyWewnetrzne(
-           tabeleDowoduWewnetrznego(), dowodyDekretow(z.dekrety, s.okresRoboczy))) {
-    if (w.stan == StanDowodu::Zaksiegowany) ++wynik.zaksiegowane;
-    if (w.stan == StanDowodu::JuzZaksiegowany) ++wynik.juzBylo;
-    if (w.stan == StanDowodu::Blad) {
-      wynik.komunikaty.push_back(bladOtwarcia(w.tabela));
-      udane = false;
-    }
-  }
   for (const std::string& k : wynik.komunikaty) ui::info(k);
-  if (!udane) return wynik;
+  if (!wynik.udane) return wynik;
   ui::info(std::string("Wprowadzenie dekretów do \"Księgi przychodów\" zostało zakończone!\n") +
            (umowy ? "Sprawdź ich poprawność z zestawieniem rachunków do umów zlecenia, o dzieło ..."
                   : "Sprawdź ich poprawność z podstawową i dodatkowymi listami płac ..."));

@@ -43,8 +43,15 @@ struct WynikDekretow {
   int juzBylo = 0;
   std::vector<std::string> komunikaty;  // in the order to be shown
   bool zapytano = false;                // the user answered Yes
+  bool udane = false;                   // every table read and every entry posted or there
 };
 
-// The whole command: the question, the gathering, the posting. Shows the messages and, only
-// after a run that posted, the closing message of its kind.
+// The gathering and the posting of "LISTA" or "UMOWA" for the working month `okres`: the
+// entries of the payroll or contract tables in the folder of `tabele.bKonfig`, each posted as
+// an internal voucher into the tables given (the caller has asked the user). Shows nothing.
+WynikDekretow zaksiegujDekretyPlac(const std::string& rodzaj, const TabeleDowodu& tabele,
+                                   core::Period okres);
+
+// The whole command over the data modules' tables: the question, the gathering, the posting.
+// Shows the messages and, only after a run that posted, the closing message of its kind.
 WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../personnel/firma_kadr.h"
+#include "contracts/zU_eRach.h"
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
 #include "data/tworzenie_place.h"
@@ -208,8 +209,9 @@ class RachunkiRoku : public RachunekWTabeli {
     u.post();
   }
   std::vector<std::string> doPrzeliczenia(int rok) {
-    return rachunkiZmienionychLimitow(firma.program, rok, 7,
-                                      [](Date d) { return daneRachunkuNaDzien(d, 7); });
+    return rachunkiZmienionychLimitow(firma.program, rok, 7, [](Date d) {
+      return daneRachunkuNaDzien(tabeleStawekRachunku(), d, 7);
+    });
   }
 };
 

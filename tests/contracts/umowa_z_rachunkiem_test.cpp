@@ -257,7 +257,7 @@ TEST_F(UmowaZRachunkiem, ZapisanyRachunekNazywaPozniejszyDoPrzeliczenia) {
   u().fieldByName("DataRachun").setAsDate(lipiec);
   u().fieldByName("DataWypla").setAsDate(lipiec);
   u().fieldByName("KwotaBruto").setAsCurrency(Currency::parse("105000"));
-  ASSERT_TRUE(umowy::obliczRachunekFormularza(u(), lipiec));
+  ASSERT_TRUE(umowy::obliczRachunekFormularza(u(), umowy::tabeleStawekRachunku(), lipiec));
   ASSERT_EQ(u().fieldByName("PodSkEmRen").asCurrency(), Currency::parse("105000"));
   u().post();
   MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 10);
@@ -500,7 +500,7 @@ TEST_F(UmowaZRachunkiem, KosztyAutorskieDoLimituRokuWObuKolejnosciach) {
     for (u().first(); u().fieldByName("DataWypla").asDate() != czerwiec30; u().next()) {
     }
     u().edit();
-    ASSERT_TRUE(umowy::obliczRachunekFormularza(u(), czerwiec30));
+    ASSERT_TRUE(umowy::obliczRachunekFormularza(u(), umowy::tabeleStawekRachunku(), czerwiec30));
     u().post();
     EXPECT_EQ(rachunek(czerwiec30).koszty, drugi.koszty);
     EXPECT_EQ(rachunek(czerwiec30).zaliczka, drugi.zaliczka);

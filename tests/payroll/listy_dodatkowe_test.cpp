@@ -5,6 +5,7 @@
 #include "firma_plac.h"
 #include "payroll/listy_dodatkowe.h"
 #include "payroll/poprawianie_listy.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/wyliczenie_listy.h"
 #include "seedy.h"
 
@@ -111,7 +112,7 @@ TEST(ListyDodatkowe, ObliczenieListySpecjalnejIZmianaDat) {
   rozlozWyplateDodatkowa(w);
   w.zapisz(lista);
   bool policzono = false;
-  EXPECT_TRUE(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono, false).empty());
+  EXPECT_TRUE(obliczWierszListy(tabeleListyPlac(), lista, policzono, false).empty());
   EXPECT_TRUE(policzono);
   lista.post();
   // Tax only, at the first rate, with normal costs and no relief on a special list.

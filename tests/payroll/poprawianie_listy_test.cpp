@@ -5,6 +5,7 @@
 #include "data/otwarta_tabela.h"
 #include "firma_plac.h"
 #include "payroll/poprawianie_listy.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "seedy.h"
 
@@ -51,7 +52,7 @@ std::vector<Rekord> wiersze(db::Table& t) {
 TEST(PoprawianieListy, PobierzPonownieZKartotek) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   f.zmien("LPBIORCA.dBF", [](db::Table& t) {
     t.fieldByName("Lista001M4").setAsCurrency(zl("3200"));
     t.fieldByName("Lista007M4").setAsCurrency(zl("50"));
@@ -66,7 +67,7 @@ TEST(PoprawianieListy, PobierzPonownieZKartotek) {
   });
   Rekord w = wiersze(BazyLista->bListaPlac).front();
   std::vector<std::string> komunikaty;
-  pobierzPonownieWierszListy(*BazyLista, *BazyKsiega, w, komunikaty);
+  pobierzPonownieWierszListy(tabeleListyPlac(), w, komunikaty);
   EXPECT_TRUE(komunikaty.empty());
   EXPECT_EQ(w.kwota("Lista001M4"), zl("3200"));
   EXPECT_EQ(w.kwota("Lista007M4"), zl("50"));
@@ -79,7 +80,7 @@ TEST(PoprawianieListy, PobierzPonownieZKartotek) {
 TEST(PoprawianieListy, ZapisWierszaStemplujeZasilkiDopieroPrzyZapisie) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   dodajZasilek(f, 1, "", {});
   db::Table& lista = BazyLista->bListaPlac;
   OtwartaTabela l(lista);
@@ -106,7 +107,7 @@ TEST(PoprawianieListy, ZmianaDatTylkoZasilkiTejListy) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
   f.dodajPracownika(2, "Nowak", "3000");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 2);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 2);
   dodajZasilek(f, 1, "05", Date::fromYmd(2015, 5, 31));
   // Paid by another list (an additional one, on another date).
   dodajZasilek(f, 2, "06", Date::fromYmd(2015, 6, 15));

@@ -7,6 +7,7 @@
 #include "data/tworzenie_place.h"
 #include "firma_plac.h"
 #include "payroll/poprawianie_listy.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/core/files.h"
 #include "seedy.h"
@@ -42,7 +43,7 @@ std::vector<Rekord> wiersze(const FirmaPlac& f, const std::string& plik) {
 // Creation of the May list and "Oblicz" of its first row both refuse with `odmowa` alone, and
 // the row is left as it was.
 void oczekujOdmowy(const std::string& odmowa) {
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), maj2015());
   EXPECT_TRUE(w.przerwane);
   EXPECT_EQ(w.utworzonych, 0);
   EXPECT_EQ(w.komunikaty, std::vector<std::string>{odmowa});
@@ -51,7 +52,7 @@ void oczekujOdmowy(const std::string& odmowa) {
   lista.first();
   lista.edit();
   bool policzono = true;
-  EXPECT_EQ(obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono),
+  EXPECT_EQ(obliczWierszListy(tabeleListyPlac(), lista, policzono),
             std::vector<std::string>{odmowa});
   EXPECT_FALSE(policzono);
   lista.cancel();
@@ -75,7 +76,7 @@ TEST(TworzenieListy, WszyscyPracownicyZeStalychSkladnikow) {
   f.dodajPracownika(4, "Przyszly", "2000", [](db::Table& t) {
     t.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2015, 6, 1));
   });
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), maj2015());
   EXPECT_FALSE(w.przerwane);
   EXPECT_TRUE(w.nieudane.empty());
   EXPECT_EQ(w.utworzonych, 2);
@@ -101,7 +102,7 @@ TEST(TworzenieListy, WszyscyPracownicyZeStalychSkladnikow) {
   EXPECT_EQ(rows[1].kwota("PlatFunPra"), Currency{});
 
   // A second run finds everyone on the month's list already.
-  EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 0);
+  EXPECT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 0);
   EXPECT_EQ(wiersze(f, "LPMC2015.dBF").size(), 2u);
 }
 
@@ -114,10 +115,10 @@ TEST(TworzenieListy, KomorkaIPojedynczyPracownik) {
     t.fieldByName("WidocznyLP").setAsString("_");
     t.fieldByName("KomorkaOrg").setAsString("PRD");
   });
-  EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015("PRD")).utworzonych, 1);
+  EXPECT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015("PRD")).utworzonych, 1);
   EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().calkowite("NrPracowni"), 2);
   // One person is taken by number whatever the visibility flag says.
-  EXPECT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015("000003")).utworzonych, 1);
+  EXPECT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015("000003")).utworzonych, 1);
   EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().calkowite("NrPracowni"), 3);
 }
 
@@ -155,7 +156,7 @@ TEST(TworzenieListy, SumyNarastajaceJednaZasada) {
   });
   EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", {}).G, zl("117000"));
   EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", {}).B, zl("96000"));
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
   EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
   EXPECT_EQ(r.kwota("LpKwDochod"), zl("96000"));
@@ -212,7 +213,7 @@ TEST(TworzenieListy, SumyNarastajaceWgDatyWyplaty) {
   EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505000", W).B, zl("90000"));
   // A row of the list of key 002 leaves its own list out and counts the one of the 15th.
   EXPECT_EQ(sumyNarastajace(f.program, 1, "2015", "201505002", W).G, zl("117000"));
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
   EXPECT_EQ(r.kwota("LpKwBrutto"), zl("117000"));
   EXPECT_EQ(r.kwota("LpKwDochod"), zl("90000"));
@@ -238,7 +239,7 @@ TEST(TworzenieListy, FunduszPracyInnychListMiesiaca) {
     t.fieldByName("Lista012M4").setAsCurrency(zl("1000"));
     t.fieldByName("PodSkEmRen").setAsCurrency(zl("1000"));
   });
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), maj2015());
   ASSERT_EQ(w.utworzonych, 1);
   EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().kwota("PlatFunPra"), zl("49"));
   ASSERT_FALSE(w.komunikaty.empty());
@@ -264,7 +265,7 @@ TEST(TworzenieListy, PrzyjetyWTrakcieMiesiacaIPit40) {
   p.D2 = Date::fromYmd(2015, 3, 31);
   p.W = p.D2;
   p.T = Date::fromYmd(2015, 4, 20);
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, p).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), p).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
   EXPECT_EQ(r.data("Od_KiedyLP"), Date::fromYmd(2015, 3, 16));
   EXPECT_EQ(r.calkowite("DniRobocze"), 12);
@@ -299,7 +300,7 @@ TEST(TworzenieListy, ZasilkiOstemplowaneWyplataListy) {
   });
   ParametryListy p = maj2015();
   p.W = Date::fromYmd(2015, 6, 10);
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, p).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), p).utworzonych, 1);
   const Rekord r = wiersze(f, "LPMC2015.dBF").back();
   EXPECT_EQ(r.kwota("Rozne001M4"), zl("400"));
   EXPECT_EQ(r.calkowite("DniZasRobo"), 3);
@@ -318,14 +319,14 @@ TEST(TworzenieListy, BrakKalendarzaLubSkali) {
   ParametryListy p = maj2015();
   p.D1 = Date::fromYmd(2016, 5, 1);
   p.D2 = Date::fromYmd(2016, 5, 31);
-  WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+  WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), p);
   EXPECT_TRUE(w.przerwane);
   ASSERT_EQ(w.komunikaty.size(), 1u);
   EXPECT_EQ(w.komunikaty[0],
             "Kalendarz dni roboczych dla  2016 roku jest niezdefiniowany. Sprawdź ...");
   p = maj2015();
   p.W = Date::fromYmd(2017, 1, 8);
-  w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+  w = UtworzNowaListePlac(tabeleListyPlac(), p);
   EXPECT_TRUE(w.przerwane);
   ASSERT_EQ(w.komunikaty.size(), 1u);
   // The message names the command that fills the table.
@@ -370,7 +371,7 @@ TEST(TworzenieListy, NieudanyWierszWycofanyIOsobaWymieniona) {
   inna.open();
   inna.first();
   inna.edit();
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015());
+  const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), maj2015());
   inna.cancel();
   EXPECT_EQ(w.utworzonych, 1);
   EXPECT_EQ(w.nieudane, (std::vector<std::string>{"Kowalski Jan"}));
@@ -401,7 +402,7 @@ void zacznijStawkiWCzerwcu2015(const FirmaPlac& f, const char* plik) {
 TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   zacznijStawkiWCzerwcu2015(f, "UBSKALA.dBF");
   f.dodajPracownika(2, "Nowak", "2000");
   const std::string odmowa =
@@ -412,7 +413,7 @@ TEST(TworzenieListy, BezStawekWDniuWyplatyOdmawia) {
   Rekord wiersz = wiersze(f, "LPMC2015.dBF").at(0);
   std::vector<std::string> komunikaty;
   try {
-    pobierzPonownieWierszListy(*BazyLista, *BazyKsiega, wiersz, komunikaty);
+    pobierzPonownieWierszListy(tabeleListyPlac(), wiersz, komunikaty);
     ADD_FAILURE() << "pobranie ponownie bez stawek";
   } catch (const PrzerwanieListy& e) {
     EXPECT_EQ(e.what(), odmowa);
@@ -430,7 +431,7 @@ TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "875");
   f.dodajPracownika(2, "Nowak", "1500");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 2);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 2);
   auto dodatkowa = [&](int nr, const char* mc, const char* kwota) {
     f.dodaj("LPMC2015.dBF", [=](db::Table& t) {
       t.fieldByName("LpTypListy").setAsString("LD");
@@ -458,7 +459,7 @@ TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
           core::trim(lista.fieldByName("LpMcWypla").asString()) == mc) {
         lista.edit();
         bool policzono = false;
-        komunikaty = obliczWierszListy(*BazyLista, *BazyKsiega, lista, policzono, false);
+        komunikaty = obliczWierszListy(tabeleListyPlac(), lista, policzono, false);
         EXPECT_TRUE(policzono);
         const Currency fp = lista.fieldByName("PlatFunPra").asCurrency();
         lista.post();
@@ -489,7 +490,7 @@ TEST(TworzenieListy, FunduszPracyZaCalyMiesiacWyplaty) {
 TEST(TworzenieListy, PustaTabelaPlacyMinimalnejOdmawia) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   {
     db::Table t;
     t.setFolder(f.program);
@@ -526,7 +527,7 @@ TEST(TworzenieListy, OkresPoNajnowszychStawkachOstrzega) {
   p.D2 = Date::fromYmd(2017, 1, 31);
   p.W = p.D2;
   p.T = Date::fromYmd(2017, 2, 20);
-  const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+  const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), p);
   EXPECT_EQ(w.utworzonych, 1);
   EXPECT_EQ(w.komunikaty,
             (std::vector<std::string>{
@@ -545,7 +546,7 @@ TEST(TworzenieListy, OkresPoNajnowszychStawkachOstrzega) {
 TEST(TworzenieListy, BezPlacyMinimalnejWDniuWyplatyOdmawia) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
-  ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
   zacznijStawkiWCzerwcu2015(f, "LPMINIMA.dBF");
   f.dodajPracownika(2, "Nowak", "2000");
   const std::string odmowa =
@@ -573,7 +574,7 @@ TEST(TworzenieListy, UszkodzonaTabelaPlacyMinimalnejNazwanaPoNazwie) {
     SCOPED_TRACE(p.co);
     FirmaPlac f;
     f.dodajPracownika(1, "Kowalski", "3000");
-    ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+    ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
     const std::string plik = f.program + "LPMINIMA.dBF";
     std::string b = core::readFile(plik);
     p.zmien(b);
@@ -607,7 +608,7 @@ TEST(TworzenieListy, FunduszPracyZRachunkiemJakZeStosunkuPracy) {
       t.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 5, 20));
       t.fieldByName("PodSkEmRen").setAsCurrency(zl("1000"));
     });
-    ASSERT_EQ(UtworzNowaListePlac(*BazyLista, *BazyKsiega, maj2015()).utworzonych, 1);
+    ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
     EXPECT_EQ(wiersze(f, "LPMC2015.dBF").back().kwota("PlatFunPra"), zl(c.fundusz));
     EXPECT_EQ(podstawaRachunkowMiesiaca(f.program, 1, Date::fromYmd(2015, 5, 31)),
               std::string(c.fundusz) == "0" ? zl("0") : zl("1000"));

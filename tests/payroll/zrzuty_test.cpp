@@ -26,6 +26,7 @@
 #include "payroll/pL_gDoda.h"
 #include "payroll/pL_gList.h"
 #include "payroll/pL_pKryt.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/gtest_screenshots.h"
@@ -51,7 +52,7 @@ struct Probka {
     p.D2 = core::Date::fromYmd(2015, 5, 31);
     p.W = p.D2;
     p.T = core::Date::fromYmd(2015, 6, 22);
-    UtworzNowaListePlac(*BazyLista, *BazyKsiega, p);
+    UtworzNowaListePlac(tabeleListyPlac(), p);
     for (auto [kod, nazwa] : {std::pair{"ADM", "Administracja"}, {"PRD", "Produkcja"}})
       firma->dodaj("LPKOMORG.dBF", [&](db::Table& t) {
         t.fieldByName("KodKomorka").setAsString(kod);

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "data/GBazy.h"
+#include "data/katalog.h"
 #include "data/tworzenie_place.h"
+#include "fixtures/temp_folder.h"
 #include "payroll/firma_plac.h"
 #include "payroll_reports/dekrety_plac.h"
 #include "platform/core/text.h"
@@ -344,3 +346,91 @@ TEST(DekretyPlac, OdpowiedzNieNicNiePisze) {
 }
 
 }  // namespace
+
+namespace dekrety_z_tabel {
+
+// A table of the company folder made with its starting rows from the catalogue, left closed.
+void utworz(db::Table& t, const std::string& folder, const char* nazwa, int miesiac = 1) {
+  t.setFolder(folder);
+  const OpisTabeli& opis = opisTabeli(nazwa);
+  utworzTabele(t, opis, plikTabeli(opis, "2015", miesiac), true);
+}
+
+// May 2015 posted from tables the test makes in a company folder, without the data modules: the
+// basic list of May (4 000,00 gross and a bonus of 250,00) and an additional list (1 000,00) give
+// the wages 5 250,00 and the payer's contributions 390,40 + 260,00 + 72,00 + 98,00 + 4,00 and
+// 97,60 + 65,00 + 18,00 + 24,50 + 1,00 = 1 030,50, both on the month's last day; the April list
+// stays out. The year row of May carries both sums; a second run posts nothing.
+TEST(DekretyPlac, KsiegujeMiesiacZTabelFolderuBezModulowDanych) {
+  fixtures::TempFolder katalog{"dekrety_z_tabel"};
+  const std::string f = katalog.path() + "/";
+  const Pola wyplata = {{"LpRok", "2015"}, {"LpRkWypla", "2015"}, {"DataWypla", "08-05-2015"}};
+  auto wiersz = [&](const char* typ, const char* mc, Pola kwoty) {
+    Pola p = wyplata;
+    p.push_back({"LpTypListy", typ});
+    p.push_back({"LpMiesiac", mc});
+    p.push_back({"LpMcWypla", mc});
+    p.insert(p.end(), kwoty.begin(), kwoty.end());
+    return p;
+  };
+  raporty_plac::utworzTabelePlac(
+      f, "LpMc2015.dbf",
+      {wiersz("L1", "05",
+              {{"Lista012M4", "4000"},
+               {"Rozne001M4", "250"},
+               {"PlatEmeryt", "390,40"},
+               {"PlatRentow", "260"},
+               {"PlatWypadk", "72"},
+               {"PlatFunPra", "98"},
+               {"PlatFunGSP", "4"}}),
+       wiersz("L2", "05",
+              {{"Lista012M4", "1000"},
+               {"PlatEmeryt", "97,60"},
+               {"PlatRentow", "65"},
+               {"PlatWypadk", "18"},
+               {"PlatFunPra", "24,50"},
+               {"PlatFunGSP", "1"}}),
+       wiersz("L1", "04", {{"Lista012M4", "3000"}, {"PlatEmeryt", "292,80"}})},
+      false);
+  db::Table dawca;
+  dawca.setFolder(f);
+  utworzDawce(dawca, true);
+  db::Table konfig, rok, miesiac, rozrachunki, kasa, kontrahent;
+  utworz(konfig, f, "KONFIG");
+  utworz(rok, f, "ROK");
+  utworz(miesiac, f, "MIESIAC", 5);
+  for (db::Table* t : {&rozrachunki, &kasa, &kontrahent}) t->setFolder(f);
+  const TabeleDowodu tabele{konfig, rok, miesiac, rozrachunki, kasa, kontrahent};
+
+  const core::Period maj = core::Period::month(2015, 5);
+  const WynikDekretow w = zaksiegujDekretyPlac("LISTA", tabele, maj);
+  EXPECT_TRUE(w.udane);
+  EXPECT_TRUE(w.komunikaty.empty());
+  EXPECT_EQ(w.zaksiegowane, 2);
+  EXPECT_FALSE(miesiac.active());
+
+  std::vector<Wpis> wpisy;
+  miesiac.open();
+  for (miesiac.first(); !miesiac.eof(); miesiac.next()) {
+    auto p = [&](const char* n) { return core::trimRight(miesiac.fieldByName(n).asString()); };
+    wpisy.push_back(
+        {p("NR_FAKTURY"), p("ZDARZENIE"), p("KSIEGOWANO"), p("WYDATKI2"), p("WYDATKI3")});
+  }
+  miesiac.close();
+  const std::vector<Wpis> oczekiwane = {
+      {"NARZUTY 05/2015", "Narzuty do listy płac 05/2015", "31-05-2015", "0", "1030,5"},
+      {"LP 05/2015", "Lista płac za 05/2015", "31-05-2015", "5250", "0"}};
+  EXPECT_EQ(wpisy, oczekiwane);
+  rok.open();
+  rok.first();
+  rok.moveBy(4);
+  EXPECT_EQ(rok.fieldByName("WYDATKI2").asCurrency(), zl("5250"));
+  EXPECT_EQ(rok.fieldByName("WYDATKI3").asCurrency(), zl("1030.50"));
+  rok.close();
+
+  const WynikDekretow drugi = zaksiegujDekretyPlac("LISTA", tabele, maj);
+  EXPECT_EQ(drugi.zaksiegowane, 0);
+  EXPECT_EQ(drugi.juzBylo, 2);
+}
+
+}  // namespace dekrety_z_tabel

@@ -9,6 +9,7 @@
 #include "data/GBazyLis.h"
 #include "data/rekord.h"
 #include "firmy_lat.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "porownanie.h"
 
@@ -69,7 +70,7 @@ TEST(DrogiPlac, ListaPodstawowa) {
       par.W = par.D2;
       par.T = core::Date::fromYmd(miesiac == 12 ? p.rok + 1 : p.rok, miesiac % 12 + 1, 20);
       par.S = numerOsoby(nr);
-      const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, par);
+      const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), par);
       RC_ASSERT(!w.przerwane);
       RC_ASSERT(w.utworzonych == 1);
     }

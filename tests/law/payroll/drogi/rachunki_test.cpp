@@ -21,6 +21,7 @@
 #include "data/rekord.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
+#include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
@@ -140,7 +141,7 @@ void przelicz(db::Table& u, int rekord, core::Date d) {
   for (u.first(); !u.eof(); u.next())
     if (u.recNo() == rekord) break;
   u.edit();
-  umowy::obliczRachunekFormularza(u, d);
+  umowy::obliczRachunekFormularza(u, umowy::tabeleStawekRachunku(), d);
   u.post();
 }
 
@@ -170,7 +171,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     par.W = d1;
     par.T = d1.addDays(20);
     par.S = numerOsoby(nr);
-    RC_ASSERT(UtworzNowaListePlac(*BazyLista, *BazyKsiega, par).utworzonych == 1);
+    RC_ASSERT(UtworzNowaListePlac(tabeleListyPlac(), par).utworzonych == 1);
     listy.push_back({{p.rok, p.miesiac, 1}, std::min(p.placa, rok(p.rok).ograniczenie30)});
   }
   db::Table& u = BazyUmowy->bUmowy;
@@ -190,13 +191,13 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     u.fieldByName("KwotaBruto").setAsCurrency(naWalute(r.kwota));
     u.fieldByName("DataRachun").setAsDate(wyplata);
     u.fieldByName("DataWypla").setAsDate(wyplata);
-    RC_ASSERT(umowy::obliczRachunekFormularza(u, wyplata));
+    RC_ASSERT(umowy::obliczRachunekFormularza(u, umowy::tabeleStawekRachunku(), wyplata));
     u.post();
     zapisane[i] = {u.recNo(), wyplata};
     // "Zatwierdź" names the bills whose limits the save changed; the user computes each again,
     // in the order of payment.
     const std::size_t przed = komunikaty.size();
-    umowy::pokazRachunkiDoPrzeliczenia(folder, p.rok, nr);
+    umowy::pokazRachunkiDoPrzeliczenia(umowy::tabeleStawekRachunku(), folder, p.rok, nr);
     const bool nazwane = komunikaty.size() > przed;
     if (nazwane) {
       std::vector<Zapisany> porzadek;

@@ -238,7 +238,7 @@ void TDeklaracja_Vat7_Tabela::KwSortujClick() {
   t.close();
   try {
     PostepGlowny postep;
-    uporzadkujDeklaracjeVat7(t, MKsiega().okresKonfiguracji.yearText(), [&postep](int i, int n) {
+    uporzadkujDeklaracjeVat7(t, MKsiega().okresKonfiguracji.year(), [&postep](int i, int n) {
       if (i == 1) postep.ustawMaksimum(n);
       postep.krok();
     });

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/GBazy.h"
+#include "data/GBazyLis.h"
+#include "data/GBazyRej.h"
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -100,6 +103,14 @@ TDeklaracjaVat7 marzec() {
 // - totals: P_39 = 500 + 1 100 + 700 + 1 000 = 3 300, P_40 = 40 + 253 + 230 = 523, P_49 = 299,
 //   to pay P_52 = 523 - 299 = 224; one document corrected: one VAT-ZD sheet, P_67 "1".
 TEST(Vat7BezModulu, PobranieObliczenieIPlikZTabelFirmy) {
+  // No data module stands, before or after: nothing of the fetch, the computation or the file
+  // needs one.
+  const auto bezModulow = [] {
+    EXPECT_EQ(BazyKsiega, nullptr);
+    EXPECT_EQ(BazyRejestr, nullptr);
+    EXPECT_EQ(BazyLista, nullptr);
+  };
+  bezModulow();
   Firma f;
   dopisz(f.kontrahenci, {{{"NrKontrah", "7"}, {"KodKraju", "DE"}, {"NrNip", "811111111"}}});
   f.miesiac(2, {dokument("S", "N", {{"Kwota_N22", "200"}, {"Kwota_V22", "46"}}),
@@ -164,6 +175,7 @@ TEST(Vat7BezModulu, PobranieObliczenieIPlikZTabelFirmy) {
         "<P_52>224</P_52>", "<P_67>1</P_67>", "<vzd:P_10>100</vzd:P_10>",
         "<vzd:P_11>23</vzd:P_11>"})
     EXPECT_NE(plik.find(element), std::string::npos) << element;
+  bezModulow();
 }
 
 }  // namespace

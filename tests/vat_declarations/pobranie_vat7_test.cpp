@@ -8,32 +8,14 @@
 #include "fixtures/temp_folder.h"
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
+#include "vat_declarations/wiersze_tabel.h"
 
 namespace pobranie_vat7_test {
 
 namespace {
 
-using Wiersz = std::vector<std::pair<const char*, std::string>>;
-
-void wypelnij(db::Table& t, const std::vector<Wiersz>& wiersze) {
-  t.open();
-  for (const Wiersz& w : wiersze) {
-    t.append();
-    for (const auto& [pole, wartosc] : w) {
-      db::Field& f = t.fieldByName(pole);
-      if (f.type() == db::FieldType::Numeric && f.width() == 20)
-        f.setAsCurrency(core::Currency::parse(wartosc));
-      else if (f.type() == db::FieldType::Numeric)
-        f.setAsInteger(std::stoll(wartosc));
-      else if (f.type() == db::FieldType::Date)
-        f.setAsDate(core::Date::parse(wartosc));
-      else
-        f.setAsString(wartosc);
-    }
-    t.post();
-  }
-  t.close();
-}
+using vat_wiersze_test::Wiersz;
+using vat_wiersze_test::wypelnij;
 
 struct Firma {
   fixtures::TempFolder katalog{"pobranie-vat7"};

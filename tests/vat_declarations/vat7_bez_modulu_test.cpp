@@ -20,34 +20,17 @@
 #include "vat_declarations/firma_xml.h"
 #include "vat_declarations/plik_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
+#include "vat_declarations/wiersze_tabel.h"
 
 namespace vat7_bez_modulu_test {
 
 namespace {
 
-using Wiersz = std::vector<std::pair<const char*, std::string>>;
+using vat_wiersze_test::Wiersz;
+using vat_wiersze_test::wypelnij;
 
 core::Currency zl(const char* t) {
   return core::Currency::parse(t);
-}
-
-// Appends the rows to the closed table `t` (amounts of N 20 as money, other numbers whole).
-void dopisz(db::Table& t, const std::vector<Wiersz>& wiersze) {
-  t.open();
-  for (const Wiersz& w : wiersze) {
-    t.append();
-    for (const auto& [pole, wartosc] : w) {
-      db::Field& f = t.fieldByName(pole);
-      if (f.type() == db::FieldType::Numeric && f.width() == 20)
-        f.setAsCurrency(zl(wartosc.c_str()));
-      else if (f.type() == db::FieldType::Numeric)
-        f.setAsInteger(std::stoll(wartosc));
-      else
-        f.setAsString(wartosc);
-    }
-    t.post();
-  }
-  t.close();
 }
 
 Wiersz dokument(const char* sz, const char* tn, Wiersz kwoty) {
@@ -76,7 +59,7 @@ struct Firma : vat_xml_test::FirmaPlikowXml {
     db::Table t;
     t.setFolder(folder);
     utworzBazeMiesiaca(t, nazwaMiesiaca(1, core::Period::month(2016, m)));
-    dopisz(t, wiersze);
+    wypelnij(t, wiersze);
   }
   TabeleVat7 tabele() { return {miesiace, kontrahenci, korekty}; }
 };
@@ -112,7 +95,7 @@ TEST(Vat7BezModulu, PobranieObliczenieIPlikZTabelFirmy) {
   };
   bezModulow();
   Firma f;
-  dopisz(f.kontrahenci, {{{"NrKontrah", "7"}, {"KodKraju", "DE"}, {"NrNip", "811111111"}}});
+  wypelnij(f.kontrahenci, {{{"NrKontrah", "7"}, {"KodKraju", "DE"}, {"NrNip", "811111111"}}});
   f.miesiac(2, {dokument("S", "N", {{"Kwota_N22", "200"}, {"Kwota_V22", "46"}}),
                 dokument("S", "A", {{"Kwota_N22", "5000"}, {"Kwota_V22", "1150"}})});
   f.miesiac(3,
@@ -126,18 +109,18 @@ TEST(Vat7BezModulu, PobranieObliczenieIPlikZTabelFirmy) {
                        {"NrKontrah", "7"},
                        {"Kwota_N22", "1000"},
                        {"Kwota_V22", "230"}})});
-  dopisz(f.korekty, {{{"SYSTEM_NR", "1"},
-                      {"Rejestr_SZ", "S"},
-                      {"DokZaplata", "DOKUMENT"},
-                      {"Deklara_mc", "03"},
-                      {"Deklara_kw", "1"},
-                      {"Deklara_rk", "2016"},
-                      {"Kontrahent", "Odbiorca"},
-                      {"Nr_Faktury", "FV/1/2016"},
-                      {"Kwota_N22", "100"},
-                      {"Kwota_V22", "23"},
-                      {"Kwota_NETT", "100"},
-                      {"Kwota_VATT", "23"}}});
+  wypelnij(f.korekty, {{{"SYSTEM_NR", "1"},
+                        {"Rejestr_SZ", "S"},
+                        {"DokZaplata", "DOKUMENT"},
+                        {"Deklara_mc", "03"},
+                        {"Deklara_kw", "1"},
+                        {"Deklara_rk", "2016"},
+                        {"Kontrahent", "Odbiorca"},
+                        {"Nr_Faktury", "FV/1/2016"},
+                        {"Kwota_N22", "100"},
+                        {"Kwota_V22", "23"},
+                        {"Kwota_NETT", "100"},
+                        {"Kwota_VATT", "23"}}});
   // The register is left as its own grid keeps it, ordered and filtered to another month: the
   // fetch reads it whole and gives it back so.
   f.korekty.setIndexName("Ind_SYSTEM");

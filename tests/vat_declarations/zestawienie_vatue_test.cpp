@@ -8,34 +8,18 @@
 #include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "vat_declarations/pobranie_vat7.h"
+#include "vat_declarations/wiersze_tabel.h"
 
 namespace zestawienie_vatue_test {
 
 namespace {
 
 using core::Currency;
-using Wiersz = std::vector<std::pair<const char*, std::string>>;
+using vat_wiersze_test::Wiersz;
+using vat_wiersze_test::wypelnij;
 
 Currency zl(const char* tekst) {
   return Currency::parse(tekst);
-}
-
-void wypelnij(db::Table& t, const std::vector<Wiersz>& wiersze) {
-  t.open();
-  for (const Wiersz& w : wiersze) {
-    t.append();
-    for (const auto& [pole, wartosc] : w) {
-      db::Field& f = t.fieldByName(pole);
-      if (f.type() == db::FieldType::Numeric && f.width() == 20)
-        f.setAsCurrency(Currency::parse(wartosc));
-      else if (f.type() == db::FieldType::Numeric)
-        f.setAsInteger(std::stoll(wartosc));
-      else
-        f.setAsString(wartosc);
-    }
-    t.post();
-  }
-  t.close();
 }
 
 // A document of kind `sz` for card `nr` with its net amount and its services part.

@@ -30,7 +30,8 @@ void BM_FetchQuarter(benchmark::State& state) {
   for (auto _ : state) {
     TDeklaracjaVat7 d =
         nowaDeklaracjaVat7(core::Period::quarter(2015, 1), nullptr, core::Date{}, "L");
-    benchmark::DoNotOptimize(pobierzKwotyVat7(d, c.folder, c.folder + "KVAT2015.dBF", false));
+    benchmark::DoNotOptimize(pobierzKwotyVat7(
+        d, TabeleFolderuVat7(c.folder, c.folder + "KVAT2015.dBF").tabele(), false));
   }
   state.counters["documents"] = 3 * kWMiesiacu;
 }

@@ -56,19 +56,21 @@ std::string warunekOkresuVat(WierszeOkresuVat wiersze) {
   return "";
 }
 
-std::vector<MiesiacOkresuVat> miesiaceOkresuVat(const std::string& rok, int pierwszy, int ostatni) {
+std::vector<MiesiacOkresuVat> miesiaceOkresuVat(int rok, int pierwszy, int ostatni) {
   if (pierwszy < 1 || ostatni > 12) throw std::out_of_range("miesiąc poza rokiem");
+  if (rok < 1 || rok > 9999) throw std::out_of_range("rok poza zakresem");
   std::vector<MiesiacOkresuVat> m;
-  try {
-    m.push_back({pierwszy == 1 ? 12 : pierwszy - 1, nazwaMiesiaca(-1, pierwszy, rok),
-                 WierszeOkresuVat::Przeniesione});
-  } catch (const std::invalid_argument&) {
-    // A year that is not a number has no month before January.
-  }
+  // The first year a period can have has no month before January.
+  if (const core::Period przed = core::Period::month(rok, pierwszy).next(-1); przed.year() >= 1)
+    m.push_back({przed.month(), nazwaMiesiaca(1, przed), WierszeOkresuVat::Przeniesione});
   for (int i = pierwszy; i <= ostatni; ++i)
-    m.push_back({i, nazwaMiesiaca(1, i, rok),
+    m.push_back({i, nazwaMiesiaca(1, core::Period::month(rok, i)),
                  i == ostatni ? WierszeOkresuVat::Wlasne : WierszeOkresuVat::Wszystkie});
   return m;
+}
+
+std::vector<MiesiacOkresuVat> miesiaceOkresuVat(core::Period okres) {
+  return miesiaceOkresuVat(okres.year(), okres.firstMonth(), okres.lastMonth());
 }
 
 namespace {
@@ -96,17 +98,27 @@ OdczytMiesiacaVat czytajMiesiacOkresuVat(db::Table& t, const std::string& folder
 
 }  // namespace
 
-void czytajOkresVat(db::Table& tabela, const std::string& folder, core::Period okres,
-                    const CzytanieOkresuVat& czytanie) {
-  czytajOkresVat(tabela, folder, okres.yearText(), okres.firstMonth(), okres.lastMonth(), czytanie);
-}
+namespace {
 
-void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
-                    int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie) {
-  for (const MiesiacOkresuVat& m : miesiaceOkresuVat(rok, pierwszy, ostatni)) {
+void czytajMiesiaceOkresuVat(db::Table& tabela, const std::string& folder,
+                             const std::vector<MiesiacOkresuVat>& miesiace,
+                             const CzytanieOkresuVat& czytanie) {
+  for (const MiesiacOkresuVat& m : miesiace) {
     if (m.wiersze != WierszeOkresuVat::Przeniesione && czytanie.czytanyMiesiac)
       czytanie.czytanyMiesiac(m.miesiac);
     const OdczytMiesiacaVat odczyt = czytajMiesiacOkresuVat(tabela, folder, m, czytanie);
     if (czytanie.odczytany) czytanie.odczytany(m, odczyt);
   }
+}
+
+}  // namespace
+
+void czytajOkresVat(db::Table& tabela, const std::string& folder, core::Period okres,
+                    const CzytanieOkresuVat& czytanie) {
+  czytajMiesiaceOkresuVat(tabela, folder, miesiaceOkresuVat(okres), czytanie);
+}
+
+void czytajOkresVat(db::Table& tabela, const std::string& folder, int rok, int pierwszy,
+                    int ostatni, const CzytanieOkresuVat& czytanie) {
+  czytajMiesiaceOkresuVat(tabela, folder, miesiaceOkresuVat(rok, pierwszy, ostatni), czytanie);
 }

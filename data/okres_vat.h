@@ -60,9 +60,13 @@ struct MiesiacOkresuVat {
 };
 
 // The month tables of the period of months `pierwszy`..`ostatni` of `rok`, in reading order:
-// the month before (the year before's December for January; left out when the year is not a
-// number), then each month of the period. A month outside 1..12 throws std::out_of_range.
-std::vector<MiesiacOkresuVat> miesiaceOkresuVat(const std::string& rok, int pierwszy, int ostatni);
+// the month before (the year before's December for January; left out for the first year a
+// period can have), then each month of the period. A month outside 1..12 or a year outside
+// 1..9999 throws std::out_of_range.
+std::vector<MiesiacOkresuVat> miesiaceOkresuVat(int rok, int pierwszy, int ostatni);
+// The same of the months of a settlement period (a month or a quarter); the empty period throws
+// std::out_of_range.
+std::vector<MiesiacOkresuVat> miesiaceOkresuVat(core::Period okres);
 
 // How one month table of a period was read.
 enum class OdczytMiesiacaVat { Przeczytany, BrakPliku, Blad };
@@ -81,12 +85,21 @@ struct CzytanieOkresuVat {
   std::function<void(const MiesiacOkresuVat&, const std::exception&)> blad;
 };
 
+// A component of its own for a walk over the month tables of a company folder, for the routines
+// that are given the table they read the months through (its folder is the company's).
+class TabelaMiesiecy : public db::Table {
+ public:
+  explicit TabelaMiesiecy(const std::string& folderFirmy) : db::Table("bBazaPomoc") {
+    setFolder(folderFirmy);
+  }
+};
+
 // Reads the month tables of the period `pierwszy`..`ostatni` of `rok` (miesiaceOkresuVat) from
 // `folder` through `tabela`: each one opened shared without an index, read from its first row
 // and closed. A missing file is passed over; a table that fails to open or while it is read
 // keeps what its rows gave before the failure, and the next table is read.
-void czytajOkresVat(db::Table& tabela, const std::string& folder, const std::string& rok,
-                    int pierwszy, int ostatni, const CzytanieOkresuVat& czytanie);
+void czytajOkresVat(db::Table& tabela, const std::string& folder, int rok, int pierwszy,
+                    int ostatni, const CzytanieOkresuVat& czytanie);
 // The same of the months of a settlement period (a month or a quarter).
 void czytajOkresVat(db::Table& tabela, const std::string& folder, core::Period okres,
                     const CzytanieOkresuVat& czytanie);

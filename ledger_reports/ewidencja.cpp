@@ -146,8 +146,7 @@ WynikEwidencji pobierzEwidencje(const std::string& rodzaj, db::Table& bMiesiac,
     }
   } else {
     const core::Period okres = ust.kwartalnie ? okresRoboczy.quarterPeriod() : okresRoboczy;
-    for (const MiesiacOkresuVat& m :
-         miesiaceOkresuVat(okres.yearText(), okres.firstMonth(), okres.lastMonth())) {
+    for (const MiesiacOkresuVat& m : miesiaceOkresuVat(okres)) {
       if (m.wiersze != WierszeOkresuVat::Przeniesione) dalej();
       czytajMiesiac(bMiesiac, m.plik, w, [&] {
         if (!wierszRejestru(rodzaj, bMiesiac.fieldByName("REJESTR_SZ").asString())) return;

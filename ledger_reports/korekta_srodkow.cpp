@@ -60,7 +60,7 @@ void czytajZakupySrodkow(db::Table& pomoc, const std::string& folder, int rok, b
       zakupy.push_back(std::move(z));
     };
   };
-  czytajOkresVat(pomoc, folder, std::to_string(rok), 1, 12, c);
+  czytajOkresVat(pomoc, folder, rok, 1, 12, c);
 }
 
 // The payments of purchases in the VAT correction register of `rok`, each in its declaration

@@ -127,7 +127,7 @@ void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, core::Per
   c.odczytany = [&krok](const MiesiacOkresuVat& miesiac, OdczytMiesiacaVat) {
     if (miesiac.wiersze != WierszeOkresuVat::Przeniesione && krok) krok(miesiac.miesiac + 12);
   };
-  czytajOkresVat(p, folder, okresRoboczy.yearText(), 1, 12, c);
+  czytajOkresVat(p, folder, okresRoboczy.year(), 1, 12, c);
   if (krok) krok(25);
 }
 

@@ -8,6 +8,7 @@
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -283,11 +284,12 @@ void TInformacjaVat27_Edycja::KlawPobierzClick() {
   if (!kopiaC.active()) return;
   const TNaglowekVat27 n = TNaglowekVat27::zWiersza(naglowkiEVat());
   setCursor(Qt::WaitCursor);
-  const WynikPobraniaVat27 w =
-      pobierzCzescCVat27(kopiaC, n, BazyKsiega->bMiesiac.folder(), [&](int m) {
-        KlawPobierz->setText(ui::qs(nazwaMiesiaca(2, m, n.tekst("VAT_ROK"))));
-        KlawPobierz->repaint();
-      });
+  TabelaMiesiecy miesiace(BazyKsiega->bMiesiac.folder());
+  const int rok = n.okres().year();
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(kopiaC, n, miesiace, [&](int m) {
+    KlawPobierz->setText(ui::qs(nazwaMiesiaca(2, core::Period::month(rok, m))));
+    KlawPobierz->repaint();
+  });
   unsetCursor();
   for (const std::string& k : w.komunikaty) ui::info(k);
   Edit13->setText(ui::qs(kwotaWKratkachVat27(w.razem)));

@@ -267,7 +267,7 @@ void TInformacjaUniaEuropejska_Edycja::KlawPobierzClick() {
     db::Table& praca = BazyKsiega->bBazaPomoc;
     if (praca.active()) wiersze = wczytajZestawienieVatUE(praca);
     TInformacjaVatUE d = TInformacjaVatUE::zWiersza(t);
-    w = kopiujZestawienieVatUE(d, std::move(wiersze), MKsiega().okresRoboczy.yearText());
+    w = kopiujZestawienieVatUE(d, std::move(wiersze), MKsiega().okresRoboczy.year());
     if (w.skopiowano) d.doWiersza(t);
   } catch (const db::Error& e) {
     unsetCursor();

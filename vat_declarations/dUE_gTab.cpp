@@ -9,6 +9,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyRej.h"
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -238,11 +239,11 @@ void TInformacjaUniaEuropejska_Tabela::zbierz(core::Period okres, QPushButton* b
   }
   const QString napis = b->text();
   setCursor(Qt::WaitCursor);
-  const ZebraneZestawienieVatUE z =
-      zbierzZestawienieVatUE(BazyKsiega->bMiesiac.folder(), okres, karty, [&](int m) {
-        b->setText(ui::qs(nazwaMiesiaca(2, core::Period::month(okres.year(), m))));
-        b->repaint();
-      });
+  TabelaMiesiecy miesiace(BazyKsiega->bMiesiac.folder());
+  const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(miesiace, okres, karty, [&](int m) {
+    b->setText(ui::qs(nazwaMiesiaca(2, core::Period::month(okres.year(), m))));
+    b->repaint();
+  });
   b->setText(napis);
   try {
     praca().disableControls();

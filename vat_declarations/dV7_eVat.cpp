@@ -14,6 +14,7 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyRej.h"
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "kits/pola_deklaracji.h"
@@ -409,8 +410,9 @@ void TDeklaracja_Vat7_Edycja::KlawPobierzClick() {
     ui::info(odmowaBezMetodyKasowej(e, "Kwoty deklaracji nie zostały pobrane"));
     return;
   }
+  TabelaMiesiecy miesiace(BazyKsiega->bMiesiac.folder());
   const std::vector<std::string> bledy =
-      pobierzKwotyVat7(d, BazyKsiega->bMiesiac.folder(), BazyKsiega->bKorektaVAT.path(), kasowa);
+      pobierzKwotyVat7(d, {miesiace, BazyKsiega->bKontrahent, BazyKsiega->bKorektaVAT}, kasowa);
   zapisz(d);
   unsetCursor();
   for (const std::string& b : bledy) ui::info(b);

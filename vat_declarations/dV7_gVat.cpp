@@ -238,7 +238,7 @@ void TDeklaracja_Vat7_Tabela::KwSortujClick() {
   t.close();
   try {
     PostepGlowny postep;
-    uporzadkujDeklaracjeVat7(t, MKsiega().okresKonfiguracji.yearText(), [&postep](int i, int n) {
+    uporzadkujDeklaracjeVat7(t, MKsiega().okresKonfiguracji.year(), [&postep](int i, int n) {
       if (i == 1) postep.ustawMaksimum(n);
       postep.krok();
     });
@@ -274,8 +274,7 @@ void TDeklaracja_Vat7_Tabela::klawEVatClick() {
     return;
   }
   const WynikPlikuVat7 w =
-      zapiszPlikVat7(d, BazyKsiega->bPodatnik, BazyLista->bDawca, BazyKsiega->bKorektaVAT.path(),
-                     kasowa);
+      zapiszPlikVat7(d, BazyKsiega->bPodatnik, BazyLista->bDawca, BazyKsiega->bKorektaVAT, kasowa);
   ui::info(w.komunikat);
 }
 
@@ -315,9 +314,8 @@ void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
   if (!konfig) return;
   const TDeklaracjaVat7 d = TDeklaracjaVat7::zWiersza(t);
   std::vector<WierszKorektyVat> korekty;
-  const std::string plik = BazyKsiega->bKorektaVAT.path();
   try {
-    if (core::fileExists(plik)) wczytajKorektyVat(plik, korekty);
+    if (BazyKsiega->bKorektaVAT.exists()) wczytajKorektyVat(BazyKsiega->bKorektaVAT, korekty);
   } catch (const std::exception& e) {
     ui::showFailure(e, kBladKonfiguracji);
     return;

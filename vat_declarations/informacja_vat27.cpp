@@ -70,7 +70,7 @@ Currency sumaPozycjiVat27(db::DataSet& t) {
 }
 
 WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
-                                      const std::string& folderFirmy,
+                                      db::Table& bMiesiac,
                                       const std::function<void(int)>& czytanyMiesiac) {
   WynikPobraniaVat27 w;
   // Every row starts at 0; rows are found again by their record number.
@@ -86,7 +86,6 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   if (okres.isEmpty()) {
     w.komunikaty.push_back("Błąd daty ...");
   } else {
-    db::Table t("bBazaPomoc");
     CzytanieOkresuVat c;
     // The "A" documents of the period, each at the value the VAT-7 shows among the supplies
     // taxed at the buyer: its amount outside the tax and its amount in the exempt slot.
@@ -111,7 +110,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
       if (m.wiersze != WierszeOkresuVat::Przeniesione)
         w.komunikaty.push_back(pominietyMiesiac(m.miesiac, &e));
     };
-    czytajOkresVat(t, folderFirmy, okres, c);
+    czytajOkresVat(bMiesiac, bMiesiac.folder(), okres, c);
   }
   for (std::size_t i = 0; i < s.kwoty.size(); ++i) {
     const auto& [nip, kwota] = s.kwoty[i];

@@ -42,7 +42,8 @@ std::vector<TPozycjaVat27> wczytajPozycjeVat27(db::DataSet& t);
 // its quarter when MC_KWARTAL is "K"; empty when the header names no such period.
 core::Period okresVat27(db::DataSet& naglowek);
 
-// Fetches part C into the open edit copy `kopia` for the statement's period of `VAT_ROK`: every
+// Fetches part C into the open edit copy `kopia` for the statement's period, from the month
+// tables read in turn through `bMiesiac` (its folder the company's): every
 // row's amount starts at 0; the "A" documents of the month before the period whose VAT falls
 // in the next month ("N"), and those of the period's months (a quarter's first two months
 // whatever their VAT period, its last month and a monthly statement's month with "A" or a blank
@@ -55,7 +56,7 @@ struct WynikPobraniaVat27 {
   core::Currency razem;
 };
 WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
-                                      const std::string& folderFirmy,
+                                      db::Table& bMiesiac,
                                       const std::function<void(int miesiac)>& czytanyMiesiac = {});
 
 // The sum of KWOTA_TRA0 over the rows of an open table.

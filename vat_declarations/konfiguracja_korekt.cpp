@@ -1,24 +1,31 @@
 #include "vat_declarations/konfiguracja_korekt.h"
 
-#include "data/GBazy.h"
 #include "ledger/dokument_miesiaca.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
 
-void czytajKonfiguracjeLubPrzekaz(const std::function<void(db::Table&)>& czytaj) {
+namespace {
+
+std::string plikKonfiguracji(const db::Table& bKonfig) {
+  return bKonfig.tableName().empty() ? "KONFIG.dBF" : bKonfig.tableName();
+}
+
+}  // namespace
+
+void czytajKonfiguracjeLubPrzekaz(const db::Table& bKonfig,
+                                  const std::function<void(db::Table&)>& czytaj) {
   db::Table k("bKonfig");
-  k.setFolder(BazyKsiega->bKonfig.folder());
-  k.setTableName(BazyKsiega->bKonfig.tableName().empty() ? "KONFIG.dBF"
-                                                         : BazyKsiega->bKonfig.tableName());
+  k.setFolder(bKonfig.folder());
+  k.setTableName(plikKonfiguracji(bKonfig));
   k.open();
   k.first();
   czytaj(k);
 }
 
-bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
+bool czytajKonfiguracje(const db::Table& bKonfig, const std::function<void(db::Table&)>& czytaj) {
   try {
-    czytajKonfiguracjeLubPrzekaz(czytaj);
+    czytajKonfiguracjeLubPrzekaz(bKonfig, czytaj);
   } catch (const db::Error&) {
     // Reported: false makes the caller name KONFIG (pokazBladKonfiguracji).
     return false;
@@ -26,9 +33,10 @@ bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj) {
   return true;
 }
 
-KolumnyVat kolumnyVat(core::Period okres) {
+KolumnyVat kolumnyVat(const db::Table& bKonfig, core::Period okres) {
   KolumnyVat w;
-  w.odczytana = czytajKonfiguracje([&](db::Table& k) {
+  w.plik = plikKonfiguracji(bKonfig);
+  w.odczytana = czytajKonfiguracje(bKonfig, [&](db::Table& k) {
     const StawkiVat s = stawkiOkresu(k, okres);
     for (int i = 0; i < 8; ++i) {
       w.symbole[i] = core::trim(s.symbole[i]);
@@ -48,7 +56,5 @@ KolumnyVat kolumnyVat(core::Period okres) {
 
 void pokazBladKonfiguracji(const KolumnyVat& kolumny) {
   if (kolumny.odczytana) return;
-  const std::string plik =
-      BazyKsiega->bKonfig.tableName().empty() ? "KONFIG.dBF" : BazyKsiega->bKonfig.tableName();
-  ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
+  ui::info("Błąd otwarcia:  " + kolumny.plik + "  Powtórz za chwilę  ...");
 }

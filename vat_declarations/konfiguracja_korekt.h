@@ -1,6 +1,7 @@
 #pragma once
 // The company settings the correction registers read from KONFIG: read through a component
-// of their own, so the module's KONFIG stays as it is, and closed again at once.
+// of their own on the file of the caller's KONFIG component (its folder and name), so that one
+// stays as it is, and closed again at once.
 #include <array>
 #include <functional>
 #include <string>
@@ -10,10 +11,11 @@
 
 // Runs `czytaj` on the company's configuration record; false (and nothing run) when KONFIG
 // cannot be opened.
-bool czytajKonfiguracje(const std::function<void(db::Table&)>& czytaj);
+bool czytajKonfiguracje(const db::Table& bKonfig, const std::function<void(db::Table&)>& czytaj);
 // The same for a setting that decides a figure: a KONFIG that cannot be read passes its failure
 // on.
-void czytajKonfiguracjeLubPrzekaz(const std::function<void(db::Table&)>& czytaj);
+void czytajKonfiguracjeLubPrzekaz(const db::Table& bKonfig,
+                                  const std::function<void(db::Table&)>& czytaj);
 
 // The VAT columns of the working period: the symbols of the four rate slots (old or new set)
 // and of the four other columns, the slots' rates and which of the eight columns the company
@@ -25,10 +27,12 @@ struct KolumnyVat {
   std::array<bool, 8> uzywane{true, true, true, true, true, true, true, true};
   std::string maPodatnik;
   int rozmiarCzcionki = 7;
-  bool odczytana = false;  // false: KONFIG could not be read, the defaults stand
+  bool odczytana = false;           // false: KONFIG could not be read, the defaults stand
+  std::string plik = "KONFIG.dBF";  // the file the settings were read from
 };
-// "Błąd otwarcia:  KONFIG.dBF  Powtórz za chwilę  ..." when the settings could not be read.
+// "Błąd otwarcia:  KONFIG.dBF  Powtórz za chwilę  ..." (the file read) when the settings could
+// not be read.
 void pokazBladKonfiguracji(const KolumnyVat& kolumny);
-// The settings of the open company for the working period (the defaults when KONFIG cannot be
-// read).
-KolumnyVat kolumnyVat(core::Period okres);
+// The settings of the company of `bKonfig` for the period `okres` (the defaults when KONFIG
+// cannot be read).
+KolumnyVat kolumnyVat(const db::Table& bKonfig, core::Period okres);

@@ -40,7 +40,7 @@ std::vector<ui::GridColumn> kolumnyVAT(const KolumnyVat& k) {
 }
 
 OpisTabeliKorekty opisVAT() {
-  const KolumnyVat k = kolumnyVat(MKsiega().okresRoboczy);
+  const KolumnyVat k = kolumnyVat(BazyKsiega->bKonfig, MKsiega().okresRoboczy);
   pokazBladKonfiguracji(k);
   OpisTabeliKorekty o{RodzajKorekty::PodatekVat,
                       "Tabela zawiera dokumenty korekty podatku VAT",
@@ -69,7 +69,7 @@ OpisTabeliKorekty opisVAT() {
 
 TKorektaPodatkuVAT_Popraw::TKorektaPodatkuVAT_Popraw(QWidget* rodzic)
     : EdycjaKorekty(RodzajKorekty::PodatekVat, &BazyKsiega->dsKorektaVAT, rodzic),
-      kolumny_(kolumnyVat(MKsiega().okresRoboczy)) {
+      kolumny_(kolumnyVat(BazyKsiega->bKonfig, MKsiega().okresRoboczy)) {
   pokazBladKonfiguracji(kolumny_);
   db::DataSource* ds = &BazyKsiega->dsKorektaVAT;
   const auto etykieta = [this, ds](const char* pole) {

@@ -152,7 +152,7 @@ void drukujKorekteVAT(TabelaKorekty& tabela, const std::string& tryb) {
     return;
   }
   StanProgramu& s = MKsiega();
-  const KolumnyVat k = kolumnyVat(s.okresRoboczy);
+  const KolumnyVat k = kolumnyVat(BazyKsiega->bKonfig, s.okresRoboczy);
   const std::string okres = tabela.tekstOkresu();
   try {
     std::string filtr;

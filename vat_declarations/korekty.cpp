@@ -152,8 +152,9 @@ const std::vector<std::string>& kwotyKorekty(RodzajKorekty rodzaj) {
   return rodzaj == RodzajKorekty::PodatekDochodowy ? kolumnyKosztowPD() : kwotyRejestruVat();
 }
 
-std::string plikKorekty(RodzajKorekty rodzaj, const std::string& rok) {
-  return (rodzaj == RodzajKorekty::PodatekDochodowy ? "K_PD" : "KVAT") + rok + ".dBF";
+std::string plikKorekty(RodzajKorekty rodzaj, int rok) {
+  return (rodzaj == RodzajKorekty::PodatekDochodowy ? "K_PD" : "KVAT") + liczbaZZerami(rok, 4) +
+         ".dBF";
 }
 
 std::pair<core::Date, core::Date> zakresPobrania(core::Period okres, bool kwartalny) {
@@ -171,8 +172,9 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
   for (int r = rok - 1; r <= rok; ++r) {
     const std::string rokTekst = std::to_string(r);
     for (int m = 1; m <= 12; ++m) {
-      const std::string plik = nazwaMiesiaca(1, m, rokTekst);
-      if (p.postep) p.postep(nazwaMiesiaca(2, m, rokTekst));
+      const core::Period miesiac = core::Period::month(r, m);
+      const std::string plik = nazwaMiesiaca(1, miesiac);
+      if (p.postep) p.postep(nazwaMiesiaca(2, miesiac));
       if (!core::fileExistsIgnoreCase(p.folder, plik)) continue;
       TabelaPomocnicza mies(p.folder, plik);
       mies.t.setReadOnly(true);  // read only: a month linked from another folder may be read
@@ -240,10 +242,8 @@ WynikPobrania pobierzDokumenty(db::Table& rejestr, RodzajKorekty rodzaj,
     }
   }
   if (!pd) {
-    usunZaplaconeWgPD(rejestr, p, plikKorekty(RodzajKorekty::PodatekDochodowy, p.okres.yearText()),
-                      w);
-    usunZaplaconeWgPD(rejestr, p,
-                      plikKorekty(RodzajKorekty::PodatekDochodowy, std::to_string(rok - 1)), w);
+    usunZaplaconeWgPD(rejestr, p, plikKorekty(RodzajKorekty::PodatekDochodowy, p.okres.year()), w);
+    usunZaplaconeWgPD(rejestr, p, plikKorekty(RodzajKorekty::PodatekDochodowy, rok - 1), w);
   }
   rejestr.first();
   return w;
@@ -530,7 +530,7 @@ void kopiujPola(db::Table& z, db::Table& do_) {
 // The documents of one working-year register with their balance.
 void dodajZRejestru(db::Table& lista, RodzajKorekty rodzaj, const ParametryAnalizy& p,
                     std::unordered_set<long long>& numery, WynikAnalizy& w) {
-  TabelaPomocnicza rej(p.folder, plikKorekty(rodzaj, p.okres.yearText()), "Ind_SYSTEM");
+  TabelaPomocnicza rej(p.folder, plikKorekty(rodzaj, p.okres.year()), "Ind_SYSTEM");
   try {
     rej.t.open();
   } catch (const db::Error&) {
@@ -602,7 +602,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
   dodajZRejestru(lista, RodzajKorekty::PodatekVat, p, numery, w);
   const int rok = p.okres.year();
   for (RodzajKorekty r : {RodzajKorekty::PodatekDochodowy, RodzajKorekty::PodatekVat}) {
-    const std::string plik = plikKorekty(r, std::to_string(rok - 1));
+    const std::string plik = plikKorekty(r, rok - 1);
     TabelaPomocnicza rej(p.folder, plik, "Ind_SYSTEM");
     try {
       rej.t.open();
@@ -616,7 +616,7 @@ WynikAnalizy zbudujAnalize(db::Table& lista, const ParametryAnalizy& p) {
   for (int r = rok - 1; r <= rok; ++r) {
     const std::string rokTekst = std::to_string(r);
     for (int m = 1; m <= 12; ++m) {
-      const std::string plik = nazwaMiesiaca(1, m, rokTekst);
+      const std::string plik = nazwaMiesiaca(1, core::Period::month(r, m));
       if (!core::fileExistsIgnoreCase(p.folder, plik)) continue;
       TabelaPomocnicza mies(p.folder, plik);
       mies.t.setReadOnly(true);  // read only: a month linked from another folder may be read

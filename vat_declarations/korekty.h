@@ -39,7 +39,7 @@ const std::vector<std::string>& kwotyRejestruVat();
 const std::vector<std::string>& kwotyKorekty(RodzajKorekty rodzaj);
 
 // The correction register's file name of a year: "K_PD2012.dBF", "KVAT2012.dBF".
-std::string plikKorekty(RodzajKorekty rodzaj, const std::string& rok);
+std::string plikKorekty(RodzajKorekty rodzaj, int rok);
 
 // --- Fetching documents -----------------------------------------------------------------
 

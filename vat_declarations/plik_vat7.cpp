@@ -156,7 +156,7 @@ bool okresPlikuVat7(const TDeklaracjaVat7& d) {
 }
 
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
-                              const std::string& plikKorekt, bool metodaKasowa) {
+                              db::Table& bKorektaVAT, bool metodaKasowa) {
   if (!okresPlikuVat7(d)) return {false, kOkresPlikuVat7, {}};
   if (core::trim(d.tekst("US_NazwaNr")).empty()) return {false, kBrakKoduUrzedu, {}};
   return zapiszPlikDeklaracji(
@@ -167,15 +167,11 @@ WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db
                              d.tekst("P_NIP"), bPodatnik, bDawca, {d.tekst("D_Nazwa1"), ""});
         ZestawienieVatZD zd;
         if (zVatZD(d)) {
-          std::vector<WierszKorektyVat> korekty;
-          if (core::fileExists(plikKorekt)) {
-            try {
-              wczytajKorektyVat(plikKorekt, korekty);
-            } catch (const std::exception&) {
-              throw BladOdczytuXml{core::fileNameOf(plikKorekt)};
-            }
+          try {
+            zd = zestawienieVatZD(bKorektaVAT, d, metodaKasowa);
+          } catch (const std::exception&) {
+            throw BladOdczytuXml{core::fileNameOf(bKorektaVAT.path())};
           }
-          zd = zestawienieVatZD(korekty, d, metodaKasowa);
         }
         sprawdzPodmiotXml(podmiot);
         return plikDeklaracjiVat7(d, podmiot.podatnik, podmiot.platnik, zd);

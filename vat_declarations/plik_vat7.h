@@ -29,13 +29,13 @@ using WynikPlikuVat7 = WynikPlikuXml;
 // quarter the next variants apply): true for a declaration (or its correction) of such a period.
 bool okresPlikuVat7(const TDeklaracjaVat7& d);
 
-// Reads the owner (bPodatnik), the payer (bDawca) and the correction register `plikKorekt`,
+// Reads the owner (bPodatnik), the payer (bDawca) and the correction register (bKorektaVAT),
 // then writes the file into the folder of the declaration files; a declaration of a period
 // the variant does not serve is refused with kOkresPlikuVat7. A table that cannot be read
 // stops the writing with its message: no file without its name or its VAT-ZD is reported
 // as saved. The VAT-ZD of a company on the cash method (`metodaKasowa`) names no document.
 WynikPlikuVat7 zapiszPlikVat7(const TDeklaracjaVat7& d, db::Table& bPodatnik, db::Table& bDawca,
-                              const std::string& plikKorekt, bool metodaKasowa = false);
+                              db::Table& bKorektaVAT, bool metodaKasowa = false);
 
 constexpr const char* kPytanieVat7Xml =
     "Czy przygotować  \"Deklarację VAT-7\"  w postaci pliku XML ?\n"

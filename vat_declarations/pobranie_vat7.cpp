@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/okres_vat.h"
+#include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/date.h"
@@ -14,6 +15,7 @@
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/messages.h"
+#include "vat_declarations/zestawienie_vatue.h"
 
 using core::Currency;
 
@@ -167,9 +169,8 @@ Currency wProcencie(Currency kwota, Currency procent) {
 
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
 // message.
-void dodajOkres(Sumy& s, const std::string& folder, core::Period okres, bool metodaKasowa,
+void dodajOkres(Sumy& s, db::Table& t, core::Period okres, bool metodaKasowa,
                 const std::set<long long>& kontrahenciUE, std::vector<std::string>& bledy) {
-  db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
   c.wiersze = [&s, metodaKasowa, &kontrahenciUE](db::Table& m) -> std::function<void()> {
     db::Field* sz = &m.fieldByName("Rejestr_SZ");
@@ -188,7 +189,7 @@ void dodajOkres(Sumy& s, const std::string& folder, core::Period okres, bool met
   c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
     bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + m.plik) + "   Sprawdź obliczenia ...");
   };
-  czytajOkresVat(t, folder, okres, c);
+  czytajOkresVat(t, t.folder(), okres, c);
 }
 
 bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
@@ -250,29 +251,64 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
   }
 }
 
-// The counterparty cards (KONTRAH.DBF of the company) of another EU state: a service bought from
-// one is a service of art. 28b. A table that cannot be read gives none.
-std::set<long long> kontrahenciUE(const std::string& folder) {
+// The counterparty cards of another EU state: a service bought from one is a service of art.
+// 28b. A missing table gives none.
+std::set<long long> kontrahenciUE(db::Table& bKontrahent) {
   std::set<long long> nr;
-  if (!core::fileExistsIgnoreCase(folder, "KONTRAH.dBF")) return nr;
-  db::Table t("bKontrahent");
-  t.setFolder(folder);
-  t.setTableName(core::fileNameOf(core::resolveFile(folder, "KONTRAH.dBF")));
-  try {
-    t.open();
-    db::Field& numer = t.fieldByName("NrKontrah");
-    db::Field& kraj = t.fieldByName("KodKraju");
-    for (t.first(); !t.eof(); t.next()) {
-      const std::string k = core::upper(core::trim(kraj.asString()));
-      if (!k.empty() && k != "PL") nr.insert(numer.asInteger());
-    }
-    t.close();
-  } catch (const std::exception&) {
-    t.close();
-    throw;
+  if (!bKontrahent.exists()) return nr;
+  for (const auto& [numer, karta] : wczytajKartyKontrahentowUE(bKontrahent)) {
+    const std::string k = core::upper(core::trim(karta.kodKraju));
+    if (!k.empty() && k != "PL") nr.insert(numer);
   }
   return nr;
 }
+
+// The correction register open for one reading in record order: its index and filter put
+// aside and set back however the reading ends; a table the caller holds open stays open with its
+// cursor on its row, one that was closed is closed again.
+class OdczytRejestru {
+ public:
+  explicit OdczytRejestru(db::Table& t)
+      : t_(t),
+        otwarta_(t.active()),
+        wiersz_(otwarta_ && !t.isEmpty() ? t.bookmark() : db::Bookmark{0}),
+        indeks_(t.indexName()),
+        filtr_(t.filter()),
+        filtrowana_(t.filtered()) {
+    try {
+      t_.setFiltered(false);
+      t_.setIndexName("");
+      if (!otwarta_) t_.open();
+    } catch (...) {
+      przywroc();
+      throw;
+    }
+  }
+  ~OdczytRejestru() {
+    try {
+      przywroc();
+    } catch (...) {
+      // Sound fallback: the reading is over; a failure to find the caller's row again leaves
+      // the cursor where the reading left it.
+    }
+  }
+  OdczytRejestru(const OdczytRejestru&) = delete;
+  OdczytRejestru& operator=(const OdczytRejestru&) = delete;
+
+ private:
+  void przywroc() {
+    if (!otwarta_) t_.close();
+    t_.setIndexName(indeks_);
+    t_.setFilter(filtr_);
+    t_.setFiltered(filtrowana_);
+    if (otwarta_ && wiersz_) t_.gotoBookmark(wiersz_);
+  }
+  db::Table& t_;
+  const bool otwarta_;
+  const db::Bookmark wiersz_;
+  std::string indeks_, filtr_;
+  bool filtrowana_;
+};
 
 // The register tells a service bought under art. 28b by its supplier's card of another EU state:
 // those are fetched into row 12 and the others into row 11. What the user has typed in row 12
@@ -306,11 +342,8 @@ Currency doGroszy(Currency c) {
 
 }  // namespace
 
-void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>& wiersze) {
-  db::Table t("bKorektaVAT");
-  t.setFolder(core::folderOf(sciezka));
-  t.setTableName(core::fileNameOf(sciezka));
-  t.open();
+void wczytajKorektyVat(db::Table& t, std::vector<WierszKorektyVat>& wiersze) {
+  const OdczytRejestru odczyt(t);
   db::Field& nr = t.fieldByName("SYSTEM_NR");
   db::Field& sz = t.fieldByName("Rejestr_SZ");
   db::Field& zaplata = t.fieldByName("DokZaplata");
@@ -351,10 +384,10 @@ void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>
     if (dokumentRk) w.dokumentRk = core::trim(dokumentRk->asString());
     wiersze.push_back(std::move(w));
   }
-  t.close();
 }
 
-void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVat>& wiersze) {
+void rodzajeZakupowKorekt(db::Table& t, std::vector<WierszKorektyVat>& wiersze) {
+  const std::string folder = t.folder();
   // The documents wanted from each month table, by the table's file name.
   std::map<std::string, std::map<long long, std::optional<std::string>>> tabele;
   for (const WierszKorektyVat& w : wiersze) {
@@ -366,21 +399,17 @@ void rodzajeZakupowKorekt(const std::string& folder, std::vector<WierszKorektyVa
   std::map<long long, std::string> rodzaje;
   for (auto& [plik, numery] : tabele) {
     if (!core::fileExistsIgnoreCase(folder, plik)) continue;
-    db::Table t("bBazaPomoc");
-    t.setFolder(folder);
+    t.close();
+    t.setIndexName("");
     t.setTableName(core::fileNameOf(core::resolveFile(folder, plik)));
-    try {
-      t.open();
+    {
+      const OtwartaTabela otwarta(t);
       db::Field& nr = t.fieldByName("SYSTEM_NR");
       db::Field& opis = t.fieldByName("TypOpisVat");
       for (t.first(); !t.eof(); t.next()) {
         auto it = numery.find(nr.asInteger());
         if (it != numery.end() && !it->second) it->second = opis.asString();
       }
-      t.close();
-    } catch (const std::exception&) {
-      t.close();
-      throw;
     }
     for (const auto& [numer, rodzaj] : numery)
       if (rodzaj) rodzaje[numer] = *rodzaj;
@@ -447,6 +476,13 @@ ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
   return z;
 }
 
+ZestawienieVatZD zestawienieVatZD(db::Table& bKorektaVAT, const TDeklaracjaVat7& d,
+                                  bool metodaKasowa) {
+  std::vector<WierszKorektyVat> wiersze;
+  if (bKorektaVAT.exists()) wczytajKorektyVat(bKorektaVAT, wiersze);
+  return zestawienieVatZD(wiersze, d, metodaKasowa);
+}
+
 int liczbaZalacznikowZD(int pozycji) {
   return (pozycji + 7) / 8;
 }
@@ -473,24 +509,32 @@ std::string odmowaBezMetodyKasowej(const std::exception& blad, const std::string
          ": bez konfiguracji firmy nie wiadomo, czy firma rozlicza VAT metodą kasową.";
 }
 
-std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,
-                                          const std::string& plikKorekt, bool metodaKasowa) {
+TabeleFolderuVat7::TabeleFolderuVat7(const std::string& folderFirmy, const std::string& plikKorekt)
+    : miesiac_(folderFirmy) {
+  kontrahent_.setFolder(folderFirmy);
+  kontrahent_.setTableName("KONTRAH.dBF");
+  korekta_.setFolder(core::folderOf(plikKorekt));
+  korekta_.setTableName(core::fileNameOf(plikKorekt));
+}
+
+std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const TabeleVat7& t,
+                                          bool metodaKasowa) {
   std::vector<std::string> bledy;
   Sumy s;
   if (const core::Period okres = d.okres(); !okres.isEmpty())
-    dodajOkres(s, folderFirmy, okres, metodaKasowa, kontrahenciUE(folderFirmy), bledy);
+    dodajOkres(s, t.bMiesiac, okres, metodaKasowa, kontrahenciUE(t.bKontrahent), bledy);
 
   std::vector<WierszKorektyVat> korekty;
-  if (core::fileExists(plikKorekt)) {
+  if (t.bKorektaVAT.exists()) {
     try {
-      wczytajKorektyVat(plikKorekt, korekty);
+      wczytajKorektyVat(t.bKorektaVAT, korekty);
     } catch (const std::exception&) {
       // Reported: the fetch's messages name the table.
-      bledy.push_back("Błąd otwarcia:  " + core::fileNameOf(plikKorekt) +
+      bledy.push_back("Błąd otwarcia:  " + core::fileNameOf(t.bKorektaVAT.path()) +
                       "   Sprawdź obliczenia ...");
     }
   }
-  rodzajeZakupowKorekt(folderFirmy, korekty);
+  rodzajeZakupowKorekt(t.bMiesiac, korekty);
   const int dokumentowZD =
       static_cast<int>(zestawienieVatZD(korekty, d, metodaKasowa).pozycje.size());
   dodajKorekty(s, korekty, d, metodaKasowa);

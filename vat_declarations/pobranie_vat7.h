@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/okres_vat.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/dbase/table.h"
@@ -25,15 +26,42 @@ struct WierszKorektyVat {
   std::optional<std::string> typOpisVat;
 };
 
-// Every row of the correction register file in record order. Rows read before a failure
-// stay in `wiersze`; the failure is thrown (db::Error).
-void wczytajKorektyVat(const std::string& sciezka, std::vector<WierszKorektyVat>& wiersze);
+// The tables a VAT-7 fetch, its file and its VAT-ZD read, passed closed by the caller: each is
+// opened shared for the reading and closed again.
+struct TabeleVat7 {
+  // The component the month tables are read through in turn (the period's, and those of the
+  // corrected purchases); its folder is the company's.
+  db::Table& bMiesiac;
+  // The counterparty cards (KONTRAH); a missing file names no supplier of another EU state.
+  db::Table& bKontrahent;
+  // The VAT correction register of the declaration's year, read in record order whatever its
+  // index and filter (both set back); a missing file holds no row.
+  db::Table& bKorektaVAT;
+};
+
+// Components of their own on the files of a company folder, for a caller without the data
+// module: the month tables of `folderFirmy`, its KONTRAH.dBF and the correction register file
+// `plikKorekt` (full path).
+class TabeleFolderuVat7 {
+ public:
+  TabeleFolderuVat7(const std::string& folderFirmy, const std::string& plikKorekt);
+  TabeleVat7 tabele() { return {miesiac_, kontrahent_, korekta_}; }
+
+ private:
+  TabelaMiesiecy miesiac_;
+  db::Table kontrahent_{"bKontrahent"}, korekta_{"bKorektaVAT"};
+};
+
+// Every row of the correction register in record order (opened for the reading and closed
+// again, its index and filter set back). Rows read before a failure stay in `wiersze`; the
+// failure is thrown (db::Error).
+void wczytajKorektyVat(db::Table& bKorektaVAT, std::vector<WierszKorektyVat>& wiersze);
 
 // Gives the purchase rows of the register ("Z", "N", "U", "T", "B") the purchase kind of their
-// document: the TypOpisVat of the month row (DokumentMC / DokumentRK in `folderFirmy`) with the
-// document's SYSTEM_NR. A month table that is missing or cannot be read leaves its documents'
-// kind unknown.
-void rodzajeZakupowKorekt(const std::string& folderFirmy, std::vector<WierszKorektyVat>& wiersze);
+// document: the TypOpisVat of the month row (DokumentMC / DokumentRK, read through `bMiesiac` in
+// its folder) with the document's SYSTEM_NR. A month table that is missing leaves its
+// documents' kind unknown; one that cannot be read is thrown.
+void rodzajeZakupowKorekt(db::Table& bMiesiac, std::vector<WierszKorektyVat>& wiersze);
 
 // One VAT-ZD entry: a document of the period with what remains of its base and VAT.
 struct PozycjaVatZD {
@@ -62,6 +90,11 @@ bool rodzajVatZD(const std::string& rejestrSZ);
 ZestawienieVatZD zestawienieVatZD(const std::vector<WierszKorektyVat>& wiersze,
                                   const TDeklaracjaVat7& d, bool metodaKasowa);
 
+// The same of the rows of the correction register `bKorektaVAT` (none when its file is missing);
+// a failure to read it is thrown.
+ZestawienieVatZD zestawienieVatZD(db::Table& bKorektaVAT, const TDeklaracjaVat7& d,
+                                  bool metodaKasowa);
+
 // Number of VAT-ZD sheets for a count of entries: one per eight, rounded up.
 int liczbaZalacznikowZD(int pozycji);
 
@@ -81,12 +114,11 @@ std::string odmowaBezMetodyKasowej(const std::exception& blad, const std::string
 // same amount under art. 89b ust. 4 in group 1 (fixed assets) or 3, marking the increase.
 // A document of unknown kind counts as a purchase deducted in full in group 3.
 //
-// Fills the current declaration with the sums of its period: the month tables in
-// `folderFirmy` and the correction register file `plikKorekt` (full path). An import of services
-// from a supplier whose card (KONTRAH.DBF) names another EU state is a service of art. 28b, in
-// row 12; what the user has typed in row 12 beyond it is taken out of row 11. Returns the messages
-// of the tables that could not be read
+// Fills the current declaration with the sums of its period: the month tables and the correction
+// register of `t`. An import of services from a supplier whose card (KONTRAH) names another EU
+// state is a service of art. 28b, in row 12; what the user has typed in row 12 beyond it is taken
+// out of row 11. Returns the messages of the tables that could not be read
 // ("Błąd otwarcia:  " ...), the sums gathered before a failure standing, and the word that
 // row 12 holds more than the imports of services fetched.
-std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const std::string& folderFirmy,
-                                          const std::string& plikKorekt, bool metodaKasowa);
+std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const TabeleVat7& t,
+                                          bool metodaKasowa);

@@ -156,7 +156,7 @@ void TabelaKorekty::formActivate() {
 
 bool TabelaKorekty::kwartalnyPodatnik() {
   std::string deklaracja = "M";
-  czytajKonfiguracjeLubPrzekaz([&](db::Table& k) {
+  czytajKonfiguracjeLubPrzekaz(BazyKsiega->bKonfig, [&](db::Table& k) {
     const std::string v = core::trim(k.fieldByName("DEKLAVAT7K").asString());
     if (!v.empty()) deklaracja = v;
   });

@@ -89,9 +89,8 @@ void wprowadzKorekteDeklaracji(db::Table& t, core::Date dataPodpowiadana) {
   }
 }
 
-void uporzadkujDeklaracjeVat7(db::Table& t, const std::string& rokKonfiguracji,
+void uporzadkujDeklaracjeVat7(db::Table& t, int rokDo,
                               const std::function<void(int, int)>& postep) {
-  const int rokDo = liczbaZTekstu(rokKonfiguracji);
   if (rokDo < 2000) return;
   const std::string folder = t.folder();
   const std::string sciezka = t.path();

@@ -49,5 +49,5 @@ void wprowadzKorekteDeklaracji(db::Table& t, core::Date dataPodpowiadana);
 // old file byte for byte (the error is thrown). The old file is first copied to
 // "DEKVAT7.dba" beside it. A configuration year before 2000 leaves the table as it is.
 // `postep` hears each written row (number, count).
-void uporzadkujDeklaracjeVat7(db::Table& t, const std::string& rokKonfiguracji,
+void uporzadkujDeklaracjeVat7(db::Table& t, int rokKonfiguracji,
                               const std::function<void(int, int)>& postep = {});

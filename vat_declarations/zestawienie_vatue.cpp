@@ -106,7 +106,7 @@ KartyKontrahentowUE wczytajKartyKontrahentowUE(db::Table& bKontrahent) {
   return karty;
 }
 
-ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy, core::Period okres,
+ZebraneZestawienieVatUE zbierzZestawienieVatUE(db::Table& t, core::Period okres,
                                                const KartyKontrahentowUE& karty,
                                                const std::function<void(int)>& czytanyMiesiac) {
   Zbieranie z{karty, {}, {}, {}, {}};
@@ -115,7 +115,6 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy, c
     z.nrKwartal = okres.numberText();
   else
     z.nrMiesiac = okres.monthText();
-  db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
   // The supplies and acquisitions of the period.
   c.wiersze = [&z](db::Table& m) -> std::function<void()> {
@@ -144,7 +143,7 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(const std::string& folderFirmy, c
   c.blad = [&z](const MiesiacOkresuVat& m, const std::exception& e) {
     z.wynik.komunikaty.push_back(pominietyMiesiac(m.miesiac, &e));
   };
-  czytajOkresVat(t, folderFirmy, okres, c);
+  czytajOkresVat(t, t.folder(), okres, c);
   return std::move(z.wynik);
 }
 
@@ -205,7 +204,7 @@ void uporzadkujZestawienieVatUE(std::vector<TZestawienieVatUE>& wiersze) {
 
 WynikKopiowaniaVatUE kopiujZestawienieVatUE(TInformacjaVatUE& d,
                                             std::vector<TZestawienieVatUE> wiersze,
-                                            const std::string& rokZestawienia) {
+                                            int rokZestawienia) {
   WynikKopiowaniaVatUE w;
   const bool k = d.kwartalna();
   const std::string okres = d.numerOkresu();
@@ -217,10 +216,10 @@ WynikKopiowaniaVatUE kopiujZestawienieVatUE(TInformacjaVatUE& d,
     w.komunikat = kBrakDanychVatUE;
     return w;
   }
-  if (core::trim(d.tekst("D_ROK")) != core::trim(rokZestawienia)) {
-    w.komunikat = "Zestawienie dostaw i nabyć przygotowano za rok " + core::trim(rokZestawienia) +
-                  ", a informacja VAT-UE dotyczy roku " + core::trim(d.tekst("D_ROK")) +
-                  "!  Przygotuj zestawienie za właściwy rok ...";
+  if (core::Period::fromTexts(d.tekst("D_ROK"), "1").year() != rokZestawienia) {
+    w.komunikat = "Zestawienie dostaw i nabyć przygotowano za rok " +
+                  std::to_string(rokZestawienia) + ", a informacja VAT-UE dotyczy roku " +
+                  core::trim(d.tekst("D_ROK")) + "!  Przygotuj zestawienie za właściwy rok ...";
     return w;
   }
   for (char g : kGrupyVatUE) wyczyscGrupeVatUE(d, g);

@@ -37,12 +37,13 @@ struct ZebraneZestawienieVatUE {
   std::vector<std::string> komunikaty;     // a table not read, a document without a card
 };
 
-// Gathers the month or the quarter `okres` from the month tables in `folderFirmy`: the "N"
+// Gathers the month or the quarter `okres` from the month tables, read in turn through `bMiesiac`
+// (its folder the company's): the "N"
 // documents of the month before the period, then every document of a quarter's first two months and
 // the documents of the period's last month whose VAT falls in it ("A" or a blank period).
 // `czytanyMiesiac` hears each month of a quarter as it is read.
 ZebraneZestawienieVatUE zbierzZestawienieVatUE(
-    const std::string& folderFirmy, core::Period okres, const KartyKontrahentowUE& karty,
+    db::Table& bMiesiac, core::Period okres, const KartyKontrahentowUE& karty,
     const std::function<void(int miesiac)>& czytanyMiesiac = {});
 
 // Empties the open work table and appends the rows (a row that cannot be posted is cancelled
@@ -67,6 +68,6 @@ struct WynikKopiowaniaVatUE {
 // free position are counted in the warning.
 WynikKopiowaniaVatUE kopiujZestawienieVatUE(TInformacjaVatUE& d,
                                             std::vector<TZestawienieVatUE> wiersze,
-                                            const std::string& rokZestawienia);
+                                            int rokZestawienia);
 
 constexpr const char* kBrakDanychVatUE = "Brak danych!  Sprawdź ...";

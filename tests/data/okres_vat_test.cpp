@@ -42,7 +42,7 @@ struct Przebieg {
   std::vector<std::pair<int, OdczytMiesiacaVat>> odczyty;
 };
 
-Przebieg przejdz(const fixtures::TempFolder& f, const std::string& rok, int pierwszy, int ostatni) {
+Przebieg przejdz(const fixtures::TempFolder& f, int rok, int pierwszy, int ostatni) {
   Przebieg p;
   db::Table t("bBazaPomoc");
   CzytanieOkresuVat c;
@@ -68,7 +68,7 @@ TEST(OkresVat, KwartalCzytaPrzeniesioneWszystkieIWlasneOstatniegoMiesiaca) {
   miesiac(f, "MAR2012.dBF", {{"m-A", "A"}, {"m-N", "N"}, {"m-pusty", " "}, {"m-X", "X"}});
   miesiac(f, "CZE2012.dBF", {{"c-A", "A"}, {"c-N", "N"}});
 
-  const Przebieg q1 = przejdz(f, "2012", 1, 3);
+  const Przebieg q1 = przejdz(f, 2012, 1, 3);
   EXPECT_EQ(q1.wiersze, (std::vector<std::string>{"g-N", "s-A", "s-N", "s-X", "l-N", "l-pusty",
                                                   "m-A", "m-pusty"}));
   EXPECT_EQ(q1.czytane, (std::vector<int>{1, 2, 3}));
@@ -78,7 +78,7 @@ TEST(OkresVat, KwartalCzytaPrzeniesioneWszystkieIWlasneOstatniegoMiesiaca) {
           {12, O::Przeczytany}, {1, O::Przeczytany}, {2, O::Przeczytany}, {3, O::Przeczytany}}));
 
   // The second quarter: March carries its "N" rows, April and May have no table.
-  const Przebieg q2 = przejdz(f, "2012", 4, 6);
+  const Przebieg q2 = przejdz(f, 2012, 4, 6);
   EXPECT_EQ(q2.wiersze, (std::vector<std::string>{"m-N", "c-A"}));
   EXPECT_EQ(q2.czytane, (std::vector<int>{4, 5, 6}));
   EXPECT_EQ(q2.odczyty,
@@ -86,7 +86,7 @@ TEST(OkresVat, KwartalCzytaPrzeniesioneWszystkieIWlasneOstatniegoMiesiaca) {
                 {3, O::Przeczytany}, {4, O::BrakPliku}, {5, O::BrakPliku}, {6, O::Przeczytany}}));
 
   // A month of its own: only its own rows and the month before's carried ones.
-  const Przebieg luty = przejdz(f, "2012", 2, 2);
+  const Przebieg luty = przejdz(f, 2012, 2, 2);
   EXPECT_EQ(luty.wiersze, (std::vector<std::string>{"s-N", "l-pusty"}));
 }
 
@@ -95,7 +95,7 @@ TEST(OkresVat, UszkodzonaTabelaPomijanaANastepneCzytane) {
   miesiac(f, "GRU2011.dBF", {{"g-N", "N"}});
   std::ofstream(f.file("STY2012.dBF")) << "to nie jest tabela";
   miesiac(f, "LUT2012.dBF", {{"l-A", "A"}});
-  const Przebieg p = przejdz(f, "2012", 1, 2);
+  const Przebieg p = przejdz(f, 2012, 1, 2);
   EXPECT_EQ(p.wiersze, (std::vector<std::string>{"g-N", "l-A"}));
   EXPECT_EQ(p.odczyty, (std::vector<std::pair<int, O>>{
                            {12, O::Przeczytany}, {1, O::Blad}, {2, O::Przeczytany}}));

@@ -390,7 +390,7 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaZFaktury) {
   EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
   zamknijFakture();
   TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2012, 1), nullptr, core::Date{}, "L");
-  pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
+  pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
   EXPECT_EQ(d.kwota("MC1_Netto"), c("2000"));
   EXPECT_EQ(d.kwota("DC3_Netto"), c("1000"));
   EXPECT_EQ(d.kwota("DC6_Netto"), c("1000"));
@@ -452,7 +452,7 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
   const std::pair<const char*, const char*> okresy[] = {{"201201", "0"}, {"201202", "1000"}};
   for (const auto& [okres, p21] : okresy) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
-    pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", false);
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
     EXPECT_EQ(d.kwota("MC1_Netto"), c(p21)) << okres;
   }
 }
@@ -560,7 +560,7 @@ TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
   for (auto [okres, netto, vat] :
        {std::tuple{"20121", "5000", "1150"}, {"20122", "5000", "1150"}}) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
-    pobierzKwotyVat7(d, folder, folder + "KVAT2012.dBF", true);
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), true);
     EXPECT_EQ(d.kwota("DC6_Netto"), c(netto)) << okres;
     EXPECT_EQ(d.kwota("DC6_Vat"), c(vat)) << okres;
   }

@@ -74,7 +74,7 @@ struct FirmaAnalizy : FirmaKorekt {
        {"NRKONTRAH", "7"}});
     w(*vat, "4", kDokument, "50",
       {{"DEKLARA_MC", "05"}, {"DEKLARA_RK", "2012"}, {"REJESTR_SZ", "X"}});
-    auto zeszly = rejestr(RodzajKorekty::PodatekDochodowy, "2011");
+    auto zeszly = rejestr(RodzajKorekty::PodatekDochodowy, 2011);
     w(*zeszly, "30", kDokument, "70");
     const auto mies = [](const char* nr, const char* status, const char* kwota,
                          const char* kontrahent, const char* rejestr) {

@@ -5,6 +5,7 @@
 #include "vat_declarations/informacja_vat27.h"
 #include <gtest/gtest.h>
 #include "data/moduly.h"
+#include "data/okres_vat.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/tworzenie_place.h"
@@ -29,6 +30,7 @@ struct Firma {
   fixtures::TempFolder katalog{"vat27"};
   std::string folder = katalog.path() + "/";
   db::Table kopia{"bDekVat27C"};
+  TabelaMiesiecy miesiace{folder};
   Firma() {
     EXPECT_TRUE(utworzDekVat27Pozycje(kopia, folder, "DEK_27Cr.dBF"));
     kopia.setFolder(folder);
@@ -75,7 +77,7 @@ TEST(PobranieVat27, MarzecZLutegoNIMarcaA) {
   f.miesiac(2, "2016", {{"N", "111", "100"}, {"A", "111", "9000"}});
   f.miesiac(3, "2016", {{"A", "111", "20,50"}, {"", "222", "5"}, {"N", "333", "7000"}});
   f.miesiac(3, "2016", {{"A", "444", "1"}}, "S");  // another register kind
-  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.folder);
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.miesiace);
   EXPECT_TRUE(w.komunikaty.empty());
   EXPECT_EQ(f.wiersze(),
             (std::map<std::string, Currency>{{"111", zl("120,50")}, {"222", zl("5")}}));
@@ -89,7 +91,7 @@ TEST(PobranieVat27, KwartalBierzeNZDwochPierwszychMiesiecy) {
   f.miesiac(5, "2016", {{"N", "111", "100"}});
   f.miesiac(6, "2016", {{"A", "111", "1000"}, {"N", "111", "500000"}});
   std::vector<int> czytane;
-  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("20162"), f.folder,
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("20162"), f.miesiace,
                                                   [&](int m) { czytane.push_back(m); });
   EXPECT_TRUE(w.komunikaty.empty());
   EXPECT_EQ(czytane, (std::vector<int>{4, 5, 6}));
@@ -101,10 +103,10 @@ TEST(PobranieVat27, RokDeklaracjiIStyczenZGrudnia) {
   f.miesiac(12, "2015", {{"N", "111", "3"}});
   f.miesiac(1, "2016", {{"A", "111", "4"}});
   f.miesiac(1, "2017", {{"A", "111", "99999"}});
-  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201601"), f.folder);
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201601"), f.miesiace);
   EXPECT_EQ(f.wiersze(), (std::map<std::string, Currency>{{"111", zl("7")}}));
   // A missing month is named; the others are read.
-  const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, naglowek("201602"), f.folder);
+  const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, naglowek("201602"), f.miesiace);
   EXPECT_EQ(b.komunikaty, (std::vector<std::string>{
                               "Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w "
                               "analizie dokumentów."}));
@@ -112,7 +114,7 @@ TEST(PobranieVat27, RokDeklaracjiIStyczenZGrudnia) {
   // A damaged month says so on the next line.
   const std::string luty = nazwaMiesiaca(1, 2, "2016");
   core::writeFile(f.folder + luty, "uszkodzona");
-  const WynikPobraniaVat27 u = pobierzCzescCVat27(f.kopia, naglowek("201602"), f.folder);
+  const WynikPobraniaVat27 u = pobierzCzescCVat27(f.kopia, naglowek("201602"), f.miesiace);
   EXPECT_EQ(
       u.komunikaty,
       (std::vector<std::string>{"Błąd w dostępie do bazy z miesiąca 2.  Baza została pominięta w "
@@ -131,14 +133,14 @@ TEST(PobranieVat27, WierszeReczneZostajaINipZKreskamiOsobno) {
   f.kopia.post();
   f.miesiac(3, "2016",
             {{"A", "526-000-12-46", "10"}, {"A", "5260001246", "20"}, {"A", "526-000-12-46", "1"}});
-  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.folder);
+  const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.miesiace);
   EXPECT_EQ(f.wiersze(),
             (std::map<std::string, Currency>{
                 {"526-000-12-46", zl("11")}, {"5260001246", zl("20")}, {"999", zl("0")}}));
   EXPECT_EQ(w.razem, zl("31"));
   TNaglowekVat27 zly = naglowek("201603");
   zly.ustawTekst("VAT_MIESIA", "xx");
-  const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, zly, f.folder);
+  const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, zly, f.miesiace);
   EXPECT_EQ(b.komunikaty, std::vector<std::string>{"Błąd daty ..."});
   EXPECT_EQ(b.razem, zl("0"));
 }
@@ -228,7 +230,7 @@ TEST(PobranieVat27, WartoscDostawWgRejestru) {
     SCOPED_TRACE(p.opis);
     Firma f;
     for (const auto& [m, dokumenty] : p.miesiace) dokumentyVat27(f, m, "2016", dokumenty);
-    const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek(p.okres), f.folder);
+    const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek(p.okres), f.miesiace);
     EXPECT_EQ(f.wiersze(), p.czescC);
     EXPECT_EQ(w.razem, zl(p.razem));
   }

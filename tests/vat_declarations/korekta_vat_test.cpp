@@ -59,7 +59,7 @@ TEST(KorektaVATEdycja, VatZNettoStawkiISumy) {
   t.first();
   t.edit();
   TKorektaPodatkuVAT_Popraw e;
-  const KolumnyVat k = kolumnyVat(core::Period::month(2012, 3));
+  const KolumnyVat k = kolumnyVat(BazyKsiega->bKonfig, core::Period::month(2012, 3));
   ASSERT_EQ(k.stawki[0], 23.0);
   t.fieldByName("KWOTA_N22").setAsCurrency(core::Currency::parse("1000"));
   t.fieldByName("KWOTA_N0K").setAsCurrency(core::Currency::parse("50,004"));
@@ -122,7 +122,7 @@ TEST(KorektaVATWydruk, KolumnyWgFlagFirmyIWspolneSumy) {
   t.edit();
   t.fieldByName("KWOTA_N12").setAsCurrency(core::Currency::parse("40"));
   t.post();
-  const KolumnyVat k = kolumnyVat(core::Period::month(2012, 3));
+  const KolumnyVat k = kolumnyVat(BazyKsiega->bKonfig, core::Period::month(2012, 3));
   ASSERT_FALSE(k.uzywane[0]);
   ASSERT_TRUE(k.uzywane[2]);
   TKorektaPodatkuVAT_Wydruk w(t, k, "Zestawienie", false, {"Firma", "", "", ""}, "15-03-2012");
@@ -195,7 +195,8 @@ void sprzatnij() {
 }
 
 rep::Document wydrukVAT() {
-  TKorektaPodatkuVAT_Wydruk w(BazyKsiega->bKorektaVAT, kolumnyVat(core::Period::month(2012, 3)),
+  TKorektaPodatkuVAT_Wydruk w(BazyKsiega->bKorektaVAT,
+                              kolumnyVat(BazyKsiega->bKonfig, core::Period::month(2012, 3)),
                               tytulKorektyVAT("KlawNieZobowiazania", "", "2012"), true,
                               {"Firma Testowa", "ul. Długa 5", "33-100 Tarnów", ""}, "15-03-2012");
   return w.QuickRep1.prepare();

@@ -29,7 +29,7 @@ inline const Pola kZaklad{{"NRKONTRAH", "7"},
 // The open register component of the sample company, created when missing.
 inline db::Table& otwartyRejestr(db::Table& t, RodzajKorekty rodzaj) {
   if (t.folder().empty()) t.setFolder(BazyKsiega->bKonfig.folder());
-  if (t.tableName().empty()) t.setTableName(plikKorekty(rodzaj, MKsiega().okresRoboczy.yearText()));
+  if (t.tableName().empty()) t.setTableName(plikKorekty(rodzaj, MKsiega().okresRoboczy.year()));
   if (!t.active() && !t.exists()) {
     if (rodzaj == RodzajKorekty::PodatekDochodowy)
       utworzKorektePD(t, t.tableName());

@@ -50,7 +50,7 @@ struct FirmaKorekt {
   }
 
   // A register component of this folder, created when missing, opened in its index order.
-  std::unique_ptr<db::Table> rejestr(RodzajKorekty rodzaj, const std::string& r = "2012") {
+  std::unique_ptr<db::Table> rejestr(RodzajKorekty rodzaj, int r = 2012) {
     auto t = std::make_unique<db::Table>();
     t->setFolder(folder);
     const std::string plik = plikKorekty(rodzaj, r);

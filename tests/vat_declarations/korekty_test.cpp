@@ -165,7 +165,7 @@ TEST(PobranieKorektyVAT, MiesiacKwartalIDokumentyZaplaconeWgPD) {
     wiersz(*pd, {{"SYSTEM_NR", "2"}, {"DOKZAPLATA", kZaplata}, {"PLATNOSC_K", "230"}});
     wiersz(*pd, {{"SYSTEM_NR", "7"}, {"DOKZAPLATA", kDokument}, {"PLATNOSC_K", "1230"}});
     wiersz(*pd, {{"SYSTEM_NR", "7"}, {"DOKZAPLATA", kZaplata}, {"PLATNOSC_K", "1000"}});
-    auto zeszly = f.rejestr(RodzajKorekty::PodatekDochodowy, "2011");
+    auto zeszly = f.rejestr(RodzajKorekty::PodatekDochodowy, 2011);
     wiersz(*zeszly, {{"SYSTEM_NR", "6"}, {"DOKZAPLATA", kDokument}, {"PLATNOSC_K", "1230"}});
     wiersz(*zeszly, {{"SYSTEM_NR", "6"}, {"DOKZAPLATA", kZaplata}, {"PLATNOSC_K", "1230"}});
   }

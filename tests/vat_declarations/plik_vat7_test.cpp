@@ -345,7 +345,9 @@ TEST(PlikVat7, ZapisZTabelamiFirmy) {
   TDeklaracjaVat7 d = marzec2016();
   d.ustawLiczbe("Zalaczn_ZD", 1);
   d.ustawTekst("D_Nalezn_T", "X");
-  const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+  const WynikPlikuVat7 w =
+      zapiszPlikVat7(d, f.podatnik, f.dawca,
+                     TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
   ASSERT_TRUE(w.zapisano) << w.komunikat;
   const std::string folderXml = f.folder + "PlikiXML/";
   EXPECT_EQ(w.sciezka, folderXml + "VAT7_2016_03_5260001246_FIRMAAES2SP.XML");
@@ -369,7 +371,9 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   FirmaXml f;
   TDeklaracjaVat7 d = marzec2016();
   d.ustawTekst("US_NazwaNr", "  ");
-  WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+  WynikPlikuVat7 w =
+      zapiszPlikVat7(d, f.podatnik, f.dawca,
+                     TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
   EXPECT_FALSE(w.zapisano);
   // The refusal says where the code is chosen and where it comes from.
   EXPECT_EQ(w.komunikat,
@@ -381,7 +385,8 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   // An unreadable payer table gives no file without the firm's name.
   d = marzec2016();
   core::writeFile(f.folder + "LPDAWCA.dBF", "uszkodzona");
-  w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+  w = zapiszPlikVat7(d, f.podatnik, f.dawca,
+                     TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Błąd przygotowania \"Deklaracji VAT-7\"\nBłąd odczytu:  LPDAWCA.dBF");
   EXPECT_FALSE(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d)));
@@ -392,14 +397,16 @@ TEST(PlikVat7, OdmowyINieczytelneTabele) {
   d.ustawLiczbe("Zalaczn_ZD", 1);
   d.ustawTekst("D_Nalezn_T", "X");
   core::writeFile(f.folder + "KVAT2016.dBF", "uszkodzona");
-  w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+  w = zapiszPlikVat7(d, f.podatnik, f.dawca,
+                     TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Błąd przygotowania \"Deklaracji VAT-7\"\nBłąd odczytu:  KVAT2016.dBF");
 
   // A folder that cannot be made.
   FirmaXml g;
   core::writeFile(g.folder + "PlikiXML", "plik zamiast folderu");
-  w = zapiszPlikVat7(marzec2016(), g.podatnik, g.dawca, g.folder + "KVAT2016.dBF");
+  w = zapiszPlikVat7(marzec2016(), g.podatnik, g.dawca,
+                     TabeleFolderuVat7(g.folder, g.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
   EXPECT_FALSE(w.zapisano);
   EXPECT_EQ(w.komunikat, "Błędna konfiguracja:  " + g.folder + "PlikiXML/");
 }
@@ -446,7 +453,9 @@ TEST(PlikVat7, OsobaFizycznaBezDanychWlascicielaOdmowiona) {
     TDeklaracjaVat7 d = marzec2016();
     d.ustawTekst("D_Rodzaj1", " ");
     d.ustawTekst("D_Rodzaj2", "X");
-    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    const WynikPlikuVat7 w =
+        zapiszPlikVat7(d, f.podatnik, f.dawca,
+                       TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
     const std::string plik = f.folder + "PlikiXML/" + nazwaPlikuVat7(d);
     if (p.komunikat.empty()) {
       ASSERT_TRUE(w.zapisano) << w.komunikat;
@@ -468,7 +477,9 @@ TEST(PlikVat7, KomunikatKwartalnejNazywaVat7K) {
   d.ustawTekst("DeklaVat7K", "K");
   d.ustawTekst("D_MIESIAC", "  ");
   d.ustawTekst("D_KWARTAL", "1");
-  const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+  const WynikPlikuVat7 w =
+      zapiszPlikVat7(d, f.podatnik, f.dawca,
+                     TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
   ASSERT_TRUE(w.zapisano) << w.komunikat;
   EXPECT_EQ(w.komunikat.rfind("DEKLARACJA VAT-7K została zapisana w folderze :\n", 0), 0u)
       << w.komunikat;
@@ -488,7 +499,9 @@ TEST(PlikVat7, FirmaBezDanychPlatnikaNazwaZNaglowka) {
       d.ustawTekst("D_Rodzaj1", "X");
       d.ustawTekst("CelZlozeni", "X");
       d.ustawTekst("D_Nazwa1", nazwa);
-      const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+      const WynikPlikuVat7 w = zapiszPlikVat7(
+          d, f.podatnik, f.dawca,
+          TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
       const std::string plik = f.folder + "PlikiXML/" + nazwaPlikuVat7(d);
       if (*nazwa) {
         ASSERT_TRUE(w.zapisano) << w.komunikat;
@@ -521,7 +534,9 @@ TEST(PlikVat7, GroszeWPozycjiOdmowione) {
     TDeklaracjaVat7 d = marzec2016();
     d.ustawKwote("DC6_Vat", zl("230"));
     d.ustawKwote(pole, zl("12,34"));
-    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    const WynikPlikuVat7 w =
+        zapiszPlikVat7(d, f.podatnik, f.dawca,
+                       TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
     EXPECT_FALSE(w.zapisano) << pole;
     EXPECT_EQ(w.komunikat, std::string("Błąd przygotowania \"Deklaracji VAT-7\"\n") + opis +
                                "  Popraw deklarację ...")
@@ -531,7 +546,10 @@ TEST(PlikVat7, GroszeWPozycjiOdmowione) {
   // The purchase groups keep their grosze: they are no positions of the file.
   TDeklaracjaVat7 d = marzec2016();
   d.ustawKwote("DD33_Vat", zl("10,55"));
-  EXPECT_TRUE(zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF").zapisano);
+  EXPECT_TRUE(
+      zapiszPlikVat7(d, f.podatnik, f.dawca,
+                     TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT)
+          .zapisano);
 }
 
 // The file is the variant VAT-7 (16) / VAT-7K (10), which serves January to June 2016 and the
@@ -555,7 +573,9 @@ TEST(PlikVat7, OkresyPozaWariantemOdmowione) {
     d.ustawTekst("US_NazwaNr", "1471");
     d.ustawTekst("D_Rodzaj1", "X");
     d.ustawTekst(p.korekta ? "CelKorekta" : "CelZlozeni", "X");
-    const WynikPlikuVat7 w = zapiszPlikVat7(d, f.podatnik, f.dawca, f.folder + "KVAT2016.dBF");
+    const WynikPlikuVat7 w =
+        zapiszPlikVat7(d, f.podatnik, f.dawca,
+                       TabeleFolderuVat7(f.folder, f.folder + "KVAT2016.dBF").tabele().bKorektaVAT);
     EXPECT_EQ(w.zapisano, p.zapisany) << p.okres;
     EXPECT_EQ(core::fileExists(f.folder + "PlikiXML/" + nazwaPlikuVat7(d)), p.zapisany) << p.okres;
     if (!p.zapisany) {

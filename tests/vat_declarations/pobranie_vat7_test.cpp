@@ -8,32 +8,14 @@
 #include "fixtures/temp_folder.h"
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
+#include "vat_declarations/wiersze_tabel.h"
 
 namespace pobranie_vat7_test {
 
 namespace {
 
-using Wiersz = std::vector<std::pair<const char*, std::string>>;
-
-void wypelnij(db::Table& t, const std::vector<Wiersz>& wiersze) {
-  t.open();
-  for (const Wiersz& w : wiersze) {
-    t.append();
-    for (const auto& [pole, wartosc] : w) {
-      db::Field& f = t.fieldByName(pole);
-      if (f.type() == db::FieldType::Numeric && f.width() == 20)
-        f.setAsCurrency(core::Currency::parse(wartosc));
-      else if (f.type() == db::FieldType::Numeric)
-        f.setAsInteger(std::stoll(wartosc));
-      else if (f.type() == db::FieldType::Date)
-        f.setAsDate(core::Date::parse(wartosc));
-      else
-        f.setAsString(wartosc);
-    }
-    t.post();
-  }
-  t.close();
-}
+using vat_wiersze_test::Wiersz;
+using vat_wiersze_test::wypelnij;
 
 struct Firma {
   fixtures::TempFolder katalog{"pobranie-vat7"};
@@ -58,7 +40,7 @@ struct Firma {
                           const char* wspolczynnik = nullptr) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     if (wspolczynnik) d.ustawKwote("DD4_Netto", core::Currency::parse(wspolczynnik));
-    auto b = pobierzKwotyVat7(d, folder, korekty, kasowa);
+    auto b = pobierzKwotyVat7(d, TabeleFolderuVat7(folder, korekty).tabele(), kasowa);
     if (bledy) *bledy = b;
     return d;
   }
@@ -130,7 +112,7 @@ TEST(PobranieVat7, WpisaneWiersze2aI12Zostaja) {
   d.ustawKwote("MC8_Netto", zl("1000"));
   d.ustawKwote("MC8_Vat", zl("230"));
   d.ustawKwote("DC8_Vat", zl("9"));
-  pobierzKwotyVat7(d, f.folder, f.korekty, false);
+  pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), false);
   EXPECT_EQ(d.kwota("MC7_Netto"), zl("150"));
   EXPECT_EQ(d.kwota("MC8_Netto"), zl("1000"));
   EXPECT_EQ(d.kwota("MC8_Vat"), zl("230"));
@@ -185,8 +167,8 @@ TEST(PobranieVat7, KwartalZUslugaWWierszu12) {
   d.ustawKwote("MC8_Netto", zl("5000"));
   d.ustawKwote("MC8_Vat", zl("1150"));
   // Fetched twice, as a user who types row 12 after a first fetch does.
-  pobierzKwotyVat7(d, f.folder, f.korekty, false);
-  EXPECT_TRUE(pobierzKwotyVat7(d, f.folder, f.korekty, false).empty());
+  pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), false);
+  EXPECT_TRUE(pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), false).empty());
   obliczDeklaracjeVat7(d, "L");
   // Row 6: 1 000 + 19 000 + 5 500 - 1 000 - 500 (bad debt) = 24 000, tax 5 520; row 5 from
   // 2 300,40 / 184,03. Base 1 500 + 6 000 + 24 000 + 2 300 + 8 000 + 4 000 + 5 000 = 50 800;
@@ -223,7 +205,8 @@ TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
   f.miesiac(3, "2015", {usluga("7", "2000", "460"), usluga("8", "1000", "230")});
   TDeklaracjaVat7 d = nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
   for (int pobranie = 0; pobranie < 2; ++pobranie) {
-    EXPECT_TRUE(pobierzKwotyVat7(d, f.folder, f.korekty, false).empty());
+    EXPECT_TRUE(
+        pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), false).empty());
     EXPECT_EQ(d.kwota("MC3_Netto"), zl("1000"));
     EXPECT_EQ(d.kwota("MC3_Vat"), zl("230"));
     EXPECT_EQ(d.kwota("MC8_Netto"), zl("2000"));
@@ -308,7 +291,8 @@ TEST(PobranieVat7, Wiersz12PomniejszaWiersz11) {
       d.ustawKwote("MC8_Netto", zl(p.w12Netto));
       d.ustawKwote("MC8_Vat", zl(p.w12Vat));
     }
-    const std::vector<std::string> uwagi = pobierzKwotyVat7(d, f.folder, f.korekty, false);
+    const std::vector<std::string> uwagi =
+        pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), false);
     EXPECT_EQ(d.kwota("MC3_Netto"), zl(p.w11Netto)) << p.nazwa;
     EXPECT_EQ(d.kwota("MC3_Vat"), zl(p.w11Vat)) << p.nazwa;
     EXPECT_EQ(d.maWartosc("MC8_Netto"), p.w12Netto != nullptr) << p.nazwa;
@@ -359,7 +343,7 @@ TEST(PobranieVat7, RodzajeRejestrowIGrupyZakupow) {
   d.ustawKwote("MD6_Vat", zl("77"));
   d.ustawKwote("DC42_Vat", zl("5"));
   d.ustawKwote("DE8_Vat", zl("5"));
-  pobierzKwotyVat7(d, f.folder, f.korekty, false);
+  pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), false);
   const std::pair<const char*, const char*> oczekiwane[] = {
       {"DC5_Netto", "100"},     {"DC5_Vat", "8"},      {"DC41_Netto", "30"},  {"DC41_Vat", "2"},
       {"DC3_Netto", "30"},      {"DC2_Netto", "40"},   {"DC1_Netto", "50"},   {"DC7_Netto", "64"},
@@ -457,15 +441,14 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
   const Przypadek przypadki[] = {
       {"memoriałowa, luty", "201502", false, "400", "92", "5000", "2000", "460", "460", "X", 1},
       {"memoriałowa, marzec", "201503", false, "0", "0", "0", "0", "0", "0", "", 0},
-      {"memoriałowa, I kwartał", "20151", false, "400", "92", "5000", "2000", "460", "460", "X",
-       1},
+      {"memoriałowa, I kwartał", "20151", false, "400", "92", "5000", "2000", "460", "460", "X", 1},
       {"kasowa, luty", "201502", true, "400", "92", "5000", "2000", "460", "460", "", 0},
       {"kasowa, marzec", "201503", true, "0", "0", "0", "0", "0", "0", "", 0},
       {"kasowa, I kwartał", "20151", true, "400", "92", "5000", "2000", "460", "460", "", 0}};
   for (const Przypadek& p : przypadki) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(p.okres), nullptr, core::Date{}, "L");
     d.ustawLiczbe("Zalaczn_ZD", 1);  // left from an earlier fetch
-    pobierzKwotyVat7(d, f.folder, f.korekty, p.kasowa);
+    pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), p.kasowa);
     EXPECT_EQ(d.kwota("DC6_Netto"), zl(p.p19)) << p.firma;
     EXPECT_EQ(d.kwota("DC6_Vat"), zl(p.p20)) << p.firma;
     EXPECT_EQ(d.kwota("MC1_Netto"), zl(p.p21)) << p.firma;
@@ -476,7 +459,7 @@ TEST(PobranieVat7, MetodaKasowaBezKorektyZlychDlugowIPozaMetoda) {
     EXPECT_EQ(d.tekst("D_Nalezn_T"), p.nalezneT) << p.firma;
     EXPECT_EQ(d.liczba("Zalaczn_ZD").value_or(0), p.zalacznikow) << p.firma;
     std::vector<WierszKorektyVat> w;
-    wczytajKorektyVat(f.korekty, w);
+    wczytajKorektyVat(TabeleFolderuVat7(f.folder, f.korekty).tabele().bKorektaVAT, w);
     const ZestawienieVatZD zd = zestawienieVatZD(w, d, p.kasowa);
     ASSERT_EQ(zd.pozycje.size(), static_cast<std::size_t>(p.zalacznikow)) << p.firma;
     if (!zd.pozycje.empty()) {
@@ -996,7 +979,7 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
   zgloszony.insert(zgloszony.end(), {{"Kwota_NETT", "1500"}, {"Kwota_VATT", "230"}});
   f.rejestrKorekt({zgloszony});
   std::vector<WierszKorektyVat> rejestr;
-  wczytajKorektyVat(f.korekty, rejestr);
+  wczytajKorektyVat(TabeleFolderuVat7(f.folder, f.korekty).tabele().bKorektaVAT, rejestr);
   const ZestawienieVatZD zd = zestawienieVatZD(rejestr, f.pobierz("201503"), false);
   ASSERT_EQ(zd.pozycje.size(), 1u);
   EXPECT_EQ(zd.pozycje[0].netto, zl("1000"));
@@ -1009,7 +992,7 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
   zEksportem.insert(zEksportem.end(), {{"Kwota_NETT", "1600"}, {"Kwota_VATT", "230"}});
   e.rejestrKorekt({zEksportem});
   std::vector<WierszKorektyVat> rejestrE;
-  wczytajKorektyVat(e.korekty, rejestrE);
+  wczytajKorektyVat(TabeleFolderuVat7(e.folder, e.korekty).tabele().bKorektaVAT, rejestrE);
   const ZestawienieVatZD zdE = zestawienieVatZD(rejestrE, e.pobierz("201503"), false);
   ASSERT_EQ(zdE.pozycje.size(), 1u);
   EXPECT_EQ(zdE.pozycje[0].netto, zl("1000"));
@@ -1022,7 +1005,7 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
     TDeklaracjaVat7 d =
         nowaDeklaracjaVat7(core::Period::month(2015, 3), nullptr, core::Date{}, "L");
     d.ustawKwote("MC7_Netto", zl(wpisana));
-    pobierzKwotyVat7(d, uslugi.folder, uslugi.korekty, false);
+    pobierzKwotyVat7(d, TabeleFolderuVat7(uslugi.folder, uslugi.korekty).tabele(), false);
     EXPECT_EQ(d.kwota("MC7_Netto"), zl(oczekiwana)) << wpisana;
   }
 }

@@ -173,7 +173,7 @@ TEST(TabelaVat7, SortowanieWgOkresuZachowujeKazdyWiersz) {
                 {"2014", "xx", "", ""}});
   d.t.close();
   int wierszy = 0;
-  uporzadkujDeklaracjeVat7(d.t, "2015", [&](int, int n) { wierszy = n; });
+  uporzadkujDeklaracjeVat7(d.t, 2015, [&](int, int n) { wierszy = n; });
   EXPECT_EQ(wierszy, 10);
   EXPECT_EQ(d.kolejnosc(),
             "2013/01 2013/12 2014/01 2014/2 2014/02 2014/03 2014/03X 2016/01 1999/05 2014/xx");
@@ -194,7 +194,7 @@ TEST(TabelaVat7, NieudaneSortowanieZostawiaPlikBezZmian) {
                 {"2013", "01", "", ""}});
   d.t.close();
   const std::string przed = core::readFile(d.folder + "DEKVAT7.dBF");
-  EXPECT_THROW(uporzadkujDeklaracjeVat7(d.t, "2015",
+  EXPECT_THROW(uporzadkujDeklaracjeVat7(d.t, 2015,
                                         [](int i, int) {
                                           if (i == 3) throw std::runtime_error("dysk pełny");
                                         }),
@@ -202,7 +202,7 @@ TEST(TabelaVat7, NieudaneSortowanieZostawiaPlikBezZmian) {
   EXPECT_EQ(core::readFile(d.folder + "DEKVAT7.dBF"), przed);
   EXPECT_FALSE(core::fileExists(d.folder + "DEKVAT7.new"));
   // A configuration year before 2000 has nothing to place rows in.
-  uporzadkujDeklaracjeVat7(d.t, "1999");
+  uporzadkujDeklaracjeVat7(d.t, 1999);
   EXPECT_EQ(core::readFile(d.folder + "DEKVAT7.dBF"), przed);
   EXPECT_EQ(d.kolejnosc(), "2014/03 2013/12 2014/01 2013/01");
 }

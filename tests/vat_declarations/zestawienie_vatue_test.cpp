@@ -8,34 +8,18 @@
 #include "fixtures/okres.h"
 #include "fixtures/temp_folder.h"
 #include "vat_declarations/pobranie_vat7.h"
+#include "vat_declarations/wiersze_tabel.h"
 
 namespace zestawienie_vatue_test {
 
 namespace {
 
 using core::Currency;
-using Wiersz = std::vector<std::pair<const char*, std::string>>;
+using vat_wiersze_test::Wiersz;
+using vat_wiersze_test::wypelnij;
 
 Currency zl(const char* tekst) {
   return Currency::parse(tekst);
-}
-
-void wypelnij(db::Table& t, const std::vector<Wiersz>& wiersze) {
-  t.open();
-  for (const Wiersz& w : wiersze) {
-    t.append();
-    for (const auto& [pole, wartosc] : w) {
-      db::Field& f = t.fieldByName(pole);
-      if (f.type() == db::FieldType::Numeric && f.width() == 20)
-        f.setAsCurrency(Currency::parse(wartosc));
-      else if (f.type() == db::FieldType::Numeric)
-        f.setAsInteger(std::stoll(wartosc));
-      else
-        f.setAsString(wartosc);
-    }
-    t.post();
-  }
-  t.close();
 }
 
 // A document of kind `sz` for card `nr` with its net amount and its services part.
@@ -52,6 +36,7 @@ struct Firma {
   std::string folder = katalog.path() + "/";
   KartyKontrahentowUE karty{
       {1, {"DE", "811111111"}}, {2, {"FR", "22222222222"}}, {3, {"AT", "U3333333"}}};
+  TabelaMiesiecy miesiace{folder};
 
   void miesiac(int m, const std::string& rok, const std::vector<Wiersz>& wiersze) {
     db::Table t;
@@ -60,10 +45,10 @@ struct Firma {
     wypelnij(t, wiersze);
   }
   ZebraneZestawienieVatUE miesiac(int m) {
-    return zbierzZestawienieVatUE(folder, core::Period::month(2015, m), karty);
+    return zbierzZestawienieVatUE(miesiace, core::Period::month(2015, m), karty);
   }
   ZebraneZestawienieVatUE kwartal(int q) {
-    return zbierzZestawienieVatUE(folder, core::Period::quarter(2015, q), karty);
+    return zbierzZestawienieVatUE(miesiace, core::Period::quarter(2015, q), karty);
   }
 };
 
@@ -115,7 +100,7 @@ TEST(ZestawienieVatUE, KwartalBierzeWszystkoZDwochPierwszychMiesiecy) {
   f.miesiac(6, "2015",
             {dok("D", "A", "1", "1000"), dok("D", "", "1", "2000"), dok("D", "N", "1", "500000")});
   std::vector<int> czytane;
-  const auto z = zbierzZestawienieVatUE(f.folder, core::Period::quarter(2015, 2), f.karty,
+  const auto z = zbierzZestawienieVatUE(f.miesiace, core::Period::quarter(2015, 2), f.karty,
                                         [&](int m) { czytane.push_back(m); });
   EXPECT_TRUE(z.komunikaty.empty());
   EXPECT_EQ(czytane, (std::vector<int>{4, 5, 6}));
@@ -254,7 +239,7 @@ TEST(KopiowanieZestawieniaVatUE, PozycjeZRodzajowIKwot) {
       {wz("N", "AT", "U1", "0"), wz("D", "FR", "F2", "1234,5", "100,49"),
        wz("D", "DE", "D1", "0", "300"), wz("D", "DE", "D3", "-500,5"),
        wz("D", "ES", "E1", "100", "0", "04"), wz("D", "BE", "B1", "7", "0", "", "1")},
-      "2015");
+      2015);
   EXPECT_TRUE(w.skopiowano);
   EXPECT_EQ(w.komunikat, "");
   // Supplies by country code: DE (no goods: no supply position), DE, FR.
@@ -281,7 +266,7 @@ TEST(KopiowanieZestawieniaVatUE, PozycjeZRodzajowIKwot) {
 TEST(KopiowanieZestawieniaVatUE, KwartalnaBierzeWierszeKwartalu) {
   TInformacjaVatUE d = statement("2015", "  ", "2");
   const auto w = kopiujZestawienieVatUE(
-      d, {wz("D", "DE", "1", "10", "0", "", "2"), wz("D", "DE", "2", "20", "0", "02", "")}, "2015");
+      d, {wz("D", "DE", "1", "10", "0", "", "2"), wz("D", "DE", "2", "20", "0", "02", "")}, 2015);
   EXPECT_TRUE(w.skopiowano);
   EXPECT_EQ(d.tekst("D01_NrNip"), "1");
   EXPECT_FALSE(d.maWartosc("D02_Kraj"));
@@ -291,7 +276,7 @@ TEST(KopiowanieZestawieniaVatUE, OdmowyIOstrzezenia) {
   struct Przypadek {
     const char* nazwa;
     std::vector<TZestawienieVatUE> wiersze;
-    const char* rok;
+    int rok;
     bool skopiowano;
     std::string poczatek;
   };
@@ -299,15 +284,15 @@ TEST(KopiowanieZestawieniaVatUE, OdmowyIOstrzezenia) {
   for (int i = 0; i < 73; ++i) duzo.push_back(wz("D", "DE", "1", "1", "1"));
   for (int i = 0; i < 72; ++i) duzo.push_back(wz("N", "DE", "1", "1"));
   const Przypadek przypadki[] = {
-      {"pusta tabela", {}, "2015", false, kBrakDanychVatUE},
-      {"inny okres", {wz("D", "DE", "1", "1", "0", "04")}, "2015", false, kBrakDanychVatUE},
+      {"pusta tabela", {}, 2015, false, kBrakDanychVatUE},
+      {"inny okres", {wz("D", "DE", "1", "1", "0", "04")}, 2015, false, kBrakDanychVatUE},
       {"inny rok",
        {wz("D", "DE", "1", "1")},
-       "2014",
+       2014,
        false,
        "Zestawienie dostaw i nabyć przygotowano za rok 2014, a informacja VAT-UE dotyczy roku "
        "2015!"},
-      {"za dużo", duzo, "2015", true,
+      {"za dużo", duzo, 2015, true,
        "Zestawienie nie zmieściło się w informacji VAT-UE!  Pominięto pozycji:  dostaw towarów "
        "2,  nabyć towarów 1,  usług 7."},
   };
@@ -323,7 +308,7 @@ TEST(KopiowanieZestawieniaVatUE, OdmowyIOstrzezenia) {
     }
   }
   TInformacjaVatUE d = statement("2015", "03", " ");
-  kopiujZestawienieVatUE(d, duzo, "2015");
+  kopiujZestawienieVatUE(d, duzo, 2015);
   EXPECT_TRUE(pozycjaWypelnionaVatUE(d, 'D', 71));
   EXPECT_TRUE(pozycjaWypelnionaVatUE(d, 'N', 71));
   EXPECT_TRUE(pozycjaWypelnionaVatUE(d, 'U', 66));
@@ -368,7 +353,7 @@ TEST(ZestawienieVatUE, RejestryJakWDeklaracjiVat7) {
     EXPECT_EQ(wiersz(z, 2, "N")->kwotaNett, zl("2000")) << okres;
 
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
-    pobierzKwotyVat7(d, f.folder, f.folder + "KVAT2015.dBF", true);
+    pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.folder + "KVAT2015.dBF").tabele(), true);
     EXPECT_EQ(d.kwota("MC1_Netto"), zl("4500")) << okres;
     EXPECT_EQ(d.kwota("MC7_Netto"), zl("1200")) << okres;
     EXPECT_EQ(d.kwota("DC7_Netto"), zl("1200")) << okres;

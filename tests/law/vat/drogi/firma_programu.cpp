@@ -336,10 +336,11 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   d.ustawTekst("US_NazwaNr", "1471");
   d.ustawTekst("D_Nazwa1", "FIRMA PRÓBNA SP. Z O.O.");
   d.ustawTekst(c.firma.osobaFizyczna ? "D_Rodzaj2" : "D_Rodzaj1", "X");
-  w.bledy = pobierzKwotyVat7(d, f.folder(), f.plikKorekt(), c.firma.kasowa);
+  TabeleFolderuVat7 tabele(f.folder(), f.plikKorekt());
+  w.bledy = pobierzKwotyVat7(d, tabele.tabele(), c.firma.kasowa);
   obliczDeklaracjeVat7(d, "L");
   std::vector<WierszKorektyVat> korekty;
-  wczytajKorektyVat(f.plikKorekt(), korekty);
+  wczytajKorektyVat(tabele.tabele().bKorektaVAT, korekty);
   const ZestawienieVatZD zd = zestawienieVatZD(korekty, d, c.firma.kasowa);
   w.pozycjiZD = static_cast<int>(zd.pozycje.size());
   std::optional<PodatnikXml> podatnik;
@@ -368,7 +369,7 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   karty.setFolder(f.folder());
   karty.setTableName("KONTRAH.dBF");
   const ZebraneZestawienieVatUE ue =
-      zbierzZestawienieVatUE(f.folder(), c.okres, wczytajKartyKontrahentowUE(karty));
+      zbierzZestawienieVatUE(tabele.tabele().bMiesiac, c.okres, wczytajKartyKontrahentowUE(karty));
   auto zl = [](core::Currency k) { return law::vat::art63_par1(k.raw() / 100); };
   for (const TZestawienieVatUE& r : ue.wiersze) {
     const std::string sz = core::trim(r.rejestrSZ);
@@ -386,7 +387,7 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   kopia.setIndexName("IndexKOD");
   kopia.setExclusive(true);
   kopia.open();
-  pobierzCzescCVat27(kopia, nowyNaglowekVat27(c.okres, nullptr, {}), f.folder());
+  pobierzCzescCVat27(kopia, nowyNaglowekVat27(c.okres, nullptr, {}), tabele.tabele().bMiesiac);
   for (const TPozycjaVat27& p : wczytajPozycjeVat27(kopia))
     if (!p.kwotaTra0.isZero()) w.vat27C.push_back({core::trim(p.vatNrNip0), zl(p.kwotaTra0)});
   kopia.close();

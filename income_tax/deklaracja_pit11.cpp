@@ -8,7 +8,9 @@
 #include "data/pomocnicze.h"
 #include "income_tax/plik_pit.h"
 #include "platform/core/files.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
 
@@ -152,7 +154,10 @@ std::optional<PolaWiersza> polaRachunku(ZrodloRachunku z, bool pit40) {
 }
 
 int rokTekstu(const std::string& rok) {
-  return std::stoi(core::trim(rok));
+  const int r = core::Period::yearFromText(rok);
+  if (r == 0)
+    throw core::UserError("Rok deklaracji  \"" + core::trim(rok) + "\"  nie jest rokiem.");
+  return r;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "payroll/wyliczenie_listy.h"
+#include "platform/core/period.h"
+#include "platform/core/user_error.h"
 
 using core::Currency;
 
@@ -41,6 +43,12 @@ std::string rokKlucza(const std::string& K) {
 }
 std::string miesiacKlucza(const std::string& K) {
   return K.size() >= 6 ? K.substr(4, 2) : std::string{};
+}
+int rokListy(const std::string& K) {
+  const int rok = core::Period::yearFromText(rokKlucza(K));
+  if (rok == 0)
+    throw core::UserError("Klucz listy płac  \"" + K + "\"  nie zaczyna się od roku wypłaty.");
+  return rok;
 }
 
 void pobierzInformacjeZKatotekiPracownika(Rekord& w, const Rekord& osoba, const Rekord& dawca,
@@ -237,7 +245,7 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
 
 void pobierzInformacjePIT40(Rekord& w, const std::vector<Rekord>& deklaracje,
                             const std::string& K) {
-  const std::string rok = std::to_string(std::stoi(rokKlucza(K)) - 1);
+  const std::string rok = std::to_string(rokListy(K) - 1);
   for (const Rekord& d : deklaracje) {
     if (d.tekst("LPROK") != rok || d.tekst("SymbolDruk") != "PIT-40" || !tenSamPracownik(d, w))
       continue;

@@ -10,6 +10,9 @@
 // The month's list key "yyyymm000": its year and month.
 std::string rokKlucza(const std::string& K);
 std::string miesiacKlucza(const std::string& K);
+// The year of a list's key as a number; throws core::UserError naming the key when it holds no
+// year, so that no year's tables are looked for under a year 0.
+int rokListy(const std::string& K);
 
 // Fixed components or the time card's amounts, overtime rates and hours, unit, health fund,
 // position and the part of the month the person is employed. `karty` are the person's time

@@ -183,7 +183,7 @@ std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wier
 namespace {
 void sumujRokiListyIUmow(const std::string& folder, const std::string& rokWyplaty,
                          const std::string& K, core::Date W, std::map<int, SumyNarastajace>& sumy) {
-  const int rok = std::stoi(rokKlucza(K));
+  const int rok = rokListy(K);
   for (int r : {rok - 1, rok}) {
     if (auto t = tabelaRoku(folder, "LpMc", r)) sumujListyWgKlucza(*t, rokWyplaty, K, W, sumy);
     if (auto t = tabelaRoku(folder, "UmMc", r)) sumujUmowyRoku(*t, rokWyplaty, W, sumy);
@@ -511,7 +511,7 @@ WynikTworzenia UtworzNowaListePlac(const TabeleListyPlac& tabele, const Parametr
   std::set<int> naLiscie;
   try {
     const std::string folder = dodajUkosnik(tabele.bListaPlac.folder());
-    const int rok = std::stoi(rokK);
+    const int rok = rokListy(K);
     db::Field& nr = (*lista)->fieldByName("NrPracowni");
     db::Field& klucz = (*lista)->fieldByName("LpNrIndeks");
     for ((*lista)->first(); !(*lista)->eof(); (*lista)->next())

@@ -6,6 +6,7 @@
 
 #include "data/otwarta_tabela.h"
 #include "data/sumowanie_wierszy.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/dbase/value.h"
@@ -79,7 +80,7 @@ bool wyplaconyWRoku(db::DataSet& wiersz, long long nrPracownika, const std::stri
 
 WyplatyRoku::WyplatyRoku(const std::string& folder, bool lista, const std::string& rok)
     : lista_(lista) {
-  const int r = std::atoi(rok.c_str());
+  const int r = core::Period::yearFromText(rok);
   for (int y : {r - 1, r}) {
     std::unique_ptr<db::Table> t = tabelaRoku(folder, lista ? "LpMc" : "UmMc", y);
     if (!t) continue;

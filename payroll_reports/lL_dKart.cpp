@@ -7,6 +7,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "payroll_reports/kartoteka_roczna.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 
@@ -208,9 +209,9 @@ std::string TWydrukKartotekiPracownika::pierwszaKolumna(rep::Rows& w) const {
       case 68:
         return core::trim(w.text("Kod_Stanow"));
       default: {
-        const std::string m = core::trim(w.text("LpMcWypla"));
-        if (m.empty() || m.find_first_not_of("0123456789") != std::string::npos) return "0";
-        return nazwaMiesiaca(2, std::atoi(m.c_str()), core::trim(w.text("LpRkWypla")));
+        const int m = core::Period::monthFromText(w.text("LpMcWypla"));
+        if (m == 0) return "0";
+        return nazwaMiesiaca(2, m, core::trim(w.text("LpRkWypla")));
       }
     }
   } catch (const std::exception&) {

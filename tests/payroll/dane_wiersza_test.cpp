@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "payroll/dane_wiersza.h"
+#include "platform/core/user_error.h"
 #include "seedy.h"
 
 using core::Currency;
@@ -415,4 +416,17 @@ TEST(DanePit40, RokPoprzedniOstatniaWygrywa) {
   bez.ustawKwote("Rocny001M4", zl("1"));
   pobierzInformacjePIT40(bez, {}, "201503000");
   EXPECT_EQ(bez.kwota("Rocny001M4"), zl("1"));
+}
+
+TEST(KluczListy, RokWyplatyAlboOdmowa) {
+  EXPECT_EQ(rokListy("201605A"), 2016);
+  // A key without a year is refused by name, not read as year 0 (no tables found, no sums).
+  for (const char* zly : {"", "20a6051", "MAJ2016"}) {
+    try {
+      rokListy(zly);
+      ADD_FAILURE() << zly;
+    } catch (const core::UserError& e) {
+      EXPECT_NE(std::string(e.what()).find(zly), std::string::npos) << e.what();
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include "data/otwarcie.h"
 #include "fixtures/tabele_faktury.h"
 #include "fixtures/temp_folder.h"
+#include "invoicing/archiwum_faktur.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "platform/core/files.h"
@@ -217,6 +218,53 @@ TEST_F(RejestracjaBezModulow, FakturaRoboczaZTabelOproznianaAOdmowaNiczegoNieZmi
   EXPECT_EQ(nag.fieldByName("Nazwa1").asString(), "");
   nag.close();
   poz.close();
+}
+
+// The archive's re-post and deletion over the same plain tables. The 23 % line raised to three
+// pieces: 300,00 + 69,00 at 23 %, 50,00 + 4,00 at 8 %, gross 423,00, revenue 350,00; the
+// invoice deleted: the month row and the open item gone, the year row back to nothing.
+TEST_F(RejestracjaBezModulow, PrzeksiegowanieIUsuniecieZArchiwum) {
+  const UstawieniaRejestracji u{true, true, core::Period::month(2012, 1)};
+  ASSERT_TRUE(zarejestrujFakture(faktura(), u, t.otworz()).zarejestrowano);
+  const TabeleArchiwumFaktur a{t.nagArch, t.pozArch, t.miesiac,   t.rok,
+                               t.roz,     t.konfig,  t.kontrahent};
+  const auto kwota = [](db::Table& tabela, const char* pole) {
+    tabela.open();
+    tabela.first();
+    const core::Currency k =
+        tabela.eof() ? core::Currency{} : tabela.fieldByName(pole).asCurrency();
+    tabela.close();
+    return k;
+  };
+  t.nagArch.open();
+  t.pozArch.open();
+  t.nagArch.first();
+  t.pozArch.first();
+  ASSERT_EQ(t.pozArch.fieldByName("Towar").asString(), "Farba");
+  t.pozArch.edit();
+  t.pozArch.fieldByName("IloscTowar").setAsCurrency(c("3"));
+  przeliczWartosciPozycji(t.pozArch, false);
+  const WynikArchiwum poprawka =
+      przeliczIZaksiegujFakture(a, ZmianaPozycji::zapis(t.pozArch), u.okresRoboczy);
+  ASSERT_TRUE(poprawka.wykonano) << poprawka.blad;
+  EXPECT_TRUE(poprawka.ostrzezenia.empty());
+  EXPECT_EQ(t.nagArch.fieldByName("KWOTA_BBR").asCurrency(), c("423"));
+  EXPECT_EQ(kwota(t.miesiac, "Kwota_N22"), c("300"));
+  EXPECT_EQ(kwota(t.miesiac, "Kwota_V22"), c("69"));
+  EXPECT_EQ(kwota(t.miesiac, "Kwota_BRUT"), c("423"));
+  EXPECT_EQ(kwota(t.rok, "Przychod1"), c("350"));
+  EXPECT_EQ(kwota(t.roz, "Kwota_WN"), c("423"));
+
+  const WynikArchiwum usuniecie = usunFaktureZArchiwum(a, u.okresRoboczy);
+  ASSERT_TRUE(usuniecie.wykonano) << usuniecie.blad;
+  t.nagArch.close();
+  t.pozArch.close();
+  EXPECT_EQ(wierszy(t.miesiac), 0);
+  EXPECT_EQ(wierszy(t.roz), 0);
+  EXPECT_EQ(wierszy(t.nagArch), 0);
+  EXPECT_EQ(wierszy(t.pozArch), 0);
+  EXPECT_EQ(kwota(t.rok, "Przychod1"), c("0"));
+  EXPECT_EQ(kwota(t.rok, "Kwota_V22"), c("0"));
 }
 
 }  // namespace

@@ -334,11 +334,7 @@ WynikArchiwum usunFaktureZArchiwum(const TabeleArchiwumFaktur& t, core::Period o
 // --- Line corrections and the re-post ---
 
 SumyFaktury sumyFakturyArchiwum(const TabeleArchiwumFaktur& t) {
-  db::Table& nag = t.bFakNagArch;
-  return obliczSumyFaktury(
-      pozycjeDoSumyWMiejscu(t.bFakPozArch), nag.fieldByName("NettoBruto").asString() == "B",
-      symboleBezStawki(t.bKonfig), nag.fieldByName("KwFinanse").asCurrency(),
-      nag.fieldByName("OpFinanse").asCurrency(), nag.fieldByName("KwNabywca").asCurrency());
+  return sumyFaktury(t.bFakNagArch, t.bFakPozArch, t.bKonfig);
 }
 
 std::string przeszkodaFakturyArchiwum(db::Table& nag, db::DataSet& poz) {

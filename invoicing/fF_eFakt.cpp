@@ -79,6 +79,10 @@ TabeleRejestracji tabeleRejestracjiFaktury() {
           &BazyFaktura->bFakNaglowek, &BazyFaktura->bFakPozycje};
 }
 
+SumyFaktury obliczFaktura() {
+  return obliczFaktura(nagEFakt(), poz(), konfigEFakt());
+}
+
 WynikRejestracji zarejestrujFaktureRobocza(const UstawieniaRejestracji& u) {
   db::Table& n = nagEFakt();
   if (n.state() != db::DataSetState::Browse) n.post();

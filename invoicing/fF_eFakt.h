@@ -19,6 +19,8 @@ class QGroupBox;
 // The tables the issuing form registers its invoice into: those of the data modules, the
 // working invoice among them.
 TabeleRejestracji tabeleRejestracjiFaktury();
+// The working invoice of the data module recomputed (obliczFaktura over its tables).
+SumyFaktury obliczFaktura();
 // The working invoice of the data module (its header posted first) registered into them.
 WynikRejestracji zarejestrujFaktureRobocza(const UstawieniaRejestracji& ustawienia);
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "data/GBazy.h"
-#include "data/GBazyFak.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -136,8 +134,7 @@ std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& t) {
   return wynik;
 }
 
-void otworzNaglowekFakturyWylacznie() {
-  db::Table& naglowek = BazyFaktura->bFakNaglowek;
+void otworzNaglowekFakturyWylacznie(db::Table& naglowek) {
   naglowek.setExclusive(true);
   try {
     db::openWaitingForLock(naglowek);
@@ -168,19 +165,11 @@ std::vector<PozycjaDoSumy> pozycjeDoSumyWMiejscu(db::DataSet& poz) {
   return pozycje;
 }
 
-namespace {
-
-SumyFaktury sumyZTabel(db::DataSet& nag, db::DataSet& poz) {
+SumyFaktury sumyFaktury(db::DataSet& nag, db::DataSet& poz, db::Table& konfig) {
   return obliczSumyFaktury(
       pozycjeDoSumyWMiejscu(poz), nag.fieldByName("NettoBruto").asString() == "B",
-      symboleBezStawki(BazyKsiega->bKonfig), nag.fieldByName("KwFinanse").asCurrency(),
+      symboleBezStawki(konfig), nag.fieldByName("KwFinanse").asCurrency(),
       nag.fieldByName("OpFinanse").asCurrency(), nag.fieldByName("KwNabywca").asCurrency());
-}
-
-}  // namespace
-
-SumyFaktury sumyFakturyRoboczej() {
-  return sumyZTabel(BazyFaktura->bFakNaglowek, BazyFaktura->bFakPozycje);
 }
 
 void zapiszSumy(db::DataSet& n, const SumyFaktury& s) {
@@ -203,9 +192,8 @@ void zapiszSumy(db::DataSet& n, const SumyFaktury& s) {
   n.fieldByName("OpNabywca").setAsCurrency(s.doZaplatyOpiekun);
 }
 
-SumyFaktury obliczFaktura() {
-  db::Table& nag = BazyFaktura->bFakNaglowek;
-  const SumyFaktury s = sumyFakturyRoboczej();
+SumyFaktury obliczFaktura(db::Table& nag, db::DataSet& poz, db::Table& konfig) {
+  const SumyFaktury s = sumyFaktury(nag, poz, konfig);
   if (nag.state() == db::DataSetState::Browse) nag.edit();
   zapiszSumy(nag, s);
   nag.post();

@@ -55,7 +55,7 @@ std::vector<PozycjaDoSumy> pozycjeDoSumy(const Faktura& faktura);
 // The working invoice header FAKNAG.DBF opened exclusively: one workstation issues an invoice
 // at a time. Another workstation's hold is waited for as the engine waits for a lock; a
 // db::Error when it is still held, with the header left closed and shared again.
-void otworzNaglowekFakturyWylacznie();
+void otworzNaglowekFakturyWylacznie(db::Table& naglowek);
 
 // The lines of a lines table, first to last, as the totals read them.
 std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& pozycje);
@@ -64,13 +64,14 @@ std::vector<PozycjaDoSumy> pozycjeDoSumyWMiejscu(db::DataSet& pozycje);
 // The KONFIG symbols of the lines without a rate (KONFIG open).
 SymboleBezStawki symboleBezStawki(db::Table& konfig);
 
-// The totals of the working invoice (header, lines and KONFIG open), without writing.
-SumyFaktury sumyFakturyRoboczej();
+// The totals of an invoice in its tables (header on its row, its lines, KONFIG open), without
+// writing; the lines' current row stays where it was.
+SumyFaktury sumyFaktury(db::DataSet& naglowek, db::DataSet& pozycje, db::Table& konfig);
 // Writes the totals into a header row in edit state (working header or archive header).
 void zapiszSumy(db::DataSet& naglowek, const SumyFaktury& sumy);
-// Recomputes the working invoice: the header's totals are written and posted, the header is
-// put back into edit state, and the current line stays where it was. Returns the totals.
-SumyFaktury obliczFaktura();
+// Recomputes an invoice in its tables: the header's totals are written and posted, the header
+// is put back into edit state, and the current line stays where it was. Returns the totals.
+SumyFaktury obliczFaktura(db::Table& naglowek, db::DataSet& pozycje, db::Table& konfig);
 
 // The one-letter code of the document kind whose description is `opisTypu` in DOKUMENT; the
 // current row of DOKUMENT when none matches, "" when DOKUMENT is closed.

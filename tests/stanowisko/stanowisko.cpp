@@ -98,7 +98,7 @@ void otworzFaktureRobocza() {
   db::Table& n = BazyFaktura->bFakNaglowek;
   for (int proba = 0;; ++proba) {
     try {
-      otworzNaglowekFakturyWylacznie();
+      otworzNaglowekFakturyWylacznie(BazyFaktura->bFakNaglowek);
       break;
     } catch (const db::Error&) {
       if (proba >= 20) throw;

@@ -1,8 +1,9 @@
 #pragma once
-// Registering the working invoice: one sales row in the working month's table, its amounts
-// added to the month's row of the year table, its open item, its copy in the year's archive,
-// the two counters of KONFIG raised, and the working invoice emptied in place: one unit of
-// work, all of it written or none, also when the program is killed on the way.
+// Registering an invoice, given as the value its form built, into the tables it is given: one
+// sales row in the working month's table, its amounts added to the month's row of the year
+// table, its open item, its copy in the year's archive, the two counters of KONFIG raised, and
+// the working invoice emptied in place: one unit of work, all of it written or none, also when
+// the program is killed on the way.
 #include <optional>
 #include <string>
 

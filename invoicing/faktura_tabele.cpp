@@ -88,19 +88,34 @@ WierszFaktury wierszFaktury(db::DataSet& t) {
   return w;
 }
 
-Faktura fakturaZTabel(db::DataSet& nag, db::DataSet& poz) {
-  Faktura f;
-  f.naglowek = wierszFaktury(nag);
+namespace {
+
+// What `czytaj` reads walking the lines, with their current row and controls left as they were.
+template <class Czytanie>
+auto wMiejscu(db::DataSet& poz, Czytanie czytaj) {
   const db::Bookmark miejsce = poz.bookmark();
   poz.disableControls();
   try {
-    for (poz.first(); !poz.eof(); poz.next()) f.pozycje.push_back(wierszFaktury(poz));
+    auto wynik = czytaj();
+    if (miejsce != 0) poz.gotoBookmark(miejsce);
+    poz.enableControls();
+    return wynik;
   } catch (...) {
     poz.enableControls();
     throw;
   }
-  if (miejsce != 0) poz.gotoBookmark(miejsce);
-  poz.enableControls();
+}
+
+}  // namespace
+
+Faktura fakturaZTabel(db::DataSet& nag, db::DataSet& poz) {
+  Faktura f;
+  f.naglowek = wierszFaktury(nag);
+  f.pozycje = wMiejscu(poz, [&] {
+    std::vector<WierszFaktury> pozycje;
+    for (poz.first(); !poz.eof(); poz.next()) pozycje.push_back(wierszFaktury(poz));
+    return pozycje;
+  });
   return f;
 }
 
@@ -151,18 +166,7 @@ SymboleBezStawki symboleBezStawki(db::Table& k) {
 }
 
 std::vector<PozycjaDoSumy> pozycjeDoSumyWMiejscu(db::DataSet& poz) {
-  const db::Bookmark miejsce = poz.bookmark();
-  poz.disableControls();
-  std::vector<PozycjaDoSumy> pozycje;
-  try {
-    pozycje = pozycjeDoSumy(poz);
-  } catch (...) {
-    poz.enableControls();
-    throw;
-  }
-  if (miejsce != 0) poz.gotoBookmark(miejsce);
-  poz.enableControls();
-  return pozycje;
+  return wMiejscu(poz, [&] { return pozycjeDoSumy(poz); });
 }
 
 SumyFaktury sumyFaktury(db::DataSet& nag, db::DataSet& poz, db::Table& konfig) {

@@ -23,9 +23,10 @@ namespace {
 
 using core::Currency;
 
-constexpr std::array<const char*, 4> kNettoSlotuArchiwumFaktur = {"KWOTA_N22", "KWOTA_N7", "KWOTA_N12",
-                                                    "KWOTA_N2"};
-constexpr std::array<const char*, 4> kVatSlotuArchiwumFaktur = {"KWOTA_V22", "KWOTA_V7", "KWOTA_V12", "KWOTA_V2"};
+constexpr std::array<const char*, 4> kNettoSlotuArchiwumFaktur = {"KWOTA_N22", "KWOTA_N7",
+                                                                  "KWOTA_N12", "KWOTA_N2"};
+constexpr std::array<const char*, 4> kVatSlotuArchiwumFaktur = {"KWOTA_V22", "KWOTA_V7",
+                                                                "KWOTA_V12", "KWOTA_V2"};
 constexpr std::array<const char*, 4> kStawkaSlotu = {"STAWKA_22", "STAWKA_7", "STAWKA_12",
                                                      "STAWKA_2"};
 
@@ -153,7 +154,7 @@ void odswiez(db::Table& t) {
 // KONFIG for one routine: opened when closed, closed again only then.
 class KonfiguracjaOtwarta {
  public:
-  KonfiguracjaOtwarta() : k_(BazyKsiega->bKonfig), otwarta_(k_.active()) {
+  explicit KonfiguracjaOtwarta(db::Table& k) : k_(k), otwarta_(k_.active()) {
     if (!otwarta_) k_.open();
     k_.first();
   }
@@ -188,11 +189,6 @@ std::string bladZmiany(const std::string& poczatek, const std::string& krok,
          ".\nKsięgi i archiwum faktur są takie jak przedtem." + powtorz;
 }
 
-// The lines of the current archive invoice, the line table's position kept.
-std::vector<PozycjaDoSumy> pozycjeArchiwum() {
-  return pozycjeDoSumyWMiejscu(BazyFaktura->bFakPozArch);
-}
-
 }  // namespace
 
 std::vector<std::string> WynikArchiwum::komunikaty() const {
@@ -218,7 +214,8 @@ core::Date dataFakturyWArchiwum(const db::Table& bFakNagArch, const std::string&
   try {
     arch.open();
     for (arch.first(); !arch.eof(); arch.next())
-      if (klucz(numerFakturyArchiwum(arch)) == szukany) return arch.fieldByName("Wystawiono").asDate();
+      if (klucz(numerFakturyArchiwum(arch)) == szukany)
+        return arch.fieldByName("Wystawiono").asDate();
   } catch (const db::Error&) {
   }
   return {};
@@ -244,18 +241,18 @@ void ZmianaPozycji::porzuc() {
 
 // --- Deletion ---
 
-WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy) {
+WynikArchiwum usunFaktureZArchiwum(const TabeleArchiwumFaktur& t, core::Period okresRoboczy) {
   WynikArchiwum w;
-  db::Table& nag = BazyFaktura->bFakNagArch;
-  db::Table& poz = BazyFaktura->bFakPozArch;
+  db::Table& nag = t.bFakNagArch;
+  db::Table& poz = t.bFakPozArch;
   if (!nag.active() || nag.isEmpty()) return w;
   anulujEdycje(nag);
   const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
   const std::string numer = numerFakturyArchiwum(nag);
   const std::string poczatek = "Faktura Vat \"" + numer + "\" nie została usunięta.";
-  db::Table& roz = BazyFaktura->bRozrachunki;
-  db::Table& mies = BazyKsiega->bMiesiac;
-  db::Table& rok = BazyKsiega->bRok;
+  db::Table& roz = t.bRozrachunki;
+  db::Table& mies = t.bMiesiac;
+  db::Table& rok = t.bRok;
 
   KsiegiDoZmiany ksiegi;
   if (std::string b = ksiegi.otworz({&roz, &mies, &rok}, kTabeleKsiegNiedostepne); !b.empty()) {
@@ -267,7 +264,7 @@ WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy) {
                       std::pair{&nag, kNaglowek}};
   std::vector<std::string> zrobione;
   std::string krok = kWierszMiesiaca;
-  db::UnitOfWork usuniecie(BazyKsiega->bKonfig.folder(),
+  db::UnitOfWork usuniecie(t.bKonfig.folder(),
                            "usunięcie faktury numer \"" + numer + "\" z archiwum faktur");
   try {
     // Every row the deletion writes, locked first in one call.
@@ -282,7 +279,7 @@ WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy) {
     if (jestRozrachunek) dodajWiersz(wiersze, roz);
     for (poz.first(); !poz.eof(); poz.next()) dodajWiersz(wiersze, poz);
     dodajWiersz(wiersze, nag);
-    for (db::Table* t : {&mies, &rok, &roz, &poz, &nag}) usuniecie.enlist(*t);
+    for (db::Table* z : {&mies, &rok, &roz, &poz, &nag}) usuniecie.enlist(*z);
     try {
       usuniecie.lockRows(std::move(wiersze));
     } catch (const db::Error& e) {
@@ -323,9 +320,9 @@ WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy) {
     nag.remove();
     usuniecie.commit();
   } catch (const std::exception& e) {
-    for (db::Table* t : {&mies, &rok, &roz, &poz, &nag}) anulujEdycje(*t);
+    for (db::Table* z : {&mies, &rok, &roz, &poz, &nag}) anulujEdycje(*z);
     const bool wycofane = wycofajJednostke(usuniecie);
-    for (db::Table* t : {&nag, &poz}) odswiez(*t);
+    for (db::Table* z : {&nag, &poz}) odswiez(*z);
     w.ostrzezenia.clear();
     w.blad = bladZmiany(poczatek, krok, zrobione, wycofane, e);
     return w;
@@ -336,25 +333,21 @@ WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy) {
 
 // --- Line corrections and the re-post ---
 
-SumyFaktury sumyFakturyArchiwum() {
-  db::Table& nag = BazyFaktura->bFakNagArch;
-  return obliczSumyFaktury(pozycjeArchiwum(), nag.fieldByName("NettoBruto").asString() == "B",
-                           symboleBezStawki(), nag.fieldByName("KwFinanse").asCurrency(),
-                           nag.fieldByName("OpFinanse").asCurrency(),
-                           nag.fieldByName("KwNabywca").asCurrency());
+SumyFaktury sumyFakturyArchiwum(const TabeleArchiwumFaktur& t) {
+  return sumyFaktury(t.bFakNagArch, t.bFakPozArch, t.bKonfig);
 }
 
-std::string przeszkodaFakturyArchiwum() {
-  db::Table& nag = BazyFaktura->bFakNagArch;
+std::string przeszkodaFakturyArchiwum(db::Table& nag, db::DataSet& poz) {
   if (!nag.active() || nag.isEmpty()) return {};
-  const SumyFaktury s =
-      obliczSumyFaktury(pozycjeArchiwum(), nag.fieldByName("NettoBruto").asString() == "B", {});
+  const SumyFaktury s = obliczSumyFaktury(pozycjeDoSumyWMiejscu(poz),
+                                          nag.fieldByName("NettoBruto").asString() == "B", {});
   return s.pozycjePozaSlotami > 0 ? kKomunikatPiecStawek : std::string{};
 }
 
-WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okresRoboczy) {
+WynikArchiwum przeliczIZaksiegujFakture(const TabeleArchiwumFaktur& t, ZmianaPozycji zmiana,
+                                        core::Period okresRoboczy) {
   WynikArchiwum w;
-  db::Table& nag = BazyFaktura->bFakNagArch;
+  db::Table& nag = t.bFakNagArch;
   db::Table& poz = zmiana.tabela();
   const std::string numer = numerFakturyArchiwum(nag);
   const std::string poczatek = "Poprawka faktury Vat \"" + numer + "\" nie została zapisana.";
@@ -365,14 +358,14 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okres
 
   std::unique_ptr<KonfiguracjaOtwarta> konfig;
   try {
-    konfig = std::make_unique<KonfiguracjaOtwarta>();
+    konfig = std::make_unique<KonfiguracjaOtwarta>(t.bKonfig);
   } catch (const std::exception& e) {
     porzucPozycje(ui::failureText(e, kKonfiguracjaNiedostepna));
     return w;
   }
-  db::Table& mies = BazyKsiega->bMiesiac;
-  db::Table& rok = BazyKsiega->bRok;
-  db::Table& roz = BazyFaktura->bRozrachunki;
+  db::Table& mies = t.bMiesiac;
+  db::Table& rok = t.bRok;
+  db::Table& roz = t.bRozrachunki;
   KsiegiDoZmiany ksiegi;
   if (std::string b = ksiegi.otworz({&mies, &rok, &roz}, kTabeleKsiegNiedostepne); !b.empty()) {
     porzucPozycje(b);
@@ -382,7 +375,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okres
   const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
   std::vector<std::string> zrobione;
   std::string krok = kPozycje;
-  db::UnitOfWork poprawka(BazyKsiega->bKonfig.folder(), "poprawka faktury numer \"" + numer + "\"");
+  db::UnitOfWork poprawka(t.bKonfig.folder(), "poprawka faktury numer \"" + numer + "\"");
   try {
     // Every row the re-post writes, locked first in one call (a new line is appended). A
     // year table without the month's row fails at its step.
@@ -398,7 +391,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okres
     }
     const bool jestRozrachunek = znajdzDokument(roz, systemNr);
     if (jestRozrachunek) dodajWiersz(wiersze, roz);
-    for (db::Table* t : {&poz, &nag, &mies, &rok, &roz}) poprawka.enlist(*t);
+    for (db::Table* z : {&poz, &nag, &mies, &rok, &roz}) poprawka.enlist(*z);
     try {
       poprawka.lockRows(std::move(wiersze));
     } catch (const db::Error& e) {
@@ -410,7 +403,7 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okres
     zrobione.push_back("poprawka pozycji faktury");
 
     krok = kNaglowek;
-    const SumyFaktury s = sumyFakturyArchiwum();
+    const SumyFaktury s = sumyFakturyArchiwum(t);
     if (s.pozycjePozaSlotami > 0) {
       // The change stays; the header and the books keep the last four-rate state until the
       // invoice again has at most four rates.
@@ -437,7 +430,8 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okres
       mies.edit();
       // A row outside the VAT registers (an invoice of the cash method, whose VAT waits in the
       // cash-method table) keeps no VAT amounts.
-      if (mies.fieldByName("Rejestr_SZ").asString() != "_") zapiszKwotyStawekWMiesiacu(mies, nag, f);
+      if (mies.fieldByName("Rejestr_SZ").asString() != "_")
+        zapiszKwotyStawekWMiesiacu(mies, wierszFaktury(nag), f);
       if (mies.fieldByName("Rejestr_KP").asString() == "K")
         mies.fieldByName("Przychod1").setAsCurrency(zl("KWOTA_NBR"));
       if (mies.fieldByName("Platnosc_T").asString() == "P")
@@ -472,10 +466,10 @@ WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmiana, core::Period okres
     }
     poprawka.commit();
   } catch (const std::exception& e) {
-    for (db::Table* t : {&nag, &mies, &rok, &roz}) anulujEdycje(*t);
+    for (db::Table* z : {&nag, &mies, &rok, &roz}) anulujEdycje(*z);
     zmiana.porzuc();
     const bool wycofane = wycofajJednostke(poprawka);
-    for (db::Table* t : {&nag, &poz}) odswiez(*t);
+    for (db::Table* z : {&nag, &poz}) odswiez(*z);
     w.ostrzezenia.clear();
     w.blad = bladZmiany(poczatek, krok, zrobione, wycofane, e);
     return w;
@@ -494,9 +488,9 @@ void przeliczDofinansowanie(db::DataSet& n) {
                                         kwota(n, "OpFinanse") - kwota(n, "KwNabywca")));
 }
 
-WynikArchiwum przeniesDaneNaglowka() {
+WynikArchiwum przeniesDaneNaglowka(const TabeleArchiwumFaktur& t) {
   WynikArchiwum w;
-  db::Table& nag = BazyFaktura->bFakNagArch;
+  db::Table& nag = t.bFakNagArch;
   const long long systemNr = nag.fieldByName("SYSTEM_NR").asInteger();
   const std::string numer = numerFakturyArchiwum(nag);
   const std::string kontrahent =
@@ -506,21 +500,21 @@ WynikArchiwum przeniesDaneNaglowka() {
                             nag.fieldByName("Adres2").asString();
   const long long nrKontrah = nag.fieldByName("NrKontrah").asInteger();
   // The fields the month row and the open item both take.
-  const auto wspolne = [&](db::DataSet& t) {
-    ustawTekstArchiwumFaktur(t, "Rejestr_SZ", "S");
-    t.fieldByName("NrKontrah").setAsInteger(nrKontrah);
-    ustawTekstArchiwumFaktur(t, "Kontrahent", kontrahent);
-    ustawTekstArchiwumFaktur(t, "Adres", adres);
-    ustawTekstArchiwumFaktur(t, "NrNip", nag.fieldByName("NrNip").asString());
-    ustawTekstArchiwumFaktur(t, "Zdarzenie", "Sprzedaż  " + numer);
-    ustawTekstArchiwumFaktur(t, "Nr_Faktury", numer);
-    ustawTekstArchiwumFaktur(t, "Nr_Wlasny", numer);
-    t.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
-    t.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
+  const auto wspolne = [&](db::DataSet& d) {
+    ustawTekstArchiwumFaktur(d, "Rejestr_SZ", "S");
+    d.fieldByName("NrKontrah").setAsInteger(nrKontrah);
+    ustawTekstArchiwumFaktur(d, "Kontrahent", kontrahent);
+    ustawTekstArchiwumFaktur(d, "Adres", adres);
+    ustawTekstArchiwumFaktur(d, "NrNip", nag.fieldByName("NrNip").asString());
+    ustawTekstArchiwumFaktur(d, "Zdarzenie", "Sprzedaż  " + numer);
+    ustawTekstArchiwumFaktur(d, "Nr_Faktury", numer);
+    ustawTekstArchiwumFaktur(d, "Nr_Wlasny", numer);
+    d.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
+    d.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
   };
 
-  db::Table& roz = BazyFaktura->bRozrachunki;
-  db::Table& mies = BazyKsiega->bMiesiac;
+  db::Table& roz = t.bRozrachunki;
+  db::Table& mies = t.bMiesiac;
   KsiegiDoZmiany ksiegi;
   if (std::string b = ksiegi.otworz({&roz, &mies}, kTabeleNaglowkaNiedostepne); !b.empty()) {
     w.blad = b;
@@ -530,7 +524,7 @@ WynikArchiwum przeniesDaneNaglowka() {
                                "\" został zapisany w archiwum, ale nie w księgach.";
   std::vector<std::string> zrobione;
   std::string krok = kWierszMiesiaca;
-  db::UnitOfWork przeniesienie(BazyKsiega->bKonfig.folder(),
+  db::UnitOfWork przeniesienie(t.bKonfig.folder(),
                                "poprawka nagłówka faktury numer \"" + numer + "\" w księgach");
   try {
     WierszeZmiany wiersze;
@@ -555,7 +549,7 @@ WynikArchiwum przeniesDaneNaglowka() {
     if (jestRozrachunek) {
       roz.edit();
       wspolne(roz);
-      if (const std::string n0 = nazwaSkroconaKontrahenta(nrKontrah); !n0.empty())
+      if (const std::string n0 = nazwaSkroconaKontrahenta(t.bKontrahent, nrKontrah); !n0.empty())
         ustawTekstArchiwumFaktur(roz, "Nazwa0", n0);
       roz.post();
     } else {
@@ -563,7 +557,7 @@ WynikArchiwum przeniesDaneNaglowka() {
     }
     przeniesienie.commit();
   } catch (const std::exception& e) {
-    for (db::Table* t : {&mies, &roz}) anulujEdycje(*t);
+    for (db::Table* z : {&mies, &roz}) anulujEdycje(*z);
     const bool wycofane = wycofajJednostke(przeniesienie);
     w.ostrzezenia.clear();
     w.blad = (ui::isPassingFailure(e) ? kTabeleNaglowkaNiedostepne + "\n" : std::string()) +

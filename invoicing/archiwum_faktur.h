@@ -58,6 +58,21 @@ struct WynikArchiwum {
   std::vector<std::string> komunikaty() const;
 };
 
+// The tables a change of an archived invoice works on: the archive's headers (on the invoice)
+// and lines (linked to it); the working month's table, the year table and the open items of the
+// working period, opened shared for the change when closed; KONFIG (opened for a re-post when
+// closed), whose folder keeps the change's journal; the card file, read for the open item's
+// short name.
+struct TabeleArchiwumFaktur {
+  db::Table& bFakNagArch;
+  db::Table& bFakPozArch;
+  db::Table& bMiesiac;
+  db::Table& bRok;
+  db::Table& bRozrachunki;
+  db::Table& bKonfig;
+  db::Table& bKontrahent;
+};
+
 // --- Search ---
 
 // The issue date of the invoice numbered `numer` (NRFAKTURY + OPISNUMERU, blanks and case
@@ -100,12 +115,12 @@ class ZmianaPozycji {
 // row of the year table, the month row and the open item are deleted, then the lines and the
 // header: one unit of work, its rows locked first (waiting, bounded, for another
 // workstation's posting); the first failure stops it and everything done is put back.
-WynikArchiwum usunFaktureZArchiwum(core::Period okresRoboczy);
+WynikArchiwum usunFaktureZArchiwum(const TabeleArchiwumFaktur& t, core::Period okresRoboczy);
 
 // --- Line corrections and the re-post ---
 
 // The archive invoice's totals from its lines (KONFIG open).
-SumyFaktury sumyFakturyArchiwum();
+SumyFaktury sumyFakturyArchiwum(const TabeleArchiwumFaktur& t);
 
 // Writes a line change of the current archive invoice (added, changed or deleted) and re-posts
 // the invoice in place, as one unit of work: the totals recomputed into the header, the month
@@ -113,18 +128,19 @@ SumyFaktury sumyFakturyArchiwum();
 // keeps the message (once per such line)
 // and nothing is re-posted until at most four rates remain; the line change alone is written.
 // Any failure leaves the line, the header and the books as they were.
-WynikArchiwum przeliczIZaksiegujFakture(ZmianaPozycji zmianaPozycji, core::Period okresRoboczy);
+WynikArchiwum przeliczIZaksiegujFakture(const TabeleArchiwumFaktur& t, ZmianaPozycji zmianaPozycji,
+                                        core::Period okresRoboczy);
 
 // Whether the current archive invoice may be reprinted or re-posted: "" or the message of
 // the fifth rate (KONFIG need not be open).
-std::string przeszkodaFakturyArchiwum();
+std::string przeszkodaFakturyArchiwum(db::Table& bFakNagArch, db::DataSet& bFakPozArch);
 
 // --- Header correction ---
 
 // The descriptive data of the posted, corrected header carried into its month row and open
 // item (no amounts). The header stays corrected whatever happens; the month row and the open
 // item are written both or neither.
-WynikArchiwum przeniesDaneNaglowka();
+WynikArchiwum przeniesDaneNaglowka(const TabeleArchiwumFaktur& t);
 
 // The co-financing amounts left: each of the five rounded to grosze, OPNABYWCA := KWOTA_BBR -
 // KWFINANSE - OPFINANSE - KWNABYWCA (header in edit state).

@@ -114,6 +114,12 @@ ui::GridFormDescription opisGFakt() {
 
 }  // namespace
 
+TabeleArchiwumFaktur tabeleArchiwumFaktur() {
+  return {BazyFaktura->bFakNagArch, BazyFaktura->bFakPozArch,  BazyKsiega->bMiesiac,
+          BazyKsiega->bRok,         BazyFaktura->bRozrachunki, BazyKsiega->bKonfig,
+          BazyKsiega->bKontrahent};
+}
+
 TArchiwumFaktur_Przegladanie::TArchiwumFaktur_Przegladanie(QWidget* parent)
     : ui::GridForm(opisGFakt(), parent) {
   TabelaDokument = grid();
@@ -366,7 +372,8 @@ void TArchiwumFaktur_Przegladanie::KlawUsunClick() {
   const std::string pytanie = "Czy usunąć zaznaczoną w górnej tabeli Fakturę VAT   \"" +
                               nag().fieldByName("NrFaktury").asString() +
                               nag().fieldByName("OpisNumeru").asString() + "\"  ?";
-  if (ui::ask(pytanie, ui::mrNo) == ui::mrYes) pokaz(usunFaktureZArchiwum(MKsiega().okresRoboczy));
+  if (ui::ask(pytanie, ui::mrNo) == ui::mrYes)
+    pokaz(usunFaktureZArchiwum(tabeleArchiwumFaktur(), MKsiega().okresRoboczy));
   TabelaDokument->setFocus();
 }
 
@@ -410,7 +417,8 @@ void TArchiwumFaktur_Przegladanie::NowyClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy));
+  pokaz(przeliczIZaksiegujFakture(tabeleArchiwumFaktur(), ZmianaPozycji::zapis(p),
+                                  MKsiega().okresRoboczy));
 }
 
 void TArchiwumFaktur_Przegladanie::PoprawClick() {
@@ -424,14 +432,16 @@ void TArchiwumFaktur_Przegladanie::PoprawClick() {
     return;
   }
   if (!potwierdzPozycje(this, p)) return;
-  pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::zapis(p), MKsiega().okresRoboczy));
+  pokaz(przeliczIZaksiegujFakture(tabeleArchiwumFaktur(), ZmianaPozycji::zapis(p),
+                                  MKsiega().okresRoboczy));
 }
 
 void TArchiwumFaktur_Przegladanie::UsunClick() {
   db::Table& p = pozGFakt();
   if (archiwumPuste() || !p.active() || p.isEmpty()) return;
   if (ui::ask("Czy usunąć bieżącą pozycję faktury?", ui::mrNo) == ui::mrYes) {
-    pokaz(przeliczIZaksiegujFakture(ZmianaPozycji::usuniecie(p), MKsiega().okresRoboczy));
+    pokaz(przeliczIZaksiegujFakture(tabeleArchiwumFaktur(), ZmianaPozycji::usuniecie(p),
+                                    MKsiega().okresRoboczy));
   }
   DBGrid2->setFocus();
 }
@@ -542,7 +552,7 @@ void TArchiwumFaktur_Przegladanie::KlawDobrzeClick() {
     TabelaDokument->setFocus();
     return;
   }
-  pokaz(przeniesDaneNaglowka());
+  pokaz(przeniesDaneNaglowka(tabeleArchiwumFaktur()));
   TabelaDokument->setFocus();
 }
 
@@ -556,7 +566,7 @@ void TArchiwumFaktur_Przegladanie::KlawRezygnujClick() {
 
 void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
   if (archiwumPuste()) return;
-  if (const std::string p = przeszkodaFakturyArchiwum(); !p.empty()) {
+  if (const std::string p = przeszkodaFakturyArchiwum(nag(), pozGFakt()); !p.empty()) {
     ui::info(p);
     return;
   }
@@ -615,7 +625,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
 
 void TArchiwumFaktur_Przegladanie::BitBtn6Click(const std::string& przycisk) {
   if (archiwumPuste()) return;
-  if (const std::string p = przeszkodaFakturyArchiwum(); !p.empty()) {
+  if (const std::string p = przeszkodaFakturyArchiwum(nag(), pozGFakt()); !p.empty()) {
     ui::info(p);
     return;
   }

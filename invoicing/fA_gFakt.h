@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "invoicing/archiwum_faktur.h"
 #include "platform/forms/grid_form_kit.h"
 
 class QButtonGroup;
@@ -19,6 +20,10 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 struct WynikArchiwum;
+
+// The tables the archive window changes the archived invoices and the books in: those of the
+// data modules.
+TabeleArchiwumFaktur tabeleArchiwumFaktur();
 
 namespace ui {
 class DBEdit;

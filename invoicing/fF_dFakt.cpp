@@ -262,7 +262,7 @@ void TFaktura_Wydruk::QuickRep1BeforePrint() {
   db::DataSet& n = *naglowek_;
   const std::string typ = n.fieldByName("TypFaktury").asString();
   if (roboczy.active()) {
-    const std::string l = literaRodzajuDokumentu(typ);
+    const std::string l = literaRodzajuDokumentu(BazyKsiega->bDokument, typ);
     literaRodzaju =
         std::string("KVJIXYR").find(l.empty() ? ' ' : l[0]) != std::string::npos ? l[0] : 'F';
   } else {

@@ -72,6 +72,23 @@ bool poprawPozycje(QWidget* rodzic) {
 
 }  // namespace
 
+TabeleRejestracji tabeleRejestracjiFaktury() {
+  return {BazyKsiega->bMiesiac,       BazyKsiega->bRok,          BazyFaktura->bFakNagArch,
+          BazyFaktura->bFakPozArch,   BazyFaktura->bRozrachunki, BazyKsiega->bMetodaKasowa,
+          BazyKsiega->bKonfig,        BazyKsiega->bDokument,     BazyKsiega->bKontrahent,
+          &BazyFaktura->bFakNaglowek, &BazyFaktura->bFakPozycje};
+}
+
+SumyFaktury obliczFaktura() {
+  return obliczFaktura(nagEFakt(), poz(), konfigEFakt());
+}
+
+WynikRejestracji zarejestrujFaktureRobocza(const UstawieniaRejestracji& u) {
+  db::Table& n = nagEFakt();
+  if (n.state() != db::DataSetState::Browse) n.post();
+  return zarejestrujFakture(fakturaZTabel(n, poz()), u, tabeleRejestracjiFaktury());
+}
+
 std::function<int()> pokazWyborKontrahenta = [] {
   // The one picker of the program; a command run without it (tests) creates it for the call.
   std::unique_ptr<TKontrahent_Szukaj> wlasny;
@@ -426,7 +443,8 @@ void TFaktura_Edycja::FormCreate() {
   KlawKorekta->setEnabled(rodzajKorygujacy(n.fieldByName("TypFaktury").asString()));
   n.post();
   connect(DBLookupComboBox2, &QComboBox::activated, this, [this] {
-    const std::string litera = literaRodzajuDokumentu(DBLookupComboBox2->keyValue());
+    const std::string litera =
+        literaRodzajuDokumentu(BazyKsiega->bDokument, DBLookupComboBox2->keyValue());
     KlawKorekta->setEnabled(litera == "K" || litera == "J");
   });
 }
@@ -596,7 +614,8 @@ void TFaktura_Edycja::SzukajNabywcaClick(bool nabywca) {
 bool TFaktura_Edycja::moznaDrukowac(bool dofinansowanie) {
   if (!saPozycje()) return false;
   // Totals that leave lines out are not printed.
-  if (przeszkodaRejestracji() == kKomunikatPiecStawek) {
+  if (przeszkodaRejestracji(fakturaZTabel(nagEFakt(), poz()), konfigEFakt()) ==
+      kKomunikatPiecStawek) {
     ui::info(kKomunikatPiecStawek);
     return false;
   }
@@ -708,7 +727,8 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   if (!saPozycje()) return;
   db::Table& n = nagEFakt();
   n.post();
-  if (const std::string p = przeszkodaRejestracji(); !p.empty()) {
+  const Faktura faktura = fakturaZTabel(n, poz());
+  if (const std::string p = przeszkodaRejestracji(faktura, konfigEFakt()); !p.empty()) {
     ui::info(p);
     doEdycji();
     return;
@@ -723,7 +743,7 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   }
   const StanProgramu& s = MKsiega();
   // The month whose ledger the invoice belongs to: the supply's, or the when earlier.
-  const core::Date ksiega = okresFaktury(n).ksiega;
+  const core::Date ksiega = okresFaktury(faktura.naglowek).ksiega;
   if (k.fieldByName("Parametr_3").asString() == "T" && !s.okresRoboczy.contains(ksiega) &&
       ui::messageBox("UWAGA!\nData wystawienia faktury nie jest zgodna z bieżącym miesiącem "
                      "księgowym.\nCzy zarejestrować fakturę ?",
@@ -745,7 +765,7 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   u.ksiega =
       chciane("Fak_Ksiega", "Czy wprowadzić fakturę do modułu podatkowej księgi przychodów ?");
   u.okresRoboczy = s.okresRoboczy;
-  const WynikRejestracji w = zarejestrujFakture(u);
+  const WynikRejestracji w = zarejestrujFakture(faktura, u, tabeleRejestracjiFaktury());
   if (!w.komunikat.empty()) ui::info(w.komunikat);
   if (!w.zarejestrowano) {
     doEdycji();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "invoicing/faktura_ksiegowanie.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/form.h"
@@ -14,6 +15,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+
+// The tables the issuing form registers its invoice into: those of the data modules, the
+// working invoice among them.
+TabeleRejestracji tabeleRejestracjiFaktury();
+// The working invoice of the data module recomputed (obliczFaktura over its tables).
+SumyFaktury obliczFaktura();
+// The working invoice of the data module (its header posted first) registered into them.
+WynikRejestracji zarejestrujFaktureRobocza(const UstawieniaRejestracji& ustawienia);
 
 // Shows the shared counterparty picker over the open KONTRAH: 1 when a counterparty was
 // chosen (the table's current row). Tests may replace it.

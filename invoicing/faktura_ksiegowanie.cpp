@@ -6,10 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/GBazy.h"
-#include "data/GBazyFak.h"
 #include "data/pomocnicze.h"
-#include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "invoicing/faktura_sumy.h"
 #include "invoicing/faktura_tabele.h"
@@ -44,9 +41,20 @@ void ustawTekst(db::DataSet& t, const char* pole, const std::string& tekst) {
   f.setAsString(core::left(tekst, static_cast<std::size_t>(f.width())));
 }
 
+// Writes the fields of `wiersz` into the same fields of the row being appended, but for those
+// named in `pominiete`.
+void przepiszWiersz(db::DataSet& t, const WierszFaktury& wiersz,
+                    std::initializer_list<const char*> pominiete) {
+  for (const auto& [pole, wartosc] : wiersz.pola) {
+    bool pomin = false;
+    for (const char* p : pominiete) pomin = pomin || core::equalsIgnoreCase(pole, p);
+    if (!pomin) t.fieldByName(pole).setValue(wartosc);
+  }
+}
+
 // A table of the registration, with its message when it cannot be opened or its rows are
 // held by another workstation past the bounded wait.
-struct TabelaRejestracji {
+struct OtwieranaTabela {
   db::Table* tabela;
   const char* komunikat;
 };
@@ -99,9 +107,27 @@ CzynnikWaluty czynnikWalutyFaktury(db::DataSet& nag) {
                        nag.fieldByName("DzieWaluty").asInteger());
 }
 
-Currency czynnikFaktury(db::DataSet& nag) {
-  const CzynnikWaluty c = czynnikWalutyFaktury(nag);
+CzynnikWaluty czynnikWalutyFaktury(const WierszFaktury& nag) {
+  return czynnikWaluty(
+      nag.tekst("SymbWaluty"),
+      nag.pusty("KursWaluty") ? std::nullopt : std::optional(nag.kwota("KursWaluty")),
+      nag.liczba("DzieWaluty"));
+}
+
+namespace {
+
+Currency czynnikLubJeden(const CzynnikWaluty& c) {
   return c.poprawny ? c.czynnik : Currency::fromUnits(1);
+}
+
+}  // namespace
+
+Currency czynnikFaktury(db::DataSet& nag) {
+  return czynnikLubJeden(czynnikWalutyFaktury(nag));
+}
+
+Currency czynnikFaktury(const WierszFaktury& nag) {
+  return czynnikLubJeden(czynnikWalutyFaktury(nag));
 }
 
 Currency kwotaWZlotych(db::DataSet& nag, const char* pole) {
@@ -124,36 +150,34 @@ int kolumnaStawki(Currency stawka) {
 namespace {
 
 // An invoice to a buyer of another EU state (KodKraju of the header) wholly at 0 %.
-bool zeroDlaNabywcyZUE(db::DataSet& nag) {
-  const std::string kraj = core::upper(core::trim(nag.fieldByName("KodKraju").asString()));
+bool zeroDlaNabywcyZUE(const WierszFaktury& nag) {
+  const std::string kraj = core::upper(core::trim(nag.tekst("KodKraju")));
   if (kraj.empty() || kraj == "PL") return false;
   for (const char* pole : kNettoSlotu)
-    if (!nag.fieldByName(pole).asCurrency().isZero()) return false;
-  const Currency zero0 =
-      nag.fieldByName("KWOTA_N0K").asCurrency() + nag.fieldByName("KWOTA_N0E").asCurrency();
+    if (!nag.kwota(pole).isZero()) return false;
+  const Currency zero0 = nag.kwota("KWOTA_N0K") + nag.kwota("KWOTA_N0E");
   return !zero0.isZero();
 }
 
 // The header names the buyer's VAT number (a letter or digit beyond the country's prefix).
-bool maNumerVatNabywcy(db::DataSet& nag) {
+bool maNumerVatNabywcy(const WierszFaktury& nag) {
   std::string n;
-  for (char c : nag.fieldByName("NrNip").asString())
+  for (char c : nag.tekst("NrNip"))
     if (std::isalnum(static_cast<unsigned char>(c)))
       n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::string kraj = core::upper(core::trim(nag.fieldByName("KodKraju").asString()));
+  const std::string kraj = core::upper(core::trim(nag.tekst("KodKraju")));
   return !n.empty() && n != kraj;
 }
 
 }  // namespace
 
-std::string rodzajSprzedazyFaktury(db::DataSet& nag) {
+std::string rodzajSprzedazyFaktury(const WierszFaktury& nag) {
   return zeroDlaNabywcyZUE(nag) && maNumerVatNabywcy(nag) ? "D" : "S";
 }
 
-OkresDokumentu okresFaktury(db::DataSet& nag) {
-  return okresDokumentu({nag.fieldByName("Wystawiono").asDate(),
-                         nag.fieldByName("Sprzedano").asDate(), false,
-                         rodzajKorygujacy(nag.fieldByName("TypFaktury").asString()),
+OkresDokumentu okresFaktury(const WierszFaktury& nag) {
+  return okresDokumentu({nag.data("Wystawiono"), nag.data("Sprzedano"), false,
+                         rodzajKorygujacy(nag.tekst("TypFaktury")),
                          rodzajSprzedazyFaktury(nag) == "D"});
 }
 
@@ -161,8 +185,7 @@ std::string numerFaktury(long long numer, const std::string& opisNumeru) {
   return std::to_string(numer) + opisNumeru;
 }
 
-long long pobierzNumer(const std::string& pole) {
-  db::Table& k = BazyKsiega->bKonfig;
+long long pobierzNumer(db::Table& k, const std::string& pole) {
   if (core::equalsIgnoreCase(pole, "System_Nr")) return nastepnyNumerSystemowy(k);
   k.first();
   k.refresh();
@@ -172,17 +195,20 @@ long long pobierzNumer(const std::string& pole) {
   return k.nextNumber(pole) - 1;
 }
 
-std::string przeszkodaRejestracji() {
-  db::Table& nag = BazyFaktura->bFakNaglowek;
+std::string przeszkodaRejestracji(const Faktura& faktura, db::Table& konfig) {
+  const WierszFaktury& nag = faktura.naglowek;
   if (!czynnikWalutyFaktury(nag).poprawny)
-    return "Faktura w walucie " + core::trim(nag.fieldByName("SymbWaluty").asString()) +
+    return "Faktura w walucie " + core::trim(nag.tekst("SymbWaluty")) +
            " nie ma kursu lub dzielnika waluty.\nWprowadź kurs i dzielnik waluty, a potem "
            "zarejestruj fakturę.";
-  if (sumyFakturyRoboczej().pozycjePozaSlotami > 0) return kKomunikatPiecStawek;
-  if (!maSprzedawce(BazyKsiega->bKonfig)) return kKomunikatBrakSprzedawcy;
+  // A fifth rate finds no slot whatever the symbols of the lines without a rate.
+  if (obliczSumyFaktury(pozycjeDoSumy(faktura), nag.tekst("NettoBruto") == "B", {})
+          .pozycjePozaSlotami > 0)
+    return kKomunikatPiecStawek;
+  if (!maSprzedawce(konfig)) return kKomunikatBrakSprzedawcy;
   if (zeroDlaNabywcyZUE(nag) && !maNumerVatNabywcy(nag))
     return "Faktura ze stawką 0 % dla nabywcy z innego kraju Unii Europejskiej (" +
-           core::upper(core::trim(nag.fieldByName("KodKraju").asString())) +
+           core::upper(core::trim(nag.tekst("KodKraju"))) +
            ") nie ma numeru identyfikacyjnego VAT nabywcy.\nStawka 0 % wewnątrzwspólnotowej "
            "dostawy wymaga numeru VAT nabywcy (art. 42 ust. 1 pkt 1 ustawy o VAT).  Wpisz numer "
            "VAT nabywcy albo zastosuj stawkę krajową, a potem zarejestruj fakturę.";
@@ -198,13 +224,11 @@ bool maSprzedawce(db::Table& konfig) {
   return false;
 }
 
-void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, Currency czynnik) {
-  const auto zl = [&](const char* pole) {
-    return przeliczNaZlote(nag.fieldByName(pole).asCurrency(), czynnik);
-  };
+void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, const WierszFaktury& nag, Currency czynnik) {
+  const auto zl = [&](const char* pole) { return przeliczNaZlote(nag.kwota(pole), czynnik); };
   std::array<Currency, 4> netto{}, vat{};
   for (int k = 0; k < 4; ++k) {
-    const int kol = kolumnaStawki(nag.fieldByName(kStawkaSlotuFakturaKsiegowanie[k]).asCurrency());
+    const int kol = kolumnaStawki(nag.kwota(kStawkaSlotuFakturaKsiegowanie[k]));
     if (kol < 0) continue;
     netto[kol] += zl(kNettoSlotu[k]);
     vat[kol] += zl(kVatSlotu[k]);
@@ -223,29 +247,28 @@ std::string opisRejestracjiFaktury(const std::string& numer) {
   return "rejestracja faktury numer \"" + numer + "\"";
 }
 
-WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
+WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaRejestracji& u,
+                                    const TabeleRejestracji& t) {
   WynikRejestracji wynik;
-  db::Table& nag = BazyFaktura->bFakNaglowek;
-  db::Table& poz = BazyFaktura->bFakPozycje;
-  db::Table& konfig = BazyKsiega->bKonfig;
-  if (nag.state() != db::DataSetState::Browse) nag.post();
-  if (const std::string p = przeszkodaRejestracji(); !p.empty()) {
+  const WierszFaktury& nag = faktura.naglowek;
+  db::Table* const roboczyNag = t.bFakNaglowek;
+  db::Table* const roboczePoz = t.bFakPozycje;
+  db::Table& konfig = t.bKonfig;
+  if (const std::string p = przeszkodaRejestracji(faktura, konfig); !p.empty()) {
     wynik.komunikat = p;
     return wynik;
   }
   const Currency f = czynnikFaktury(nag);
-  const auto zl = [&](const char* pole) {
-    return przeliczNaZlote(nag.fieldByName(pole).asCurrency(), f);
-  };
+  const auto zl = [&](const char* pole) { return przeliczNaZlote(nag.kwota(pole), f); };
 
-  const std::array<TabelaRejestracji, 5> tabele = {{
-      {&BazyKsiega->bMiesiac, "Miesięczna baza danych jest niedostępna.  Spróbuj za chwilę ..."},
-      {&BazyKsiega->bRok, "Roczna baza danych jest niedostępna.  Spróbuj za chwilę ..."},
-      {&BazyFaktura->bFakNagArch,
+  const std::array<OtwieranaTabela, 5> tabele = {{
+      {&t.bMiesiac, "Miesięczna baza danych jest niedostępna.  Spróbuj za chwilę ..."},
+      {&t.bRok, "Roczna baza danych jest niedostępna.  Spróbuj za chwilę ..."},
+      {&t.bFakNagArch,
        "Baza danych z archiwum faktur (nagłówek) jest niedostępna.  Spróbuj za chwilę ..."},
-      {&BazyFaktura->bFakPozArch,
+      {&t.bFakPozArch,
        "Baza danych z archiwum faktur (pozycje) jest niedostępna.  Spróbuj za chwilę ..."},
-      {&BazyFaktura->bRozrachunki,
+      {&t.bRozrachunki,
        "Baza danych z niuregulowanymi fakturami jest niedostępna.  Spróbuj za chwilę ..."},
   }};
   const char* kBladZapisu =
@@ -253,8 +276,8 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   // Opened shared: the registration writes a few rows of each under the record locks of its
   // unit, so other workstations go on working in the same month, year and archive.
   ui::TableGuard otwarte({}, false);
-  for (const TabelaRejestracji& t : tabele)
-    if (!otwarte.open(*t.tabela, t.komunikat, false)) {
+  for (const OtwieranaTabela& o : tabele)
+    if (!otwarte.open(*o.tabela, o.komunikat, false)) {
       wynik.komunikat = otwarte.failureText();
       return wynik;
     }
@@ -269,7 +292,7 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   konfig.first();
   const std::string rodzaj = rodzajSprzedazyFaktury(nag);
   const bool kasowa = metodaKasowaFirmy(konfig) && !rodzajPozaMetodaKasowa(rodzaj);
-  db::Table& kas = BazyKsiega->bMetodaKasowa;
+  db::Table& kas = t.bMetodaKasowa;
   if (kasowa) {
     const char* kBrakKasowej =
         "Baza danych dokumentów rozliczanych metodą kasową jest niedostępna.  Spróbuj za chwilę "
@@ -289,13 +312,13 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
 
   // Whether the buyer is a VAT payer: he has a NIP and his card, when there is one, does not say
   // otherwise. A card file that cannot be read leaves the NIP to tell.
-  bool nabywcaPlatnikiemVat = !core::trim(nag.fieldByName("NrNip").asString()).empty();
+  bool nabywcaPlatnikiemVat = !core::trim(nag.tekst("NrNip")).empty();
   if (kasowa && nabywcaPlatnikiemVat) {
-    db::Table& k = BazyKsiega->bKontrahent;
+    db::Table& k = t.bKontrahent;
     const bool otwarta = k.active();
     try {
       if (!otwarta) k.open();
-      if (k.locate("NRKONTRAH", {db::Value(nag.fieldByName("NrKontrah").asInteger())}))
+      if (k.locate("NRKONTRAH", {db::Value(nag.liczba("NrKontrah"))}))
         nabywcaPlatnikiemVat = k.fieldByName("PLATNIKVAT").asBoolean();
       if (!otwarta) k.close();
     } catch (const std::exception&) {
@@ -304,15 +327,15 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
   }
 
   // An invoice whose system number already stands in the archive was registered before.
-  const long long zapisanyNr = nag.fieldByName("System_Nr").asInteger();
+  const long long zapisanyNr = nag.liczba("System_Nr");
   if (zapisanyNr != 0 && arch.locate("SYSTEM_NR", {db::Value(zapisanyNr)})) {
     wynik.komunikat = "Faktura o numerze systemowym " + std::to_string(zapisanyNr) +
                       " jest już zarejestrowana w archiwum faktur.\nNie zarejestrowano jej "
                       "ponownie.";
     return wynik;
   }
-  const long long nr = nag.fieldByName("NrFaktury").asInteger();
-  const std::string opis = nag.fieldByName("OpisNumeru").asString();
+  const long long nr = nag.liczba("NrFaktury");
+  const std::string opis = nag.tekst("OpisNumeru");
   const std::string numer = numerFaktury(nr, opis);
   // The month table tells the VAT of its own month and of the next one only.
   const OkresDokumentu okres = okresFaktury(nag);
@@ -335,32 +358,34 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     if (rok.eof())
       throw db::Error(rok.path(), "The year table has no row of the month", db::ErrorKind::Write);
     konfig.first();
-    nag.first();
     std::vector<std::pair<db::Table*, std::uint32_t>> wiersze = {
         {&rok, static_cast<std::uint32_t>(rok.recNo())},
-        {&konfig, static_cast<std::uint32_t>(konfig.recNo())},
-        {&nag, static_cast<std::uint32_t>(nag.recNo())}};
-    for (poz.first(); !poz.eof(); poz.next())
-      wiersze.push_back({&poz, static_cast<std::uint32_t>(poz.recNo())});
-    for (db::Table* t : {&mies, &roz, &arch, &archPoz, &poz}) rejestracja.enlist(*t);
+        {&konfig, static_cast<std::uint32_t>(konfig.recNo())}};
+    if (roboczyNag) {
+      roboczyNag->first();
+      wiersze.push_back({roboczyNag, static_cast<std::uint32_t>(roboczyNag->recNo())});
+    }
+    if (roboczePoz)
+      for (roboczePoz->first(); !roboczePoz->eof(); roboczePoz->next())
+        wiersze.push_back({roboczePoz, static_cast<std::uint32_t>(roboczePoz->recNo())});
+    for (db::Table* z : {&mies, &roz, &arch, &archPoz}) rejestracja.enlist(*z);
+    if (roboczePoz) rejestracja.enlist(*roboczePoz);
     if (kasowa) rejestracja.enlist(kas);
     rejestracja.lockRows(std::move(wiersze));
 
     // The counters first: a counter that cannot be raised stops the registration before
     // any row is written.
-    const long long systemNr = zapisanyNr != 0 ? zapisanyNr : pobierzNumer("System_Nr");
+    const long long systemNr = zapisanyNr != 0 ? zapisanyNr : pobierzNumer(konfig, "System_Nr");
     // The invoice counter goes on from KONFIG's own value.
-    pobierzNumer("NrFaktury");
+    pobierzNumer(konfig, "NrFaktury");
     wynik.systemNr = systemNr;
     // The waiting document is a document of its own in the cash-method table, numbered as the
     // register numbers its documents: the rows its payments move carry that number, so that
     // none of them is taken for the invoice's open item.
-    const long long systemNrKasowy = kasowa ? pobierzNumer("System_Nr") : 0;
-    const std::string kontrahent =
-        nag.fieldByName("Nazwa1").asString() + " " + nag.fieldByName("Nazwa2").asString();
-    const std::string adres = nag.fieldByName("KodPocz").asString() + " " +
-                              nag.fieldByName("Adres1").asString() + " " +
-                              nag.fieldByName("Adres2").asString();
+    const long long systemNrKasowy = kasowa ? pobierzNumer(konfig, "System_Nr") : 0;
+    const std::string kontrahent = nag.tekst("Nazwa1") + " " + nag.tekst("Nazwa2");
+    const std::string adres =
+        nag.tekst("KodPocz") + " " + nag.tekst("Adres1") + " " + nag.tekst("Adres2");
     const std::string zdarzenie = "Sprzedaż  " + numer;
 
     // The month row.
@@ -372,18 +397,17 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     // register until a payment moves its part.
     ustawTekst(mies, "Rejestr_SZ", kasowa ? "_" : rodzaj);
     ustawTekst(mies, "Rejestr_TN", okresVat);
-    mies.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
+    mies.fieldByName("NrKontrah").setAsInteger(nag.liczba("NrKontrah"));
     ustawTekst(mies, "Kontrahent", kontrahent);
     ustawTekst(mies, "Adres", adres);
-    ustawTekst(mies, "NrNip", nag.fieldByName("NrNip").asString());
+    ustawTekst(mies, "NrNip", nag.tekst("NrNip"));
     ustawTekst(mies, "Zdarzenie", zdarzenie);
-    ustawTekst(mies, "TypRejestr", nag.fieldByName("TypRejestr").asString());
-    ustawTekst(mies, "TypFaktury",
-               literaRodzajuDokumentu(nag.fieldByName("TypFaktury").asString()));
+    ustawTekst(mies, "TypRejestr", nag.tekst("TypRejestr"));
+    ustawTekst(mies, "TypFaktury", literaRodzajuDokumentu(t.bDokument, nag.tekst("TypFaktury")));
     ustawTekst(mies, "Nr_Faktury", numer);
     ustawTekst(mies, "Nr_Wlasny", numer);
     for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
-      mies.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
+      mies.fieldByName(pole).setAsDate(nag.data(pole));
     mies.fieldByName("Ksiegowano").setAsDate(okres.ksiega);
     if (!kasowa) zapiszKwotyStawekWMiesiacu(mies, nag, f);
     ustawTekst(mies, "Rejestr_KP", u.ksiega ? "K" : "_");
@@ -404,17 +428,17 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
 
     if (kasowa) {
       kas.append();
-      ustawNowyDokumentKasowy(kas, nag.fieldByName("Wystawiono").asDate());
+      ustawNowyDokumentKasowy(kas, nag.data("Wystawiono"));
       kas.fieldByName("System_Nr").setAsInteger(systemNrKasowy);
       ustawTekst(kas, "Rejestr_SZ", "X");
       for (const char* pole : {"NrKontrah", "Kontrahent", "Adres", "NrNip", "Zdarzenie",
                                "TypFaktury", "TypRejestr", "Nr_Faktury", "Nr_Wlasny"})
         kas.fieldByName(pole).setValue(mies.fieldByName(pole).asValue());
       for (const char* pole : {"Wystawiono", "Sprzedano", "Platnosc"})
-        kas.fieldByName(pole).setAsDate(nag.fieldByName(pole).asDate());
+        kas.fieldByName(pole).setAsDate(nag.data(pole));
       zapiszKwotyStawekWMiesiacu(kas, nag, f);
       policzSumyKasowe(kas);
-      const core::Date wydanie = nag.fieldByName("Sprzedano").asDate();
+      const core::Date wydanie = nag.data("Sprzedano");
       kas.fieldByName("MK_Podatku").setAsDate(wydanie);
       // A buyer who is a VAT payer owes the tax when he pays; for anyone else, one with a NIP
       // whose card says he is no VAT payer too, the obligation comes on the 180th day at the
@@ -430,54 +454,45 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
       roz.append();
       roz.fieldByName("System_Nr").setAsInteger(systemNr);
       ustawTekst(roz, "Rejestr_SZ", "S");
-      roz.fieldByName("NrKontrah").setAsInteger(nag.fieldByName("NrKontrah").asInteger());
+      roz.fieldByName("NrKontrah").setAsInteger(nag.liczba("NrKontrah"));
       ustawTekst(roz, "Kontrahent", kontrahent);
       ustawTekst(roz, "Adres", adres);
-      ustawTekst(roz, "NrNip", nag.fieldByName("NrNip").asString());
+      ustawTekst(roz, "NrNip", nag.tekst("NrNip"));
       ustawTekst(roz, "Zdarzenie", zdarzenie);
       ustawTekst(roz, "Nr_Faktury", numer);
       ustawTekst(roz, "Nr_Wlasny", numer);
-      roz.fieldByName("Wystawiono").setAsDate(nag.fieldByName("Wystawiono").asDate());
-      roz.fieldByName("Platnosc").setAsDate(nag.fieldByName("Platnosc").asDate());
+      roz.fieldByName("Wystawiono").setAsDate(nag.data("Wystawiono"));
+      roz.fieldByName("Platnosc").setAsDate(nag.data("Platnosc"));
       ustawTekst(roz, "Platnosc_T", "P");
       roz.fieldByName("Platnosc_K").setAsCurrency(zl("KWOTA_BBR"));
       roz.fieldByName("Kwota_WN").setAsCurrency(zl("KWOTA_BBR"));
       roz.fieldByName("Kwota_MA").setAsCurrency({});
       roz.fieldByName("ZnakWyboru").setAsString(" ");
-      ustawTekst(roz, "Nazwa0", nazwaSkroconaKontrahenta(nag.fieldByName("NrKontrah").asInteger()));
+      ustawTekst(roz, "Nazwa0", nazwaSkroconaKontrahenta(t.bKontrahent, nag.liczba("NrKontrah")));
       roz.post();
     }
 
     // The archive copy, amounts unconverted.
     arch.append();
-    for (int i = 0; i < nag.fieldCount(); ++i) {
-      const std::string& pole = nag.field(i).name();
-      if (core::equalsIgnoreCase(pole, "TypRejestr") || core::equalsIgnoreCase(pole, "KwotaZakup"))
-        continue;
-      arch.fieldByName(pole).setValue(nag.field(i).asValue());
-    }
+    przepiszWiersz(arch, nag, {"TypRejestr", "KwotaZakup"});
     arch.fieldByName("System_Nr").setAsInteger(systemNr);
     arch.post();
-    for (poz.first(); !poz.eof(); poz.next()) {
+    for (const WierszFaktury& pozycja : faktura.pozycje) {
       archPoz.append();
-      for (int i = 0; i < poz.fieldCount(); ++i) {
-        const std::string& pole = poz.field(i).name();
-        if (core::equalsIgnoreCase(pole, "KwotaZakup")) continue;
-        archPoz.fieldByName(pole).setValue(poz.field(i).asValue());
-      }
+      przepiszWiersz(archPoz, pozycja, {"KwotaZakup"});
       archPoz.fieldByName("System_Nr").setAsInteger(systemNr);
       archPoz.post();
     }
 
     // A new, empty working invoice, in the same unit: a registered invoice never stays
     // behind as the working one.
-    oproznijFaktureRobocza(nag, poz);
+    if (roboczyNag && roboczePoz) oproznijFaktureRobocza(*roboczyNag, *roboczePoz);
     rejestracja.commit();
   } catch (const std::exception& e) {
-    for (const TabelaRejestracji& t : tabele)
-      if (t.tabela->active() && t.tabela->state() != db::DataSetState::Browse) t.tabela->cancel();
-    for (db::Table* t : {&nag, &poz, &konfig, &kas})
-      if (t->active() && t->state() != db::DataSetState::Browse) t->cancel();
+    for (const OtwieranaTabela& o : tabele)
+      if (o.tabela->active() && o.tabela->state() != db::DataSetState::Browse) o.tabela->cancel();
+    for (db::Table* z : {roboczyNag, roboczePoz, &konfig, &kas})
+      if (z && z->active() && z->state() != db::DataSetState::Browse) z->cancel();
     bool wycofana = true;
     try {
       rejestracja.rollback();
@@ -488,8 +503,8 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
     // Rows another workstation held past the bounded wait: the table they belong to is named.
     if (const auto* blad = dynamic_cast<const db::Error*>(&e);
         blad && blad->kind() == db::ErrorKind::RecordInUse)
-      for (const TabelaRejestracji& t : tabele)
-        if (t.tabela->active() && blad->file() == t.tabela->path()) wynik.komunikat = t.komunikat;
+      for (const OtwieranaTabela& o : tabele)
+        if (o.tabela->active() && blad->file() == o.tabela->path()) wynik.komunikat = o.komunikat;
     // What could not be put back now is put back at the next opening of the company.
     if (!wycofana)
       wynik.komunikat +=
@@ -497,11 +512,11 @@ WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& u) {
           "Otwórz firmę ponownie, zanim zarejestrujesz fakturę jeszcze raz ...";
     wynik.systemNr = 0;
     // The cursors stand where the rollback left the rows.
-    for (db::Table* t : {&nag, &poz})
-      if (t->active()) t->first();
+    for (db::Table* z : {roboczyNag, roboczePoz})
+      if (z && z->active()) z->first();
     return wynik;
   }
   wynik.zarejestrowano = true;
-  nag.first();
+  if (roboczyNag) roboczyNag->first();
   return wynik;
 }

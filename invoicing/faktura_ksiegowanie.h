@@ -1,12 +1,14 @@
 #pragma once
-// Registering the working invoice: one sales row in the working month's table, its amounts
-// added to the month's row of the year table, its open item, its copy in the year's archive,
-// the two counters of KONFIG raised, and the working invoice emptied in place: one unit of
-// work, all of it written or none, also when the program is killed on the way.
+// Registering an invoice, given as the value its form built, into the tables it is given: one
+// sales row in the working month's table, its amounts added to the month's row of the year
+// table, its open item, its copy in the year's archive, the two counters of KONFIG raised, and
+// the working invoice emptied in place: one unit of work, all of it written or none, also when
+// the program is killed on the way.
 #include <optional>
 #include <string>
 
 #include "data/okres_vat.h"
+#include "invoicing/faktura_tabele.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/dbase/table.h"
@@ -32,9 +34,11 @@ core::Currency przeliczNaZlote(core::Currency kwota, core::Currency czynnik);
 // The factor of an invoice header (SymbWaluty, KursWaluty, DzieWaluty), as the posting takes
 // it.
 CzynnikWaluty czynnikWalutyFaktury(db::DataSet& naglowek);
+CzynnikWaluty czynnikWalutyFaktury(const WierszFaktury& naglowek);
 // The factor every conversion of a registered invoice uses: a currency invoice without a
 // usable rate counts at 1.
 core::Currency czynnikFaktury(db::DataSet& naglowek);
+core::Currency czynnikFaktury(const WierszFaktury& naglowek);
 // A header amount in złoty, converted as the month row holds it.
 core::Currency kwotaWZlotych(db::DataSet& naglowek, const char* pole);
 // The currency of an invoice's amounts: its three-letter symbol, or "zł".
@@ -44,24 +48,47 @@ std::string walutaFaktury(db::DataSet& naglowek);
 int kolumnaStawki(core::Currency stawka);
 // Writes an invoice header's rate-slot amounts, converted by `czynnik`, into the rate columns
 // of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
-void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, db::DataSet& nag, core::Currency czynnik);
+void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, const WierszFaktury& nag,
+                                core::Currency czynnik);
 // The register kind of an invoice: an intra-EU supply "D" (art. 13 ust. 1, art. 42 of the VAT
 // act) when the buyer's country (KodKraju of the header) is another EU state, every amount is
 // at 0 % and the header names the buyer's VAT number (art. 42 ust. 1 pkt 1); otherwise a
 // domestic sale "S".
-std::string rodzajSprzedazyFaktury(db::DataSet& naglowek);
-// Where the working invoice goes by the rule of the tax point (okresDokumentu): its ledger
-// date and the date of its VAT, a correction by its issue date.
-OkresDokumentu okresFaktury(db::DataSet& naglowek);
+std::string rodzajSprzedazyFaktury(const WierszFaktury& naglowek);
+// Where the invoice goes by the rule of the tax point (okresDokumentu): its ledger date and the
+// date of its VAT, a correction by its issue date.
+OkresDokumentu okresFaktury(const WierszFaktury& naglowek);
 // The invoice number as the month row, the open item and the file names write it.
 std::string numerFaktury(long long numer, const std::string& opisNumeru);
 
 // --- The registration ---
 
+// What the user chose for the registration.
 struct UstawieniaRejestracji {
   bool rozrachunek = true;    // open item wanted
   bool ksiega = true;         // revenue ledger wanted
   core::Period okresRoboczy;  // the working month
+};
+
+// The tables of a registration. KONFIG is open (its counters are raised in the unit); DOKUMENT
+// gives the kind's letter when open; the card file is read (opened for it when closed) for the
+// open item's short name and, on the cash method, whether the buyer pays VAT. The month, year,
+// archive, open-item and cash-method tables are closed and pointed at the working period: the
+// registration opens them shared. The working invoice's tables, when given, are emptied in
+// place in the same unit (their rows locked with the others); without them the invoice is
+// posted from its value alone.
+struct TabeleRejestracji {
+  db::Table& bMiesiac;
+  db::Table& bRok;
+  db::Table& bFakNagArch;
+  db::Table& bFakPozArch;
+  db::Table& bRozrachunki;
+  db::Table& bMetodaKasowa;
+  db::Table& bKonfig;
+  db::Table& bDokument;
+  db::Table& bKontrahent;
+  db::Table* bFakNaglowek = nullptr;
+  db::Table* bFakPozycje = nullptr;
 };
 
 struct WynikRejestracji {
@@ -75,8 +102,7 @@ struct WynikRejestracji {
 // Why the invoice cannot be registered as it stands ("" when it can): a currency invoice
 // without rate or divisor, a fifth VAT rate, no seller in the invoice header lines of KONFIG,
 // 0 % to a buyer of another EU state without his VAT number (art. 42 ust. 1 pkt 1).
-// Reads the working header and lines and KONFIG.
-std::string przeszkodaRejestracji();
+std::string przeszkodaRejestracji(const Faktura& faktura, db::Table& konfig);
 
 // Whether KONFIG's invoice header lines NAFAKTURA1..6 name the seller (one of them not blank).
 bool maSprzedawce(db::Table& konfig);
@@ -84,16 +110,14 @@ inline const std::string kKomunikatBrakSprzedawcy =
     "Faktura nie ma sprzedawcy: nagłówek faktury (nazwa, adres, NIP) jest pusty.\n"
     "Wpisz go w  Faktura → \"Konfiguracja wystawiania faktur\", a potem zarejestruj fakturę.";
 
-// Registers the working invoice as one unit of work. Expects the working header
-// (BazyFaktura->bFakNaglowek) open on its row, its lines, KONFIG and DOKUMENT open; the
-// month, year, archive and open-item tables closed and pointed at the working period. Opens
-// those five shared; the year's month row, KONFIG's row and the working invoice are locked
-// for the unit (waiting, bounded, for another workstation's posting), the counters raised,
-// the rows written and the working invoice emptied in place. On any failure, and after a
-// kill at the next opening of the company, none of it stays, and the message says which
-// table could not be had. A system number left in the working header by an earlier
-// registration is used again, and an invoice already in the archive under it is refused.
-WynikRejestracji zarejestrujFakture(const UstawieniaRejestracji& ustawienia);
+// Registers the invoice as one unit of work into the tables `t`: the year's month row, KONFIG's
+// row and the working invoice's rows are locked for the unit (waiting, bounded, for another
+// workstation's posting), the counters raised, the rows written and the working invoice
+// emptied in place. On any failure, and after a kill at the next opening of the company, none
+// of it stays, and the message says which table could not be had. A system number the header
+// already carries is used again, and an invoice already in the archive under it is refused.
+WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaRejestracji& ustawienia,
+                                    const TabeleRejestracji& t);
 
 // The registration as the user is told of it when it was undone ("rejestracja faktury numer
 // ...").
@@ -101,4 +125,4 @@ std::string opisRejestracjiFaktury(const std::string& numer);
 
 // Takes the counter's current value for use and leaves it raised by one in KONFIG, under the
 // record's lock held only for the increment.
-long long pobierzNumer(const std::string& pole);
+long long pobierzNumer(db::Table& konfig, const std::string& pole);

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "data/GBazy.h"
-#include "data/GBazyFak.h"
+#include "platform/core/numfmt.h"
 #include "platform/core/text.h"
+#include "platform/dbase/error.h"
 #include "platform/dbase/open_wait.h"
 #include "platform/dbase/table.h"
 
@@ -18,6 +18,121 @@ constexpr std::array<std::array<const char*, 5>, 4> kPolaSlotu = {{
 }};
 
 }  // namespace
+
+const db::Value& WierszFaktury::pole(std::string_view nazwa) const {
+  for (const auto& [n, w] : pola)
+    if (core::equalsIgnoreCase(n, nazwa)) return w;
+  static const db::Value pusta;
+  return pusta;
+}
+
+bool WierszFaktury::pusty(std::string_view nazwa) const {
+  return std::holds_alternative<std::monostate>(pole(nazwa));
+}
+
+std::string WierszFaktury::tekst(std::string_view nazwa) const {
+  const db::Value& w = pole(nazwa);
+  if (const auto* t = std::get_if<std::string>(&w)) return *t;
+  if (const auto* k = std::get_if<core::Currency>(&w)) return core::floatToStr(*k);
+  if (const auto* d = std::get_if<core::Date>(&w)) return d->toString();
+  if (const auto* b = std::get_if<bool>(&w)) return *b ? "T" : "F";
+  return {};
+}
+
+core::Currency WierszFaktury::kwota(std::string_view nazwa) const {
+  const db::Value& w = pole(nazwa);
+  if (const auto* k = std::get_if<core::Currency>(&w)) return *k;
+  if (const auto* t = std::get_if<std::string>(&w))
+    return core::trim(*t).empty() ? core::Currency{} : core::Currency::parse(core::trim(*t));
+  return {};
+}
+
+long long WierszFaktury::liczba(std::string_view nazwa) const {
+  const std::int64_t r = kwota(nazwa).raw(), s = core::Currency::kScale;
+  return (r >= 0 ? r + s / 2 : r - s / 2) / s;
+}
+
+core::Date WierszFaktury::data(std::string_view nazwa) const {
+  const db::Value& w = pole(nazwa);
+  if (const auto* d = std::get_if<core::Date>(&w)) return *d;
+  if (const auto* t = std::get_if<std::string>(&w)) return core::Date::parse(core::trim(*t));
+  return {};
+}
+
+void WierszFaktury::ustaw(std::string_view nazwa, db::Value wartosc) {
+  for (auto& [n, w] : pola)
+    if (core::equalsIgnoreCase(n, nazwa)) {
+      w = std::move(wartosc);
+      return;
+    }
+  pola.emplace_back(std::string(nazwa), std::move(wartosc));
+}
+
+WierszFaktury wierszFaktury(db::DataSet& t) {
+  WierszFaktury w;
+  w.pola.reserve(static_cast<std::size_t>(t.fieldCount()));
+  for (int i = 0; i < t.fieldCount(); ++i) {
+    const db::Field& f = t.field(i);
+    // A number is read as the amount its digits are; only one an amount cannot hold stays
+    // the engine's own value.
+    if ((f.type() == db::FieldType::Numeric || f.type() == db::FieldType::Float) && !f.isNull() &&
+        f.decimals() <= 4) {
+      try {
+        w.pola.emplace_back(f.name(), f.asCurrency());
+        continue;
+      } catch (const db::Error&) {
+      }
+    }
+    w.pola.emplace_back(f.name(), f.asValue());
+  }
+  return w;
+}
+
+namespace {
+
+// What `czytaj` reads walking the lines, with their current row and controls left as they were.
+template <class Czytanie>
+auto wMiejscu(db::DataSet& poz, Czytanie czytaj) {
+  const db::Bookmark miejsce = poz.bookmark();
+  poz.disableControls();
+  try {
+    auto wynik = czytaj();
+    if (miejsce != 0) poz.gotoBookmark(miejsce);
+    poz.enableControls();
+    return wynik;
+  } catch (...) {
+    poz.enableControls();
+    throw;
+  }
+}
+
+}  // namespace
+
+Faktura fakturaZTabel(db::DataSet& nag, db::DataSet& poz) {
+  Faktura f;
+  f.naglowek = wierszFaktury(nag);
+  f.pozycje = wMiejscu(poz, [&] {
+    std::vector<WierszFaktury> pozycje;
+    for (poz.first(); !poz.eof(); poz.next()) pozycje.push_back(wierszFaktury(poz));
+    return pozycje;
+  });
+  return f;
+}
+
+std::vector<PozycjaDoSumy> pozycjeDoSumy(const Faktura& f) {
+  std::vector<PozycjaDoSumy> wynik;
+  for (const WierszFaktury& l : f.pozycje) {
+    PozycjaDoSumy p;
+    p.cena = l.kwota("CenaSprz");
+    p.ilosc = l.kwota("IloscTowar");
+    p.procent = l.kwota("ProceRabat");
+    p.korekta = l.liczba("FakturaKor") == -1 ? -1 : 1;
+    p.stawka = l.kwota("VatStawka");
+    p.symbol = l.tekst("VatSymbol");
+    wynik.push_back(std::move(p));
+  }
+  return wynik;
+}
 
 std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& t) {
   std::vector<PozycjaDoSumy> wynik;
@@ -34,8 +149,7 @@ std::vector<PozycjaDoSumy> pozycjeDoSumy(db::DataSet& t) {
   return wynik;
 }
 
-void otworzNaglowekFakturyWylacznie() {
-  db::Table& naglowek = BazyFaktura->bFakNaglowek;
+void otworzNaglowekFakturyWylacznie(db::Table& naglowek) {
   naglowek.setExclusive(true);
   try {
     db::openWaitingForLock(naglowek);
@@ -45,41 +159,21 @@ void otworzNaglowekFakturyWylacznie() {
   }
 }
 
-SymboleBezStawki symboleBezStawki() {
-  db::Table& k = BazyKsiega->bKonfig;
+SymboleBezStawki symboleBezStawki(db::Table& k) {
   if (k.state() == db::DataSetState::Browse && k.recNo() == 0) k.first();
   return {k.fieldByName("Symbol0K").asString(), k.fieldByName("Symbol0E").asString(),
           k.fieldByName("SymbolZW").asString(), k.fieldByName("SymbolBR").asString()};
 }
 
 std::vector<PozycjaDoSumy> pozycjeDoSumyWMiejscu(db::DataSet& poz) {
-  const db::Bookmark miejsce = poz.bookmark();
-  poz.disableControls();
-  std::vector<PozycjaDoSumy> pozycje;
-  try {
-    pozycje = pozycjeDoSumy(poz);
-  } catch (...) {
-    poz.enableControls();
-    throw;
-  }
-  if (miejsce != 0) poz.gotoBookmark(miejsce);
-  poz.enableControls();
-  return pozycje;
+  return wMiejscu(poz, [&] { return pozycjeDoSumy(poz); });
 }
 
-namespace {
-
-SumyFaktury sumyZTabel(db::DataSet& nag, db::DataSet& poz) {
+SumyFaktury sumyFaktury(db::DataSet& nag, db::DataSet& poz, db::Table& konfig) {
   return obliczSumyFaktury(
       pozycjeDoSumyWMiejscu(poz), nag.fieldByName("NettoBruto").asString() == "B",
-      symboleBezStawki(), nag.fieldByName("KwFinanse").asCurrency(),
+      symboleBezStawki(konfig), nag.fieldByName("KwFinanse").asCurrency(),
       nag.fieldByName("OpFinanse").asCurrency(), nag.fieldByName("KwNabywca").asCurrency());
-}
-
-}  // namespace
-
-SumyFaktury sumyFakturyRoboczej() {
-  return sumyZTabel(BazyFaktura->bFakNaglowek, BazyFaktura->bFakPozycje);
 }
 
 void zapiszSumy(db::DataSet& n, const SumyFaktury& s) {
@@ -102,9 +196,8 @@ void zapiszSumy(db::DataSet& n, const SumyFaktury& s) {
   n.fieldByName("OpNabywca").setAsCurrency(s.doZaplatyOpiekun);
 }
 
-SumyFaktury obliczFaktura() {
-  db::Table& nag = BazyFaktura->bFakNaglowek;
-  const SumyFaktury s = sumyFakturyRoboczej();
+SumyFaktury obliczFaktura(db::Table& nag, db::DataSet& poz, db::Table& konfig) {
+  const SumyFaktury s = sumyFaktury(nag, poz, konfig);
   if (nag.state() == db::DataSetState::Browse) nag.edit();
   zapiszSumy(nag, s);
   nag.post();
@@ -112,8 +205,7 @@ SumyFaktury obliczFaktura() {
   return s;
 }
 
-std::string literaRodzajuDokumentu(const std::string& opisTypu) {
-  db::Table& dok = BazyKsiega->bDokument;
+std::string literaRodzajuDokumentu(db::Table& dok, const std::string& opisTypu) {
   if (!dok.active()) return {};
   const db::Bookmark b = dok.bookmark();
   for (dok.first(); !dok.eof(); dok.next())
@@ -123,8 +215,7 @@ std::string literaRodzajuDokumentu(const std::string& opisTypu) {
   return dok.isEmpty() ? std::string{} : dok.fieldByName("TypFaktury").asString();
 }
 
-std::string nazwaSkroconaKontrahenta(long long nrKontrah) {
-  db::Table& k = BazyKsiega->bKontrahent;
+std::string nazwaSkroconaKontrahenta(db::Table& k, long long nrKontrah) {
   const bool bylOtwarty = k.active();
   try {
     if (!bylOtwarty) k.open();
@@ -159,7 +250,9 @@ bool rodzajKorygujacy(const std::string& t) {
 
 std::string brakiKorekty(db::DataSet& n) {
   std::string braki;
-  const auto brak = [&](const char* napis) { braki += (braki.empty() ? "\"" : ", \"") + std::string(napis) + "\""; };
+  const auto brak = [&](const char* napis) {
+    braki += (braki.empty() ? "\"" : ", \"") + std::string(napis) + "\"";
+  };
   if (core::trim(n.fieldByName("TytKorekty").asString()).empty())
     brak("Podstawa udzielenia korekty");
   if (core::trim(n.fieldByName("DoFaktury").asString()).empty()) brak("Korekta do faktury nr");

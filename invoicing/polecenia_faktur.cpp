@@ -36,7 +36,7 @@ void MDefinicjaFakturyClick() {
   // Only one user at a time issues an invoice; the question comes after the engine's wait.
   for (;;) {
     try {
-      otworzNaglowekFakturyWylacznie();
+      otworzNaglowekFakturyWylacznie(naglowek);
       break;
     } catch (const std::exception& e) {
       if (!ui::askRetry(e, "Brak dostępu do bazy danych.   Spróbować ponownie?")) return;

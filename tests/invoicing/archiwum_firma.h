@@ -9,6 +9,7 @@
 
 #include "data/GBazyPla.h"
 #include "firma_faktur.h"
+#include "invoicing/fF_eFakt.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 
@@ -127,7 +128,7 @@ class ArchiwumFirmy : public FirmaFaktur {
     obliczFaktura();
     n.post();
     const WynikRejestracji w =
-        zarejestrujFakture({rozrachunek, true, core::Period::month(2012, 1)});
+        zarejestrujFaktureRobocza({rozrachunek, true, core::Period::month(2012, 1)});
     ASSERT_TRUE(w.zarejestrowano) << numer << ": " << w.komunikat;
     nr[numer] = w.systemNr;
     zamknijFakture();

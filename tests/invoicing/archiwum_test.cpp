@@ -218,13 +218,14 @@ TEST_F(Archiwum, PiataStawkaBlokujePrzeksiegowanieIWydrukAzZostanaCztery) {
   driver.clearRecords();
   okno.BitBtn3Click("Oryginał");
   EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kKomunikatPiecStawek});
-  EXPECT_EQ(przeszkodaFakturyArchiwum(), kKomunikatPiecStawek);
+  EXPECT_EQ(przeszkodaFakturyArchiwum(BazyFaktura->bFakNagArch, BazyFaktura->bFakPozArch),
+            kKomunikatPiecStawek);
 
   // The fifth rate's line removed: four rates again, re-posted as before.
   BazyFaktura->bFakPozArch.last();
   driver.onMessage("Czy usunąć bieżącą pozycję faktury?", ui::mrYes, 1);
   okno.UsunClick();
-  EXPECT_EQ(przeszkodaFakturyArchiwum(), "");
+  EXPECT_EQ(przeszkodaFakturyArchiwum(BazyFaktura->bFakNagArch, BazyFaktura->bFakPozArch), "");
   po = ksiegiIArchiwum();
   EXPECT_EQ(po[0], przed[0]);
   EXPECT_EQ(po[1], przed[1]);

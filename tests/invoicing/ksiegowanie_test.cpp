@@ -6,6 +6,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_faktur.h"
 #include "fixtures/okres.h"
+#include "invoicing/fF_eFakt.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/metoda_kasowa.h"
@@ -48,7 +49,7 @@ class Ksiegowanie : public FirmaFaktur {
     FirmaFaktur::TearDown();
   }
   WynikRejestracji zarejestruj(bool rozrachunek = true, bool ksiega = true) {
-    return zarejestrujFakture({rozrachunek, ksiega, core::Period::month(2012, 1)});
+    return zarejestrujFaktureRobocza({rozrachunek, ksiega, core::Period::month(2012, 1)});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
   // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the

@@ -82,8 +82,7 @@ pid_t stanowisko(const std::string& folder, int faktury, int dokumenty = 0,
 
 // Starts a workstation deleting the invoice `systemNr` from the archive.
 pid_t usuwajace(const std::string& folder, long long systemNr, long krokZakonczenia) {
-  return stanowisko_test::uruchom({folder, "usuniecie", std::to_string(systemNr)},
-                                  krokZakonczenia);
+  return stanowisko_test::uruchom({folder, "usuniecie", std::to_string(systemNr)}, krokZakonczenia);
 }
 
 using stanowisko_test::kodWyjscia;
@@ -327,7 +326,7 @@ TEST(RejestracjaFakturProcesy, NaglowekFakturyCzekaNaInneStanowisko) {
   });
   ASSERT_TRUE(trzyma.wait());
   probuje.signal();
-  EXPECT_NO_THROW(otworzNaglowekFakturyWylacznie());
+  EXPECT_NO_THROW(otworzNaglowekFakturyWylacznie(BazyFaktura->bFakNaglowek));
   EXPECT_TRUE(BazyFaktura->bFakNaglowek.active());
   EXPECT_TRUE(BazyFaktura->bFakNaglowek.exclusive());
   BazyFaktura->bFakNaglowek.close();

@@ -7,6 +7,7 @@
 #include "firma_faktur.h"
 #include "invoicing/fF_dFakd.h"
 #include "invoicing/fF_dFakt.h"
+#include "invoicing/fF_eFakt.h"
 #include "invoicing/faktura_tabele.h"
 #include "invoicing/wydruk_faktury.h"
 #include "platform/reports/page.h"

@@ -29,6 +29,8 @@
 #include "data/otwarcie.h"
 #include "data/stan.h"
 #include "invoicing/archiwum_faktur.h"
+#include "invoicing/fA_gFakt.h"
+#include "invoicing/fF_eFakt.h"
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/zapis_dokumentu.h"
@@ -96,7 +98,7 @@ void otworzFaktureRobocza() {
   db::Table& n = BazyFaktura->bFakNaglowek;
   for (int proba = 0;; ++proba) {
     try {
-      otworzNaglowekFakturyWylacznie();
+      otworzNaglowekFakturyWylacznie(BazyFaktura->bFakNaglowek);
       break;
     } catch (const db::Error&) {
       if (proba >= 20) throw;
@@ -173,7 +175,7 @@ int usuniecie(const std::string& folder, long long systemNr) {
     std::fprintf(stderr, "Brak faktury %lld w archiwum\n", systemNr);
     return 1;
   }
-  const WynikArchiwum w = usunFaktureZArchiwum(MKsiega().okresRoboczy);
+  const WynikArchiwum w = usunFaktureZArchiwum(tabeleArchiwumFaktur(), MKsiega().okresRoboczy);
   BazyFaktura->bFakPozArch.close();
   nag.close();
   if (!w.wykonano) {
@@ -192,7 +194,8 @@ int faktury(const std::string& folder, int liczba) {
     if (!pozostawiona) wypelnijFakture();
     const bool rozrachunek =
         BazyFaktura->bFakNaglowek.fieldByName("NrFaktury").asInteger() % 2 == 1;
-    const WynikRejestracji w = zarejestrujFakture({rozrachunek, true, MKsiega().okresRoboczy});
+    const WynikRejestracji w =
+        zarejestrujFaktureRobocza({rozrachunek, true, MKsiega().okresRoboczy});
     zamknijFaktureRobocza();
     if (!w.zarejestrowano) {
       std::fprintf(stderr, "%s\n", w.komunikat.c_str());

@@ -1,15 +1,16 @@
-// The invoicing road: each generated sale written as an invoice (its header with the rate
-// slots, the buyer's country and number, a correction's kind) and taken into the month as the
-// registration of the invoice takes it: its register kind, its period and the month row's rate
-// columns from the invoice's own mapping, posted by the document save. The program's fetch,
-// computation and file compared with the oracle.
+// The invoicing road: each generated sale written as the invoice its form leaves (its header
+// with the rate slots, the buyer's country and number, a correction's kind, its lines) and
+// registered by the program's own registration into the tables of the company folder, in the
+// ledger month of the invoice or, when the registration refuses that month, in the month of
+// its tax point as the user is told. The program's fetch, computation and file compared with
+// the oracle.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
-#include "data/okres_vat.h"
-#include "data/tworzenie_ksiegowosc.h"
 #include "firma_programu.h"
+#include "fixtures/tabele_faktury.h"
 #include "invoicing/faktura_ksiegowanie.h"
+#include "invoicing/faktura_tabele.h"
 #include "platform/core/currency.h"
 #include "znane_bledy.h"
 
@@ -17,53 +18,70 @@ namespace vat_drogi {
 
 namespace {
 
+using law::vat::Linia;
 using law::vat::Rodzaj;
-using law::vat::Symbol;
 
-void naglowek(db::Table& n, const Dokument& d) {
-  auto ustaw = [&](const char* pole, const std::string& w) { n.fieldByName(pole).setAsString(w); };
-  ustaw("Wystawiono", d.wystawiono.toString());
-  ustaw("Sprzedano", d.dostawa.toString());
-  ustaw("KodKraju", kodKrajuKarty(d));
-  ustaw("NrNip", d.nrUE.empty() ? std::string() : d.kraj + d.nrUE);
-  ustaw("TypFaktury", d.koryguje ? "FAKTURA VAT KORYGUJĄCA" : "FAKTURA VAT");
-  ustaw("STAWKA_22", "23");
-  ustaw("STAWKA_7", "8");
-  ustaw("STAWKA_12", "5");
-  // An invoice's amount outside the country is its "Kwota_NIE".
-  const auto s = kolumnyStawek(d, "Kwota_NIE");
-  for (const auto& [pole, g] : s) ustaw(pole.c_str(), kwotaTekst(g));
+core::Currency zlote(law::vat::Grosze g) {
+  return core::Currency::fromRaw(g * (core::Currency::kScale / 100));
 }
 
-void zafakturuj(FolderFirmy& f, db::Table& n, const Dokument& d) {
-  f.karta(d);
-  n.open();
-  n.append();
-  naglowek(n, d);
-  n.post();
-  const std::string rodzaj = rodzajSprzedazyFaktury(n);
-  const OkresDokumentu okres = okresFaktury(n);
-  core::Date ksiega = okres.ksiega;
-  std::string tn = rejestrTNWMiesiacu(okres.vat, core::Period::monthOf(ksiega));
-  if (tn.empty()) {
-    // Refused in the ledger month: registered in the month of its tax point, as the user is told.
-    ksiega = okres.vat;
-    tn = "A";
+// The invoice of a document as its form leaves it: the buyer's card copied into the header,
+// the rates in their slots, one line per line of the document.
+Faktura faktura(const Dokument& d) {
+  Faktura f;
+  WierszFaktury& n = f.naglowek;
+  n.ustaw("TypFaktury", std::string(d.koryguje ? "FAKTURA VAT KORYGUJĄCA" : "FAKTURA VAT"));
+  n.ustaw("NrFaktury", core::Currency::fromUnits(d.id));
+  n.ustaw("OpisNumeru", std::string("/FV"));
+  n.ustaw("NrKontrah", core::Currency::fromUnits(d.kontrahent));
+  n.ustaw("Nazwa1", "KONTRAHENT " + std::to_string(d.kontrahent));
+  n.ustaw("NettoBruto", std::string("N"));
+  n.ustaw("Wystawiono", d.wystawiono);
+  n.ustaw("Sprzedano", d.dostawa);
+  n.ustaw("KodKraju", kodKrajuKarty(d));
+  n.ustaw("NrNip", d.nrUE.empty() ? std::string() : d.kraj + d.nrUE);
+  n.ustaw("STAWKA_22", core::Currency::fromUnits(23));
+  n.ustaw("STAWKA_7", core::Currency::fromUnits(8));
+  n.ustaw("STAWKA_12", core::Currency::fromUnits(5));
+  // An invoice's amount outside the country is its "Kwota_NIE".
+  for (const auto& [pole, g] : kolumnyStawek(d, "Kwota_NIE")) n.ustaw(pole, zlote(g));
+  n.ustaw("KWOTA_NBR", zlote(d.netto()));
+  n.ustaw("KWOTA_VBR", zlote(d.vat()));
+  n.ustaw("KWOTA_BBR", zlote(d.brutto()));
+  for (const Linia& l : d.linie) {
+    WierszFaktury p;
+    p.ustaw("Towar", std::string("TOWAR ") + law::vat::nazwa(l.symbol));
+    p.ustaw("CenaSprz", zlote(l.netto));
+    p.ustaw("IloscTowar", core::Currency::fromUnits(1));
+    p.ustaw("VatStawka", core::Currency::fromUnits(law::vat::procent(l.symbol)));
+    p.ustaw("VatSymbol", std::string(law::vat::nazwa(l.symbol)));
+    p.ustaw("WartSprz", zlote(l.netto));
+    p.ustaw("VatSprz", zlote(l.vat));
+    p.ustaw("BruttoSprz", zlote(l.netto + l.vat));
+    p.ustaw("FakturaKor", core::Currency::fromUnits(1));
+    f.pozycje.push_back(std::move(p));
   }
-  std::map<std::string, std::string> w = {{"REJESTR_SZ", rodzaj},
-                                          {"REJESTR_TN", tn},
-                                          {"NRKONTRAH", std::to_string(d.kontrahent)},
-                                          {"NR_FAKTURY", "FV/" + std::to_string(d.id)},
-                                          {"WYSTAWIONO", d.wystawiono.toString()},
-                                          {"SPRZEDANO", d.dostawa.toString()},
-                                          {"KWOTA_NETT", kwotaTekst(d.netto())},
-                                          {"KWOTA_VATT", kwotaTekst(d.vat())},
-                                          {"KWOTA_BRUT", kwotaTekst(d.brutto())}};
-  f.zaksieguj(ksiega, w, [&](db::Table& m) {
-    zapiszKwotyStawekWMiesiacu(m, n, core::Currency::fromUnits(1));
-  });
-  n.remove();
-  n.close();
+  return f;
+}
+
+// Registers the invoice in the working month `okres`.
+WynikRejestracji zarejestruj(FolderFirmy& f, const Faktura& faktura, core::Period okres) {
+  fixtures::TabeleFaktury t(f.folder(), okres);
+  t.utworz();
+  const WynikRejestracji w = zarejestrujFakture(faktura, {true, true, okres}, t.otworz());
+  t.zamknij();
+  return w;
+}
+
+// False when the registration refuses the invoice in both months (an intra-EU supply at 0 %
+// without the buyer's VAT number): the road then enters no case.
+bool zafakturuj(FolderFirmy& f, const Dokument& d) {
+  f.karta(d);
+  const Faktura fv = faktura(d);
+  const OkresDokumentu okres = okresFaktury(fv.naglowek);
+  if (zarejestruj(f, fv, core::Period::monthOf(okres.ksiega)).zarejestrowano) return true;
+  // Refused in the ledger month: registered in the month of its tax point.
+  return zarejestruj(f, fv, core::Period::monthOf(okres.vat)).zarejestrowano;
 }
 
 }  // namespace
@@ -87,10 +105,10 @@ TEST(WyroczniaVat, Fakturowanie) {
       rodzaje.push_back(r);
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
   sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
-    db::Table n("bFakNaglowek");
-    n.setFolder(f.folder());
-    utworzFakNaglowek(n, "FAKNAG.dBF");
-    for (const Dokument& d : c.dokumenty) zafakturuj(f, n, d);
+    // The seller named in the invoice header lines, as the installation asks for it.
+    fixtures::ustawSprzedawce(f.folder(), "FIRMA PRÓBNA SP. Z O.O.");
+    for (const Dokument& d : c.dokumenty)
+      if (!zafakturuj(f, d)) return false;
     return true;
   });
 }

@@ -490,38 +490,6 @@ DokladnaKwota wartoscZmiennoprzecinkowa(double wartosc) {
   return wartosc < 0 ? DokladnaKwota() - n : n;
 }
 
-core::Currency zaokraglijDoGroszy(double wartosc) {
-  return zaokraglijDoGroszy(wartoscZmiennoprzecinkowa(wartosc));
-}
-
-core::Currency zaokraglijDoDziesiatekGroszy(double wartosc) {
-  return zaokraglijDoDziesiatekGroszy(wartoscZmiennoprzecinkowa(wartosc));
-}
-
-core::Currency zaokraglijDoZlotych(double wartosc) {
-  return zaokraglijDoZlotych(wartoscZmiennoprzecinkowa(wartosc));
-}
-
-core::Currency obetnijDoZlotych(double wartosc) {
-  return obetnijDoZlotych(wartoscZmiennoprzecinkowa(wartosc));
-}
-
-std::int64_t stawkaDokladna(double procent) {
-  return core::Rate(procent).raw();
-}
-
-DokladnaKwota procentKwoty(core::Currency kwota, double procent) {
-  return procentKwoty(kwota, core::Rate(procent));
-}
-
-DokladnaKwota nettoZBrutto(core::Currency brutto, double procent) {
-  return nettoZBrutto(brutto, core::Rate(procent));
-}
-
-DokladnaKwota podatekZBrutto(core::Currency brutto, double procent) {
-  return podatekZBrutto(brutto, core::Rate(procent));
-}
-
 // --- Dates ---
 
 core::Date ostatniDzienMiesiaca(core::Date data) {

@@ -136,15 +136,6 @@ core::Currency zaokraglijDoGroszy(const DokladnaKwota& kwota);
 core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota);
 core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota);
 core::Currency obetnijDoZlotych(const DokladnaKwota& kwota);
-// The same roundings of a floating value, judged on its five-decimal text.
-core::Currency zaokraglijDoGroszy(double wartosc);
-core::Currency zaokraglijDoDziesiatekGroszy(double wartosc);
-core::Currency zaokraglijDoZlotych(double wartosc);
-core::Currency obetnijDoZlotych(double wartosc);
-std::int64_t stawkaDokladna(double procent);
-DokladnaKwota procentKwoty(core::Currency kwota, double procent);
-DokladnaKwota nettoZBrutto(core::Currency brutto, double procent);
-DokladnaKwota podatekZBrutto(core::Currency brutto, double procent);
 // A floating value from outside the program's amounts (a number another program wrote with
 // more decimals than an amount holds) as the roundings judge it: rounded to five decimals by
 // its decimal text, half away from zero, so 1.005 (1.00499999999999989 in binary) is 1,00500.

@@ -19,7 +19,8 @@ core::Date dataZTekstu(const std::string& s) {
 }
 
 core::Currency razy(core::Currency a, core::Currency b) {
-  return core::Currency::fromDouble(a.toDouble() * b.toDouble());
+  return core::ExactAmount::product(a, b).round(core::kTenThousandth,
+                                                core::Rounding::HalfAwayFromZero);
 }
 
 const std::vector<WpisyNieobecnosci::Urlop> kBezUrlopow;

@@ -31,7 +31,8 @@ core::Currency wymiarCzasuPracy(const std::string& licznik, const std::string& m
   const long long a = core::strToIntDef(obcieteKartyCzasu(licznik), -1);
   const long long b = core::strToIntDef(obcieteKartyCzasu(mianownik), -1);
   if (a < 0 || b <= 0) return core::Currency::fromUnits(1);
-  return core::Currency::fromDouble(static_cast<double>(a) / static_cast<double>(b));
+  return core::ExactAmount::ratio(core::Currency::fromUnits(1), a, b)
+      .round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
 }
 
 void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataSet& robocze,
@@ -68,7 +69,8 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
       const bool zatrudniony =
           !(przyjecie > data) && (zwolnienie.isEmpty() || !(zwolnienie < data));
       if (zatrudniony) {
-        const Currency p = Currency::fromDouble(godziny.toDouble() * f.toDouble());
+        const Currency p = core::ExactAmount::product(godziny, f)
+                               .round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
         if (p > Currency{}) {
           if (!uproszczona) {
             karta.fieldByName("Plann_" + dd).setAsCurrency(p);
@@ -86,7 +88,7 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
 
   karta.fieldByName("Deleg_32").setAsCurrency(dieta);
   const Currency stawkaMinimalna =
-      h.isZero() ? Currency{} : zaokraglijDoGroszy(minimalna.toDouble() / h.toDouble());
+      h.isZero() ? Currency{} : zaokraglijDoGroszy(kwotaRazy(minimalna, Currency::kScale, h.raw()));
 
   Currency praca32 = pole(biorca, "Lista001M7"), godz1 = pole(biorca, "Lista002M7"),
            godz2 = pole(biorca, "Lista003M7");
@@ -95,21 +97,22 @@ void przygotujKarteCzasuPracy(db::DataSet& karta, db::DataSet& biorca, db::DataS
     if (podstawa > Currency{})
       praca32 = (h.isZero() || f.isZero())
                     ? Currency{}
-                    : zaokraglijDoGroszy(podstawa.toDouble() / h.toDouble() / f.toDouble());
-    godz1 = zaokraglijDoGroszy(praca32.toDouble() * 1.5);
-    godz2 = zaokraglijDoGroszy(praca32.toDouble() * 2);
+                    : zaokraglijDoGroszy(kwotaRazy(podstawa, Currency::kScale, h.raw())
+                                             .scaled(Currency::kScale, f.raw()));
+    godz1 = zaokraglijDoGroszy(kwotaRazy(praca32, 3, 2));
+    godz2 = zaokraglijDoGroszy(praca32 * 2);
   }
   karta.fieldByName("Praca_32").setAsCurrency(praca32);
   karta.fieldByName("Godz1_32").setAsCurrency(godz1);
   karta.fieldByName("Godz2_32").setAsCurrency(godz2);
 
-  const Currency dodatekNocny = zaokraglijDoGroszy(stawkaMinimalna.toDouble() * 0.2);
+  const Currency dodatekNocny = zaokraglijDoGroszy(kwotaRazy(stawkaMinimalna, 1, 5));
   const bool nocDodatek = obcieteKartyCzasu(dawca.fieldByName("NocDodatek").asString()) == "T";
   karta.fieldByName("Nocne_32").setAsCurrency(nocDodatek ? dodatekNocny : praca32 + dodatekNocny);
 
   karta.fieldByName("Dodatek_03")
-      .setAsCurrency(zaokraglijDoGroszy(pole(biorca, "Lista004M9").toDouble() *
-                                        pole(biorca, "Lista001M4").toDouble() / 100));
+      .setAsCurrency(zaokraglijDoGroszy(procentKwoty(
+          pole(biorca, "Lista001M4"), core::Rate::fromAmount(pole(biorca, "Lista004M9")))));
   karta.fieldByName("Dodatek_04").setAsCurrency(pole(biorca, "Lista005M4"));
   karta.fieldByName("Dodatek_01").setAsCurrency(pole(biorca, "Rozne011M4"));
   karta.fieldByName("Dodatek_02").setAsCurrency(pole(biorca, "Rozne012M4"));

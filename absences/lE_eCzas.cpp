@@ -330,8 +330,8 @@ void TCzasPracy_Edycja::obliczKwoty() {
     const core::Currency suma = wartosc(std::string(kRodzinySum[l]) + "00");
     razem[l]->setText(qs(godzinyProste(suma + inneGodziny_[l])));
     if (kStawki[l])
-      kwoty[l]->setText(
-          qs(godzinyProste(zaokraglijDoGroszy(wartosc(kStawki[l]).toDouble() * suma.toDouble()))));
+      kwoty[l]->setText(qs(godzinyProste(
+          zaokraglijDoGroszy(core::ExactAmount::product(wartosc(kStawki[l]), suma)))));
   }
 }
 

@@ -322,7 +322,7 @@ void TEdycja_UrlopowaKartoteka::DataDoDniaExit() {
       dni = static_cast<int>(policzDniRoboczeWgKalendarza(robocze, 1, plan, od, doDnia).toDouble());
       const core::Currency suma = policzDniRoboczeWgKalendarza(robocze, 0, plan, od, doDnia);
       const core::Currency f = wymiarCzasuPracy(osoba("WymPracyC1"), osoba("WymPracyC2"));
-      godziny = zaokraglijDoGroszy(suma.toDouble() * f.toDouble());
+      godziny = zaokraglijDoGroszy(core::ExactAmount::product(suma, f));
     }
   } catch (const BladKalendarza& e) {
     ui::info(e.what());
@@ -336,8 +336,8 @@ void TEdycja_UrlopowaKartoteka::JednaGodziExit() {
   db::Table& u = urlopy();
   if (u.state() == db::DataSetState::Browse) return;
   u.fieldByName("Lista006M4")
-      .setAsCurrency(zaokraglijDoGroszy(u.fieldByName("Lista006MG").asCurrency().toDouble() *
-                                        u.fieldByName("JednaGodzi").asCurrency().toDouble()));
+      .setAsCurrency(zaokraglijDoGroszy(core::ExactAmount::product(
+          u.fieldByName("Lista006MG").asCurrency(), u.fieldByName("JednaGodzi").asCurrency())));
 }
 
 void TEdycja_UrlopowaKartoteka::KlawObliczClick() {

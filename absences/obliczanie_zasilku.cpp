@@ -72,10 +72,10 @@ std::string wypelnijPoDacieKonca(db::DataSet& wpis, StanZasilku& stan, const Zro
     // The working-time fraction exactly (1/3 is not cut to four decimals first).
     const long long c1 = core::strToIntDef(tekstPrzyciety(biorca, "WymPracyC1"), -1);
     const long long c2 = core::strToIntDef(tekstPrzyciety(biorca, "WymPracyC2"), -1);
-    const double wymiar =
-        c1 >= 0 && c2 > 0 ? static_cast<double>(c1) / static_cast<double>(c2) : 1.0;
+    const DokladnaKwota wymiarGodzin =
+        c1 >= 0 && c2 > 0 ? kwotaRazy(godziny, c1, c2) : DokladnaKwota(godziny);
     wpis.fieldByName("DniZasRobo").setAsInteger(std::llround(dni.toDouble()));
-    wpis.fieldByName("GodZasRobo").setAsCurrency(zaokraglijDoGroszy(godziny.toDouble() * wymiar));
+    wpis.fieldByName("GodZasRobo").setAsCurrency(zaokraglijDoGroszy(wymiarGodzin));
   }
   wpis.fieldByName("DniZasWypl").setAsInteger(doDnia - od + 1);
   wpis.fieldByName("LpRok").setAsString(czescDaty('R', doDnia));

@@ -15,18 +15,16 @@ std::string dwieCyfry(int m) {
   return m < 10 ? "0" + std::to_string(m) : std::to_string(m);
 }
 
-core::Currency r2(double x) {
-  return zaokraglijDoGroszy(x);
-}
-
 int calkowite(core::Currency c) {
   return static_cast<int>(std::llround(c.toDouble()));
 }
 
 // The contribution ratio of a row, kept to four decimals; 0 without gross pay.
-double stosunekSkladek(core::Currency skladki, core::Currency brutto) {
-  if (brutto.isZero()) return 0.0;
-  return std::round(skladki.toDouble() / brutto.toDouble() * 10000.0) / 10000.0;
+// The contributions' share of the gross, to four decimals, half away from zero.
+core::Currency stosunekSkladek(core::Currency skladki, core::Currency brutto) {
+  if (brutto.isZero()) return {};
+  return czescKwoty(core::Currency::fromUnits(1), skladki, brutto)
+      .round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
 }
 
 bool przedZatrudnieniem(core::Date pierwszyDzien, const UstawieniaZasilkowe& u) {
@@ -44,12 +42,16 @@ char znakSlotuZasilku(int slot) {
 core::Currency kwotaMiesiacaDoPodstawy(const WierszListyZasilku& w, int tryb, int dniWPracy,
                                        int dniRobocze, const UstawieniaZasilkowe& u,
                                        core::Currency urlopZKartoteki) {
-  const double p = stosunekSkladek(w.ubezp001M4 + w.ubezp002M4 + w.ubezp003M4, w.lista012M4);
-  auto zwykla = [p](core::Currency a) { return a - r2(a.toDouble() * p); };
+  const core::Currency p =
+      stosunekSkladek(w.ubezp001M4 + w.ubezp002M4 + w.ubezp003M4, w.lista012M4);
+  auto zwykla = [p](core::Currency a) {
+    return a - zaokraglijDoGroszy(core::ExactAmount::product(a, p));
+  };
   const int przepracowane = dniWPracy - calkowite(w.lista006M8);
   auto uzupelniona = [&](core::Currency a) {
     if (przepracowane == 0) return core::Currency{};
-    return r2(a.toDouble() * (1.0 - p) / przepracowane * dniRobocze);
+    return zaokraglijDoGroszy(core::ExactAmount::product(a, core::Currency::fromUnits(1) - p)
+                                  .scaled(dniRobocze, przepracowane));
   };
   if (tryb == 2) {
     core::Currency s;
@@ -148,7 +150,7 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
           slot.dnRob = robocze - calkowite(w.dniZasRobo) - calkowite(w.lista006M9);
           slot.robcz = robocze;
           const core::Currency udzial =
-              r2(static_cast<double>(slot.dnRob) / static_cast<double>(slot.robcz));
+              zaokraglijDoGroszy(kwotaRazy(core::Currency::fromUnits(1), slot.dnRob, slot.robcz));
           if (udzial < core::Currency::fromRaw(5000)) continue;
           const int tryb = udzial < core::Currency::fromUnits(1) ? 1 : 2;
           if (p.dataOd6Mcy == core::Date{}) p.dataOd6Mcy = pierwszy;
@@ -195,23 +197,25 @@ PodstawaZasilku wypiszKwotyZeStarychListPlac(const ListyZasilkuRokiem& listy,
     lp += m.kwota;
     uz += m.umowy;
   }
-  p.lpSuma6Mcy = r2(lp.toDouble());
-  p.uzSuma6Mcy = r2(uz.toDouble());
+  p.lpSuma6Mcy = zaokraglijDoGroszy(lp);
+  p.uzSuma6Mcy = zaokraglijDoGroszy(uz);
   if (u.tylkoUmowy) {
     const int miesiace = static_cast<int>(miesiaceZRachunkami.size());
     p.lpMcy6Mcy = miesiace;
-    p.lpSred6Mcy = miesiace == 0 ? core::Currency{} : r2(p.uzSuma6Mcy.toDouble() / miesiace);
+    p.lpSred6Mcy =
+        miesiace == 0 ? core::Currency{} : zaokraglijDoGroszy(kwotaRazy(p.uzSuma6Mcy, 1, miesiace));
     return p;
   }
   p.lpMcy6Mcy = p.wierszeList;
-  p.lpSred6Mcy = p.wierszeList == 0 ? core::Currency{}
-                                    : r2((p.uzSuma6Mcy + p.lpSuma6Mcy).toDouble() / p.wierszeList);
+  p.lpSred6Mcy = p.wierszeList == 0
+                     ? core::Currency{}
+                     : zaokraglijDoGroszy(kwotaRazy(p.uzSuma6Mcy + p.lpSuma6Mcy, 1, p.wierszeList));
   // Bonuses for a quarter, a half-year or a year count as their monthly share: the sum paid in
   // the period over its months (a twelfth for twelve months), or over the full calendar months
   // of employment when the person was hired within the period.
   if (miesiaceZatrudnienia == 0) miesiaceZatrudnienia = std::max(n, 1);
   const core::Currency premie = p.zasKwartal + p.zasPolrocz + p.zasCalyRok;
-  p.lpSred6Mcy += r2(premie.toDouble() / miesiaceZatrudnienia);
+  p.lpSred6Mcy += zaokraglijDoGroszy(kwotaRazy(premie, 1, miesiaceZatrudnienia));
   return p;
 }
 
@@ -254,26 +258,27 @@ std::string komunikatLimituDni(const std::string& kodZasilku, int dniWykorzystan
 KwotyZasilku obliczKwotyZasilku(core::Currency lpSred6Mcy, core::Currency procentZas,
                                 int dniZasWypl) {
   KwotyZasilku k;
-  k.jedenDzien = r2(lpSred6Mcy.toDouble() / 30.0 * procentZas.toDouble() / 100.0);
+  k.jedenDzien = zaokraglijDoGroszy(
+      kwotaRazy(lpSred6Mcy, procentZas.raw(), 30 * 100 * core::Currency::kScale));
   k.kl4Wyplaty = k.jedenDzien * dniZasWypl;
-  k.kl4Wyplaty = r2(k.kl4Wyplaty.toDouble());
+  k.kl4Wyplaty = zaokraglijDoGroszy(k.kl4Wyplaty);
   return k;
 }
 
 core::Currency progPlacyMinimalnej(core::Currency kMinimalna, core::Currency stopaProcent,
                                    const std::string& wymiarC1, const std::string& wymiarC2) {
-  core::Currency prog = kMinimalna - r2(kMinimalna.toDouble() * stopaProcent.toDouble() / 100.0);
+  core::Currency prog = kMinimalna - zaokraglijDoGroszy(procentKwoty(
+                                         kMinimalna, core::Rate::fromAmount(stopaProcent)));
   const long long c1 = core::strToIntDef(core::trim(wymiarC1), -1);
   const long long c2 = core::strToIntDef(core::trim(wymiarC2), -1);
   if (c1 >= 0 && c2 > 0)
-    prog = core::Currency::fromDouble(prog.toDouble() * static_cast<double>(c1) /
-                                      static_cast<double>(c2));
+    prog = kwotaRazy(prog, c1, c2).round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
   return prog;
 }
 
 PodatekZasilku podatekZasilku(core::Currency kl4Wyplaty, int stopa1) {
   PodatekZasilku t;
-  t.kl4Przypis = r2(kl4Wyplaty.toDouble() * stopa1 / 100.0);
+  t.kl4Przypis = zaokraglijDoGroszy(kwotaRazy(kl4Wyplaty, stopa1, 100));
   t.kl4Podatek = zaokraglijDoDziesiatekGroszy(t.kl4Przypis);
   t.kl4Zasilek = kl4Wyplaty - t.kl4Podatek;
   return t;

@@ -74,7 +74,7 @@ DniGodzinyUrlopu policzDniGodzinyUrlopu(const std::vector<core::Currency>& planD
       suma += h;
     }
   }
-  w.godziny = zaokraglijDoGroszy(suma.toDouble() * wymiar.toDouble());
+  w.godziny = zaokraglijDoGroszy(core::ExactAmount::product(suma, wymiar));
   return w;
 }
 

@@ -84,9 +84,9 @@ WynagrodzenieUrlopu obliczWynagrodzenieUrlopu(const PodstawaUrlopu& p, core::Cur
                                               core::Currency jednaGodzinaDotad) {
   WynagrodzenieUrlopu w{jednaGodzinaDotad, {}};
   const long long h = p.godziny + p.nadgodziny;
-  if (h > 0) w.jednaGodzi = zaokraglijDoGroszy(p.suma.toDouble() / static_cast<double>(h));
+  if (h > 0) w.jednaGodzi = zaokraglijDoGroszy(kwotaRazy(p.suma, 1, h));
   if (core::trim(czyPlatny) == "N") w.jednaGodzi = {};
-  w.lista006M4 = zaokraglijDoGroszy(w.jednaGodzi.toDouble() * godzinyUrlopu.toDouble());
+  w.lista006M4 = zaokraglijDoGroszy(core::ExactAmount::product(w.jednaGodzi, godzinyUrlopu));
   return w;
 }
 

@@ -129,7 +129,7 @@ bool TKalkulatorOdsetek::MaskEdit1Exit() {
     kwota_ = {};
   } else {
     try {
-      kwota_ = core::Currency::fromDouble(core::strToFloat(tekst));
+      kwota_ = core::Currency::parse(tekst);
     } catch (const std::invalid_argument&) {
       ui::info("Wprowadzony tekst nie jest liczbą rzeczywistą!  Powtórz ...");
       dobrze = false;

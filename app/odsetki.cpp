@@ -52,8 +52,8 @@ WynikOdsetek obliczOdsetki(const std::vector<StopaOdsetek>& stopy, RodzajOdsetek
       const core::Date b = std::min(koniec, core::Date::fromYmd(a.year(), 12, 31));
       const int dni = b - a + 1;
       const int rok = rodzaj == RodzajOdsetek::Ustawowe ? dniWRoku(b) : 365;
-      w.odsetki += zaokraglijDoGroszy(
-          kwotaRazy(kwota, stawkaDokladna(s.procent) * dni, 100 * core::Currency::kScale * rok));
+      w.odsetki += zaokraglijDoGroszy(kwotaRazy(kwota, stawkaDokladna(core::Rate(s.procent)) * dni,
+                                                100 * core::Currency::kScale * rok));
       a = b.addDays(1);
     }
     if (koniec == zaplata) break;

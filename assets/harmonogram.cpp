@@ -79,7 +79,7 @@ void dopisz(std::vector<OperacjaSrodka>& wiersze, OperacjaSrodka w, const Srodek
   wiersze.push_back(std::move(w));
 }
 
-Currency procent(double stawka, Currency podstawa, int dzielnik) {
+Currency procent(core::Rate stawka, Currency podstawa, int dzielnik) {
   return zaokraglijDoGroszy(
       kwotaRazy(podstawa, stawkaDokladna(stawka), std::int64_t{dzielnik} * Currency::kScale));
 }
@@ -127,7 +127,7 @@ struct PlanRatRoku {
 void ratyLiniowe(const SrodekTrwaly& s, double stawka, Currency v, Currency u, Miesiac m,
                  std::vector<OperacjaSrodka>& wynik) {
   Currency r = v - u;
-  PlanRatRoku plan = PlanRatRoku::liniowy(stawka, procent(stawka, v, 100), m.miesiac);
+  PlanRatRoku plan = PlanRatRoku::liniowy(stawka, procent(core::Rate(stawka), v, 100), m.miesiac);
   if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
   while (r > Currency()) {
     Currency z = plan.rata(m.miesiac, r);
@@ -144,13 +144,13 @@ void ratyLiniowe(const SrodekTrwaly& s, double stawka, Currency v, Currency u, M
 // base), a linear plan then; the asset's rate on the base otherwise, the same instalment in
 // every month of the year.
 PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza, int od) {
-  Currency degresywna = procent(s.stawkaAmo, baza, 100);
-  Currency liniowa = procent(s.stawkaKst, brutto, 100);
+  Currency degresywna = procent(core::Rate(s.stawkaAmo), baza, 100);
+  Currency liniowa = procent(core::Rate(s.stawkaKst), brutto, 100);
   if (liniowa >= degresywna) return PlanRatRoku::liniowy(s.stawkaKst, liniowa, od);
   PlanRatRoku p;
   p.stawka = s.stawkaAmo;
   p.roczna = degresywna;
-  p.miesieczna = procent(s.stawkaAmo, baza, 1200);
+  p.miesieczna = procent(core::Rate(s.stawkaAmo), baza, 1200);
   p.wyrownanie = false;
   return p;
 }
@@ -375,7 +375,8 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
           Currency baza = podstawa - otwarcie.aktUmorzen - umorzenieKorekt - sumaRat + rokRat;
           plan = planDegresywny(s, podstawa, baza, m.miesiac);
         } else {
-          plan = PlanRatRoku::liniowy(stawka, procent(stawka, podstawa, 100), m.miesiac);
+          plan =
+              PlanRatRoku::liniowy(stawka, procent(core::Rate(stawka), podstawa, 100), m.miesiac);
         }
         planRok = m.rok;
         planPodstawa = podstawa;
@@ -576,14 +577,21 @@ namespace {
 // deductible part is its share of the instalment rounded to a grosz: the multiple of 2 zł
 // nearest to the entered proportion of the value that gives back the entered part is the
 // limit. When none does (a split made for another reason), the entered proportion stands.
-double udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
-  const double proporcja = kup.toDouble() / rata.toDouble();
+struct UdzialKosztowy {
+  Currency czesc, calosc;
+};
+UdzialKosztowy udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
+  const UdzialKosztowy proporcja{kup, rata};
   if (!(kup > Currency()) || !(kup < rata)) return proporcja;
-  const long long srodek = std::llround(wartosc.toDouble() * proporcja / 2) * 2;
+  const long long srodek = czescKwoty(wartosc, kup, rata)
+                               .scaled(1, 2)
+                               .round(core::kZloty, core::Rounding::HalfAwayFromZero)
+                               .raw() /
+                           Currency::kScale * 2;
   for (long long limit : {srodek, srodek - 2, srodek + 2}) {
-    const double udzial = static_cast<double>(limit) / wartosc.toDouble();
-    if (limit > 0 && limit < wartosc.toDouble() &&
-        zaokraglijDoGroszy(rata.toDouble() * udzial) == kup)
+    const UdzialKosztowy udzial{Currency::fromUnits(limit), wartosc};
+    if (limit > 0 && udzial.czesc < wartosc &&
+        zaokraglijDoGroszy(czescKwoty(rata, udzial.czesc, udzial.calosc)) == kup)
       return udzial;
   }
   return proporcja;
@@ -593,7 +601,8 @@ double udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
 // through the last of all) is the share of their sum rounded to a grosz: that instalment
 // takes the difference, so the rounding of the months is not carried into the year's cost,
 // and the whole schedule's cost part is the share of its write-offs.
-void wyrownajCzescKosztowa(std::vector<OperacjaSrodka>& wiersze, std::size_t od, double udzial) {
+void wyrownajCzescKosztowa(std::vector<OperacjaSrodka>& wiersze, std::size_t od,
+                           UdzialKosztowy udzial) {
   Currency raty, koszt;
   for (std::size_t i = od; i < wiersze.size(); ++i) {
     OperacjaSrodka& w = wiersze[i];
@@ -604,7 +613,7 @@ void wyrownajCzescKosztowa(std::vector<OperacjaSrodka>& wiersze, std::size_t od,
     while (nastepna < wiersze.size() && wiersze[nastepna].status != "A") ++nastepna;
     if (nastepna == wiersze.size() ||
         miesiacWiersza(wiersze[nastepna]).rok != miesiacWiersza(w).rok) {
-      w.zmUmorzen = zaokraglijDoGroszy(raty.toDouble() * udzial) - koszt;
+      w.zmUmorzen = zaokraglijDoGroszy(czescKwoty(raty, udzial.czesc, udzial.calosc)) - koszt;
       w.zmUmorzen0 = kwota - w.zmUmorzen;
     }
     koszt += w.zmUmorzen;

@@ -20,8 +20,7 @@ InformacjaMiesieczna policzInformacjeMiesieczna(db::DataSet& amortyzacja, const 
     const int miesiac = (m[0] - '0') * 10 + (m[1] - '0');
     if (miesiac < 1 || miesiac > 12) continue;
     core::Currency& komorka = info.wartosci[miesiac - 1][kolumna];
-    komorka = zaokraglijDoGroszy(
-        (komorka + amortyzacja.fieldByName("ZmUmorzen").asCurrency()).toDouble());
+    komorka = zaokraglijDoGroszy(komorka + amortyzacja.fieldByName("ZmUmorzen").asCurrency());
   }
   for (int m = 0; m < 12; ++m) {
     auto& w = info.wartosci[m];

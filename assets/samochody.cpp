@@ -139,10 +139,10 @@ std::string filtrPojazduWMiesiacu(const std::string& numer, const std::string& m
 }
 
 void dodajDoMiesiaca(std::array<core::Currency, 13>& miesiace, const std::string& mc,
-                     double wartosc) {
+                     core::Currency wartosc) {
   const std::optional<int> m = miesiacZPola(mc);
   if (!m) return;
-  miesiace[*m] = zaokraglijDoGroszy(miesiace[*m].toDouble() + wartosc);
+  miesiace[*m] = zaokraglijDoGroszy(miesiace[*m] + wartosc);
 }
 
 void rozliczMiesiace(RozliczenieMiesiecy& r) {
@@ -286,7 +286,7 @@ RozliczenieMiesiecy policzRozliczenie(db::DataSet& przejazdy, db::DataSet& koszt
     if (!zbior->active()) continue;
     for (zbior->first(); !zbior->eof(); zbior->next()) {
       dodajDoMiesiaca(*miesiace, zbior->fieldByName("McWyjazd").asString(),
-                      zbior->fieldByName("Wartosc").asFloat());
+                      zbior->fieldByName("Wartosc").asCurrency());
       if (postep) postep();
     }
   }

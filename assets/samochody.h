@@ -79,7 +79,7 @@ struct RozliczenieMiesiecy {
 // Adds a row's value to its month ("01".."12"; another month text is skipped), rounded to a
 // grosz.
 void dodajDoMiesiaca(std::array<core::Currency, 13>& miesiace, const std::string& mc,
-                     double wartosc);
+                     core::Currency wartosc);
 // The cumulative columns and the deductible costs from the monthly trips and costs: what is
 // deductible through a month is the smaller of the costs and the trip value through it.
 void rozliczMiesiace(RozliczenieMiesiecy& r);

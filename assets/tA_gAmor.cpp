@@ -16,6 +16,7 @@
 #include "assets/tA_eAmor.h"
 #include "assets/tE_gEwid.h"
 #include "data/GBazySro.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/znaki.h"
@@ -58,7 +59,7 @@ void zaokraglaPoWyjsciu(ui::DBEdit* pole, const char* nazwa) {
     db::Table& e = ewidencja();
     if (e.state() == db::DataSetState::Browse) return;
     db::Field& f = e.fieldByName(nazwa);
-    f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+    zaokraglijPoleDoGroszy(f);
   });
 }
 

@@ -382,7 +382,7 @@ ZasilkiRachunku zasilkiDoRachunku(const std::string& okres, int nrPracowni, Curr
   ZasilkiRachunku wynik;
   wynik.kwotaBruto = kwotaUmowy;
   const std::string rok = okres.substr(0, 4), miesiac = okres.size() >= 6 ? okres.substr(4, 2) : "";
-  const Currency dzienna = zaokraglijDoGroszy(kwotaUmowy.toDouble() / 30.0);
+  const Currency dzienna = zaokraglijDoGroszy(kwotaRazy(kwotaUmowy, 1, 30));
   int dni = 0;
   for (std::size_t i = 0; i < wpisy.size(); ++i) {
     const WpisZasilku& w = wpisy[i];

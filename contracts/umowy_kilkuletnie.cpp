@@ -6,6 +6,7 @@
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmow.h"
 #include "data/GBazyUmo.h"
+#include "data/kwota_pola.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
@@ -71,6 +72,22 @@ double dzielnikBrutto(const StawkiNetto& st) {
          t * (s * k / 100) / 100;
 }
 
+namespace {
+
+// N × 100 / D exactly, the divisor factored as (100 - s) / 100 × (100 - t - zz + zo + t × k / 100),
+// the second factor in 10^-10 percent an integer; nothing when the divisor is not positive.
+std::optional<DokladnaKwota> bruttoZDzielnika(Currency netto, const StawkiNetto& st) {
+  const std::int64_t sto = 100 * core::Rate::kScale;
+  const core::Rate s(st.s), t(st.t), zz(st.zz), zo(st.zo), k(st.k);
+  const std::int64_t a = sto - s.raw();
+  const std::int64_t czynnik =
+      (sto - t.raw() - zz.raw() + zo.raw()) * 1'000'000 + t.raw() * k.raw();
+  if (a == 0 || czynnik == 0 || (a < 0) != (czynnik < 0)) return std::nullopt;
+  return kwotaRazy(netto, 100 * sto, a).scaled(core::Rate::kScale * 1'000'000, czynnik);
+}
+
+}  // namespace
+
 StawkiNetto stawkiNetto(db::DataSet& ubskala, db::DataSet& poddoch, const std::string& rodzaj,
                         const std::string& czySpolecz, const std::string& czyZdrowot) {
   StawkiNetto st;
@@ -99,10 +116,10 @@ void umiescKwoteBrutto(Rachunek& r, Currency brutto) {
 std::optional<Currency> bruttoDlaWyplaty(const Rachunek& wzor, const DaneDoRachunku& dane,
                                          Currency netto, const StawkiNetto& stawki,
                                          int limitKrokow) {
-  const double d = dzielnikBrutto(stawki);
-  if (!(d > 0)) return std::nullopt;
+  const std::optional<DokladnaKwota> szacunek = bruttoZDzielnika(netto, stawki);
+  if (!szacunek) return std::nullopt;
   const Currency cel = zaokraglijDoGroszy(netto);
-  Currency brutto = zaokraglijDoGroszy(netto.toDouble() * 100.0 / d);
+  Currency brutto = zaokraglijDoGroszy(*szacunek);
   const Currency grosz = Currency::parse("0,01");
   int kierunek = 0;  // +1 up, -1 down, 0 not yet known
   // One bill computed again at each step: the computation writes only its results, which it
@@ -190,14 +207,14 @@ void zaznaczAktywne(db::DataSet& k, bool zaznacz) {
 
 void przeliczStawkeKilkaLat(db::DataSet& k, const std::string& pole) {
   db::Field& f = k.fieldByName(pole);
-  f.setAsCurrency(zaokraglijDoGroszy(f.isNull() ? 0.0 : f.asFloat()));
+  f.setAsCurrency(f.isNull() ? Currency() : kwotaPolaWGroszach(f));
   const std::string nazwa = core::upper(pole);
   for (const char* para : {"LISTA001", "LISTA002"})
     if (nazwa == std::string(para) + "M7" || nazwa == std::string(para) + "M8")
       k.fieldByName(std::string(para) + "M4")
-          .setAsCurrency(
-              zaokraglijDoGroszy(liczbaPolaJesliJest(k, (std::string(para) + "M7").c_str()) *
-                                 liczbaPolaJesliJest(k, (std::string(para) + "M8").c_str())));
+          .setAsCurrency(zaokraglijDoGroszy(core::ExactAmount::product(
+              kwotaPolaJesliJest(k, (std::string(para) + "M7").c_str()),
+              kwotaPolaJesliJest(k, (std::string(para) + "M8").c_str()))));
 }
 
 WynikPowtorzenia powtorzUmoweKilkaLat(db::Table& k, db::DataSet& biorca, db::Table* konfig) {

@@ -3,6 +3,7 @@
 #include "contracts/dokumenty_umow.h"
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmow.h"
+#include "data/kwota_pola.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
@@ -49,8 +50,7 @@ GodzinyMiesiaca godzinyMiesiaca(db::DataSet& b, int miesiac) {
 }
 
 Currency wynagrodzenieMiesiaca(const GodzinyMiesiaca& g) {
-  return zaokraglijDoGroszy(static_cast<double>(g.godziny1) * g.stawka1.toDouble() +
-                            static_cast<double>(g.godziny2) * g.stawka2.toDouble());
+  return zaokraglijDoGroszy(g.stawka1 * g.godziny1 + g.stawka2 * g.godziny2);
 }
 
 std::string OpisGodzinUmowy(const GodzinyMiesiaca& g) {
@@ -69,7 +69,7 @@ void ObliczWynagrodzenie(db::DataSet& b) {
     const std::string s = skrotMiesiacaUmowy(m);
     for (const char* para : {"UmowaK1", "UmowaK2"}) {
       db::Field& f = b.fieldByName(para + s);
-      f.setAsCurrency(zaokraglijDoGroszy(f.isNull() ? 0.0 : f.asFloat()));
+      f.setAsCurrency(f.isNull() ? Currency() : kwotaPolaWGroszach(f));
     }
     b.fieldByName("UmowaK0" + s).setAsCurrency(wynagrodzenieMiesiaca(godzinyMiesiaca(b, m)));
   }

@@ -11,9 +11,11 @@
 
 namespace umowy {
 
-core::Currency wyplataZestawienia(double stawka, double godziny, core::Currency drugaPara,
-                                  core::Currency premia, core::Currency prowizja) {
-  return zaokraglijDoGroszy(stawka * godziny) + drugaPara + premia + prowizja;
+core::Currency wyplataZestawienia(core::Currency stawka, core::Currency godziny,
+                                  core::Currency drugaPara, core::Currency premia,
+                                  core::Currency prowizja) {
+  return zaokraglijDoGroszy(core::ExactAmount::product(stawka, godziny)) + drugaPara + premia +
+         prowizja;
 }
 
 }  // namespace umowy
@@ -51,11 +53,8 @@ core::Currency kwotaW(rep::Rows& w, const char* pole) {
 std::string tekstW(rep::Rows& w, const char* pole) {
   return w.hasField(pole) ? core::trim(w.displayText(pole)) : std::string();
 }
-double liczbaW(rep::Rows& w, const char* pole) {
-  return w.hasField(pole) ? w.currency(pole).toDouble() : 0.0;
-}
 core::Currency wyplata(rep::Rows& w) {
-  return umowy::wyplataZestawienia(liczbaW(w, "LISTA001M7"), liczbaW(w, "LISTA001M8"),
+  return umowy::wyplataZestawienia(kwotaW(w, "LISTA001M7"), kwotaW(w, "LISTA001M8"),
                                    kwotaW(w, "LISTA002M4"), kwotaW(w, "LISTA004M4"),
                                    kwotaW(w, "LISTA005M4"));
 }

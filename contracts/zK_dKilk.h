@@ -43,6 +43,7 @@ class TUmowyZleceniaDzielo_WydrukZestawienia {
 namespace umowy {
 // The list's payout of one contract: first rate x hours + the second pair's amount + premium +
 // commission.
-core::Currency wyplataZestawienia(double stawka, double godziny, core::Currency drugaPara,
-                                  core::Currency premia, core::Currency prowizja);
+core::Currency wyplataZestawienia(core::Currency stawka, core::Currency godziny,
+                                  core::Currency drugaPara, core::Currency premia,
+                                  core::Currency prowizja);
 }  // namespace umowy

@@ -9,3 +9,7 @@ core::Currency kwotaPolaWGroszach(const db::Field& pole) {
 void zaokraglijPoleDoGroszy(db::Field& pole) {
   pole.setAsCurrency(kwotaPolaWGroszach(pole));
 }
+
+core::Rate stawkaPola(const db::Field& pole) {
+  return core::Rate::fromAmount(pole.asCurrency());
+}

@@ -9,3 +9,6 @@
 core::Currency kwotaPolaWGroszach(const db::Field& pole);
 // The field set to that amount (an empty field becomes 0,00, as the forms always did).
 void zaokraglijPoleDoGroszy(db::Field& pole);
+// A percentage field (a rate of VAT, of tax, of depreciation) as an exact rate, read once on its
+// stored digits; an empty field is 0 %.
+core::Rate stawkaPola(const db::Field& pole);

@@ -1,5 +1,6 @@
 #include "data/podatek_wg_skali.h"
 
+#include "data/kwota_pola.h"
 #include "data/moduly.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
@@ -44,8 +45,8 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
     }
     if (znaleziony) {
       if (forma == "L" || forma == "N") {
-        podatek = czesc(podstawa, stawkaDokladna(bDochodowy.fieldByName("PodLiniowy").asFloat()),
-                        100 * core::Currency::kScale);
+        podatek = czesc(podstawa, stawkaPola(bDochodowy.fieldByName("PodLiniowy")).raw(),
+                        100 * core::Rate::kScale);
       } else {
         podatek = podatekWgProgow(podstawa, bDochodowy.fieldByName("Podstawa1").asCurrency(),
                                   bDochodowy.fieldByName("Stopa1").asInteger(),

@@ -116,17 +116,6 @@ core::ExactAmount wPiatychMiejscach(double wartosc) {
                  core::Currency::fromRaw(std::stoll(tekst.substr(przecinek + 1))), 1, 10);
 }
 
-// |value| rounded to `krok` ten-thousandths by the mode, with the sign of the value; a result
-// past the range of an amount is its largest value.
-core::Currency zaokraglij(double wartosc, std::int64_t krok, core::Rounding tryb) {
-  if (!std::isfinite(wartosc)) return {};
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  if (std::fabs(wartosc) >= 1e15) return core::Currency::fromRaw(wartosc < 0 ? -kMax : kMax);
-  const core::ExactAmount n = wPiatychMiejscach(wartosc).rounded(krok, tryb);
-  const std::int64_t r = n.fitsCurrency() ? n.toCurrency().raw() : kMax;
-  return core::Currency::fromRaw(wartosc < 0 ? -r : r);
-}
-
 }  // namespace
 
 // --- Period names ---
@@ -435,24 +424,8 @@ std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
       .round(core::kZloty, core::Rounding::Ceiling);
 }
 
-core::Currency zaokraglijDoGroszy(double wartosc) {
-  return zaokraglij(wartosc, core::kGrosz, core::Rounding::HalfAwayFromZero);
-}
-
-core::Currency zaokraglijDoDziesiatekGroszy(double wartosc) {
-  return zaokraglij(wartosc, core::kTenGrosze, core::Rounding::HalfAwayFromZero);
-}
-
-core::Currency zaokraglijDoZlotych(double wartosc) {
-  return zaokraglij(wartosc, core::kZloty, core::Rounding::HalfAwayFromZero);
-}
-
-core::Currency obetnijDoZlotych(double wartosc) {
-  return zaokraglij(wartosc, core::kZloty, core::Rounding::TowardZero);
-}
-
-std::int64_t stawkaDokladna(double procent) {
-  return std::llround(procent * core::Currency::kScale);
+std::int64_t stawkaDokladna(core::Rate procent) {
+  return procent.raw();
 }
 
 DokladnaKwota kwotaRazy(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik) {
@@ -463,18 +436,18 @@ DokladnaKwota czescKwoty(core::Currency kwota, core::Currency czesc, core::Curre
   return kwotaRazy(kwota, czesc.raw(), calosc.raw());
 }
 
-DokladnaKwota procentKwoty(core::Currency kwota, double procent) {
-  return kwotaRazy(kwota, stawkaDokladna(procent), 100 * core::Currency::kScale);
+DokladnaKwota procentKwoty(core::Currency kwota, core::Rate procent) {
+  return procent.of(kwota);
 }
 
-DokladnaKwota nettoZBrutto(core::Currency brutto, double procent) {
-  constexpr std::int64_t sto = 100 * core::Currency::kScale;
-  return kwotaRazy(brutto, sto, stawkaDokladna(procent) + sto);
+DokladnaKwota nettoZBrutto(core::Currency brutto, core::Rate procent) {
+  constexpr std::int64_t sto = 100 * core::Rate::kScale;
+  return kwotaRazy(brutto, sto, procent.raw() + sto);
 }
 
-DokladnaKwota podatekZBrutto(core::Currency brutto, double procent) {
-  const std::int64_t s = stawkaDokladna(procent);
-  return kwotaRazy(brutto, s, s + 100 * core::Currency::kScale);
+DokladnaKwota podatekZBrutto(core::Currency brutto, core::Rate procent) {
+  const std::int64_t s = procent.raw();
+  return kwotaRazy(brutto, s, s + 100 * core::Rate::kScale);
 }
 
 namespace {
@@ -501,6 +474,20 @@ core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota) {
 
 core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota) {
   return zaokraglijNaPiatymMiejscu(kwota, core::kZloty, core::Rounding::HalfAwayFromZero);
+}
+
+core::Currency obetnijDoZlotych(const DokladnaKwota& kwota) {
+  return zaokraglijNaPiatymMiejscu(kwota, core::kZloty, core::Rounding::TowardZero);
+}
+
+DokladnaKwota wartoscZmiennoprzecinkowa(double wartosc) {
+  if (!std::isfinite(wartosc)) return {};
+  // Past the range of an amount: a value no rounding can return.
+  const DokladnaKwota n =
+      std::fabs(wartosc) < 1e15
+          ? wPiatychMiejscach(wartosc)
+          : core::ExactAmount(core::Currency::fromUnits(100000000000000)).scaled(10, 1);
+  return wartosc < 0 ? DokladnaKwota() - n : n;
 }
 
 // --- Dates ---

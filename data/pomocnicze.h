@@ -99,13 +99,15 @@ bool kopiujBaze(const std::string& zrodlo, const std::string& cel);
 // of any pair failed).
 std::size_t kopiujBazy(const std::vector<std::pair<std::string, std::string>>& kopie);
 
-// --- Money rounding (half away from zero, judged on the value rounded to five decimals) ---
+// --- Money rounding ---
+//
+// Every amount is worked out exactly (core::ExactAmount: amounts, rates and ratios, never a
+// binary floating value) and rounded once, by the routine its rule names: half away from zero,
+// the half judged on the value rounded to five decimals. docs/law/README.md ("Rounding") says
+// where that judgement stays and where an act's single rounding holds instead.
 
-core::Currency zaokraglijDoGroszy(double wartosc);
-core::Currency zaokraglijDoDziesiatekGroszy(double wartosc);
-core::Currency zaokraglijDoZlotych(double wartosc);
-// Whole units toward zero.
-core::Currency obetnijDoZlotych(double wartosc);
+// An amount worked out exactly before it is rounded (see core::ExactAmount).
+using DokladnaKwota = core::ExactAmount;
 
 // The input-VAT coefficient of the proportion licznik / mianownik: its percent rounded up to the
 // next whole number (art. 90 ust. 4 of the VAT act), from the exact quotient (80,0001 % gives
@@ -113,28 +115,32 @@ core::Currency obetnijDoZlotych(double wartosc);
 // mianownik 100.
 std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
                                                     core::Currency mianownik);
-// An amount worked out exactly before it is rounded (see core::ExactAmount).
-using DokladnaKwota = core::ExactAmount;
-// A percent as the tables keep it (four decimals), in ten-thousandths of a percent: 23 gives
-// 230 000, 0,5 gives 5 000.
-std::int64_t stawkaDokladna(double procent);
+// A rate in ten-thousandths of a percent (23 % gives 230 000, 0,5 % gives 5 000), for a ratio
+// that has more factors than the rate.
+std::int64_t stawkaDokladna(core::Rate procent);
 // kwota × licznik / mianownik (mianownik not 0).
 DokladnaKwota kwotaRazy(core::Currency kwota, std::int64_t licznik, std::int64_t mianownik);
 // kwota × czesc / calosc: the part of an amount that falls on a share of a whole (calosc not 0).
 DokladnaKwota czescKwoty(core::Currency kwota, core::Currency czesc, core::Currency calosc);
 // kwota × procent / 100.
-DokladnaKwota procentKwoty(core::Currency kwota, double procent);
+DokladnaKwota procentKwoty(core::Currency kwota, core::Rate procent);
 // Within a gross amount at `procent`: the net brutto × 100 / (100 + procent) and the VAT
 // brutto × procent / (100 + procent).
-DokladnaKwota nettoZBrutto(core::Currency brutto, double procent);
-DokladnaKwota podatekZBrutto(core::Currency brutto, double procent);
-// The same roundings of an exact amount (half away from zero, judged on the value rounded to
-// five decimals); a zero denominator gives 0, as a value that is not a number does above. A
-// result past the range of an amount throws core::UserError with the text
-// the user reads.
+DokladnaKwota nettoZBrutto(core::Currency brutto, core::Rate procent);
+DokladnaKwota podatekZBrutto(core::Currency brutto, core::Rate procent);
+// The roundings to 0,01, 0,1 and 1 (half away from zero, judged on the value rounded to five
+// decimals), and the whole units toward zero of the value rounded to five decimals; a zero
+// denominator gives 0. A result past the range of an amount throws core::UserError with the
+// text the user reads.
 core::Currency zaokraglijDoGroszy(const DokladnaKwota& kwota);
 core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota);
 core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota);
+core::Currency obetnijDoZlotych(const DokladnaKwota& kwota);
+// A floating value from outside the program's amounts (a number another program wrote with
+// more decimals than an amount holds) as the roundings judge it: rounded to five decimals by
+// its decimal text, half away from zero, so 1.005 (1.00499999999999989 in binary) is 1,00500.
+// Not a number gives 0.
+DokladnaKwota wartoscZmiennoprzecinkowa(double wartosc);
 // What the user reads of a computed amount past the range of an amount.
 inline const std::string kKwotaPozaZakresem =
     "Obliczona kwota nie mieści się w zakresie kwot programu (od -922 337 203 685 477,58 zł do "

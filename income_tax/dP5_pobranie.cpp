@@ -1,5 +1,6 @@
 #include "income_tax/dP5_pobranie.h"
 
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "platform/core/date.h"
 #include "platform/core/files.h"
@@ -53,10 +54,10 @@ void sumujMiesiac(const std::string& folder, const std::string& plik, const std:
 Sumy zUdzialem(db::DataSet& karta, const std::string& flaga, const std::string& kolumna, Sumy s) {
   if (core::trim(karta.fieldByName(flaga).asString()) == "K") return s;
   db::Field* f = karta.findField(kolumna);
-  double procent = 0;
+  core::Rate procent;
   try {
     if (!f) throw BladUdzialu{kolumna};
-    procent = f->asFloat();
+    procent = stawkaPola(*f);
   } catch (const db::Error&) {
     throw BladUdzialu{kolumna};
   } catch (const std::exception&) {

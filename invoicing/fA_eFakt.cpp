@@ -89,14 +89,14 @@ void TArchiwumFaktur_EdycjaPopraw::DBEdit2Exit() {
   db::Field& procent = pozycjeEFakt().fieldByName("ProceRabat");
   // The stored percentage gives exactly the unit discount rounded to grosze.
   procent.setAsFloat(
-      rabatZProcentu(pozycjeEFakt().fieldByName("CENASPRZ").asCurrency(), procent.asFloat())
+      rabatZProcentu(pozycjeEFakt().fieldByName("CENASPRZ").asCurrency(), stawkaPola(procent))
           .procent);
 }
 
 void TArchiwumFaktur_EdycjaPopraw::DBEdit4Exit() {
   if (!wEdycji()) return;
   db::Field& ilosc = pozycjeEFakt().fieldByName("ILOSCTOWAR");
-  ilosc.setAsCurrency(zaokraglijIlosc(ilosc.asFloat()));
+  ilosc.setAsCurrency(zaokraglijIlosc(ilosc.asCurrency()));
 }
 
 bool TArchiwumFaktur_EdycjaPopraw::validate() {

@@ -404,7 +404,7 @@ void TFaktura_Edycja::FormCreate() {
     n.fieldByName("FDoZaplaty").setAsString(pierwszy(BazyFaktura->bDoZaplaty, "FDoZaplaty"));
   }
   const bool waluta = core::length(core::trim(k.fieldByName("SymbWaluty").asString())) == 3;
-  if (zaokraglijDoGroszy(n.fieldByName("KWOTA_BBR").asFloat()).isZero()) {
+  if (kwotaPolaWGroszach(n.fieldByName("KWOTA_BBR")).isZero()) {
     const core::Date dzis = MKsiega().dataPodpowiadana;
     n.fieldByName("Wystawiono").setAsDate(dzis);
     n.fieldByName("Sprzedano").setAsDate(dzis);

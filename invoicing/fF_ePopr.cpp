@@ -85,7 +85,7 @@ TFaktura_Edycja_Popraw::TFaktura_Edycja_Popraw(QWidget* parent)
   connect(IloscTowar, &QLineEdit::editingFinished, this, [] {
     if (pozycje().state() == db::DataSetState::Browse) return;
     db::Field& f = pozycje().fieldByName("IloscTowar");
-    f.setAsCurrency(zaokraglijIlosc(f.asFloat()));
+    f.setAsCurrency(zaokraglijIlosc(f.asCurrency()));
   });
 }
 
@@ -142,8 +142,8 @@ void TFaktura_Edycja_Rabat::pokaz(double procent) {
 
 void TFaktura_Edycja_Rabat::formShow() {
   db::Table& p = pozycje();
-  const RabatPozycji r =
-      rabatZProcentu(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("ProceRabat").asFloat());
+  const RabatPozycji r = rabatZProcentu(p.fieldByName("CenaSprz").asCurrency(),
+                                        stawkaPola(p.fieldByName("ProceRabat")));
   p.fieldByName("BruttoSprz").setAsCurrency(r.cenaPoRabacie);
   pokaz(p.fieldByName("ProceRabat").asFloat());
 }
@@ -151,8 +151,8 @@ void TFaktura_Edycja_Rabat::formShow() {
 void TFaktura_Edycja_Rabat::ProceRabatExit() {
   db::Table& p = pozycje();
   if (p.state() == db::DataSetState::Browse) return;
-  const RabatPozycji r =
-      rabatZProcentu(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("ProceRabat").asFloat());
+  const RabatPozycji r = rabatZProcentu(p.fieldByName("CenaSprz").asCurrency(),
+                                        stawkaPola(p.fieldByName("ProceRabat")));
   p.fieldByName("ProceRabat").setAsFloat(r.procent);
   p.fieldByName("BruttoSprz").setAsCurrency(r.cenaPoRabacie);
   pokaz(r.procent);
@@ -162,7 +162,7 @@ void TFaktura_Edycja_Rabat::CenaPoRabacieExit() {
   db::Table& p = pozycje();
   if (p.state() == db::DataSetState::Browse) return;
   const RabatPozycji r =
-      rabatZCeny(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("BruttoSprz").asFloat());
+      rabatZCeny(p.fieldByName("CenaSprz").asCurrency(), p.fieldByName("BruttoSprz").asCurrency());
   p.fieldByName("ProceRabat").setAsFloat(r.procent);
   p.fieldByName("BruttoSprz").setAsCurrency(r.cenaPoRabacie);
   pokaz(r.procent);

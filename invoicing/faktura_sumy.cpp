@@ -107,21 +107,20 @@ WartosciPozycji obliczPozycje(core::Currency cena, core::Currency ilosc, core::C
   return w;
 }
 
-core::Currency zaokraglijIlosc(double ilosc) {
-  // Judged on six decimals, so that 1,2345 typed is the half it looks like.
-  const double tysieczne = std::round(ilosc * 1e6) / 1e3;
-  return core::Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(tysieczne)) * 10);
+core::Currency zaokraglijIlosc(core::Currency ilosc) {
+  // On the stored digits, so that 1,2345 typed is the half it looks like.
+  return ExactAmount(ilosc).round(10, core::Rounding::HalfEven);
 }
 
-RabatPozycji rabatZProcentu(core::Currency cena, double procent) {
-  const core::Currency rabat = zaokraglijDoGroszy(procent * d(cena) / 100);
+RabatPozycji rabatZProcentu(core::Currency cena, core::Rate procent) {
+  const core::Currency rabat = zaokraglijDoGroszy(procentKwoty(cena, procent));
   RabatPozycji r;
   r.cenaPoRabacie = cena - rabat;
-  r.procent = cena.isZero() ? procent : d(rabat) * 100 / d(cena);
+  r.procent = cena.isZero() ? procent.toDouble() : d(rabat) * 100 / d(cena);
   return r;
 }
 
-RabatPozycji rabatZCeny(core::Currency cena, double cenaPoRabacie) {
+RabatPozycji rabatZCeny(core::Currency cena, core::Currency cenaPoRabacie) {
   RabatPozycji r;
   r.cenaPoRabacie = zaokraglijDoGroszy(cenaPoRabacie);
   r.procent = cena.isZero() ? 0 : d(cena - r.cenaPoRabacie) * 100 / d(cena);

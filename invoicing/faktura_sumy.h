@@ -64,7 +64,7 @@ WartosciPozycji obliczPozycje(core::Currency cena, core::Currency ilosc, core::C
                               core::Currency stawka, bool brutto);
 
 // A typed quantity: three decimals, a half going to the even thousandth.
-core::Currency zaokraglijIlosc(double ilosc);
+core::Currency zaokraglijIlosc(core::Currency ilosc);
 
 // The discount dialog: the discount of a unit price in grosze and the percentage that gives
 // exactly that discount (unrounded; the stored field keeps four decimals). A price of 0
@@ -73,5 +73,5 @@ struct RabatPozycji {
   core::Currency cenaPoRabacie;
   double procent = 0;
 };
-RabatPozycji rabatZProcentu(core::Currency cena, double procent);
-RabatPozycji rabatZCeny(core::Currency cena, double cenaPoRabacie);
+RabatPozycji rabatZProcentu(core::Currency cena, core::Rate procent);
+RabatPozycji rabatZCeny(core::Currency cena, core::Currency cenaPoRabacie);

@@ -237,7 +237,7 @@ void TMetodaKasowa_Edycja::wyjscieKwoty(int i) {
   pole.setAsCurrency(kwota);
   if (i < 8 && i % 2 == 0)
     t.fieldByName(kPolaKwot[i + 1])
-        .setAsCurrency(zaokraglijDoGroszy(procentKwoty(kwota, stawki[i / 2])));
+        .setAsCurrency(zaokraglijDoGroszy(procentKwoty(kwota, core::Rate(stawki[i / 2]))));
   policzSumyKasowe(t);
 }
 

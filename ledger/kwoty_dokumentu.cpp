@@ -25,8 +25,8 @@ Currency doGroszy(Currency kwota) {
 }
 
 // The VAT at the rate of what was typed, rounded to the grosz.
-ExactAmount podatekOd(Currency netto, double procent) {
-  return doGroszy(ExactAmount::ratio(netto, stawkaDokladna(procent), 100 * Currency::kScale));
+ExactAmount podatekOd(Currency netto, core::Rate procent) {
+  return doGroszy(procent.of(netto));
 }
 
 // Half of an amount, rounded to the grosz.
@@ -138,7 +138,7 @@ std::string opuscPoleVat(KwotyDokumentu& k, int pozycja, Currency wpisana,
   if (pozycja < 8 && pozycja % 2 == 0) {
     const int slot = pozycja / 2;
     const ExactAmount p = doGroszy(ExactAmount(wpisana));
-    const ExactAmount q = podatekOd(wpisana, stawki[slot]);
+    const ExactAmount q = podatekOd(wpisana, core::Rate(stawki[slot]));
     ExactAmount netto = p, podatek = q, reszta;
     if (udzial == '1') {
       netto = polowa(p);

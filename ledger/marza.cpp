@@ -29,7 +29,7 @@ MarzaDokumentu obliczMarze(bool sprzedaz, core::Currency kwotaMarza, core::Curre
     return m;
   }
   const core::Currency marza = kwotaMarza - zakupy;
-  const core::Currency podatek = zaokraglijDoGroszy(podatekZBrutto(marza, stawka));
+  const core::Currency podatek = zaokraglijDoGroszy(podatekZBrutto(marza, core::Rate(stawka)));
   const core::Currency netto = zaokraglijDoGroszy(marza - podatek);
   for (std::size_t i = 0; i < etykiety.size(); ++i) {
     if (etykiety[i] != symbol) continue;

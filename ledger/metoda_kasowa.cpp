@@ -154,8 +154,8 @@ RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kw
   for (int i = 0; i < 4; ++i) {
     // The part is gross at the slot's rate; its net and VAT are each rounded on their own.
     const core::Currency c = czesc(zaokraglijDoGroszy(d.netto[i] + d.podatek[i]));
-    r.netto[i] = zaokraglijDoGroszy(nettoZBrutto(c, stawki[i]));
-    r.podatek[i] = zaokraglijDoGroszy(podatekZBrutto(c, stawki[i]));
+    r.netto[i] = zaokraglijDoGroszy(nettoZBrutto(c, core::Rate(stawki[i])));
+    r.podatek[i] = zaokraglijDoGroszy(podatekZBrutto(c, core::Rate(stawki[i])));
   }
   r.czesc0K = czesc(d.netto0K);
   r.czesc0E = czesc(d.netto0E);

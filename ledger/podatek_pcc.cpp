@@ -31,7 +31,7 @@ void dopiszWiersz(db::Table& pcc, db::Table& m) {
 
 }  // namespace
 
-core::Currency podatekPcc(core::Currency kwota, double stawka) {
+core::Currency podatekPcc(core::Currency kwota, core::Rate stawka) {
   return zaokraglijDoGroszy(procentKwoty(kwota, stawka));
 }
 

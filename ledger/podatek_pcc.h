@@ -6,7 +6,7 @@
 #include "platform/dbase/table.h"
 
 // The tax on `kwota` at `stawka` percent, rounded to the grosz.
-core::Currency podatekPcc(core::Currency kwota, double stawka);
+core::Currency podatekPcc(core::Currency kwota, core::Rate stawka);
 
 // Writes every register document posted between `od` and `do_` (both days included) as a
 // purchase row of the month table and adds its Zakup1 to the year row (bRok stands on the

@@ -259,10 +259,11 @@ void TPodatekCC_Edycja::EditStawkaExit() {
   db::Table& r = rejestrPcc();
   if (r.state() == db::DataSetState::Browse) return;
   try {
-    const core::Currency stawka = zaokraglijDoGroszy(r.fieldByName("STAWKAPCC").asFloat());
+    const core::Currency stawka = kwotaPolaWGroszach(r.fieldByName("STAWKAPCC"));
     r.fieldByName("STAWKAPCC").setAsCurrency(stawka);
     r.fieldByName("KWOTAPCC")
-        .setAsCurrency(podatekPcc(r.fieldByName("ZAKUP1").asCurrency(), stawka.toDouble()));
+        .setAsCurrency(
+            podatekPcc(r.fieldByName("ZAKUP1").asCurrency(), core::Rate::fromAmount(stawka)));
   } catch (const std::exception&) {
     r.fieldByName("STAWKAPCC").setAsFloat(0);
     r.fieldByName("KWOTAPCC").setAsFloat(0);

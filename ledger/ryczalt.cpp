@@ -29,7 +29,7 @@ PodatekRyczaltu obliczRyczalt(const KwotyKlas& przychody, const std::array<doubl
     p.udzialy[i] = przychody[i].toDouble() * 100.0 / razem.toDouble();
     p.odliczenia[i] = zaokraglijDoGroszy(czescKwoty(spoleczne + inne, przychody[i], razem));
     p.podstawy[i] = zaokraglijDoZlotych(przychody[i] - p.odliczenia[i]);
-    p.podatki[i] = zaokraglijDoGroszy(procentKwoty(p.podstawy[i], stawki[i]));
+    p.podatki[i] = zaokraglijDoGroszy(procentKwoty(p.podstawy[i], core::Rate(stawki[i])));
     podatek += p.podatki[i];
   }
   p.doZaplaty = podatek - zdrowotne;

@@ -10,7 +10,7 @@ PodsumowanieRyczaltu podsumujRyczalt(const std::array<core::Currency, 5>& razem,
   PodsumowanieRyczaltu p;
   core::Currency ogolem;
   for (int n = 0; n < 5; ++n) {
-    p.podatki[n] = zaokraglijDoGroszy(procentKwoty(razem[n], stawki[n]));
+    p.podatki[n] = zaokraglijDoGroszy(procentKwoty(razem[n], core::Rate(stawki[n])));
     p.sumaPodatku += p.podatki[n];
     ogolem += razem[n];
   }

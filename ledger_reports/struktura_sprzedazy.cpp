@@ -8,8 +8,11 @@
 
 namespace {
 
-double f(db::DataSet& d, const char* pole) {
-  return d.fieldByName(pole).asFloat();
+// The denominator of a percentage held as an amount (a coefficient of 75 is 750 000 / 1 000 000).
+constexpr std::int64_t kSto = 100 * core::Currency::kScale;
+
+core::Currency f(db::DataSet& d, const char* pole) {
+  return d.fieldByName(pole).asCurrency();
 }
 
 // Why the register and the declarations cannot tell an asset's yearly part; nothing when they
@@ -65,8 +68,8 @@ std::optional<StrukturaSprzedazy> obliczStrukture(const std::array<core::Currenc
   }
   for (int i = 0; i < 7; ++i) {
     if (i < 4) {
-      s.netto[i] = zaokraglijDoGroszy(nettoZBrutto(s.brutto[i], stawki[i]));
-      s.vat[i] = zaokraglijDoGroszy(podatekZBrutto(s.brutto[i], stawki[i]));
+      s.netto[i] = zaokraglijDoGroszy(nettoZBrutto(s.brutto[i], core::Rate(stawki[i])));
+      s.vat[i] = zaokraglijDoGroszy(podatekZBrutto(s.brutto[i], core::Rate(stawki[i])));
       s.vatRazem += s.vat[i];
     } else {
       s.netto[i] = s.brutto[i];
@@ -167,18 +170,18 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, core::Period okresRobo
 KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
   const core::Currency wspolczynnikRoku =
       *wspolczynnikProporcji(core::Currency::fromDouble(typowany), core::Currency::fromUnits(100));
-  const double c = wspolczynnikRoku.toDouble();
   KorektaNaliczonego k;
-  k.wspolczynnik = c;
+  k.wspolczynnik = wspolczynnikRoku.toDouble();
   // The tax of the assets corrected in parts, and its part deducted, by the month of the year
   // it was deducted in.
-  std::array<double, 13> wCzesciach{}, odliczonyWCzesciach{};
+  std::array<core::Currency, 13> wCzesciach{};
+  std::array<DokladnaKwota, 13> odliczonyWCzesciach{};
   for (const SrodekKorekty& s : d.srodki) {
     if (!s.zakupPozostaly && !s.okresBezDeklaracji)
       for (const OdliczenieSrodka& o : s.odliczenia)
         if (o.rok == d.rok && o.miesiac >= 1 && o.miesiac <= 12) {
-          wCzesciach[o.miesiac] += o.podatek.toDouble();
-          odliczonyWCzesciach[o.miesiac] += o.podatek.toDouble() * o.wspolczynnik.toDouble() / 100;
+          wCzesciach[o.miesiac] += o.podatek;
+          odliczonyWCzesciach[o.miesiac] += kwotaRazy(o.podatek, o.wspolczynnik.raw(), kSto);
         }
     if (!s.wOkresieKorekty(d.rok)) continue;
     const std::string kto = "Środek trwały nr " + s.numer + " \"" + s.nazwa + "\"";
@@ -207,10 +210,10 @@ KorektaNaliczonego obliczKorekte(const DeklaracjeKorekty& d, double typowany) {
   }
   for (int mc = 1; mc <= 12; ++mc) {
     const MiesiacKorekty& m = d.miesiace[mc];
-    k.srodkiTrwale[mc] =
-        zaokraglijDoZlotych(m.dd31.toDouble() + (m.dd32.toDouble() - wCzesciach[mc]) * c / 100 +
-                            odliczonyWCzesciach[mc]);
-    k.pozostale[mc] = zaokraglijDoZlotych(m.dd33.toDouble() + m.dd34.toDouble() * c / 100);
+    k.srodkiTrwale[mc] = zaokraglijDoZlotych(
+        m.dd31 + kwotaRazy(m.dd32 - wCzesciach[mc], wspolczynnikRoku.raw(), kSto) +
+        odliczonyWCzesciach[mc]);
+    k.pozostale[mc] = zaokraglijDoZlotych(m.dd33 + kwotaRazy(m.dd34, wspolczynnikRoku.raw(), kSto));
     k.korektaSrodkow += k.srodkiTrwale[mc] - m.md1;
     k.korektaPozostalych += k.pozostale[mc] - m.md2;
   }

@@ -20,9 +20,7 @@ rep::Column kolumnaKwoty(const char* tytul, const char* rodzaj) {
   c.summed = true;
   const std::string r = rodzaj;
   c.amount = [r](rep::Rows& w) {
-    // ZAPLATA0 read as a number, to money rounded to the nearest ten-thousandth.
-    return w.text("REJESTR_SZ") == r ? core::Currency::fromDouble(w.number("ZAPLATA0"))
-                                     : core::Currency();
+    return w.text("REJESTR_SZ") == r ? w.currency("ZAPLATA0") : core::Currency();
   };
   return c;
 }

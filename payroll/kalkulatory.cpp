@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 
 using core::Currency;
+using core::ExactAmount;
 
 namespace {
 
@@ -48,23 +49,50 @@ bool wZakresie(const DaneKalkulatora& dane, Currency brutto) {
 // U, Z and D of the closed net-to-gross formulas: the employee's rates on the gross, of the
 // health contribution and of its deductible part.
 struct StawkiPracownika {
-  double U = 0, Z = 0, D = 0;
+  Currency U, Z, D;
 };
 StawkiPracownika stawkiPracownika(const StawkiKalkulatora& s) {
   StawkiPracownika p;
-  for (WierszSkladki w : kNaBrutto) p.U += d(s.pracownik[w]);
-  p.Z = d(s.pracownik[Zdrowotne]);
-  p.D = d(s.pracownik[ZdrowotneOdliczane]);
+  for (WierszSkladki w : kNaBrutto) p.U += s.pracownik[w];
+  p.Z = s.pracownik[Zdrowotne];
+  p.D = s.pracownik[ZdrowotneOdliczane];
   return p;
 }
 
-// The gross of a net: licznik / mianownik × 100, kept to four decimals. Nothing when the
-// rates leave no positive divisor.
-std::optional<Currency> bruttoZNetto(double licznik, double mianownik) {
-  if (!(mianownik > 1e-9)) return std::nullopt;
-  const double brutto = 100 * licznik / mianownik;
-  if (!std::isfinite(brutto) || std::fabs(brutto) >= 1e12) return std::nullopt;
-  return Currency::fromDouble(brutto);
+// What the closed formulas count exactly: amounts below 10^12 zł, rates within ±10 000 %.
+constexpr std::int64_t kNajwiekszaKwota = 1'000'000'000'000 * Currency::kScale;
+constexpr std::int64_t kNajwiekszaStawka = 10'000 * Currency::kScale;
+bool policzalna(Currency c, std::int64_t granica) {
+  return c.raw() > -granica && c.raw() < granica;
+}
+
+// The gross of a net at the rates of the formula, whose divisor factors as
+// (100 - U) / 100 × czynnik: 100 × licznik × 100 / ((100 - U) × czynnik), the factor given in
+// 10^-(4 + cyfryCzynnika) percent, kept to four decimals. Nothing when the rates leave no
+// positive divisor or the gross is past 10^12 zł.
+std::optional<Currency> bruttoZNetto(const ExactAmount& licznik, Currency stoMinusU,
+                                     std::int64_t czynnik, std::int64_t skalaCzynnika) {
+  const std::int64_t a = stoMinusU.raw();
+  if (a == 0 || czynnik == 0 || (a < 0) != (czynnik < 0)) return std::nullopt;
+  const ExactAmount brutto = licznik.scaled(100 * 100 * Currency::kScale, a)
+                                 .scaled(Currency::kScale * skalaCzynnika, czynnik);
+  try {
+    const Currency c = brutto.round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
+    if (policzalna(c, kNajwiekszaKwota)) return c;
+  } catch (const core::AmountOutOfRange&) {
+    // A divisor so small that the gross is past any amount: no gross, as above.
+  }
+  return std::nullopt;
+}
+
+// Whether the net, the relief, the costs and the rates of a net-to-gross are within what the
+// formulas count exactly.
+bool policzalneZNetto(const DaneKalkulatora& dane, const StawkiPracownika& p) {
+  for (Currency c : {dane.kwota, dane.ulga, dane.koszty})
+    if (!policzalna(c, kNajwiekszaKwota)) return false;
+  for (Currency c : {dane.stopa, p.U, p.Z, p.D})
+    if (!policzalna(c, kNajwiekszaStawka)) return false;
+  return true;
 }
 
 // The contributions on the gross and the health contribution on the health base; the sums
@@ -156,11 +184,15 @@ WynikKalkulatora obliczWynagrodzeniePracownika(const DaneKalkulatora& dane) {
   WynikKalkulatora w;
   w.brutto = dane.kwota;
   if (dane.zNetto) {
+    // 100 - U - T + UT/100 - Z + D + UZ/100 - UD/100 = (100 - U) / 100 × (100 - T - Z + D).
     const StawkiPracownika p = stawkiPracownika(dane.stawki);
-    const double T = d(dane.stopa), U = p.U, Z = p.Z, D = p.D;
+    const Currency sto = Currency::fromUnits(100);
     const std::optional<Currency> brutto =
-        bruttoZNetto(d(dane.kwota) - d(dane.ulga) - d(dane.koszty) * T / 100,
-                     100 - U - T + U * T / 100 - Z + D + U * Z / 100 - U * D / 100);
+        policzalneZNetto(dane, p)
+            ? bruttoZNetto(ExactAmount(dane.kwota - dane.ulga) -
+                               core::Rate::fromAmount(dane.stopa).of(dane.koszty),
+                           sto - p.U, (sto - dane.stopa - p.Z + p.D).raw(), 1)
+            : std::nullopt;
     if (!brutto) return niePoliczone(kBrakBrutto);
     w.brutto = *brutto;
   }
@@ -187,11 +219,16 @@ WynikKalkulatora obliczWynagrodzenieZleceniobiorcy(const DaneKalkulatora& dane) 
   WynikKalkulatora w;
   w.brutto = dane.kwota;
   if (dane.zNetto) {
+    // With the costs V in percent the divisor gains VT/100 - UVT/10000, so its factor is
+    // 100 - T - Z + D + VT/100, in 10^-10 percent an integer.
     const StawkiPracownika p = stawkiPracownika(dane.stawki);
-    const double T = d(dane.stopa), V = d(dane.koszty), U = p.U, Z = p.Z, D = p.D;
+    const Currency sto = Currency::fromUnits(100);
     const std::optional<Currency> brutto =
-        bruttoZNetto(d(dane.kwota), 100 - U - T + U * T / 100 - Z + D + U * Z / 100 - U * D / 100 +
-                                        V * T / 100 - U * V * T / 10000);
+        policzalneZNetto(dane, p) ? bruttoZNetto(dane.kwota, sto - p.U,
+                                                 (sto - dane.stopa - p.Z + p.D).raw() * 1'000'000 +
+                                                     dane.koszty.raw() * dane.stopa.raw(),
+                                                 1'000'000)
+                                  : std::nullopt;
     if (!brutto) return niePoliczone(kBrakBrutto);
     w.brutto = *brutto;
   }

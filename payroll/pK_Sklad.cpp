@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GBazyLis.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "kits/kartoteki_formularze.h"
 #include "platform/core/text.h"
@@ -339,6 +340,5 @@ void TKonfiguracja_SkladnikowWynagrodzenia::sprawdzZakres(const std::string& pol
 void TKonfiguracja_SkladnikowWynagrodzenia::DBEdit3Exit() {
   db::Table& t = dawcaSklad();
   if (t.state() == db::DataSetState::Browse) return;
-  t.fieldByName("SWIADCENIE").setAsCurrency(
-      zaokraglijDoGroszy(t.fieldByName("SWIADCENIE").asFloat()));
+  zaokraglijPoleDoGroszy(t.fieldByName("SWIADCENIE"));
 }

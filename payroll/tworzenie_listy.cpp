@@ -250,18 +250,23 @@ void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Dat
     }
 }
 
-double wymiarEtatu(const Rekord& osoba) {
+UlamekEtatu ulamekEtatu(const Rekord& osoba) {
   try {
     size_t koniec1 = 0, koniec2 = 0;
     const std::string c1 = osoba.tekst("WymPracyC1"), c2 = osoba.tekst("WymPracyC2");
     const int licznik = std::stoi(c1, &koniec1), mianownik = std::stoi(c2, &koniec2);
-    if (koniec1 != c1.size() || koniec2 != c2.size() || mianownik == 0) return 1;
-    return static_cast<double>(licznik) / mianownik;
+    if (koniec1 != c1.size() || koniec2 != c2.size() || mianownik == 0) return {};
+    return {licznik, mianownik};
   } catch (const std::exception&) {
     // Sound fallback: an empty or unreadable fraction is full time, as the check of its digits
     // above.
-    return 1;
+    return {};
   }
+}
+
+double wymiarEtatu(const Rekord& osoba) {
+  const UlamekEtatu u = ulamekEtatu(osoba);
+  return static_cast<double>(u.licznik) / u.mianownik;
 }
 
 Currency placaZaCzescMiesiaca(Currency placa, int dniOkresu, int dniMiesiaca) {
@@ -401,9 +406,10 @@ std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const Da
   // Days and hours of the month.
   const bool zKarty = osoba.tekst("CZAS_PRACY") == "T" && dawca.tekst("PARAMETR_6") == "P";
   const std::string plan = osoba.tekst("Kalendarz");
-  const double F = wymiarEtatu(osoba);
+  const UlamekEtatu F = ulamekEtatu(osoba);
   auto godzinyPlanu = [&](core::Date od, core::Date do_) {
-    return zaokraglijDoGroszy(dm.kalendarz.godziny(plan, od, do_).toDouble() * F);
+    return zaokraglijDoGroszy(
+        kwotaRazy(dm.kalendarz.godziny(plan, od, do_), F.licznik, F.mianownik));
   };
   int dniMiesiaca = dm.kalendarz.dni(plan, D1, D2);
   Currency godziny = godzinyPlanu(D1, D2);

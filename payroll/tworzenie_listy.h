@@ -93,8 +93,13 @@ class KalendarzPlanow {
 void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,
                       core::Currency& godziny);
 
-// The working-time fraction `WymPracyC1` / `WymPracyC2`; 1 when either is not a number or the
-// division fails.
+// The working-time fraction `WymPracyC1` / `WymPracyC2`; 1 / 1 when either is not a number or
+// the division fails.
+struct UlamekEtatu {
+  int licznik = 1, mianownik = 1;
+};
+UlamekEtatu ulamekEtatu(const Rekord& osoba);
+// The same fraction as a number.
 double wymiarEtatu(const Rekord& osoba);
 // The basic pay for the days of a part of the month: R2(pay × days / days of the month).
 core::Currency placaZaCzescMiesiaca(core::Currency placa, int dniOkresu, int dniMiesiaca);

@@ -260,8 +260,9 @@ DniGodzinySwiadectwa dniUrlopuWgKalendarza(db::Table& bRobocze, const std::strin
   const long long b = core::strToIntDef(core::trim(wymPracyC2), -1);
   const core::Currency wymiar =
       a < 0 || b <= 0 ? core::Currency::fromUnits(1)
-                      : core::Currency::fromDouble(static_cast<double>(a) / static_cast<double>(b));
-  w.godziny = zaokraglijDoGroszy(suma.toDouble() * wymiar.toDouble());
+                      : core::ExactAmount::ratio(core::Currency::fromUnits(1), a, b)
+                            .round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
+  w.godziny = zaokraglijDoGroszy(core::ExactAmount::product(suma, wymiar));
   return w;
 }
 

@@ -7,6 +7,7 @@
 #include "app/xK_sKale.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
@@ -106,7 +107,7 @@ void TEdycja_InneFirmyWynagrodzenia::KwotaExit() {
   db::Table& t = inne();
   if (t.state() == db::DataSetState::Browse) return;
   db::Field& f = t.fieldByName("LpKwBrutto");
-  f.setAsCurrency(zaokraglijDoGroszy(f.asFloat()));
+  zaokraglijPoleDoGroszy(f);
 }
 
 bool TEdycja_InneFirmyWynagrodzenia::validate() {

@@ -1,6 +1,7 @@
 #pragma once
 // Money: a 64-bit integer of ten-thousandths, the type of every amount in the system.
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -132,9 +133,18 @@ class Rate {
   static constexpr std::int64_t kScale = 10000;
 
   constexpr Rate() = default;
-  // A percentage as a table's floating field or a literal gives it, to the nearest
+  // A whole percentage, exact.
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) constexpr Rate(T wholePercent)
+      : raw_(static_cast<std::int64_t>(wholePercent) * kScale) {}
+  // A percentage written in the source (0.5, 19.52): a constant, so exact to its four decimals.
+  // A floating value known only when the program runs cannot pass here: it is converted by name
+  // at the edge it comes from (below).
+  template <std::floating_point T>
+  consteval Rate(T percent) : raw_(nearest(static_cast<long double>(percent) * kScale)) {}
+  // A percentage as a table's floating field or a typed text gives it, to the nearest
   // ten-thousandth of a percent by its shortest text (1.93 is 1,93 %, not 1,9299...).
-  Rate(double percent) : raw_(Currency::fromDouble(percent).raw()) {}
+  explicit Rate(double percent) : raw_(Currency::fromDouble(percent).raw()) {}
   static constexpr Rate fromRaw(std::int64_t raw) {
     Rate r;
     r.raw_ = raw;
@@ -152,6 +162,10 @@ class Rate {
   ExactAmount of(Currency amount) const { return ExactAmount::ratio(amount, raw_, kScale * 100); }
 
  private:
+  static constexpr std::int64_t nearest(long double v) {
+    return v < 0 ? -static_cast<std::int64_t>(-v + 0.5L) : static_cast<std::int64_t>(v + 0.5L);
+  }
+
   std::int64_t raw_ = 0;
 };
 

@@ -156,6 +156,29 @@ TEST(PodstawaZasilku, SkladnikiMiesiacaUzupelnianego) {
   }
 }
 
+// The contributions' share of the gross is taken to four decimals, half away from zero, on the
+// exact quotient: 123,35 / 1 000 = 0,12335 is 0,1234 (as a double the quotient is
+// 0,12334999..., which gave 0,1233 and 20 gr more). A month worked in full loses that share.
+TEST(PodstawaZasilku, UdzialSkladekDoCzterechMiejscNaDokladnymIlorazie) {
+  struct Przypadek {
+    const char *skladki, *brutto, *kwota;
+  } przypadki[] = {
+      {"123,35", "1000", "1753,20"},  // 2 000 - 2 000 x 0,1234
+      {"101,75", "1000", "1796,40"},  // 0,10175: 2 000 - 2 000 x 0,1018
+      {"137,10", "1000", "1725,80"},  // 0,1371 without a half
+      {"274,25", "2000", "1725,80"},  // 0,137125 below the half: 0,1371
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.skladki);
+    WierszListyZasilku w;
+    w.dniRobocze = zl("21");
+    w.m4[1] = zl("2000");
+    w.lista012M4 = zl(c.brutto);
+    w.ubezp001M4 = zl(c.skladki);
+    EXPECT_EQ(kwotaMiesiacaDoPodstawy(w, 2, 21, 21, ustawienia()), zl(c.kwota));
+  }
+}
+
 TEST(PodstawaZasilku, UrlopZKartotekiIDniUrlopuPlatnego) {
   WierszListyZasilku w;
   w.lpRok = "2009";

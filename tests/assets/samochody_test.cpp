@@ -103,8 +103,10 @@ TEST(Samochody, RozliczenieJakoNarastajaceMinimum) {
   };
   for (const Przypadek& p : przypadki) {
     RozliczenieMiesiecy r;
-    for (const auto& [mc, w] : p.przejazdy) dodajDoMiesiaca(r.przejazdy, mc, w);
-    for (const auto& [mc, w] : p.koszty) dodajDoMiesiaca(r.koszty, mc, w);
+    for (const auto& [mc, w] : p.przejazdy)
+      dodajDoMiesiaca(r.przejazdy, mc, core::Currency::fromDouble(w));
+    for (const auto& [mc, w] : p.koszty)
+      dodajDoMiesiaca(r.koszty, mc, core::Currency::fromDouble(w));
     rozliczMiesiace(r);
     for (const auto& [m, w] : p.zaliczone) EXPECT_EQ(r.zaliczone[m], zl(w)) << p.opis << " " << m;
     for (const auto& [m, w] : p.narastajaco)

@@ -47,7 +47,8 @@ struct Zlecenie {
 TEST(BruttoZNetto, PoprawkaGroszowaDoWyplatyNetto) {
   Zlecenie z;
   EXPECT_NEAR(dzielnikBrutto(z.st), 72.785615, 1e-9);
-  EXPECT_EQ(zaokraglijDoGroszy(4000 * 100 / dzielnikBrutto(z.st)), zl("5495,59"));
+  EXPECT_EQ(zaokraglijDoGroszy(wartoscZmiennoprzecinkowa(4000 * 100 / dzielnikBrutto(z.st))),
+            zl("5495,59"));
   const auto g = bruttoDlaWyplaty(z.r, z.d, zl("4000"), z.st);
   ASSERT_TRUE(g.has_value());
   EXPECT_EQ(*g, zl("5495,15"));
@@ -107,7 +108,7 @@ TEST(OpisGodzinUmowy, OpisIKwotaMiesiaca) {
   };
   for (const auto& p : przypadki) {
     GodzinyMiesiaca g{p.g1, zl(p.s1), p.g2, zl(p.s2), {}};
-    g.stawka1 = zaokraglijDoGroszy(g.stawka1.toDouble());
+    g.stawka1 = zaokraglijDoGroszy(g.stawka1);
     EXPECT_EQ(OpisGodzinUmowy(g), p.opis);
     EXPECT_EQ(wynagrodzenieMiesiaca(g), zl(p.kwota)) << p.opis;
   }
@@ -190,7 +191,8 @@ class UmowyKilkuletnie : public kadry_test::Kadry {
     k.fieldByName("KwotaUmowy").setAsCurrency(zl(kwotaUmowy));
     k.fieldByName("Lista001M7").setAsFloat(stawka);
     k.fieldByName("Lista001M8").setAsFloat(godziny);
-    k.fieldByName("Lista001M4").setAsCurrency(zaokraglijDoGroszy(stawka * godziny));
+    k.fieldByName("Lista001M4")
+        .setAsCurrency(zaokraglijDoGroszy(wartoscZmiennoprzecinkowa(stawka * godziny)));
     k.fieldByName("Lista004M4").setAsCurrency(zl(premia));
     const std::string f = flagi;
     k.fieldByName("CzySpolecz").setAsString(f.substr(0, 1));

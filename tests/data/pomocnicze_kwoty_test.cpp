@@ -23,7 +23,7 @@ std::int64_t raw(double zlote) {
 
 TEST(Zaokraglenia, PolowaOdZeraOcenianaNaPieciuMiejscach) {
   struct Przypadek {
-    Currency (*funkcja)(double);
+    Currency (*funkcja)(const DokladnaKwota&);
     const char* nazwa;
     double wartosc;
     double wynik;
@@ -61,7 +61,8 @@ TEST(Zaokraglenia, PolowaOdZeraOcenianaNaPieciuMiejscach) {
       {obetnijDoZlotych, "cięcie", 85528.0, 85528},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(p.funkcja(p.wartosc).raw(), raw(p.wynik)) << p.nazwa << " " << p.wartosc;
+    EXPECT_EQ(p.funkcja(wartoscZmiennoprzecinkowa(p.wartosc)).raw(), raw(p.wynik))
+        << p.nazwa << " " << p.wartosc;
 }
 
 // The same roundings of an exact product: judged on five decimals like the floating ones, and

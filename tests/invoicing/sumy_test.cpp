@@ -115,16 +115,16 @@ TEST(PozycjaFaktury, WartosciNettoIBrutto) {
 }
 
 TEST(PozycjaFaktury, IloscDoTysiecznychPolowaDoParzystej) {
-  EXPECT_EQ(zaokraglijIlosc(1.2345), c("1,234"));
-  EXPECT_EQ(zaokraglijIlosc(1.2355), c("1,236"));
-  EXPECT_EQ(zaokraglijIlosc(-2.5), c("-2,5"));
+  EXPECT_EQ(zaokraglijIlosc(c("1,2345")), c("1,234"));
+  EXPECT_EQ(zaokraglijIlosc(c("1,2355")), c("1,236"));
+  EXPECT_EQ(zaokraglijIlosc(c("-2,5")), c("-2,5"));
 }
 
 TEST(PozycjaFaktury, RabatZProcentuIZCeny) {
   const RabatPozycji r = rabatZProcentu(c("9,99"), 10);
   EXPECT_EQ(r.cenaPoRabacie, c("8,99"));
   EXPECT_NEAR(r.procent, 10.01001, 1e-5);
-  const RabatPozycji z = rabatZCeny(c("9,99"), 8.0);
+  const RabatPozycji z = rabatZCeny(c("9,99"), c("8"));
   EXPECT_EQ(z.cenaPoRabacie, c("8,00"));
   EXPECT_NEAR(z.procent, 19.91992, 1e-5);
   EXPECT_DOUBLE_EQ(rabatZProcentu({}, 7).procent, 7);

@@ -279,10 +279,10 @@ TEST_F(FolderFirmy, PodatekWgSkaliZDopisanegoRoku) {
   t.close();
   const core::Currency podatek =
       podatekWgSkali("2014", "O", core::Currency::fromUnits(100000), folder);
-  EXPECT_EQ(zaokraglijDoGroszy(podatek.toDouble()), core::Currency::parse("19470,06"));
-  EXPECT_EQ(zaokraglijDoGroszy(
-                podatekWgSkali("2014", "L", core::Currency::fromUnits(100000), folder).toDouble()),
-            core::Currency::fromUnits(19000));
+  EXPECT_EQ(zaokraglijDoGroszy(podatek), core::Currency::parse("19470,06"));
+  EXPECT_EQ(
+      zaokraglijDoGroszy(podatekWgSkali("2014", "L", core::Currency::fromUnits(100000), folder)),
+      core::Currency::fromUnits(19000));
 }
 
 }  // namespace

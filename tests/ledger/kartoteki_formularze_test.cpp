@@ -737,7 +737,7 @@ TEST_F(FolderFirmy, NowyRokSkaliWpisanyIOdczytanyPrzezPodatekWgSkali) {
   MTabelaStawekPodatkowychClick();
   const core::Currency podatek =
       podatekWgSkali("2014", "O", core::Currency::fromUnits(100000), folder);
-  EXPECT_EQ(zaokraglijDoGroszy(podatek.toDouble()), core::Currency::parse("19470,06"));
+  EXPECT_EQ(zaokraglijDoGroszy(podatek), core::Currency::parse("19470,06"));
 }
 
 TEST_F(FolderFirmy, SkalaDwuprogowaOdRoku2009) {

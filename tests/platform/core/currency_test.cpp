@@ -220,3 +220,20 @@ TEST(Skladka, JednoZaokraglenieDokladnegoIloczynu) {
   EXPECT_EQ(core::Rate(0.1).raw(), 1000);
   EXPECT_EQ(core::Rate::fromAmount(Currency::parse("2.45")), core::Rate(2.45));
 }
+
+// A percentage written in the source is taken at compile time to its four decimals, the same
+// rate as its text read at run time; a whole percentage of a variable is exact.
+TEST(Rate, LiteralIsTheRateOfItsText) {
+  constexpr core::Rate vat = 19.52, polowa = 0.5, jedna = 0.0001, ujemna = -100, cala = 23;
+  static_assert(vat.raw() == 195200 && polowa.raw() == 5000 && jedna.raw() == 1);
+  static_assert(ujemna.raw() == -1000000 && cala.raw() == 230000);
+  const struct {
+    core::Rate literal;
+    const char* tekst;
+  } przypadki[] = {{1.93, "1.93"}, {9.7599, "9.7599"}, {2.45, "2.45"}, {-0.35, "-0.35"}, {8, "8"}};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(p.literal, core::Rate::fromAmount(Currency::parse(p.tekst))) << p.tekst;
+  int caly = 8;
+  const core::Rate zmienna = caly;
+  EXPECT_EQ(zmienna.raw(), 80000);
+}

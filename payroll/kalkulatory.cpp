@@ -80,7 +80,8 @@ std::optional<Currency> bruttoZNetto(const ExactAmount& licznik, Currency stoMin
     const Currency c = brutto.round(core::kTenThousandth, core::Rounding::HalfAwayFromZero);
     if (policzalna(c, kNajwiekszaKwota)) return c;
   } catch (const core::AmountOutOfRange&) {
-    // A divisor so small that the gross is past any amount: no gross, as above.
+    // Reported: a divisor so small that the gross is past any amount gives no gross, which the
+    // calculator shows as its "cannot compute the gross" message.
   }
   return std::nullopt;
 }

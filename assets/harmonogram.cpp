@@ -269,6 +269,95 @@ int miesiacSkutku(const OperacjaSrodka& k) {
   return wlasny + 1;
 }
 
+// The limit of a passenger car's split (20 000 euro at an average rate of four decimals, a
+// whole multiple of 2 zł) from a split instalment: the entered deductible part is its share of
+// the instalment rounded to a grosz, so the multiple of 2 zł nearest to the entered proportion
+// of the value that gives back the entered part is the limit; none when no multiple does (a
+// split made for another reason).
+std::optional<double> limitPodzialu(Currency wartosc, Currency kup, Currency rata) {
+  if (!(kup > Currency()) || !(kup < rata)) return std::nullopt;
+  const double proporcja = kup.toDouble() / rata.toDouble();
+  const long long srodek = std::llround(wartosc.toDouble() * proporcja / 2) * 2;
+  constexpr long long kGrosz = Currency::kScale / 100;
+  const long long wartoscGr = wartosc.raw() / kGrosz, rataGr = rata.raw() / kGrosz;
+  for (long long limit : {srodek, srodek - 2, srodek + 2}) {
+    if (limit <= 0 || !(limit < wartosc.toDouble())) continue;
+    // The share of the instalment as the act rounds it once (exactly, half away from zero),
+    // or as the program's own rounding judges the half.
+    const __int128 iloczyn = static_cast<__int128>(rataGr) * limit * 100;
+    const long long dokladnie = static_cast<long long>((2 * iloczyn + wartoscGr) / (2 * wartoscGr));
+    const double udzial = static_cast<double>(limit) / wartosc.toDouble();
+    if (Currency::fromRaw(dokladnie * kGrosz) == kup ||
+        zaokraglijDoGroszy(rata.toDouble() * udzial) == kup)
+      return static_cast<double>(limit);
+  }
+  return std::nullopt;
+}
+
+// The split of the write-off found in an asset's rows: from the month of its first split
+// instalment each instalment is a cost in the share limit / the value it is computed on (an
+// improvement raises the value and lowers the share), or in the entered proportion when the
+// split was made for another reason.
+struct PodzialRat {
+  int od = 0;
+  std::optional<double> limit;
+  double proporcja = 1;
+  double udzial(Currency podstawa) const {
+    return limit && podstawa > Currency() ? *limit / podstawa.toDouble() : proporcja;
+  }
+};
+
+std::optional<PodzialRat> podzialWierszy(const std::vector<OperacjaSrodka>& wiersze) {
+  for (const OperacjaSrodka& w : wiersze) {
+    if (w.status != "A" || w.zmUmorzen0.isZero()) continue;
+    const Currency rata = w.zmUmorzen + w.zmUmorzen0;
+    if (rata.isZero()) continue;
+    PodzialRat p;
+    p.od = numerWiersza(w);
+    p.proporcja = w.zmUmorzen.toDouble() / rata.toDouble();
+    p.limit = limitPodzialu(w.aktWartosc, w.zmUmorzen, rata);
+    return p;
+  }
+  return std::nullopt;
+}
+
+// An instalment of the rebuilt schedule: its row, the value it is computed on, and whether it
+// was computed again (from the first month of the rebuild).
+struct RataPlanu {
+  std::size_t indeks = 0;
+  Currency podstawa;
+  bool nowa = false;
+};
+
+// The split goes on in the rebuilt schedule: every instalment computed again from the split's
+// month takes its share as its deductible part; from the rebuild's year on, the last
+// instalment of each year (and the last of all) brings the deductible part through it to the
+// shares of all split instalments through it, rounded to a grosz.
+void podzielRaty(std::vector<OperacjaSrodka>& wiersze, const std::vector<RataPlanu>& raty,
+                 const PodzialRat& p, int od) {
+  double udzialy = 0;
+  Currency koszt;
+  for (std::size_t i = 0; i < raty.size(); ++i) {
+    OperacjaSrodka& w = wiersze[raty[i].indeks];
+    const int rok = miesiacWiersza(w).rok;
+    if (numerWiersza(w) < p.od) continue;
+    const Currency kwota = w.zmUmorzen + w.zmUmorzen0;
+    const double udzial = p.udzial(raty[i].podstawa);
+    if (raty[i].nowa) {
+      w.zmUmorzen = zaokraglijDoGroszy(kwota.toDouble() * udzial);
+      w.zmUmorzen0 = kwota - w.zmUmorzen;
+    }
+    udzialy += kwota.toDouble() * udzial;
+    const bool ostatniaRoku =
+        i + 1 == raty.size() || miesiacWiersza(wiersze[raty[i + 1].indeks]).rok != rok;
+    if (ostatniaRoku && rok >= od / 12) {
+      w.zmUmorzen = zaokraglijDoGroszy(udzialy) - koszt;
+      w.zmUmorzen0 = kwota - w.zmUmorzen;
+    }
+    koszt += w.zmUmorzen;
+  }
+}
+
 // A rate entered from month `od` on, in force until the month the old instalments change
 // their rate (a later change already made stays).
 struct NowaStawka {
@@ -289,6 +378,8 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
   const bool degresywna = s.metodaAmo == "D";
   const int pierwszy = numerWiersza(otwarcie) + 1;
   od = std::max(od, pierwszy);
+  const std::optional<PodzialRat> podzial = podzialWierszy(wiersze);
+  std::vector<RataPlanu> raty;
 
   std::vector<OperacjaSrodka> inne;
   std::map<int, std::vector<OperacjaSrodka>> zostaja;
@@ -388,6 +479,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
             ++plan.miesiace;
             rokRat += w.zmUmorzen + w.zmUmorzen0;
             sumaRat += w.zmUmorzen + w.zmUmorzen0;
+            raty.push_back({wynik.size(), podstawa, false});
             dolacz(w);
           }
       } else if (Currency r = v - u; r > Currency()) {
@@ -395,6 +487,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
         Currency z = plan.rata(m.miesiac, r);
         rokRat += z;
         sumaRat += z;
+        raty.push_back({wynik.size(), podstawa, true});
         dolacz(rata(m, plan.stawka, v, z, u + z));
       }
     }
@@ -410,6 +503,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
     if (dalej == std::numeric_limits<int>::max()) break;
     n = std::max(n, dalej - 1);
   }
+  if (podzial) podzielRaty(wynik, raty, *podzial, od);
   std::sort(rekordy.begin(), rekordy.end());
   for (std::size_t i = 0; i < wynik.size(); ++i)
     wynik[i].rekord = i < rekordy.size() ? rekordy[i] : 0;
@@ -577,16 +671,9 @@ namespace {
 // nearest to the entered proportion of the value that gives back the entered part is the
 // limit. When none does (a split made for another reason), the entered proportion stands.
 double udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
-  const double proporcja = kup.toDouble() / rata.toDouble();
-  if (!(kup > Currency()) || !(kup < rata)) return proporcja;
-  const long long srodek = std::llround(wartosc.toDouble() * proporcja / 2) * 2;
-  for (long long limit : {srodek, srodek - 2, srodek + 2}) {
-    const double udzial = static_cast<double>(limit) / wartosc.toDouble();
-    if (limit > 0 && limit < wartosc.toDouble() &&
-        zaokraglijDoGroszy(rata.toDouble() * udzial) == kup)
-      return udzial;
-  }
-  return proporcja;
+  if (const std::optional<double> limit = limitPodzialu(wartosc, kup, rata))
+    return *limit / wartosc.toDouble();
+  return kup.toDouble() / rata.toDouble();
 }
 
 // From row `od` on, the cost part of the instalments through the last one of each year (and

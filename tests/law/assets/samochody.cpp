@@ -44,13 +44,29 @@ Grosze art23_ust1_pkt4_limit(int kurs) {
   return 200LL * kurs;
 }
 
-std::map<int, Grosze> art23_ust1_pkt4_kosztyLat(const Odpisy& o, Grosze wartosc, Grosze limit) {
-  std::map<int, Grosze> lata, doKonca;
-  for (const auto& [n, z] : o.miesiace) doKonca[n / 12] += z;
-  Grosze suma = 0, przed = 0;
-  for (const auto& [rok, z] : doKonca) {
-    suma += z;
-    const Grosze koszt = zaokraglij(suma * limit, wartosc);
+std::map<int, Grosze> art23_ust1_pkt4_kosztyLat(const Srodek& s, const Odpisy& o, Grosze limit) {
+  // The write-offs by the value they are computed on; the cost part through a year's end is
+  // limit x the sum over the values of (write-offs / value), exact, then rounded.
+  using Duza = __int128;
+  std::map<int, std::map<Grosze, Grosze>> lataWartosci;
+  for (const auto& [n, z] : o.miesiace) {
+    Grosze podstawa = s.wartosc;
+    for (const auto& u : s.ulepszenia)
+      if (art22g_ust17_miesiacSkutku(u) <= n) podstawa += u.kwota;
+    lataWartosci[n / 12][podstawa] += z;
+  }
+  std::map<int, Grosze> lata;
+  std::map<Grosze, Grosze> dotad;
+  Grosze przed = 0;
+  for (const auto& [rok, wartosci] : lataWartosci) {
+    for (const auto& [w, z] : wartosci) dotad[w] += z;
+    Duza licznik = 0, mianownik = 1;
+    for (const auto& [w, z] : dotad) {
+      licznik = licznik * w + static_cast<Duza>(z) * mianownik;
+      mianownik *= w;
+    }
+    const Duza iloczyn = licznik * limit;
+    const Grosze koszt = static_cast<Grosze>((2 * iloczyn + mianownik) / (2 * mianownik));
     lata[rok] = koszt - przed;
     przed = koszt;
   }

@@ -34,9 +34,11 @@ bool art22_ust4_kosztRoku(Dzien data, int rok);
 // value above 20 000 euro, at the NBP average rate of the day of entry (`kurs`, four
 // decimals), are not costs. The limit in grosze.
 Grosze art23_ust1_pkt4_limit(int kurs);
-// The cost part of each year's write-offs (docs row "split of the write-off"): the share limit
-// / value of the write-offs through the end of each year, rounded to a grosz, less that of the
-// years before; over the whole schedule exactly the limit.
-std::map<int, Grosze> art23_ust1_pkt4_kosztyLat(const Odpisy& o, Grosze wartosc, Grosze limit);
+// The cost part of each year's write-offs (docs row "split of the write-off"): each write-off
+// is a cost in the share limit / the value it is computed on (an improvement raises the value,
+// art. 22g ust. 17, and lowers the share from the month after it); through the end of each
+// year their cost parts added, rounded to a grosz, less those of the years before. Without an
+// improvement the whole schedule's cost part is exactly the limit.
+std::map<int, Grosze> art23_ust1_pkt4_kosztyLat(const Srodek& s, const Odpisy& o, Grosze limit);
 
 }  // namespace law::amortyzacja

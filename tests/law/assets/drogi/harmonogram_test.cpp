@@ -576,22 +576,36 @@ std::ostream& operator<<(std::ostream& o, const SamochodPonadLimit& c) {
   return o << c.s << ", kurs NBP " << c.kurs / 10000.0;
 }
 
+// After the split, one car in two is improved, or its rate lowered from a later January.
 rc::Gen<SamochodPonadLimit> samochodPonadLimit() {
   return rc::gen::mapcat(rc::gen::inRange(38000, 46001), [](int kurs) {
     const Grosze limit = art23_ust1_pkt4_limit(kurs);
-    return rc::gen::apply(
-        [kurs](Grosze wartosc, int miesiac, int dzien) {
-          SamochodPonadLimit c;
-          c.kurs = kurs;
-          c.s.kst = "741";
-          c.s.metoda = 'L';
-          c.s.stawka = c.s.stawkaKst = 2000;
-          c.s.wartosc = wartosc;
-          c.s.przyjecie = dzienMiesiaca(miesiac, dzien);
-          return c;
-        },
-        rc::gen::inRange<Grosze>(limit + 100, 40000001), rc::gen::inRange(2014 * 12, 2017 * 12),
-        rc::gen::inRange(1, 32));
+    return rc::gen::mapcat(
+        rc::gen::apply(
+            [kurs](Grosze wartosc, int miesiac, int dzien) {
+              SamochodPonadLimit c;
+              c.kurs = kurs;
+              c.s.kst = "741";
+              c.s.metoda = 'L';
+              c.s.stawka = c.s.stawkaKst = 2000;
+              c.s.wartosc = wartosc;
+              c.s.przyjecie = dzienMiesiaca(miesiac, dzien);
+              return c;
+            },
+            rc::gen::inRange<Grosze>(limit + 100, 40000001), rc::gen::inRange(2014 * 12, 2017 * 12),
+            rc::gen::inRange(1, 32)),
+        [](SamochodPonadLimit c) {
+          const Dzien poPodziale = dzienMiesiaca(c.s.przyjecie.numerMiesiaca() + 2, 1);
+          return rc::gen::apply(
+              [c](int zdarzenie, Dzien d, Grosze kwota, int stawka) {
+                SamochodPonadLimit w = c;
+                if (zdarzenie == 1) w.s.ulepszenia.push_back({d, kwota});
+                if (zdarzenie == 2) w.s.zmianyStawki.push_back({{d.rok + 1, 1, 1}, stawka * 100});
+                return w;
+              },
+              rc::gen::inRange(0, 4), dzienPo(poPodziale, 24),
+              rc::gen::inRange<Grosze>(10000, 5000000), rc::gen::inRange(10, 20));
+        });
   });
 }
 
@@ -611,7 +625,8 @@ TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
     const Grosze limit = art23_ust1_pkt4_limit(c.kurs);
     const Odpisy o = odpisy(s);
     RC_ASSERT(!o.odmowa && !o.miesiace.empty());
-    const auto koszty = art23_ust1_pkt4_kosztyLat(o, s.wartosc, limit);
+    std::string blad;
+    const auto koszty = art23_ust1_pkt4_kosztyLat(s, o, limit);
     const int numer = tabele.wprowadz(s);
     RC_ASSERT(!tabele.nalicz(numer));
     const auto [pierwszy, rata] = *o.miesiace.begin();
@@ -626,6 +641,8 @@ TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
     RC_ASSERT(powodBezZapisu(tabele.e, tabele.a, RodzajZmiany::Podzial) == std::string());
     RC_ASSERT(zatwierdzZmiane(tabele.e, tabele.a, RodzajZmiany::Podzial, [] { return false; }) ==
               SkutekZmiany::Zapisano);
+    blad = tabele.wprowadzZdarzenia(numer, s);
+    RC_ASSERT(blad == std::string());
 
     // The cost part of each year, and each month's whole write-off (both parts).
     std::map<int, Grosze> kosztLat;
@@ -636,7 +653,7 @@ TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
         t.miesiace[w.dataOperac.year() * 12 + w.dataOperac.month() - 1] +=
             grosze(w.zmUmorzen + w.zmUmorzen0);
       }
-    std::string blad = porownaj(s, o, t, kDrogaTabeli);
+    blad = porownaj(s, o, t, kDrogaTabeli);
     RC_ASSERT(blad == std::string());
     const int ostatni = o.miesiace.rbegin()->first / 12;
     const auto informacja = tabele.informacja(numer, s.przyjecie.rok, ostatni);

@@ -22,6 +22,7 @@
 #include "law/assets/samochody.h"
 #include "law/pokrycie.h"
 #include "platform/core/text.h"
+#include "wartosci_programu.h"
 
 namespace law_assets_harmonogram {
 
@@ -57,18 +58,6 @@ const char* const kDrogaPonownie = "Usuń naliczenie i ponownie";
 const char* const kDrogaInformacji = "informacja miesięczna";
 const char* const kDrogaDowodu = "dowód amortyzacji w KPiR";
 const char* const kDrogaPlanu = "plan roku i bilans otwarcia następnego";
-
-Date data(Dzien d) {
-  return Date::fromYmd(d.rok, d.miesiac, d.dzien);
-}
-
-Currency kwota(Grosze g) {
-  return Currency::fromRaw(g * (Currency::kScale / 100));
-}
-
-std::string zl(Grosze g) {
-  return kwota(g).toString();
-}
 
 std::string rodzaj(const Srodek& s) {
   if (s.kst == "741") return "samochód osobowy";
@@ -172,10 +161,6 @@ struct Wynik {
   std::map<int, Grosze> miesiace;
   std::optional<std::string> odmowa;
 };
-
-Grosze grosze(Currency c) {
-  return c.raw() / (Currency::kScale / 100);
-}
 
 std::map<int, Grosze> odpisyWierszy(const std::vector<OperacjaSrodka>& wiersze) {
   std::map<int, Grosze> m;

@@ -12,6 +12,7 @@
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/dowod_wewnetrzny.h"
 #include "platform/core/period.h"
+#include "wartosci_programu.h"
 
 class KsiegaDowodow {
  public:
@@ -39,7 +40,7 @@ class KsiegaDowodow {
     const auto wydatkiRoku = [&] {
       rok.open();
       rok.setRecNo(okres.month());
-      const long long g = grosze(rok.fieldByName("WYDATKI3").asCurrency());
+      const long long g = law::amortyzacja::grosze(rok.fieldByName("WYDATKI3").asCurrency());
       rok.close();
       return g;
     };
@@ -51,14 +52,13 @@ class KsiegaDowodow {
       throw std::runtime_error("dowód " + dowod.numer + " nie zaksięgowany: " + wynik.komunikat);
     miesiac.open();
     miesiac.last();
-    const long long wiersz = grosze(miesiac.fieldByName("WYDATKI3").asCurrency());
+    const long long wiersz = law::amortyzacja::grosze(miesiac.fieldByName("WYDATKI3").asCurrency());
     miesiac.remove();
     miesiac.close();
     return {wiersz, wydatkiRoku() - przed};
   }
 
  private:
-  static long long grosze(core::Currency c) { return c.raw() / (core::Currency::kScale / 100); }
   std::set<int> lata_;
   std::set<std::string> miesiace_;
 };

@@ -20,6 +20,7 @@
 #include "law/assets/samochody.h"
 #include "law/pokrycie.h"
 #include "platform/core/text.h"
+#include "wartosci_programu.h"
 
 namespace law_assets_samochody {
 
@@ -100,22 +101,6 @@ rc::Gen<Pojazdu> pojazd() {
             rc::gen::container<std::vector<Przejazd>>(przejazd),
             rc::gen::container<std::vector<Koszt>>(koszt));
       });
-}
-
-Date data(Dzien d) {
-  return Date::fromYmd(d.rok, d.miesiac, d.dzien);
-}
-
-Grosze grosze(Currency c) {
-  return c.raw() / (Currency::kScale / 100);
-}
-
-Currency kwota(Grosze g) {
-  return Currency::fromRaw(g * (Currency::kScale / 100));
-}
-
-std::string zl(Grosze g) {
-  return kwota(g).toString();
 }
 
 RodzajPojazdu rodzajProgramu(Pojazd p) {

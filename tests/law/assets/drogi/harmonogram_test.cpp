@@ -58,6 +58,7 @@ const char* const kDrogaPonownie = "Usuń naliczenie i ponownie";
 const char* const kDrogaInformacji = "informacja miesięczna";
 const char* const kDrogaDowodu = "dowód amortyzacji w KPiR";
 const char* const kDrogaPlanu = "plan roku i bilans otwarcia następnego";
+const char* const kDrogaWiersza = "Popraw i Usuń wpisu korekty";
 
 std::string rodzaj(const Srodek& s) {
   if (s.kst == "741") return "samochód osobowy";
@@ -423,6 +424,8 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
                              {kDrogaPlanu, kDrogaDowodu}, {"liniowa"});
   pokrycie.oczekujWszystkich({kSprzedaz, kDegresywnaUlepszenie}, {kDrogaPlanu}, {"degresywna"});
   pokrycie.oczekuj(kDegresywnaUlepszenie, kDrogaDowodu, "degresywna");
+  pokrycie.oczekujWszystkich({kUlepszenie, kKolejnosc}, {kDrogaWiersza}, {"liniowa"});
+  pokrycie.oczekuj(kDegresywnaUlepszenie, kDrogaWiersza, "degresywna");
   pokrycie.oczekujWszystkich({kSprzedaz}, {kDrogaPlanu, kDrogaDowodu}, {"jednorazowa"});
 
   const bool zgodne = rc::check("każda droga daje odpisy ustawy", [&](const Srodek& s) {
@@ -538,6 +541,40 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
         RC_ASSERT(blad == std::string());
       }
       for (const auto& r : w) pokrycie.trafiony(r, kDrogaDowodu, k);
+    }
+
+    // The row editor raises the first improvement by 1 000,00, then "Usuń" deletes it: each
+    // time the schedule is the act's for the improvements as they then stand.
+    if (!t.odmowa && !s.ulepszenia.empty()) {
+      const auto korekty = [&] {
+        std::vector<int> r;
+        for (const auto& x : czytajOperacje(tabele.a, numer))
+          if (x.status == "K") r.push_back(x.rekord);
+        return r;
+      };
+      auto k1 = korekty();
+      RC_ASSERT(k1.size() == s.ulepszenia.size());
+      // The rows keep the order of the schedule: the first correction is the earliest.
+      Srodek poprawiony = s;
+      poprawiony.ulepszenia.front().kwota += 100000;
+      tabele.naSrodek(numer);
+      tabele.a.gotoBookmark(k1.front());
+      const Currency dawna = tabele.a.fieldByName("ZmWartosc").asCurrency(),
+                     dawneUmorzenie = tabele.a.fieldByName("ZmUmorzen").asCurrency();
+      tabele.a.edit();
+      tabele.a.fieldByName("ZmWartosc").setAsCurrency(kwota(poprawiony.ulepszenia.front().kwota));
+      tabele.a.post();
+      zapiszPoprawkeOperacji(tabele.e, tabele.a, k1.front(), dawna, dawneUmorzenie);
+      blad = porownaj(poprawiony, odpisy(poprawiony), {tabele.odpisy(numer), std::nullopt},
+                      kDrogaWiersza);
+      RC_ASSERT(blad == std::string());
+      Srodek bez = s;
+      bez.ulepszenia.erase(bez.ulepszenia.begin());
+      tabele.naSrodek(numer);
+      RC_ASSERT(usunOperacje(tabele.e, tabele.a, korekty().front()));
+      blad = porownaj(bez, odpisy(bez), {tabele.odpisy(numer), std::nullopt}, kDrogaWiersza);
+      RC_ASSERT(blad == std::string());
+      for (const auto& r : w) pokrycie.trafiony(r, kDrogaWiersza, k);
     }
 
     for (const auto& r : w)

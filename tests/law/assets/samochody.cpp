@@ -65,8 +65,12 @@ std::map<int, Grosze> art23_ust1_pkt4_kosztyLat(const Srodek& s, const Odpisy& o
       licznik = licznik * w + static_cast<Duza>(z) * mianownik;
       mianownik *= w;
     }
-    const Duza iloczyn = licznik * limit;
-    const Grosze koszt = static_cast<Grosze>((2 * iloczyn + mianownik) / (2 * mianownik));
+    // limit (grosze) x licznik / mianownik, to a thousandth of a grosz (five decimals
+    // of a zloty) first, then to a grosz: the half is judged on five decimals, as every amount
+    // of the program is rounded (the act fixes no rounding of the cost part).
+    const Duza tysiaczne = licznik * limit * 1000;
+    const Duza piecMiejsc = (2 * tysiaczne + mianownik) / (2 * mianownik);
+    const Grosze koszt = static_cast<Grosze>((piecMiejsc + 500) / 1000);
     lata[rok] = koszt - przed;
     przed = koszt;
   }

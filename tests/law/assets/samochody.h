@@ -37,7 +37,9 @@ Grosze art23_ust1_pkt4_limit(int kurs);
 // The cost part of each year's write-offs (docs row "split of the write-off"): each write-off
 // is a cost in the share limit / the value it is computed on (an improvement raises the value,
 // art. 22g ust. 17, and lowers the share from the month after it); through the end of each
-// year their cost parts added, rounded to a grosz, less those of the years before. Without an
+// year their cost parts added, rounded to a grosz (the half judged on five decimals, as the
+// program rounds every amount: the act fixes no rounding of it), less those of the years
+// before. Without an
 // improvement the whole schedule's cost part is exactly the limit.
 std::map<int, Grosze> art23_ust1_pkt4_kosztyLat(const Srodek& s, const Odpisy& o, Grosze limit);
 

@@ -1,8 +1,11 @@
 // Generated assets and events entered by the program's roads, each month's write-off compared
 // with the oracle of the PIT act: the schedule's routines themselves, the depreciation table's
-// commands over a company's tables ("Naliczenie", improvements, "Sprzedaż / Likwidacja"), the
-// computation again after "Usuń naliczenie", and the monthly information that the voucher
-// posts. A failure prints the shrunk asset, the month, both figures and the docs/law row.
+// commands over a company's tables ("Naliczenie", improvements, rate changes, "Sprzedaż /
+// Likwidacja"), the computation again after "Usuń naliczenie", the monthly information and its
+// voucher posted into the ledger, the plan of every year with the next year's opening and the
+// stock-taking sheet, a correction raised in the row editor and deleted with "Usuń"; and the
+// split of a passenger car above 20 000 euro. A failure prints the shrunk asset, the month,
+// both figures and the docs/law row.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 

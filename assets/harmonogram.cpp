@@ -269,6 +269,102 @@ int miesiacSkutku(const OperacjaSrodka& k) {
   return wlasny + 1;
 }
 
+// The limit of a passenger car's split (20 000 euro at an average rate of four decimals, a
+// whole multiple of 2 zł) from a split instalment: the entered deductible part is its share of
+// the instalment rounded to a grosz, so the multiple of 2 zł nearest to the entered proportion
+// of the value that gives back the entered part is the limit; none when no multiple does (a
+// split made for another reason).
+std::optional<Currency> limitPodzialu(Currency wartosc, Currency kup, Currency rata) {
+  if (!(kup > Currency()) || !(kup < rata)) return std::nullopt;
+  const long long srodek = czescKwoty(wartosc, kup, rata)
+                               .scaled(1, 2)
+                               .round(core::kZloty, core::Rounding::HalfAwayFromZero)
+                               .raw() /
+                           Currency::kScale * 2;
+  for (long long zlote : {srodek, srodek - 2, srodek + 2}) {
+    const Currency limit = Currency::fromUnits(zlote);
+    if (zlote <= 0 || !(limit < wartosc)) continue;
+    // The share of the instalment as the act rounds it once (exactly, half away from zero),
+    // or as the program's own rounding judges the half.
+    const DokladnaKwota udzial = czescKwoty(rata, limit, wartosc);
+    if (udzial.round(core::kGrosz, core::Rounding::HalfAwayFromZero) == kup ||
+        zaokraglijDoGroszy(udzial) == kup)
+      return limit;
+  }
+  return std::nullopt;
+}
+
+// The split of the write-off found in an asset's rows: from the month of its first split
+// instalment each instalment is a cost in the share limit / the value it is computed on (an
+// improvement raises the value and lowers the share), or in the entered proportion when the
+// split was made for another reason.
+struct PodzialRat {
+  int od = 0;
+  std::optional<Currency> limit;
+  Currency kup, rata;  // the entered proportion kup / rata
+  // The instalment computed on `podstawa` as its deductible part over its whole.
+  std::pair<Currency, Currency> udzial(Currency podstawa) const {
+    if (limit && podstawa > Currency()) return {*limit, podstawa};
+    return {kup, rata};
+  }
+};
+
+std::optional<PodzialRat> podzialWierszy(const std::vector<OperacjaSrodka>& wiersze) {
+  for (const OperacjaSrodka& w : wiersze) {
+    if (w.status != "A" || w.zmUmorzen0.isZero()) continue;
+    const Currency rata = w.zmUmorzen + w.zmUmorzen0;
+    if (rata.isZero()) continue;
+    PodzialRat p;
+    p.od = numerWiersza(w);
+    p.kup = w.zmUmorzen;
+    p.rata = rata;
+    p.limit = limitPodzialu(w.aktWartosc, w.zmUmorzen, rata);
+    return p;
+  }
+  return std::nullopt;
+}
+
+// An instalment of the rebuilt schedule: its row, the value it is computed on, and whether it
+// was computed again (from the first month of the rebuild).
+struct RataPlanu {
+  std::size_t indeks = 0;
+  Currency podstawa;
+  bool nowa = false;
+};
+
+// The split goes on in the rebuilt schedule: every instalment computed again from the split's
+// month takes its share as its deductible part; from the rebuild's year on, the last
+// instalment of each year (and the last of all) brings the deductible part through it to the
+// shares of all split instalments through it, rounded to a grosz.
+void podzielRaty(std::vector<OperacjaSrodka>& wiersze, const std::vector<RataPlanu>& raty,
+                 const PodzialRat& p, int od) {
+  // The shares' sum kept exact to 10^-10 zł, so that instalments on different values do not
+  // multiply its denominator without bound.
+  DokladnaKwota udzialy;
+  Currency koszt;
+  for (std::size_t i = 0; i < raty.size(); ++i) {
+    OperacjaSrodka& w = wiersze[raty[i].indeks];
+    const int rok = miesiacWiersza(w).rok;
+    if (numerWiersza(w) < p.od) continue;
+    const Currency kwota = w.zmUmorzen + w.zmUmorzen0;
+    const auto [czesc, calosc] = p.udzial(raty[i].podstawa);
+    const DokladnaKwota udzial = czescKwoty(kwota, czesc, calosc);
+    if (raty[i].nowa) {
+      w.zmUmorzen = zaokraglijDoGroszy(udzial);
+      w.zmUmorzen0 = kwota - w.zmUmorzen;
+    }
+    udzialy = (udzialy + udzial).rounded(core::kTenThousandth, core::Rounding::HalfAwayFromZero,
+                                         1'000'000);
+    const bool ostatniaRoku =
+        i + 1 == raty.size() || miesiacWiersza(wiersze[raty[i + 1].indeks]).rok != rok;
+    if (ostatniaRoku && rok >= od / 12) {
+      w.zmUmorzen = zaokraglijDoGroszy(udzialy) - koszt;
+      w.zmUmorzen0 = kwota - w.zmUmorzen;
+    }
+    koszt += w.zmUmorzen;
+  }
+}
+
 // A rate entered from month `od` on, in force until the month the old instalments change
 // their rate (a later change already made stays).
 struct NowaStawka {
@@ -289,6 +385,8 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
   const bool degresywna = s.metodaAmo == "D";
   const int pierwszy = numerWiersza(otwarcie) + 1;
   od = std::max(od, pierwszy);
+  const std::optional<PodzialRat> podzial = podzialWierszy(wiersze);
+  std::vector<RataPlanu> raty;
 
   std::vector<OperacjaSrodka> inne;
   std::map<int, std::vector<OperacjaSrodka>> zostaja;
@@ -389,6 +487,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
             ++plan.miesiace;
             rokRat += w.zmUmorzen + w.zmUmorzen0;
             sumaRat += w.zmUmorzen + w.zmUmorzen0;
+            raty.push_back({wynik.size(), podstawa, false});
             dolacz(w);
           }
       } else if (Currency r = v - u; r > Currency()) {
@@ -396,6 +495,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
         Currency z = plan.rata(m.miesiac, r);
         rokRat += z;
         sumaRat += z;
+        raty.push_back({wynik.size(), podstawa, true});
         dolacz(rata(m, plan.stawka, v, z, u + z));
       }
     }
@@ -411,6 +511,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
     if (dalej == std::numeric_limits<int>::max()) break;
     n = std::max(n, dalej - 1);
   }
+  if (podzial) podzielRaty(wynik, raty, *podzial, od);
   std::sort(rekordy.begin(), rekordy.end());
   for (std::size_t i = 0; i < wynik.size(); ++i)
     wynik[i].rekord = i < rekordy.size() ? rekordy[i] : 0;
@@ -581,20 +682,9 @@ struct UdzialKosztowy {
   Currency czesc, calosc;
 };
 UdzialKosztowy udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
-  const UdzialKosztowy proporcja{kup, rata};
-  if (!(kup > Currency()) || !(kup < rata)) return proporcja;
-  const long long srodek = czescKwoty(wartosc, kup, rata)
-                               .scaled(1, 2)
-                               .round(core::kZloty, core::Rounding::HalfAwayFromZero)
-                               .raw() /
-                           Currency::kScale * 2;
-  for (long long limit : {srodek, srodek - 2, srodek + 2}) {
-    const UdzialKosztowy udzial{Currency::fromUnits(limit), wartosc};
-    if (limit > 0 && udzial.czesc < wartosc &&
-        zaokraglijDoGroszy(czescKwoty(rata, udzial.czesc, udzial.calosc)) == kup)
-      return udzial;
-  }
-  return proporcja;
+  if (const std::optional<Currency> limit = limitPodzialu(wartosc, kup, rata))
+    return {*limit, wartosc};
+  return {kup, rata};
 }
 
 // From row `od` on, the cost part of the instalments through the last one of each year (and

@@ -329,16 +329,80 @@ SkutekZmiany zatwierdzZmiane(db::Table& ewidencja, db::Table& amortyzacja, Rodza
   return skutek;
 }
 
-std::string ostrzezenieLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja,
-                                      int rokRoboczy) {
-  const SrodekTrwaly s = czytajSrodek(ewidencja);
-  std::map<int, std::pair<int, Currency>> lata;  // year -> instalments, their write-offs
-  for (const OperacjaSrodka& w : czytajOperacje(amortyzacja, s.systemSro))
+namespace {
+
+// The rows of the years before `rokRoboczy` (closed, already posted) by year: the number of
+// instalments and the sum of the write-offs.
+std::map<int, std::pair<int, Currency>> lataZamkniete(const std::vector<OperacjaSrodka>& wiersze,
+                                                      int rokRoboczy) {
+  std::map<int, std::pair<int, Currency>> lata;
+  for (const OperacjaSrodka& w : wiersze)
     if (w.status != "Z" && !w.dataOperac.isEmpty() && w.dataOperac.year() < rokRoboczy) {
       auto& [raty, suma] = lata[w.dataOperac.year()];
       if (w.status == "A") ++raty;
       suma += w.zmUmorzen + w.zmUmorzen0;
     }
+  return lata;
+}
+
+std::string opisWiersza(const OperacjaSrodka& w) {
+  return "z dnia " + w.dataOperac.toString() + " (" + core::trim(w.opisOperac) + ", " +
+         (w.zmUmorzen + w.zmUmorzen0).toString() + ")";
+}
+
+const char* const kMetodaDoUmorzenia =
+    "Metoda amortyzacji nie zmienia się aż do pełnego umorzenia (art. 22h ust. 2 ustawy o "
+    "podatku dochodowym od osób fizycznych).";
+
+}  // namespace
+
+std::string ostrzezenieWierszaLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja,
+                                             long long rekord, int rokRoboczy, bool usuniecie) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  const auto przed = czytajOperacje(amortyzacja, s.systemSro);
+  auto it =
+      std::find_if(przed.begin(), przed.end(), [&](const auto& w) { return w.rekord == rekord; });
+  if (it == przed.end()) return {};
+  // The command goes on with its row current.
+  amortyzacja.gotoBookmark(rekord);
+  if (it->status == "Z") return {};
+  const std::string nazwa = "dla:  \"" + core::trim(s.nazwaSro) + "\"  ?";
+  if (!usuniecie) {
+    // The edited amounts are not known yet: the row of a closed year is named before the edit.
+    if (it->dataOperac.isEmpty() || it->dataOperac.year() >= rokRoboczy) return {};
+    return "Wpis " + opisWiersza(*it) + " należy do roku zamkniętego " +
+           std::to_string(it->dataOperac.year()) +
+           ": jego poprawienie zmieni odpisy tego roku, już zaliczone do kosztów, i przepisze "
+           "stan umorzenia dalszych wpisów.  " +
+           kMetodaDoUmorzenia + "\nCzy mimo to poprawić wpis " + nazwa;
+  }
+  auto po = przed;
+  usunWiersz(s, po, static_cast<int>(it - przed.begin()));
+  const auto dawne = lataZamkniete(przed, rokRoboczy), nowe = lataZamkniete(po, rokRoboczy);
+  std::set<int> lata;
+  for (const auto& [rok, _] : dawne) lata.insert(rok);
+  for (const auto& [rok, _] : nowe) lata.insert(rok);
+  std::string opis;
+  for (int rok : lata) {
+    const auto d = dawne.find(rok), n = nowe.find(rok);
+    const Currency byla = d == dawne.end() ? Currency() : d->second.second;
+    const Currency bedzie = n == nowe.end() ? Currency() : n->second.second;
+    const bool zmiana = byla != bedzie || (d == dawne.end()) != (n == nowe.end()) ||
+                        (d != dawne.end() && n != nowe.end() && d->second.first != n->second.first);
+    if (zmiana)
+      opis += (opis.empty() ? "" : ", ") + std::to_string(rok) + " (" + bedzie.toString() +
+              " zamiast " + byla.toString() + ")";
+  }
+  if (opis.empty()) return {};
+  return "Usunięcie wpisu " + opisWiersza(*it) +
+         " zmieni odpisy lat zamkniętych, już zaliczone do kosztów tych lat: " + opis + ".  " +
+         kMetodaDoUmorzenia + "\nCzy mimo to usunąć wpis " + nazwa;
+}
+
+std::string ostrzezenieLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja,
+                                      int rokRoboczy) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  const auto lata = lataZamkniete(czytajOperacje(amortyzacja, s.systemSro), rokRoboczy);
   if (lata.empty()) return {};
   std::string opis;
   for (const auto& [rok, r] : lata)

@@ -72,6 +72,12 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
 // `rokRoboczy` (closed years, already posted): each year with its instalments and their sum;
 // "" when no such row would go.
 std::string ostrzezenieLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja, int rokRoboczy);
+// The question before "Popraw" or "Usuń" of the operation row `rekord` of the current asset when
+// it would change write-offs of the years before `rokRoboczy`: an edited row of such a year
+// is named with its year (its new amounts are entered afterwards); a deletion names each
+// closed year whose write-offs it changes, with their sum after and before. "" otherwise.
+std::string ostrzezenieWierszaLatZamknietych(db::Table& ewidencja, db::Table& amortyzacja,
+                                             long long rekord, int rokRoboczy, bool usuniecie);
 // Removes every row but the opening row; the asset returns to "Z" without liquidation.
 void usunNaliczenieSrodka(db::Table& ewidencja, db::Table& amortyzacja);
 // Deletes the operation row `rekord` of the current asset (never its opening row) and takes

@@ -406,6 +406,10 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::klawUsunClick() {
   if (ui::messageBox("Czy usunąć bieżący rekord ?", ui::kTitleConfirm, ui::Buttons::YesNo,
                      ui::mrYes, ui::Icon::Question) != ui::mrYes)
     return;
+  if (!zgodaNaLataZamkniete(true)) {
+    DBGrid1->setFocus();
+    return;
+  }
   const int pozycja = a.recNo();
   try {
     usunOperacje(ewidencja(), a, a.bookmark());
@@ -423,7 +427,7 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::klawUsunClick() {
 
 void TAmortyzacjaSrodkowTrwalych_Tabela::klawPoprawClick() {
   db::Table& a = amortyzacja();
-  if (!a.isEmpty() && statusSrodka() != "S") {
+  if (!a.isEmpty() && statusSrodka() != "S" && zgodaNaLataZamkniete(false)) {
     try {
       TAmortyzacjaSrodkowTrwalych_Edycja edycja;
       edycja.showModal();
@@ -433,6 +437,21 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::klawPoprawClick() {
     if (a.state() != db::DataSetState::Browse) a.cancel();
   }
   DBGrid1->setFocus();
+}
+
+bool TAmortyzacjaSrodkowTrwalych_Tabela::zgodaNaLataZamkniete(bool usuniecie) {
+  db::Table& a = amortyzacja();
+  try {
+    const std::string pytanie = ostrzezenieWierszaLatZamknietych(
+        ewidencja(), a, a.bookmark(), MKsiega().okresRoboczy.year(), usuniecie);
+    return pytanie.empty() || ui::messageBox(pytanie, ui::kTitleWarning, ui::Buttons::YesNo,
+                                             ui::mrNo, ui::Icon::Warning) == ui::mrYes;
+  } catch (const OdmowaAmortyzacji& o) {
+    ui::info(o.what());
+  } catch (const db::Error& b) {
+    ui::showError(b);
+  }
+  return false;
 }
 
 void TAmortyzacjaSrodkowTrwalych_Tabela::BitBtn11Click() {

@@ -59,6 +59,9 @@ class TAmortyzacjaSrodkowTrwalych_Tabela : public ui::Form {
 
  private:
   void ustawNapisy(const char* data, const char* dokument, const char* kwota1, const char* kwota2);
+  // "Popraw" and "Usuń" of the current operation row: false when it would change the
+  // write-offs of a closed year and the user declined (default No) or the rows cannot be read.
+  bool zgodaNaLataZamkniete(bool usuniecie);
   RodzajZmiany tryb_{};
   QWidget* zawartosc_ = nullptr;
 };

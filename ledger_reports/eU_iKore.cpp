@@ -23,7 +23,6 @@ using ui::qs;
 
 namespace {
 
-
 std::string komorka(int m, int k) {
   return "M" + std::to_string(m) + "_" + std::to_string(k);
 }
@@ -78,8 +77,9 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   g->addWidget(new QLabel(qs("Zakupy towarów i usług zaliczanych do śr.trwałych, "), tabela), 0, 1,
                1, 4, Qt::AlignCenter);
   g->addWidget(new QLabel(qs("Zakupy towarów pozostałych,"), tabela), 0, 5, 1, 4, Qt::AlignCenter);
-  const char* glowki[4] = {"do sprzedaży \nopodatkowanej", "do sprzedaży \nopodatkowanej\ni zwolnionej",
-                           "kwota\nz deklaracji\n(przed korektą)", "kwota wg\nnowego \nwspółczynnika"};
+  const char* glowki[4] = {
+      "do sprzedaży \nopodatkowanej", "do sprzedaży \nopodatkowanej\ni zwolnionej",
+      "kwota\nz deklaracji\n(przed korektą)", "kwota wg\nnowego \nwspółczynnika"};
   for (int k = 0; k < 8; ++k) {
     auto* l = new QLabel(qs(glowki[k % 4]), tabela);
     l->setAlignment(Qt::AlignRight);
@@ -87,14 +87,15 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   }
   for (int m = 1; m <= 12; ++m) {
     g->addWidget(new QLabel(qs(std::string(kNazwyMiesiecy[m - 1]) + " "), tabela), 1 + m, 0);
-    for (int k = 1; k <= 8; ++k) g->addWidget(etykiety.nowa(komorka(m, k), tabela, true, 92), 1 + m, k);
+    for (int k = 1; k <= 8; ++k)
+      g->addWidget(etykiety.nowa(komorka(m, k), tabela, true, 92), 1 + m, k);
   }
   uklad->addWidget(tabela);
   auto* w = new QGridLayout;
   w->addWidget(new QLabel(qs("Współczynnik używany w bieżącym roku podatkowym : "), this), 0, 0);
   w->addWidget(etykiety.nowa("StaryWsp", this, true, 100), 0, 1);
-  w->addWidget(new QLabel(qs("Współczynnik do korekty podatku naliczonego za rok podatkowy :"), this),
-               1, 0);
+  w->addWidget(
+      new QLabel(qs("Współczynnik do korekty podatku naliczonego za rok podatkowy :"), this), 1, 0);
   MaskEdit2 = new QLineEdit(this);
   MaskEdit2->setMaxLength(6);
   MaskEdit2->setFixedWidth(100);
@@ -134,7 +135,8 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
   KlawOblicz = new QPushButton(qs(" Oblicz"), this);
   KlawDruk = new QPushButton(qs("wy&Druk"), this);
   KlawExit = new QPushButton(qs(" &Wyjście"), this);
-  for (QWidget* b : std::initializer_list<QWidget*>{KlawOblicz, KlawDruk, KlawExit}) dol->addWidget(b);
+  for (QWidget* b : std::initializer_list<QWidget*>{KlawOblicz, KlawDruk, KlawExit})
+    dol->addWidget(b);
   uklad->addLayout(dol);
   connect(KlawOblicz, &QPushButton::clicked, this, [this] {
     if (MaskEdit2Exit()) KlawObliczClick();
@@ -156,11 +158,15 @@ TInformacjaVat7_KorektaPodatkuNaliczonego::TInformacjaVat7_KorektaPodatkuNaliczo
     deklaracje_ = czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, MKsiega().okresRoboczy, [&](int) {
       if (postep) postep(std::min(++pozycja, 12));
     });
-    okresy = czytajOkresyOdliczenia(BazyRejestr->bDekVat7);
   }
-  // The fixed-asset register gives the assets corrected in parts; one that cannot be read is
-  // named, and the fixed assets are then corrected as the declarations give them.
+  // The fixed-asset register gives the assets corrected in parts; one that cannot be read (or
+  // a declaration of a wrong period) is named, and the fixed assets are then corrected as the
+  // declarations give them.
   try {
+    {
+      OtwartaTabela dek(BazyRejestr->bDekVat7);
+      okresy = czytajOkresyOdliczenia(BazyRejestr->bDekVat7);
+    }
     bool metodaKasowa = false;
     {
       OtwartaTabela konfig(BazyKsiega->bKonfig);

@@ -8,7 +8,9 @@
 #include "data/pomocnicze.h"
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 
 namespace {
 
@@ -82,21 +84,38 @@ void czytajZaplatySrodkow(const std::string& folder, int rok, std::vector<ZakupS
     z.dokument = kluczDokumentu(tekstPrzyciety(t, "NR_FAKTURY"));
     z.nip = tylkoCyfry(tekstPrzyciety(t, "NRNIP"));
     z.podatek = podatekWiersza(t);
-    z.rok = std::atoi(tekstPrzyciety(t, "DEKLARA_RK").c_str());
-    const int mc = std::atoi(tekstPrzyciety(t, "DEKLARA_MC").c_str());
-    z.miesiac = mc >= 1 ? mc
-                        : core::lastMonthOfQuarter(
-                              std::max(1, std::atoi(tekstPrzyciety(t, "DEKLARA_KW").c_str())));
+    // The declaration period of the payment: its month, or its quarter's last month.
+    const std::string rk = tekstPrzyciety(t, "DEKLARA_RK"), mc = tekstPrzyciety(t, "DEKLARA_MC"),
+                      kw = tekstPrzyciety(t, "DEKLARA_KW");
+    const core::Period okres = !mc.empty() || kw.empty() ? core::Period::fromTexts(rk, mc)
+                                                         : core::Period::quarterFromTexts(rk, kw);
+    // A payment without a period is not declared yet: its part has no declaration.
+    if (okres.isEmpty() && !(rk.empty() && mc.empty() && kw.empty()))
+      throw core::UserError("Zapłata dokumentu \"" + tekstPrzyciety(t, "NR_FAKTURY") +
+                            "\" w rejestrze korekt VAT " + std::to_string(rok) +
+                            " ma niepoprawny okres deklaracji (rok \"" + rk + "\", miesiąc \"" +
+                            mc + "\", kwartał \"" + kw + "\").  Popraw okres zapłaty ...");
+    z.rok = okres.year();
+    z.miesiac = okres.lastMonth();
     if (z.rok <= rok) zaplaty.push_back(std::move(z));
   }
 }
 
 }  // namespace
 
-int miesiacDeklaracji(db::DataSet& d) {
+namespace {
+
+core::Period okresDeklaracji(db::DataSet& d) {
+  const std::string rok = tekstPrzyciety(d, "D_ROK");
   if (tekstPrzyciety(d, "DEKLAVAT7K") == "K")
-    return core::lastMonthOfQuarter(std::atoi(tekstPrzyciety(d, "D_KWARTAL").c_str()));
-  return std::atoi(tekstPrzyciety(d, "D_MIESIAC").c_str());
+    return core::Period::quarterFromTexts(rok, tekstPrzyciety(d, "D_KWARTAL"));
+  return core::Period::fromTexts(rok, tekstPrzyciety(d, "D_MIESIAC"));
+}
+
+}  // namespace
+
+int miesiacDeklaracji(db::DataSet& d) {
+  return okresDeklaracji(d).lastMonth();
 }
 
 bool nieruchomoscWgKst(const std::string& numerKst) {
@@ -107,12 +126,21 @@ bool nieruchomoscWgKst(const std::string& numerKst) {
 OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& d) {
   OkresyOdliczenia o;
   for (d.first(); !d.eof(); d.next()) {
-    const int rok = std::atoi(tekstPrzyciety(d, "D_ROK").c_str());
-    const int mc = miesiacDeklaracji(d);
-    if (rok <= 0 || mc < 1 || mc > 12) continue;
+    const core::Period deklaracja = okresDeklaracji(d);
+    if (deklaracja.isEmpty()) {
+      const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
+      const std::string rk = tekstPrzyciety(d, "D_ROK"),
+                        numer = tekstPrzyciety(d, kwartalna ? "D_KWARTAL" : "D_MIESIAC");
+      // A row without any period is no declaration; one with a wrong period would deduct at
+      // a period it does not have.
+      if (rk.empty() && numer.empty()) continue;
+      throw core::UserError(std::string("Deklaracja VAT-7 ma niepoprawny okres (rok \"") + rk +
+                            (kwartalna ? "\", kwartał \"" : "\", miesiąc \"") + numer +
+                            "\").  Popraw okres deklaracji ...");
+    }
+    const int rok = deklaracja.year(), mc = deklaracja.lastMonth();
     const OkresOdliczenia okres{mc, d.fieldByName("DD4_NETTO").asCurrency()};
-    const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
-    for (int m = kwartalna ? mc - 2 : mc; m <= mc; ++m) o[{rok, m}] = okres;
+    for (int m = deklaracja.firstMonth(); m <= mc; ++m) o[{rok, m}] = okres;
   }
   return o;
 }

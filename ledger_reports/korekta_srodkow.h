@@ -48,7 +48,8 @@ struct SrodekKorekty {
   bool wOkresieKorekty(int rok) const { return rok >= rokPrzyjecia && rok < rokPrzyjecia + lata; }
 };
 
-// The month a declaration row speaks for: D_MIESIAC, or the quarter's last month for "K".
+// The month a declaration row speaks for: D_MIESIAC, or the quarter's last month for "K"; 0
+// when D_ROK and that field are not a period ("3a", "13").
 int miesiacDeklaracji(db::DataSet& deklaracja);
 
 // The period of a declaration that holds the VAT of (year, month): its month in the year's
@@ -59,6 +60,7 @@ struct OkresOdliczenia {
   core::Currency wspolczynnik;
 };
 using OkresyOdliczenia = std::map<std::pair<int, int>, OkresOdliczenia>;
+// A declaration whose period is not one (and is not empty) is refused by name: core::UserError.
 OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& dekVat7);
 
 // The assets of kinds "S", "N" and "O" above the threshold put to use from nine years before

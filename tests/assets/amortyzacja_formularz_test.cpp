@@ -240,6 +240,7 @@ TEST_F(TabelaAmortyzacji, ZmianaStawkiTylkoLiniowejISprzedanyOdmowiony) {
 
 TEST_F(TabelaAmortyzacji, EdytorWierszaPrzenosiSumy) {
   driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage("należy do roku zamkniętego 2023", ui::mrYes, 1);
   driver.onForm<TAmortyzacjaSrodkowTrwalych_Edycja>(
       [](TAmortyzacjaSrodkowTrwalych_Edycja& ed) {
         ed.DBEdit4->selectAll();
@@ -261,6 +262,40 @@ TEST_F(TabelaAmortyzacji, EdytorWierszaPrzenosiSumy) {
     a.last();
     EXPECT_EQ(a.fieldByName("ZmUmorzen").asCurrency(), zl("25,03") - zl("41,67"));
     EXPECT_EQ(a.fieldByName("AktUmorzen").asCurrency(), zl("10000"));
+  });
+}
+
+// Art. 22h ust. 2: "Popraw" and "Usuń" of one row of a closed year (2023, the working year being
+// 2024) name the year and what changes, and ask with No as the default. The June 2023
+// instalment of 58,33 (10 000,00 at 7 %: 2023 holds 7/12 of 700,00 = 408,33) deleted leaves
+// 350,00 for 2023; a row of 2024 deleted changes no closed year and asks nothing more.
+TEST_F(TabelaAmortyzacji, WierszRokuZamknietegoZPytaniem) {
+  const std::string usuniecie =
+      "Usunięcie wpisu z dnia 30-06-2023 (Amortyzacja CZERWIEC 2023, 58,33 zł) zmieni odpisy "
+      "lat zamkniętych, już zaliczone do kosztów tych lat: 2023 (350,00 zł zamiast 408,33 zł)";
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage(
+      "Wpis z dnia 30-06-2023 (Amortyzacja CZERWIEC 2023, 58,33 zł) należy do roku "
+      "zamkniętego 2023: jego poprawienie zmieni odpisy tego roku",
+      ui::mrNo, 1);
+  driver.onMessage("Czy usunąć bieżący rekord ?", ui::mrYes, 3);
+  driver.onMessage(usuniecie, ui::mrNo, 1);
+  driver.onMessage(usuniecie, ui::mrYes, 1);
+  naTabeli([this](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn7Click();
+    a.first();
+    a.next();             // June 2023
+    t.klawPoprawClick();  // declined: no editor
+    EXPECT_EQ(a.fieldByName("ZmUmorzen").asCurrency(), zl("58,33"));
+    t.klawUsunClick();
+    EXPECT_EQ(wierszeSrodka(1), 173);
+    ASSERT_TRUE(a.locate("DataOperac", {db::Value(Date::fromYmd(2023, 6, 30))}));
+    t.klawUsunClick();
+    EXPECT_EQ(wierszeSrodka(1), 172);
+    ASSERT_TRUE(a.locate("DataOperac", {db::Value(Date::fromYmd(2024, 2, 29))}));
+    t.klawUsunClick();
+    EXPECT_EQ(wierszeSrodka(1), 171);
   });
 }
 

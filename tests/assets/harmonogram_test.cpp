@@ -621,6 +621,82 @@ TEST(PodzialUmorzenia, SamochodPonadLimitZachowujeWyrownanieGrudnia) {
   EXPECT_EQ(w.back().aktUmorzen, zl("100000"));
 }
 
+// The limit is found from an instalment's deductible part rounded once, as the act rounds:
+// 84 381,11 at 20 % from January 2014 (1 406,35 a month), 20 000 euro at 3,8372 = 76 744,00;
+// 1 406,35 x 76 744 / 84 381,11 = 1 279,06499..., entered as 1 279,06 + 127,29. 2014 then
+// holds 15 469,87 of write-offs, 14 069,73 of them a cost (December 1 279,13 + 127,24), not
+// the 14 069,68 of the entered proportion.
+TEST(PodzialUmorzenia, LimitZCzesciZaokraglonejRaz) {
+  SrodekTrwaly s = srodek("L", "84381,11", 20, 20, Date::fromYmd(2014, 1, 1));
+  auto w = policzone(s);
+  ASSERT_EQ(podzialUmorzenia(wpis(Date::fromYmd(2014, 2, 15), "", "1279,06", "127,29"), w),
+            SkutekZmiany::Zapisano);
+  Currency koszt;
+  for (const auto& r : w)
+    if (r.status == "A" && r.dataOperac.year() == 2014) koszt += r.zmUmorzen;
+  EXPECT_EQ(koszt, zl("14069,73"));
+  auto grudzien = wMiesiacu(w, 2014, 12);
+  ASSERT_TRUE(grudzien);
+  EXPECT_EQ(grudzien->zmUmorzen, zl("1279,13"));
+  EXPECT_EQ(grudzien->zmUmorzen0, zl("127,24"));
+}
+
+// The split of the car above goes on when its schedule is computed again after it. Each
+// write-off is a cost in the share 84 000,00 / the value it is computed on, and each year's
+// last instalment brings the cost through it to those shares rounded to a grosz:
+// - improved by 20 000,00 on 15-09-2016: from October 2 000,00 a month at 84 000 / 120 000 =
+//   70 %; 2016: 4 x 1 666,67 x 84 % + 3 x 2 000,00 x 70 % = 9 800,01 (December 1 400,01);
+//   through 2017 5 600,01 + 30 000,00 x 70 % = 26 600,01, so 16 800,00 for 2017;
+// - the rate lowered to 10 % from January 2017: 10 000,00 for 2017 at 84 %, 8 400,00
+//   (January 833,33 = 700,00 + 133,33);
+// - sold on 20-03-2017: January to March at 84 %, through March (11 666,67 + 5 000,01) x 84 %
+//   = 14 000,01, so March brings 2017 to 4 200,01.
+TEST(PodzialUmorzenia, PrzeliczenieZachowujePodzial) {
+  enum class Zdarzenie { Ulepszenie, ZmianaStawki, Sprzedaz };
+  struct {
+    Zdarzenie zdarzenie;
+    const char *koszt2016, *koszt2017;
+    int rok, miesiac;
+    const char *kup, *nkup;
+  } przypadki[] = {
+      {Zdarzenie::Ulepszenie, "9800,01", "16800", 2016, 12, "1400,01", "599,99"},
+      {Zdarzenie::ZmianaStawki, "9800", "8400", 2017, 1, "700", "133,33"},
+      {Zdarzenie::Sprzedaz, "9800", "4200,01", 2017, 3, "1400,01", "266,66"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.zdarzenie));
+    SrodekTrwaly s = srodek("L", "100000", 20, 20, Date::fromYmd(2016, 5, 12));
+    auto w = policzone(s);
+    ASSERT_EQ(podzialUmorzenia(wpis(Date::fromYmd(2016, 6, 1), "", "1400", "266,67"), w),
+              SkutekZmiany::Zapisano);
+    SkutekZmiany skutek = SkutekZmiany::Brak;
+    switch (p.zdarzenie) {
+      case Zdarzenie::Ulepszenie:
+        skutek = korektaWartosci(s, wpis(Date::fromYmd(2016, 9, 15), "FV/9", "20000", "0"), w);
+        break;
+      case Zdarzenie::ZmianaStawki:
+        skutek = zmianaStawki(s, wpis(Date::fromYmd(2017, 1, 10), "", "10", "0"), w);
+        break;
+      case Zdarzenie::Sprzedaz:
+        skutek = sprzedazLikwidacja(s, wpis(Date::fromYmd(2017, 3, 20), "FS/3", "0", "0"), w);
+        break;
+    }
+    ASSERT_EQ(skutek, SkutekZmiany::Zapisano);
+    Currency koszt2016, koszt2017;
+    for (const auto& x : w) {
+      if (x.status != "A") continue;
+      if (x.dataOperac.year() == 2016) koszt2016 += x.zmUmorzen;
+      if (x.dataOperac.year() == 2017) koszt2017 += x.zmUmorzen;
+    }
+    EXPECT_EQ(koszt2016, zl(p.koszt2016));
+    EXPECT_EQ(koszt2017, zl(p.koszt2017));
+    auto r = wMiesiacu(w, p.rok, p.miesiac);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->zmUmorzen, zl(p.kup));
+    EXPECT_EQ(r->zmUmorzen0, zl(p.nkup));
+  }
+}
+
 // The cost part of each year and of the whole schedule of the car above: the limit of
 // 20 000 euro at the average rate of the acceptance day (art. 23 ust. 1 pkt 4 i ust. 5) is a
 // multiple of 2 zł, found from the entered part when it gives that part back; a split no

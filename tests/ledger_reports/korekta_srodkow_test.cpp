@@ -203,6 +203,32 @@ TEST(KorektaSrodkowTrwalych, KolejneLataOkresuKorekty) {
   for (const char* brak : {"N1", "T1"}) EXPECT_EQ(w.czesci.find(brak), std::string::npos) << brak;
 }
 
+// A declaration whose period is not one ("3a" was read as March, "5" as no quarter at all)
+// refuses the fixed assets' correction by name instead of deducting at a period it has not.
+TEST(KorektaSrodkowTrwalych, DeklaracjaBlednegoOkresuNazwana) {
+  struct {
+    Wiersz deklaracja;
+    const char* komunikat;
+  } przypadki[] = {
+      {{{"D_ROK", "2015"}, {"D_MIESIAC", "3a"}, {"DD4_NETTO", "60"}},
+       "Deklaracja VAT-7 ma niepoprawny okres (rok \"2015\", miesiąc \"3a\")"},
+      {{{"D_ROK", "2015"}, {"DEKLAVAT7K", "K"}, {"D_KWARTAL", "5"}, {"DD4_NETTO", "60"}},
+       "Deklaracja VAT-7 ma niepoprawny okres (rok \"2015\", kwartał \"5\")"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    Firma f("2016", 12);
+    f.miesiac(3, {zakupSrodka("FV/1/2015", "50000", "11500")}, "2015");
+    deklaracja(p.deklaracja);
+    deklaracja({{"D_ROK", "2016"}, {"D_MIESIAC", "01"}, {"DD4_NETTO", "80"}});
+    ewidencja({{"M1", "491", "54600", dzien(2015, 3, 20), "FV/1/2015", "5260001246"}});
+    Wynik w = oblicz("70", 1);
+    EXPECT_NE(w.czesci.find(p.komunikat), std::string::npos) << w.czesci;
+    EXPECT_NE(w.czesci.find("nie obliczono"), std::string::npos) << w.czesci;
+    EXPECT_EQ(w.czesci.find("rok 2 z 5"), std::string::npos) << w.czesci;
+  }
+}
+
 // A quarterly cash-method trader buys a machine in February 2015 (VAT 11 500, the invoice
 // waiting for its payment) and pays it in halves in the second and the third quarter: 5 750 zł
 // is deducted in each at 60 %, 3 450 zł. The year's coefficient 80 %: each half's fifth is

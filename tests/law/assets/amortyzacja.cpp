@@ -64,6 +64,23 @@ bool art22k_ust4_metoda30WUstawie(const Srodek& s) {
   return s.przyjecie.rok < 2007;
 }
 
+bool art22i_ust5_zmianaDozwolona(const Srodek& s, Dzien data) {
+  return s.metoda == 'L' && (data.numerMiesiaca() == s.przyjecie.numerMiesiaca() ||
+                             (data.miesiac == 1 && data.rok > s.przyjecie.rok));
+}
+
+int art22i_ust5_odMiesiaca(const Srodek& s, Dzien data) {
+  return std::max(data.numerMiesiaca(), art22h_ust1_pkt1_pierwszyMiesiac(s.przyjecie));
+}
+
+int art22i_ust5_stawka(const Srodek& s, int miesiac) {
+  int stawka = s.stawka;
+  for (const auto& z : s.zmianyStawki)
+    if (art22i_ust5_zmianaDozwolona(s, z.data) && art22i_ust5_odMiesiaca(s, z.data) <= miesiac)
+      stawka = z.stawka;
+  return stawka;
+}
+
 namespace {
 
 // The plan of one year's instalments (docs/law/AMORTYZACJA.md, "linear years make the yearly
@@ -136,7 +153,7 @@ Odpisy odpisy(const Srodek& s) {
     ostatniaZmiana = std::max(ostatniaZmiana, u.data.numerMiesiaca());
   Grosze umorzenie = 0, przedRokiem = 0;
   Plan plan;
-  int planRok = -1;
+  int planRok = -1, planStawka = -1;
   Grosze planPodstawa = -1;
   for (int n = art22h_ust1_pkt1_pierwszyMiesiac(s.przyjecie);; ++n) {
     if (art22h_ust1_pkt1_poZbyciu(n, s.zbycie)) break;
@@ -148,11 +165,13 @@ Odpisy odpisy(const Srodek& s) {
       if (art22g_ust17_miesiacSkutku(u) <= n) podstawa += u.kwota;
       if (u.data.numerMiesiaca() <= n) wartosc += u.kwota;
     }
-    if (rok != planRok || miesiac == 1 || podstawa != planPodstawa) {
+    const int stawka = art22i_ust5_stawka(s, n);
+    if (rok != planRok || miesiac == 1 || podstawa != planPodstawa || stawka != planStawka) {
       plan = degresywna ? art22k_ust1_planRoku(s, podstawa, podstawa - przedRokiem, miesiac)
-                        : Plan::liniowa(art22i_ust1_roczny(podstawa, s.stawka), miesiac);
+                        : Plan::liniowa(art22i_ust1_roczny(podstawa, stawka), miesiac);
       planRok = rok;
       planPodstawa = podstawa;
+      planStawka = stawka;
     }
     const Grosze reszta = wartosc - umorzenie;
     if (reszta > 0) {
@@ -164,6 +183,36 @@ Odpisy odpisy(const Srodek& s) {
     }
   }
   return o;
+}
+
+EwidencjaRoku art22n_ust1_ewidencjaRoku(const Srodek& s, const Odpisy& o, int rok) {
+  EwidencjaRoku r;
+  if (s.przyjecie.rok > rok || (s.zbycie && s.zbycie->rok < rok)) return r;
+  r.wEwidencji = true;
+  // The value standing at the end of year `r` and the write-offs through it.
+  const auto stan = [&](int doRoku, Grosze& wartosc, Grosze& umorzenie) {
+    wartosc = umorzenie = 0;
+    if (s.przyjecie.rok > doRoku) return;
+    wartosc = s.wartosc;
+    for (const auto& u : s.ulepszenia)
+      if (u.data.rok <= doRoku) wartosc += u.kwota;
+    for (const auto& [n, z] : o.miesiace)
+      if (n / 12 <= doRoku) umorzenie += z;
+  };
+  Grosze przedWartosc = 0, przedUmorzenie = 0;
+  stan(rok - 1, r.boWartosc, r.boUmorzen);
+  stan(rok, przedWartosc, przedUmorzenie);
+  r.korWartosc = przedWartosc - r.boWartosc;
+  r.rokUmorzen = przedUmorzenie - r.boUmorzen;
+  if (!(s.zbycie && s.zbycie->rok == rok)) {
+    r.bzWartosc = przedWartosc;
+    r.bzUmorzen = przedUmorzenie;
+  }
+  return r;
+}
+
+bool art22n_ust1_wArkuszuSpisu(const Srodek& s, int rok) {
+  return s.przyjecie.rok <= rok && !(s.zbycie && s.zbycie->rok <= rok);
 }
 
 }  // namespace law::amortyzacja

@@ -25,6 +25,12 @@ struct Ulepszenie {
   Grosze kwota = 0;
 };
 
+// A change of the linear rate (art. 22i ust. 5) entered on `data`: the new yearly rate.
+struct ZmianaStawki {
+  Dzien data;
+  int stawka = 0;
+};
+
 struct Srodek {
   std::string kst;     // the symbol of the classification (KŚT): "741" a passenger car
   Grosze wartosc = 0;  // the initial value
@@ -33,7 +39,8 @@ struct Srodek {
   int stawkaKst = 0;   // the rate of its group in the act's list of rates
   Dzien przyjecie;     // entry into the register
   std::vector<Ulepszenie> ulepszenia;
-  std::optional<Dzien> zbycie;  // sale or liquidation
+  std::vector<ZmianaStawki> zmianyStawki;  // in the order of their dates
+  std::optional<Dzien> zbycie;             // sale or liquidation
 };
 
 // The write-offs by month, or the refusal of the method the act does not allow the asset.
@@ -69,7 +76,32 @@ std::optional<Grosze> art22k_ust7_limit(int rok);
 // write-off in the act.
 bool art22k_ust4_metoda30WUstawie(const Srodek& s);
 
+// Art. 22i ust. 5: the taxpayer may change the rate of the linear method from the month in
+// which the asset was entered into the register or from the first month of each following
+// tax year; another month is refused.
+bool art22i_ust5_zmianaDozwolona(const Srodek& s, Dzien data);
+// The first month whose write-off takes the changed rate: its own month, but never before the
+// first month of write-offs (a change in the month of entry sets the rate of them all).
+int art22i_ust5_odMiesiaca(const Srodek& s, Dzien data);
+// The yearly rate of month `miesiac`: the asset's, or the last allowed change in force.
+int art22i_ust5_stawka(const Srodek& s, int miesiac);
+
 Odpisy odpisy(const Srodek& s);
+
+// Art. 22n ust. 1 (the register of fixed assets), for one year: the value at the start of the
+// year, its changes within the year (the acceptance, improvements), the value at its end, the
+// write-offs before the year, of the year and through its end. An asset sold or liquidated
+// leaves the register with the year of the sale: from then on its values at the year's end
+// are nothing, and a year after the sale holds none of it. The end of one year is the start
+// of the next.
+struct EwidencjaRoku {
+  Grosze boWartosc = 0, korWartosc = 0, bzWartosc = 0, boUmorzen = 0, rokUmorzen = 0, bzUmorzen = 0;
+  bool wEwidencji = false;  // the asset stands in the year's register
+};
+EwidencjaRoku art22n_ust1_ewidencjaRoku(const Srodek& s, const Odpisy& o, int rok);
+// The stock-taking of the year's end finds the assets of the year's register except those sold
+// or liquidated within the year (art. 22h ust. 1 pkt 1, art. 22n ust. 1).
+bool art22n_ust1_wArkuszuSpisu(const Srodek& s, int rok);
 
 // Half away from zero to a whole grosz of num / den (both positive or num zero).
 Grosze zaokraglij(std::int64_t num, std::int64_t den);

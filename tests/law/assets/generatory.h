@@ -46,6 +46,20 @@ inline rc::Gen<Dzien> dzienPo(Dzien od, int dalej) {
       rc::gen::inRange(0, 4), rc::gen::inRange(0, dalej + 1), rc::gen::inRange(1, 32));
 }
 
+// The day of a rate change: the month of entry, a January of the next three years, or any
+// month of them.
+inline rc::Gen<Dzien> dzienZmianyStawki(Dzien przyjecie) {
+  return rc::gen::apply(
+      [przyjecie](int wybor, int lat, int miesiecy, int dzien) {
+        const int n = przyjecie.numerMiesiaca();
+        const int m = wybor == 0 ? n : wybor <= 2 ? (przyjecie.rok + lat) * 12 : n + miesiecy;
+        Dzien d = dzienMiesiaca(m, dzien);
+        return d < przyjecie ? przyjecie : d;
+      },
+      rc::gen::inRange(0, 4), rc::gen::inRange(1, 4), rc::gen::inRange(0, 37),
+      rc::gen::inRange(1, 32));
+}
+
 inline rc::Gen<Srodek> srodek() {
   return rc::gen::mapcat(
       rc::gen::tuple(rc::gen::inRange<std::size_t>(0, std::size(kGrupy)),
@@ -74,8 +88,24 @@ inline rc::Gen<Srodek> srodek() {
         auto ulepszenia = metoda == 'J' || metoda == 'A' || metoda == 'B'
                               ? rc::gen::just(std::vector<Ulepszenie>{})
                               : rc::gen::container<std::vector<Ulepszenie>>(ulepszenie);
+        // Rate changes of a linear asset (art. 22i ust. 5): in the month of entry, in a later
+        // January, or in another month, which the act does not allow.
+        auto zmiana = rc::gen::apply(
+            [](Dzien d, int stawka) {
+              return ZmianaStawki{d, stawka};
+            },
+            dzienZmianyStawki(s.przyjecie),
+            rc::gen::inRange(s.stawkaKst / 100 + 1, s.stawkaKst / 50 + 1));
+        // One linear asset in three changes its rate, to between half the group's rate and
+        // all of it, so that the schedule stays within the table roads' years.
+        auto zmiany =
+            metoda == 'L' ? rc::gen::weightedOneOf<std::vector<ZmianaStawki>>(
+                                {{2, rc::gen::just(std::vector<ZmianaStawki>{})},
+                                 {1, rc::gen::container<std::vector<ZmianaStawki>>(zmiana)}})
+                          : rc::gen::just(std::vector<ZmianaStawki>{});
         return rc::gen::apply(
-            [s](std::vector<Ulepszenie> u, rc::Maybe<Dzien> sprzedaz) {
+            [s](std::vector<Ulepszenie> u, std::vector<ZmianaStawki> zs,
+                rc::Maybe<Dzien> sprzedaz) {
               std::optional<Dzien> zbycie;
               if (sprzedaz) zbycie = *sprzedaz;
               Srodek w = s;
@@ -85,10 +115,18 @@ inline rc::Gen<Srodek> srodek() {
               // An improvement after the sale has nothing to improve.
               if (zbycie) std::erase_if(u, [&](const Ulepszenie& x) { return *zbycie < x.data; });
               w.ulepszenia = std::move(u);
+              if (zs.size() > 2) zs.resize(2);
+              for (auto& z : zs) z.stawka *= 50;
+              std::stable_sort(
+                  zs.begin(), zs.end(),
+                  [](const ZmianaStawki& a, const ZmianaStawki& b) { return a.data < b.data; });
+              if (zbycie)
+                std::erase_if(zs, [&](const ZmianaStawki& x) { return *zbycie < x.data; });
+              w.zmianyStawki = std::move(zs);
               w.zbycie = zbycie;
               return w;
             },
-            ulepszenia,
+            ulepszenia, zmiany,
             rc::gen::weightedOneOf<rc::Maybe<Dzien>>(
                 {{2, rc::gen::just(rc::Maybe<Dzien>())},
                  {1, rc::gen::map(dzienPo(s.przyjecie, 40),
@@ -109,6 +147,8 @@ inline std::ostream& operator<<(std::ostream& o, const Srodek& s) {
   o << "KŚT " << s.kst << ", metoda " << s.metoda << ", wartość " << zlote(s.wartosc) << ", stawka "
     << s.stawka / 100.0 << " % (grupy " << s.stawkaKst / 100.0 << " %), przyjęty " << s.przyjecie;
   for (const auto& u : s.ulepszenia) o << "; ulepszenie " << u.data << " o " << zlote(u.kwota);
+  for (const auto& z : s.zmianyStawki)
+    o << "; zmiana stawki " << z.data << " na " << z.stawka / 100.0 << " %";
   if (s.zbycie) o << "; sprzedaż " << *s.zbycie;
   return o;
 }

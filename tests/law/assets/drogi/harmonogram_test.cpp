@@ -1,8 +1,11 @@
 // Generated assets and events entered by the program's roads, each month's write-off compared
 // with the oracle of the PIT act: the schedule's routines themselves, the depreciation table's
-// commands over a company's tables ("Naliczenie", improvements, "Sprzedaż / Likwidacja"), the
-// computation again after "Usuń naliczenie", and the monthly information that the voucher
-// posts. A failure prints the shrunk asset, the month, both figures and the docs/law row.
+// commands over a company's tables ("Naliczenie", improvements, rate changes, "Sprzedaż /
+// Likwidacja"), the computation again after "Usuń naliczenie", the monthly information and its
+// voucher posted into the ledger, the plan of every year with the next year's opening and the
+// stock-taking sheet, a correction raised in the row editor and deleted with "Usuń"; and the
+// split of a passenger car above 20 000 euro. A failure prints the shrunk asset, the month,
+// both figures and the docs/law row.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
@@ -13,12 +16,16 @@
 #include "assets/harmonogram.h"
 #include "assets/informacja_srodkow.h"
 #include "assets/operacje_srodka.h"
+#include "assets/plan_amortyzacji.h"
 #include "data/GBazySro.h"
 #include "firma_srodkow.h"
+#include "ksiega_dowodow.h"
 #include "law/assets/amortyzacja.h"
 #include "law/assets/generatory.h"
+#include "law/assets/samochody.h"
 #include "law/pokrycie.h"
 #include "platform/core/text.h"
+#include "wartosci_programu.h"
 
 namespace law_assets_harmonogram {
 
@@ -42,24 +49,19 @@ const char* const kDoWartosci = "write-offs end at the value";
 const char* const kMetoda30 = "methods A and B: 30 % in the first year";
 const char* const kLimit = "one-off write-offs: 50 000 euro a year";
 const char* const kLataZamkniete = "closed years' write-offs stay";
+const char* const kZmianaStawki = "rate change from the acceptance month or a January";
+const char* const kArkusz = "stock-taking sheet at the year's end";
+const char* const kEwidencjaRoku = "the year's register carried into the next year";
+const char* const kPodzial = "split of the write-off (a car above 20 000 euro)";
 
 const char* const kDrogaRutyny = "harmonogram";
 constexpr std::size_t kNajwiecejMiesiecyTabeli = 84;
 const char* const kDrogaTabeli = "tabela amortyzacji";
 const char* const kDrogaPonownie = "Usuń naliczenie i ponownie";
 const char* const kDrogaInformacji = "informacja miesięczna";
-
-Date data(Dzien d) {
-  return Date::fromYmd(d.rok, d.miesiac, d.dzien);
-}
-
-Currency kwota(Grosze g) {
-  return Currency::fromRaw(g * (Currency::kScale / 100));
-}
-
-std::string zl(Grosze g) {
-  return kwota(g).toString();
-}
+const char* const kDrogaDowodu = "dowód amortyzacji w KPiR";
+const char* const kDrogaPlanu = "plan roku i bilans otwarcia następnego";
+const char* const kDrogaWiersza = "Popraw i Usuń wpisu korekty";
 
 std::string rodzaj(const Srodek& s) {
   if (s.kst == "741") return "samochód osobowy";
@@ -89,6 +91,7 @@ std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
     w.push_back(kLiniowe);
     if (!s.ulepszenia.empty()) w.push_back(s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie);
     if (s.ulepszenia.size() > 1) w.push_back(kKolejnosc);
+    if (!s.zmianyStawki.empty()) w.push_back(kZmianaStawki);
     if (!s.zbycie) {
       w.push_back(kReszta);
       w.push_back(kDoWartosci);
@@ -101,6 +104,7 @@ std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
 std::string wierszDlaMiesiaca(const Srodek& s, int n) {
   if (s.zbycie && n > s.zbycie->numerMiesiaca()) return kSprzedaz;
   if (n <= s.przyjecie.numerMiesiaca()) return kStart;
+  if (art22i_ust5_stawka(s, n) != s.stawka) return kZmianaStawki;
   for (const auto& u : s.ulepszenia)
     if (n > u.data.numerMiesiaca()) return s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie;
   return kLiniowe;
@@ -135,15 +139,21 @@ OperacjaSrodka otwarcie(const SrodekTrwaly& p) {
 }
 
 // The events in the order of their dates, as the user enters them in the correction panel.
+// A rate change carries its rate (hundredths of a per cent, so that kwota() gives the per cent)
+// and whether the act allows it.
 struct Zdarzenie {
   Dzien dzien;
   RodzajZmiany rodzaj;
   Grosze kwota;
+  bool dozwolona = true;
 };
 
 std::vector<Zdarzenie> zdarzenia(const Srodek& s) {
   std::vector<Zdarzenie> z;
   for (const auto& u : s.ulepszenia) z.push_back({u.data, RodzajZmiany::Korekta, u.kwota});
+  for (const auto& r : s.zmianyStawki)
+    z.push_back(
+        {r.data, RodzajZmiany::ZmianaStawki, r.stawka, art22i_ust5_zmianaDozwolona(s, r.data)});
   if (s.zbycie) z.push_back({*s.zbycie, RodzajZmiany::Sprzedaz, 0});
   std::stable_sort(z.begin(), z.end(),
                    [](const Zdarzenie& a, const Zdarzenie& b) { return a.dzien < b.dzien; });
@@ -155,10 +165,6 @@ struct Wynik {
   std::map<int, Grosze> miesiace;
   std::optional<std::string> odmowa;
 };
-
-Grosze grosze(Currency c) {
-  return c.raw() / (Currency::kScale / 100);
-}
 
 std::map<int, Grosze> odpisyWierszy(const std::vector<OperacjaSrodka>& wiersze) {
   std::map<int, Grosze> m;
@@ -179,10 +185,17 @@ Wynik drogaRutyny(const Srodek& s) {
   }
   for (const auto& z : zdarzenia(s)) {
     WpisKorekty wpis{data(z.dzien), "D/1", kwota(z.kwota), Currency()};
-    if (z.rodzaj == RodzajZmiany::Korekta)
+    if (z.rodzaj == RodzajZmiany::Korekta) {
       korektaWartosci(p, wpis, w);
-    else
+    } else if (z.rodzaj == RodzajZmiany::ZmianaStawki) {
+      const bool zapisana = zmianaStawki(p, wpis, w) == SkutekZmiany::Zapisano;
+      if (zapisana != z.dozwolona)
+        RC_FAIL(std::string(kDrogaRutyny) + ": zmiana stawki " + data(z.dzien).toString() + " " +
+                (zapisana ? "przyjęta" : "odmówiona") +
+                " wbrew art. 22i ust. 5 (wiersz: " + kZmianaStawki + ")");
+    } else {
       sprzedazLikwidacja(p, wpis, w);
+    }
   }
   return {odpisyWierszy(w), std::nullopt};
 }
@@ -229,7 +242,9 @@ class Tabele {
     return std::nullopt;
   }
 
-  void wprowadzZdarzenia(int numer, const Srodek& s) {
+  // The events through the correction panel; a rate change is refused with the panel's
+  // reason exactly when the act does not allow it ("" when all went as the act says).
+  std::string wprowadzZdarzenia(int numer, const Srodek& s) {
     for (const auto& z : zdarzenia(s)) {
       naSrodek(numer);
       e.edit();
@@ -237,8 +252,22 @@ class Tabele {
       e.fieldByName("DokKorekty").setAsString("D/1");
       e.fieldByName("WarKorekty").setAsCurrency(kwota(z.kwota));
       e.fieldByName("UmoKorekty").setAsCurrency(Currency());
-      zatwierdzZmiane(e, a, z.rodzaj, [] { return true; });
+      e.post();
+      const std::string powod = powodBezZapisu(e, a, z.rodzaj);
+      if (z.rodzaj == RodzajZmiany::ZmianaStawki && powod.empty() != z.dozwolona)
+        return "zmiana stawki " + data(z.dzien).toString() + ": " +
+               (powod.empty() ? "przyjęta" : powod) + " (wiersz: " + kZmianaStawki + ")";
+      if (powod.empty()) zatwierdzZmiane(e, a, z.rodzaj, [] { return true; });
     }
+    return {};
+  }
+
+  // The card's rate back to the one entered (a rate change writes the rate in force there).
+  void stawkaKarty(int numer, const Srodek& s) {
+    naSrodek(numer);
+    e.edit();
+    e.fieldByName("Stawka_Amo").setAsFloat(s.stawka / 100.0);
+    e.post();
   }
 
   std::map<int, Grosze> odpisy(int numer) { return odpisyWierszy(czytajOperacje(a, numer)); }
@@ -257,6 +286,37 @@ class Tabele {
     }
     a.setFiltered(false);
     return m;
+  }
+
+  // The plan of year `rok` of this asset alone, as the register printouts store it, and
+  // whether the year's stock-taking sheet of fixed assets lists it.
+  struct PlanSrodka {
+    EwidencjaRoku ewidencja;
+    std::array<Grosze, 12> miesiace{};
+    bool arkusz = false;
+  };
+  PlanSrodka plan(int numer, int rok) {
+    const std::string filtr = "System_Sro=" + std::to_string(numer);
+    for (db::Table* t : {&e, &a}) {
+      t->setFilter(filtr);
+      t->setFiltered(true);
+    }
+    obliczPlanAmortyzacji(e, a, std::to_string(rok));
+    e.first();
+    PlanSrodka p;
+    auto pole = [this](const std::string& n) { return grosze(e.fieldByName(n).asCurrency()); };
+    const auto& salda = polaSaldPlanu();
+    p.ewidencja.boWartosc = pole(salda[0]);
+    p.ewidencja.korWartosc = pole(salda[1]);
+    p.ewidencja.bzWartosc = pole(salda[2]);
+    p.ewidencja.boUmorzen = pole(salda[3]);
+    p.ewidencja.rokUmorzen = pole(salda[5]);
+    p.ewidencja.bzUmorzen = pole(salda[6]);
+    p.ewidencja.wEwidencji = core::trim(e.fieldByName("RokPlan").asString()) == std::to_string(rok);
+    for (int m = 0; m < 12; ++m) p.miesiace[m] = pole(polaMiesiecyPlanu()[m]);
+    p.arkusz = kryteriumEwidencji(52, std::to_string(rok))->warunek(e);
+    for (db::Table* t : {&e, &a}) t->setFiltered(false);
+    return p;
   }
 
   db::Table& e = BazySrodki->bSrTrEwidencja;
@@ -295,6 +355,43 @@ std::string porownaj(const Srodek& s, const Odpisy& o, const Wynik& w, const cha
   return r.str();
 }
 
+// Compares the plan of `rok` with the register the act gives; "" when they agree.
+std::string porownajPlan(const Srodek& s, const Odpisy& o, const Tabele::PlanSrodka& p, int rok) {
+  const EwidencjaRoku u = art22n_ust1_ewidencjaRoku(s, o, rok);
+  std::ostringstream r;
+  const std::pair<const char*, std::pair<Grosze, Grosze>> pola[] = {
+      {"BO_Wartosc", {u.boWartosc, p.ewidencja.boWartosc}},
+      {"KorWartosc", {u.korWartosc, p.ewidencja.korWartosc}},
+      {"BZ_Wartosc", {u.bzWartosc, p.ewidencja.bzWartosc}},
+      {"BO_Umorzen", {u.boUmorzen, p.ewidencja.boUmorzen}},
+      {"RokUmorzen", {u.rokUmorzen, p.ewidencja.rokUmorzen}},
+      {"BZ_Umorzen", {u.bzUmorzen, p.ewidencja.bzUmorzen}}};
+  for (const auto& [pole, w] : pola)
+    if (w.first != w.second) {
+      r << kDrogaPlanu << ": " << pole << " " << rok << ": ustawa " << zl(w.first) << ", program "
+        << zl(w.second) << " (wiersz: " << kEwidencjaRoku << ")";
+      return r.str();
+    }
+  for (int m = 0; m < 12; ++m) {
+    auto it = o.miesiace.find(rok * 12 + m);
+    const Grosze g = it == o.miesiace.end() ? 0 : it->second;
+    if (g != p.miesiace[m]) {
+      r << kDrogaPlanu << ": odpis " << m + 1 << "-" << rok << " w planie: ustawa " << zl(g)
+        << ", program " << zl(p.miesiace[m]) << " (wiersz: " << wierszDlaMiesiaca(s, rok * 12 + m)
+        << ")";
+      return r.str();
+    }
+  }
+  if (u.wEwidencji != p.ewidencja.wEwidencji)
+    r << kDrogaPlanu << ": plan " << rok
+      << (u.wEwidencji ? " bez środka" : " ze środkiem spoza ewidencji")
+      << " (wiersz: " << kEwidencjaRoku << ")";
+  else if (art22n_ust1_wArkuszuSpisu(s, rok) != p.arkusz)
+    r << kDrogaPlanu << ": arkusz spisu " << rok << (p.arkusz ? " ze środkiem" : " bez środka")
+      << " (wiersz: " << kArkusz << ")";
+  return r.str();
+}
+
 int ostatniRok(const Odpisy& o, const Srodek& s) {
   int rok = s.przyjecie.rok;
   if (!o.miesiace.empty()) rok = std::max(rok, o.miesiace.rbegin()->first / 12);
@@ -306,12 +403,14 @@ int ostatniRok(const Odpisy& o, const Srodek& s) {
 TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
   FirmaSrodkow firma;
   Tabele tabele;
+  KsiegaDowodow ksiega;
   law::Pokrycie pokrycie("amortyzacja");
   std::map<int, Grosze> jednorazoweRoku;
   const std::vector<std::string> drogi = {kDrogaRutyny, kDrogaTabeli, kDrogaPonownie,
                                           kDrogaInformacji};
-  pokrycie.oczekujWszystkich({kStart, kUlepszenie, kKolejnosc, kLiniowe, kReszta, kSprzedaz}, drogi,
-                             {"liniowa"});
+  pokrycie.oczekujWszystkich(
+      {kStart, kUlepszenie, kKolejnosc, kLiniowe, kReszta, kSprzedaz, kZmianaStawki}, drogi,
+      {"liniowa"});
   pokrycie.oczekujWszystkich({kStart, kDegresywnaUlepszenie, kLiniowe, kSprzedaz, kWylaczenia},
                              drogi, {"degresywna"});
   pokrycie.oczekujWszystkich({kWylaczenia, kSprzedaz}, drogi, {"jednorazowa"});
@@ -319,8 +418,18 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
   pokrycie.oczekujWszystkich({kDoWartosci}, drogi, {"liniowa", "degresywna"});
   pokrycie.oczekuj(kMetoda30, kDrogaRutyny, "30 % w pierwszym roku");
   pokrycie.oczekuj(kLimit, kDrogaTabeli, "jednorazowa");
-  for (const char* r : {"liniowa", "degresywna", "jednorazowa"})
+  for (const char* r : {"liniowa", "degresywna", "jednorazowa"}) {
     pokrycie.oczekuj(kLataZamkniete, kDrogaTabeli, r);
+    pokrycie.oczekuj(kArkusz, kDrogaPlanu, r);
+    pokrycie.oczekuj(kEwidencjaRoku, kDrogaPlanu, r);
+  }
+  pokrycie.oczekujWszystkich({kStart, kLiniowe, kSprzedaz, kUlepszenie, kZmianaStawki},
+                             {kDrogaPlanu, kDrogaDowodu}, {"liniowa"});
+  pokrycie.oczekujWszystkich({kSprzedaz, kDegresywnaUlepszenie}, {kDrogaPlanu}, {"degresywna"});
+  pokrycie.oczekuj(kDegresywnaUlepszenie, kDrogaDowodu, "degresywna");
+  pokrycie.oczekujWszystkich({kUlepszenie, kKolejnosc}, {kDrogaWiersza}, {"liniowa"});
+  pokrycie.oczekuj(kDegresywnaUlepszenie, kDrogaWiersza, "degresywna");
+  pokrycie.oczekujWszystkich({kSprzedaz}, {kDrogaPlanu, kDrogaDowodu}, {"jednorazowa"});
 
   const bool zgodne = rc::check("każda droga daje odpisy ustawy", [&](const Srodek& s) {
     const std::string k = rodzaj(s);
@@ -362,7 +471,8 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     t.odmowa = tabele.nalicz(numer);
     if (ponadNiskocenna && !t.odmowa) jednorazoweRoku[s.przyjecie.rok] += s.wartosc;
     if (!t.odmowa) {
-      tabele.wprowadzZdarzenia(numer, s);
+      blad = tabele.wprowadzZdarzenia(numer, s);
+      RC_ASSERT(blad == std::string());
       t.miesiace = tabele.odpisy(numer);
     }
     blad = porownaj(s, o, t, kDrogaTabeli);
@@ -385,23 +495,207 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     blad = porownaj(s, o, i, kDrogaInformacji);
     RC_ASSERT(blad == std::string());
 
-    // "Usuń naliczenie", then the computation and the events again.
+    // "Usuń naliczenie", then the computation and the events again from the card as entered.
     Wynik p{{}, t.odmowa};
     if (!t.odmowa) {
       tabele.naSrodek(numer);
       usunNaliczenieSrodka(tabele.e, tabele.a);
+      tabele.stawkaKarty(numer, s);
       p.odmowa = tabele.nalicz(numer);
       if (!p.odmowa) {
-        tabele.wprowadzZdarzenia(numer, s);
+        blad = tabele.wprowadzZdarzenia(numer, s);
+        RC_ASSERT(blad == std::string());
         p.miesiace = tabele.odpisy(numer);
       }
     }
     blad = porownaj(s, o, p, kDrogaPonownie);
     RC_ASSERT(blad == std::string());
 
+    // The plan of every year of the schedule, each year's end carried into the next year's
+    // opening, and the stock-taking sheet of each year's end.
+    if (!t.odmowa) {
+      for (int rok = s.przyjecie.rok; rok <= ostatniRok(o, s); ++rok) {
+        blad = porownajPlan(s, o, tabele.plan(numer, rok), rok);
+        RC_ASSERT(blad == std::string());
+      }
+      pokrycie.trafiony(kArkusz, kDrogaPlanu, k);
+      pokrycie.trafiony(kEwidencjaRoku, kDrogaPlanu, k);
+      for (const auto& r : w) pokrycie.trafiony(r, kDrogaPlanu, k);
+    }
+
+    // The voucher of the first and the last month of write-offs posts the information's
+    // amount into that month of the ledger.
+    if (!t.odmowa && !o.miesiace.empty()) {
+      for (int n : std::set<int>{o.miesiace.begin()->first, o.miesiace.rbegin()->first}) {
+        const auto inf = i.miesiace.find(n);
+        const core::Period okres = core::Period::month(n / 12, n % 12 + 1);
+        const auto [wiersz, wRoku] = ksiega.zaksieguj(
+            okres,
+            dowodAmortyzacji(okres.month(), okres, {"Firma", "", "ul. Polna 1", "45-001 Opole"},
+                             kwota(inf == i.miesiace.end() ? 0 : inf->second)));
+        const Grosze ustawa = o.miesiace.at(n);
+        if (wiersz != ustawa || wRoku != ustawa) {
+          std::ostringstream r;
+          r << kDrogaDowodu << ": " << n % 12 + 1 << "-" << n / 12 << ": ustawa " << zl(ustawa)
+            << ", wiersz księgi " << zl(wiersz) << ", wiersz roku " << zl(wRoku)
+            << " (wiersz: " << wierszDlaMiesiaca(s, n) << ")";
+          blad = r.str();
+        }
+        RC_ASSERT(blad == std::string());
+      }
+      for (const auto& r : w) pokrycie.trafiony(r, kDrogaDowodu, k);
+    }
+
+    // The row editor raises the first improvement by 1 000,00, then "Usuń" deletes it: each
+    // time the schedule is the act's for the improvements as they then stand.
+    if (!t.odmowa && !s.ulepszenia.empty()) {
+      const auto korekty = [&] {
+        std::vector<int> r;
+        for (const auto& x : czytajOperacje(tabele.a, numer))
+          if (x.status == "K") r.push_back(x.rekord);
+        return r;
+      };
+      auto k1 = korekty();
+      RC_ASSERT(k1.size() == s.ulepszenia.size());
+      // The rows keep the order of the schedule: the first correction is the earliest.
+      Srodek poprawiony = s;
+      poprawiony.ulepszenia.front().kwota += 100000;
+      tabele.naSrodek(numer);
+      tabele.a.gotoBookmark(k1.front());
+      const Currency dawna = tabele.a.fieldByName("ZmWartosc").asCurrency(),
+                     dawneUmorzenie = tabele.a.fieldByName("ZmUmorzen").asCurrency();
+      tabele.a.edit();
+      tabele.a.fieldByName("ZmWartosc").setAsCurrency(kwota(poprawiony.ulepszenia.front().kwota));
+      tabele.a.post();
+      zapiszPoprawkeOperacji(tabele.e, tabele.a, k1.front(), dawna, dawneUmorzenie);
+      blad = porownaj(poprawiony, odpisy(poprawiony), {tabele.odpisy(numer), std::nullopt},
+                      kDrogaWiersza);
+      RC_ASSERT(blad == std::string());
+      Srodek bez = s;
+      bez.ulepszenia.erase(bez.ulepszenia.begin());
+      tabele.naSrodek(numer);
+      RC_ASSERT(usunOperacje(tabele.e, tabele.a, korekty().front()));
+      blad = porownaj(bez, odpisy(bez), {tabele.odpisy(numer), std::nullopt}, kDrogaWiersza);
+      RC_ASSERT(blad == std::string());
+      for (const auto& r : w) pokrycie.trafiony(r, kDrogaWiersza, k);
+    }
+
     for (const auto& r : w)
       for (const char* d : {kDrogaTabeli, kDrogaPonownie, kDrogaInformacji})
         pokrycie.trafiony(r, d, k);
+  });
+  std::cout << pokrycie.tabela();
+  EXPECT_TRUE(zgodne);
+  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
+}
+
+namespace {
+
+// A passenger car above 20 000 euro: its asset and the NBP rate of its day of entry.
+struct SamochodPonadLimit {
+  Srodek s;
+  int kurs = 0;
+};
+
+std::ostream& operator<<(std::ostream& o, const SamochodPonadLimit& c) {
+  return o << c.s << ", kurs NBP " << c.kurs / 10000.0;
+}
+
+// After the split, one car in two is improved, or its rate lowered from a later January.
+rc::Gen<SamochodPonadLimit> samochodPonadLimit() {
+  return rc::gen::mapcat(rc::gen::inRange(38000, 46001), [](int kurs) {
+    const Grosze limit = art23_ust1_pkt4_limit(kurs);
+    return rc::gen::mapcat(
+        rc::gen::apply(
+            [kurs](Grosze wartosc, int miesiac, int dzien) {
+              SamochodPonadLimit c;
+              c.kurs = kurs;
+              c.s.kst = "741";
+              c.s.metoda = 'L';
+              c.s.stawka = c.s.stawkaKst = 2000;
+              c.s.wartosc = wartosc;
+              c.s.przyjecie = dzienMiesiaca(miesiac, dzien);
+              return c;
+            },
+            rc::gen::inRange<Grosze>(limit + 100, 40000001), rc::gen::inRange(2014 * 12, 2017 * 12),
+            rc::gen::inRange(1, 32)),
+        [](SamochodPonadLimit c) {
+          const Dzien poPodziale = dzienMiesiaca(c.s.przyjecie.numerMiesiaca() + 2, 1);
+          return rc::gen::apply(
+              [c](int zdarzenie, Dzien d, Grosze kwota, int stawka) {
+                SamochodPonadLimit w = c;
+                if (zdarzenie == 1) w.s.ulepszenia.push_back({d, kwota});
+                if (zdarzenie == 2) w.s.zmianyStawki.push_back({{d.rok + 1, 1, 1}, stawka * 100});
+                return w;
+              },
+              rc::gen::inRange(0, 4), dzienPo(poPodziale, 24),
+              rc::gen::inRange<Grosze>(10000, 5000000), rc::gen::inRange(10, 20));
+        });
+  });
+}
+
+}  // namespace
+
+// The split of the write-off entered at the first instalment as the user works it out (its
+// share limit / value, to a grosz, is the cost): every year's cost part as the act gives it,
+// the whole write-off of each month unchanged, in the table and in the monthly information.
+TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
+  FirmaSrodkow firma;
+  Tabele tabele;
+  law::Pokrycie pokrycie("podział umorzenia");
+  pokrycie.oczekujWszystkich({kPodzial}, {kDrogaTabeli, kDrogaInformacji}, {"samochód osobowy"});
+  const bool zgodne = rc::check("podział umorzenia samochodu ponad limit", [&] {
+    const SamochodPonadLimit c = *samochodPonadLimit();
+    const Srodek& s = c.s;
+    const Grosze limit = art23_ust1_pkt4_limit(c.kurs);
+    const Odpisy o = odpisy(s);
+    RC_ASSERT(!o.odmowa && !o.miesiace.empty());
+    std::string blad;
+    const auto koszty = art23_ust1_pkt4_kosztyLat(s, o, limit);
+    const int numer = tabele.wprowadz(s);
+    RC_ASSERT(!tabele.nalicz(numer));
+    const auto [pierwszy, rata] = *o.miesiace.begin();
+    const Grosze kup = zaokraglij(rata * limit, s.wartosc);
+    tabele.naSrodek(numer);
+    tabele.e.edit();
+    tabele.e.fieldByName("DatKorekty").setAsDate(data(dzienMiesiaca(pierwszy, 15)));
+    tabele.e.fieldByName("DokKorekty").setAsString("");
+    tabele.e.fieldByName("WarKorekty").setAsCurrency(kwota(kup));
+    tabele.e.fieldByName("UmoKorekty").setAsCurrency(kwota(rata - kup));
+    tabele.e.post();
+    RC_ASSERT(powodBezZapisu(tabele.e, tabele.a, RodzajZmiany::Podzial) == std::string());
+    RC_ASSERT(zatwierdzZmiane(tabele.e, tabele.a, RodzajZmiany::Podzial, [] { return false; }) ==
+              SkutekZmiany::Zapisano);
+    blad = tabele.wprowadzZdarzenia(numer, s);
+    RC_ASSERT(blad == std::string());
+
+    // The cost part of each year, and each month's whole write-off (both parts).
+    std::map<int, Grosze> kosztLat;
+    Wynik t;
+    for (const auto& w : czytajOperacje(tabele.a, numer))
+      if (w.status == "A") {
+        kosztLat[w.dataOperac.year()] += grosze(w.zmUmorzen);
+        t.miesiace[w.dataOperac.year() * 12 + w.dataOperac.month() - 1] +=
+            grosze(w.zmUmorzen + w.zmUmorzen0);
+      }
+    blad = porownaj(s, o, t, kDrogaTabeli);
+    RC_ASSERT(blad == std::string());
+    const int ostatni = o.miesiace.rbegin()->first / 12;
+    const auto informacja = tabele.informacja(numer, s.przyjecie.rok, ostatni);
+    std::map<int, Grosze> informacjaLat;
+    for (const auto& [n, g] : informacja) informacjaLat[n / 12] += g;
+    for (const auto& [droga, lata] :
+         {std::pair{kDrogaTabeli, &kosztLat}, std::pair{kDrogaInformacji, &informacjaLat}}) {
+      for (int rok = s.przyjecie.rok; rok <= ostatni; ++rok) {
+        const auto u = koszty.find(rok);
+        const auto p = lata->find(rok);
+        const Grosze gu = u == koszty.end() ? 0 : u->second, gp = p == lata->end() ? 0 : p->second;
+        if (gu != gp)
+          RC_FAIL(std::string(droga) + ": koszt " + std::to_string(rok) + ": ustawa " + zl(gu) +
+                  ", program " + zl(gp) + " (limit " + zl(limit) + "; wiersz: " + kPodzial + ")");
+      }
+      pokrycie.trafiony(kPodzial, droga, "samochód osobowy");
+    }
   });
   std::cout << pokrycie.tabela();
   EXPECT_TRUE(zgodne);

@@ -65,9 +65,6 @@ COMMAND_UNITS = {
         "builds from them",
     "zus/polecenia_zus.cpp": "menu commands: open the ZUS windows over the data modules' tables",
     # The payroll.
-    "payroll/eksport_fk.cpp":
-        "export to the accounting system for its window (no declaration): the work table and "
-        "the payer card of the payroll module",
     "payroll/polecenia_fk.cpp": "menu command: opens the export window",
     "payroll/polecenia_plac.cpp":
         "menu commands: ask, pick the data modules' tables for the list routines, show",

@@ -83,7 +83,8 @@ COMMAND_UNITS = {
     "payroll_reports/skladki_plac.cpp":
         "printout commands of the dispatcher: the ZUS and health statements over its work tables",
     "payroll_reports/sortowanie_list.cpp":
-        "menu command: sorts the working year's payroll table over the module's work tables",
+        "menu command: asks, gives the sort the payroll module's table component, shows; the "
+        "sort takes it as a parameter",
     "payroll_reports/zapytanie_pomocy.cpp":
         "the dispatcher's scope guard that closes the module's work query",
     "payroll_reports/zrzuty_plac.cpp":

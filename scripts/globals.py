@@ -5,8 +5,10 @@ A routine that feeds a declaration (a fetch, a gathering, a posting, a list, a b
 tables and its input as parameters, so that a test runs it over tables of its own and nothing
 but a window decides which tables they are. The data modules are reached through globals:
 `Bazy<Name>->`, `*Bazy<Name>`, the name `Bazy<Name>` itself (a test of it, a pointer handed on)
-and the program's state `MKsiega()`. So in the folders whose routines feed a declaration
-(FOLDERS) and in the units of the ledger their units include (the postings and card lookups
+and the program's state `MKsiega()`.
+
+So in the folders whose routines feed a declaration (FOLDERS) and in the units of the ledger
+their units include, directly or through other ledger units (the postings and card lookups
 they call), every unit (a .cpp or a .h) that reads such a global in its code (comments and
 literals do not count) is a window or a command:
   - a form unit: its file is named as the forms are, a lower-case letter and one or two
@@ -20,6 +22,8 @@ literals do not count) is a window or a command:
   - a unit named in TEMPORARY, whose routines are being moved; the list only shrinks.
 Any other unit reading a global fails the check, named with its lines. A listed unit that reads
 no global any more, is a form unit, or is not there fails too, so the lists keep to the tree.
+The check judges units, not functions: a routine kept beside its command in a listed unit is
+not seen by it, so such a routine takes its tables as parameters by review.
 With --list it prints the listed units with their reasons.
 """
 import argparse
@@ -178,14 +182,18 @@ def form_units(root):
 
 
 def checked_files(root):
-    """The files the check reads: the folders' sources, then the called folder's files whose
-    header a folder's file includes (with the .cpp beside it)."""
+    """The files the check reads: the folders' sources, then the called folder's units whose
+    header a file read includes, the units they include in turn (each unit's .h and .cpp)."""
     files = [p for folder in FOLDERS for p in sources(root, folder)]
-    called = set()
-    for path in files:
-        for name in INCLUDE.findall(without_comments(read(root, path))):
-            if name.startswith(CALLED_FOLDER + "/") and os.path.isfile(os.path.join(root, name)):
-                called.add(unit_of(name))
+    called, waiting = set(), list(files)
+    while waiting:
+        for name in INCLUDE.findall(without_comments(read(root, waiting.pop()))):
+            unit = unit_of(name)
+            if name.startswith(CALLED_FOLDER + "/") and unit not in called and \
+                    os.path.isfile(os.path.join(root, name)):
+                called.add(unit)
+                waiting += [unit + s for s in SOURCE_SUFFIXES
+                            if os.path.isfile(os.path.join(root, unit + s))]
     for unit in sorted(called):
         files += [unit + s for s in SOURCE_SUFFIXES if os.path.isfile(os.path.join(root, unit + s))]
     return files

@@ -142,11 +142,14 @@ class Lists(unittest.TestCase):
 
 
 class Folders(unittest.TestCase):
-    def test_ledger_units_are_checked_when_a_folder_includes_them(self):
+    def test_ledger_units_are_checked_when_a_checked_unit_includes_them(self):
         reading = routine("db::Table& k = BazyKsiega->bKontrahent;")
         tree = {
-            "ledger/dowod.h": "int dowod();\n",
+            # the posting the voucher calls, reached through the voucher's header
+            "ledger/dowod.h": '#include "ledger/zapis.h"\nint dowod();\n',
             "ledger/dowod.cpp": reading,
+            "ledger/zapis.h": "int zapis();\n",
+            "ledger/zapis.cpp": reading,
             "ledger/konto.h": "int konto();\n",
             "ledger/konto.cpp": reading,
             "ledger/kK_sKont.h": "int wybor();\n",
@@ -161,7 +164,8 @@ class Folders(unittest.TestCase):
             "payroll/notatki.txt": reading,
         }
         faults, _, count = run(tree)
-        self.assertEqual([f.split(":")[0] for f in faults], ["ledger/dowod.cpp"])
+        self.assertEqual([f.split(":")[0] for f in faults],
+                         ["ledger/dowod.cpp", "ledger/zapis.cpp"])
         self.assertEqual(count, 1)
 
 

@@ -15,6 +15,7 @@
 #include "data/stan.h"
 #include "kits/postep_glowny.h"
 #include "ledger/dowod_wewnetrzny.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"

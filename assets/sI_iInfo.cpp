@@ -16,6 +16,7 @@
 #include "data/GBazySro.h"
 #include "data/stan.h"
 #include "kits/postep_glowny.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/qt_text.h"

@@ -113,7 +113,7 @@ void BM_EksportListRokuDoFK(benchmark::State& state) {
     state.PauseTiming();
     f.pustaTabelaFK();
     state.ResumeTiming();
-    const WynikEksportuFK w = eksportujListyDoFK(f.parametry());
+    const WynikEksportuFK w = eksportujListyDoFK({BazyLista->bBazaPomoc, BazyLista->bDawca}, f.parametry());
     if (w.dodane != 12 * 6) state.SkipWithError("not every list and unit was posted");
   }
 }
@@ -125,7 +125,7 @@ void BM_EksportRachunkowRokuDoFK(benchmark::State& state) {
     state.PauseTiming();
     f.pustaTabelaFK();
     state.ResumeTiming();
-    const WynikEksportuFK w = eksportujUmowyDoFK(f.parametry());
+    const WynikEksportuFK w = eksportujUmowyDoFK({BazyLista->bBazaPomoc, BazyLista->bDawca}, f.parametry());
     if (w.dodane != 12 * kOsoby) state.SkipWithError("not every bill was posted");
   }
 }

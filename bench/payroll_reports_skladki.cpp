@@ -91,7 +91,7 @@ BENCHMARK(BM_ZestawienieZusMiesiaca)->Unit(benchmark::kMillisecond);
 void BM_SortowanieRokuList(benchmark::State& state) {
   Firma& f = firma();
   for (auto _ : state)
-    if (posortujListyPlac(f.folder, "2024") != WynikSortowania::Posortowano)
+    if (posortujListyPlac(BazyLista->bListaPlac, f.folder, "2024") != WynikSortowania::Posortowano)
       state.SkipWithError("the sort failed");
 }
 BENCHMARK(BM_SortowanieRokuList)->Unit(benchmark::kMillisecond)->Iterations(3);

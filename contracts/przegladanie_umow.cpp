@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "app/zrzuty_arkusza.h"
-#include "data/GBazyLis.h"
 #include "data/arkusz.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
@@ -171,12 +170,11 @@ int wybierzUmowyWgKryterium(db::DataSet& umowy, const KryteriumUmow& k,
   return ile;
 }
 
-WyborUmow zbierzUmowyWgKryterium(const std::string& folder, int rok, const KryteriumUmow& k,
-                                 const SumowanieWierszaUmowy& sumowanie,
+WyborUmow zbierzUmowyWgKryterium(db::Table& pomoc, const std::string& folder, int rok,
+                                 const KryteriumUmow& k, const SumowanieWierszaUmowy& sumowanie,
                                  const std::function<void()>& krok) {
   WyborUmow wynik;
   const std::string katalog = dodajUkosnik(folder);
-  db::Table& pomoc = BazyLista->bBazaPomoc;
   if (pomoc.active()) pomoc.close();
   pomoc.setFolder(katalog);
   utworzUmowy(pomoc, "NAZWISK2.DBF");

@@ -11,6 +11,7 @@
 namespace db {
 class DataSet;
 class Query;
+class Table;
 }  // namespace db
 
 // The criterion codes (the Tags of the browse's menu items).
@@ -67,13 +68,13 @@ struct WyborUmow {
 };
 
 // Creates NAZWISK2.DBF anew in `folder` (the contracts folder) with the contracts layout, opens
-// it in the payroll module's `bBazaPomoc` (index INazwisko) and copies into it the rows of the
-// contracts tables of `rok` - 1 and `rok` (each when its file exists) that meet the criterion. A
-// table that fails is named in `bledne`; the rows copied before stay and the other year is
-// still read. `bBazaPomoc` is closed at the end. `krok` runs once the work table is made and
-// after each year.
+// it in `pomoc` (the work table component the window gives, index INazwisko) and copies into it
+// the rows of the contracts tables of `rok` - 1 and `rok` (each when its file exists) that meet
+// the criterion. A table that fails is named in `bledne`; the rows copied before stay and the
+// other year is still read. `pomoc` is closed at the end. `krok` runs once the work table is
+// made and after each year.
 WyborUmow zbierzUmowyWgKryterium(
-    const std::string& folder, int rok, const KryteriumUmow& k,
+    db::Table& pomoc, const std::string& folder, int rok, const KryteriumUmow& k,
     const SumowanieWierszaUmowy& sumowanie, const std::function<void()>& krok = [] {});
 
 // Opens `q` read-only over the work table, by surname, or by contract number for code 13;

@@ -164,8 +164,9 @@ void przygotuj() {
 
   PostepGlowny postep(5);
   postep.krok();
-  const WyborUmow wybor = zbierzUmowyWgKryterium(BazyUmowy->bUmowy.folder(), s.okresRoboczy.year(),
-                                                 kryterium, sumowanie, postep.krokFn());
+  const WyborUmow wybor =
+      zbierzUmowyWgKryterium(BazyLista->bBazaPomoc, BazyUmowy->bUmowy.folder(),
+                             s.okresRoboczy.year(), kryterium, sumowanie, postep.krokFn());
   for (const std::string& plik : wybor.bledne)
     ui::info("Błąd otwarcia:  " + plik + "  Powtórz za chwilę  ...");
   s.parametrOkna = wybor.plikRoboczy;

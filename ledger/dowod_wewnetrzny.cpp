@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "data/GBazy.h"
-#include "data/GBazyFak.h"
-#include "data/GBazyPla.h"
 #include "ledger/numer_systemowy.h"
 #include "ledger/sumy_roku.h"
 #include "ledger/zapis_dokumentu.h"
@@ -100,11 +97,6 @@ bool dowodJestWMiesiacu(db::DataSet& miesiac, const DowodWewnetrzny& dowod) {
     if (core::left(core::trimRight(miesiac.fieldByName("NR_FAKTURY").asString()), n) == szukany)
       return true;
   return false;
-}
-
-TabeleDowodu tabeleDowoduWewnetrznego() {
-  return {BazyKsiega->bKonfig,       BazyKsiega->bRok,     BazyKsiega->bMiesiac,
-          BazyFaktura->bRozrachunki, BazyPlatnosci->bKasa, BazyKsiega->bKontrahent};
 }
 
 std::vector<WynikDowodu> zaksiegujDowodyWewnetrzne(const TabeleDowodu& t,

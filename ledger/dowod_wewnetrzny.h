@@ -71,8 +71,6 @@ struct TabeleDowodu {
   db::Table& bKasa;
   db::Table& bKontrahent;
 };
-// The data modules' tables.
-TabeleDowodu tabeleDowoduWewnetrznego();
 
 // Posts the voucher (the caller has asked the user) as zaksiegujDowodyWewnetrzne posts one.
 // Returns what happened; throws nothing but std::bad_alloc.

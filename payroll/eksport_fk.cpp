@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/sumowanie_wierszy.h"
@@ -269,11 +268,10 @@ using Sumowanie = bool (*)(const std::string& tryb, db::DataSet& zrodlo, db::Tab
 // exclusively for the run; then each work row, in surname order, handed to `wyslij`. With
 // `kluczWNrReczny` a new work row keeps its group key in LpNrReczny. False when the work
 // table failed (nothing was written).
-bool eksportZbiorczy(const ParametryEksportuFK& p, const std::string& plikZrodla, Sumowanie sumuj,
-                     const std::function<std::string(db::DataSet&)>& kluczGrupy,
+bool eksportZbiorczy(db::Table& pomoc, const ParametryEksportuFK& p, const std::string& plikZrodla,
+                     Sumowanie sumuj, const std::function<std::string(db::DataSet&)>& kluczGrupy,
                      bool kluczWNrReczny, const std::function<void(db::Table& wiersz)>& wyslij,
                      WynikEksportuFK& wynik) {
-  db::Table& pomoc = BazyLista->bBazaPomoc;
   if (pomoc.active()) pomoc.close();
   pomoc.setFolder(dodajUkosnik(p.folderFirmy));
   try {
@@ -343,7 +341,7 @@ std::string podpisPrzeslania(int dodane, const std::string& rodzaj) {
   return "Przesłano " + std::to_string(dodane) + rodzaj;
 }
 
-WynikEksportuFK eksportujUmowyDoFK(const ParametryEksportuFK& p) {
+WynikEksportuFK eksportujUmowyDoFK(const TabeleEksportuFK&, const ParametryEksportuFK& p) {
   WynikEksportuFK wynik;
   std::unique_ptr<TabelaFK> fk = otworzFK(p, wynik, false);
   if (!fk) return wynik;
@@ -383,13 +381,13 @@ WynikEksportuFK eksportujUmowyDoFK(const ParametryEksportuFK& p) {
   return zakoncz(p, wynik, true);
 }
 
-WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p) {
+WynikEksportuFK eksportujListyDoFK(const TabeleEksportuFK& tabele, const ParametryEksportuFK& p) {
   WynikEksportuFK wynik;
   std::unique_ptr<TabelaFK> fk = otworzFK(p, wynik, true);
   if (!fk) return wynik;
   std::array<bool, 5> dodawane{};
   try {
-    OtwartaTabela dawca(BazyLista->bDawca);
+    OtwartaTabela dawca(tabele.dawca);
     dawca->first();
     for (int i = 0; i < 5; ++i)
       dodawane[i] =
@@ -397,11 +395,12 @@ WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p) {
           core::trim(dawca->fieldByName(nazwaSkladnika("Potro", i + 1, "M6")).asString()) == "T";
   } catch (const std::exception&) {
     // Reported: the export's failure names the table.
-    wynik.blad = sprawdz(BazyLista->bDawca.tableName());
+    wynik.blad = sprawdz(tabele.dawca.tableName());
     return wynik;
   }
   const bool wykonano = eksportZbiorczy(
-      p, "LpMc" + p.okresRoboczy.yearText() + ".dBf", sumujWierszListyDoBazyPomoc, kluczListy, true,
+      tabele.pomoc, p, "LpMc" + p.okresRoboczy.yearText() + ".dBf", sumujWierszListyDoBazyPomoc,
+      kluczListy, true,
       [&](db::Table& r) {
         WierszFK w;
         w.dowod = r.fieldByName("LpNrReczny").asString();
@@ -426,12 +425,12 @@ WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p) {
   return zakoncz(p, wynik, wynik.blad.empty());
 }
 
-WynikEksportuFK eksportujKomorkiDoFK(const ParametryEksportuFK& p) {
+WynikEksportuFK eksportujKomorkiDoFK(const TabeleEksportuFK& tabele, const ParametryEksportuFK& p) {
   WynikEksportuFK wynik;
   std::unique_ptr<TabelaFK> fk = otworzFK(p, wynik, false);
   if (!fk) return wynik;
   const bool wykonano = eksportZbiorczy(
-      p, "UmMc" + p.okresRoboczy.yearText() + ".dbf", sumujWierszUmowyDoBazyPomoc,
+      tabele.pomoc, p, "UmMc" + p.okresRoboczy.yearText() + ".dbf", sumujWierszUmowyDoBazyPomoc,
       [](db::DataSet& t) { return t.fieldByName("KomorkaOrg").asString(); }, false,
       [&](db::Table& r) {
         WierszFK w;

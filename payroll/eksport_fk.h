@@ -9,6 +9,10 @@
 #include "platform/core/date.h"
 #include "platform/core/period.h"
 
+namespace db {
+class Table;
+}
+
 inline constexpr const char* kTabelaFK = "FKPLACE.DBF";
 inline constexpr const char* kIndeksFK = "FKPLACE1.NTX";
 
@@ -32,16 +36,24 @@ struct WynikEksportuFK {
   std::string blad;
 };
 
+// The payroll module's tables the summed exports use: the work table component, in which
+// NAZWISKO.DBF is made anew in the company folder, and the payer card (LPDAWCA).
+struct TabeleEksportuFK {
+  db::Table& pomoc;
+  db::Table& dawca;
+};
+
 // The folder PATH5 names, ending with "/" ("" for an empty setting).
 std::string folderFK(const std::string& path5);
 
 // Every contract bill of the period, one posting row each; a bill already in the table is
-// skipped silently.
-WynikEksportuFK eksportujUmowyDoFK(const ParametryEksportuFK& p);
+// skipped silently. Reads the bills table itself: the tables are taken so that the three
+// exports are one kind of routine.
+WynikEksportuFK eksportujUmowyDoFK(const TabeleEksportuFK& tabele, const ParametryEksportuFK& p);
 // The payroll rows of the period summed per list and organisational unit.
-WynikEksportuFK eksportujListyDoFK(const ParametryEksportuFK& p);
+WynikEksportuFK eksportujListyDoFK(const TabeleEksportuFK& tabele, const ParametryEksportuFK& p);
 // The contract bills of the period summed per organisational unit.
-WynikEksportuFK eksportujKomorkiDoFK(const ParametryEksportuFK& p);
+WynikEksportuFK eksportujKomorkiDoFK(const TabeleEksportuFK& tabele, const ParametryEksportuFK& p);
 
 // The end of the export's button caption: " umowy !" or " listy !".
 std::string podpisPrzeslania(int dodane, const std::string& rodzaj);

@@ -284,7 +284,8 @@ bool TKalkulatorWynagrodzenia::MaskEditExit(int numer) {
 
 std::optional<Rekord> TKalkulatorWynagrodzenia::rokPodatkowy() const {
   try {
-    std::optional<Rekord> r = wierszSkaliPodatku(MKsiega().okresRoboczy.yearText());
+    std::optional<Rekord> r =
+        wierszSkaliPodatku(BazyKsiega->bDochodowy, MKsiega().okresRoboczy.yearText());
     if (!r) ui::info("Brak tabeli z podatkiem dochodowym dla przeglądanego roku!");
     return r;
   } catch (const std::exception&) {
@@ -296,7 +297,7 @@ std::optional<Rekord> TKalkulatorWynagrodzenia::rokPodatkowy() const {
 std::optional<StawkiKalkulatora> TKalkulatorWynagrodzenia::stawkiMiesiaca() const {
   const StanProgramu& s = MKsiega();
   try {
-    return stawkiWaznePierwszegoDnia(s.okresRoboczy.firstDay());
+    return stawkiWaznePierwszegoDnia(BazyKsiega->bUbSkladki, s.okresRoboczy.firstDay());
   } catch (const std::exception& e) {
     ui::showFailure(e, ui::openFailedText(ui::tableFileName(BazyKsiega->bUbSkladki)));
     return std::nullopt;

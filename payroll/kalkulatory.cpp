@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/GBazy.h"
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "payroll/wyliczenie_listy.h"
@@ -253,8 +252,8 @@ WynikKalkulatora obliczWynagrodzenieZleceniobiorcy(const DaneKalkulatora& dane) 
   return w;
 }
 
-std::optional<Rekord> wierszSkaliPodatku(const std::string& rok) {
-  OtwartaTabela t(BazyKsiega->bDochodowy);
+std::optional<Rekord> wierszSkaliPodatku(db::Table& skala, const std::string& rok) {
+  OtwartaTabela t(skala);
   for (t->first(); !t->eof(); t->next())
     if (core::equalsIgnoreCase(core::trim(t->fieldByName("Rok").asString()), core::trim(rok)))
       return Rekord::zBiezacego(*t);
@@ -273,10 +272,10 @@ StawkiKalkulatora stawkiNaDzien(const std::vector<Rekord>& wiersze, core::Date d
   return wazny ? stawkiZWiersza(*wazny) : StawkiKalkulatora{};
 }
 
-StawkiKalkulatora stawkiWaznePierwszegoDnia(core::Date dzien) {
+StawkiKalkulatora stawkiWaznePierwszegoDnia(db::Table& skladki, core::Date dzien) {
   std::vector<Rekord> wiersze;
   {
-    OtwartaTabela t(BazyKsiega->bUbSkladki);
+    OtwartaTabela t(skladki);
     for (t->first(); !t->eof(); t->next()) wiersze.push_back(Rekord::zBiezacego(*t));
   }
   return stawkiNaDzien(wiersze, dzien);

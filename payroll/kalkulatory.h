@@ -12,6 +12,10 @@
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 
+namespace db {
+class Table;
+}
+
 // The contribution rows of both calculators, in the order they are shown.
 enum WierszSkladki {
   Emerytalne,
@@ -74,11 +78,12 @@ struct WynikKalkulatora {
 WynikKalkulatora obliczWynagrodzeniePracownika(const DaneKalkulatora& dane);
 WynikKalkulatora obliczWynagrodzenieZleceniobiorcy(const DaneKalkulatora& dane);
 
-// The income-tax scale row of the year (PODDOCH), none when the year has no row. Throws the
-// engine's error when the table cannot be read.
-std::optional<Rekord> wierszSkaliPodatku(const std::string& rok);
-// The rates of the UBSKALA row in force on the day: the latest start not after it; before
-// every row's start the earliest row; zero rates for an empty table. Throws when the table
-// cannot be read.
-StawkiKalkulatora stawkiWaznePierwszegoDnia(core::Date dzien);
+// The income-tax scale row of the year in the scale table (PODDOCH), none when the year has no
+// row. Opens the table when it is closed and leaves it as it was; throws the engine's error when
+// the table cannot be read.
+std::optional<Rekord> wierszSkaliPodatku(db::Table& skala, const std::string& rok);
+// The rates of the row of the contribution rates table (UBSKALA) in force on the day: the
+// latest start not after it; before every row's start the earliest row; zero rates for an
+// empty table. Opens and leaves the table as wierszSkaliPodatku; throws when it cannot be read.
+StawkiKalkulatora stawkiWaznePierwszegoDnia(db::Table& skladki, core::Date dzien);
 StawkiKalkulatora stawkiNaDzien(const std::vector<Rekord>& wiersze, core::Date dzien);

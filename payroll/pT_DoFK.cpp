@@ -82,7 +82,8 @@ void TTransmisjaDokumentow_DoFK::formActivate() {
 }
 
 void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,
-                                         WynikEksportuFK (*eksport)(const ParametryEksportuFK&),
+                                         WynikEksportuFK (*eksport)(const TabeleEksportuFK&,
+                                                                    const ParametryEksportuFK&),
                                          const std::string& rodzaj) {
   const StanProgramu& s = MKsiega();
   const core::Date pierwszy = s.okresRoboczy.firstDay();
@@ -106,7 +107,7 @@ void TTransmisjaDokumentow_DoFK::wykonaj(QPushButton* przycisk,
   p.zapytaj = [](const std::string& pytanie) {
     return ui::ask(pytanie, ui::mrNo, kTytul) == ui::mrYes;
   };
-  const WynikEksportuFK w = eksport(p);
+  const WynikEksportuFK w = eksport({BazyLista->bBazaPomoc, BazyLista->bDawca}, p);
   przycisk->setText(ui::qs(podpisPrzeslania(w.dodane, rodzaj)));
   if (!w.blad.empty()) ui::error(w.blad);
   if (w.niezapisane > 0)

@@ -28,7 +28,8 @@ class TTransmisjaDokumentow_DoFK : public ui::EditForm {
 
  private:
   // The common start (period and question), the export, its report and the button's caption.
-  void wykonaj(QPushButton* przycisk, WynikEksportuFK (*eksport)(const ParametryEksportuFK&),
+  void wykonaj(QPushButton* przycisk,
+               WynikEksportuFK (*eksport)(const TabeleEksportuFK&, const ParametryEksportuFK&),
                const std::string& rodzaj);
 
   bool edycjaRozpoczeta_ = false;

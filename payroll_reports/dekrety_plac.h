@@ -51,7 +51,3 @@ struct WynikDekretow {
 // an internal voucher into the tables given (the caller has asked the user). Shows nothing.
 WynikDekretow zaksiegujDekretyPlac(const std::string& rodzaj, const TabeleDowodu& tabele,
                                    core::Period okres);
-
-// The whole command over the data modules' tables: the question, the gathering, the posting.
-// Shows the messages and, only after a run that posted, the closing message of its kind.
-WynikDekretow wpiszDekretyDoKsiegi(const std::string& rodzaj);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/aMKsiega.h"
-#include "payroll_reports/dekrety_plac.h"
 #include "payroll_reports/lSqlMenu.h"
+#include "payroll_reports/polecenie_dekretow_plac.h"
 #include "payroll_reports/sortowanie_list.h"
 
 void podlaczPoleceniaRaportowPlac(TMKsiega& okno) {
@@ -102,7 +102,8 @@ void podlaczPoleceniaKartotekPlac(TMKsiega& okno) {
         "  ( listy płac wg komórek organizacyjnych ) ",
         "  (  umowy   wg komórek organizacyjnych ) ", "  ( listy płac wg stanowisk w firmie ) ",
         "  (  umowy   wg stanowisk w firmie ) "})
-    okno.ustawPolecenie(S{"mAnalizaWgDatyWyplaty", analiza + pozycja}, mWydrukZapytaniaSqlDoListPlac);
+    okno.ustawPolecenie(S{"mAnalizaWgDatyWyplaty", analiza + pozycja},
+                        mWydrukZapytaniaSqlDoListPlac);
   // SpeedButton58Click: the short pay card of one person.
   okno.ustawPoleceniePrzycisku("SpeedButton58", [](int) { mWydrukZapytaniaSqlDoListPlac(33); });
 }

@@ -84,12 +84,11 @@ void przepiszWiersz(db::Table& rok, db::Table& nowa, const std::vector<bool>& ta
 
 }  // namespace
 
-WynikSortowania posortujListyPlac(const std::string& folder, const std::string& rok) {
-  TBazyLista& bl = *BazyLista;
+WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
+                                  const std::string& rok) {
   const std::string rokPlik = "LPMC" + rok + ".DBF";
   if (!core::fileExistsIgnoreCase(folder, rokPlik)) return WynikSortowania::BrakTabeli;
   const std::string sciezka = core::resolveFile(folder, rokPlik);
-  db::Table& lista = bl.bListaPlac;
   Zamknij zamknijListe{lista};
   // The year's table is read through a component of its own and held alone until the sorted
   // table has taken its place: another user's rows would be lost in the rewrite.
@@ -191,7 +190,7 @@ bool sortujListyPlac() {
               ui::mrYes, "System zarządzania \"TOLMAR\"") != ui::mrYes)
     return true;
   const std::string folder = dodajUkosnik(BazyKsiega->bKonfig.folder());
-  switch (posortujListyPlac(folder, s.okresRoboczy.yearText())) {
+  switch (posortujListyPlac(BazyLista->bListaPlac, folder, s.okresRoboczy.yearText())) {
     case WynikSortowania::WUzyciu:
       ui::info("Listy płac roku " + s.okresRoboczy.yearText() +
                " są używane na innym stanowisku!  Sortowanie wymaga wyłącznego dostępu, powtórz "

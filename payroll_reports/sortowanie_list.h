@@ -7,6 +7,10 @@
 // NAZWISKO.DBF and LP_POMOC.DBF are made afresh, as the command always left them.
 #include <string>
 
+namespace db {
+class Table;
+}
+
 enum class WynikSortowania {
   Posortowano,
   BrakTabeli,        // no table of the year, or its backup could not be made
@@ -15,9 +19,11 @@ enum class WynikSortowania {
   BladPrzywrocono    // writing the sorted table failed: the year's table is as it was
 };
 
-// The work itself over the tables of `folder` for year `rok`; shows only the messages of the
-// backup copy.
-WynikSortowania posortujListyPlac(const std::string& folder, const std::string& rok);
+// The work itself over the tables of `folder` for year `rok`; `lista` is the payroll table
+// component the windows show, closed for the rewrite and left closed. Shows only the messages
+// of the backup copy.
+WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
+                                  const std::string& rok);
 
 // The command: the question, the sort, its message. Always true.
 bool sortujListyPlac();

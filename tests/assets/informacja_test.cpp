@@ -21,6 +21,7 @@
 #include "data/stan.h"
 #include "fixtures/zrzuty.h"
 #include "ledger/dowod_wewnetrzny.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/process_fixture.h"

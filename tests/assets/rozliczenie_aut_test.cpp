@@ -11,6 +11,7 @@
 #include "data/GBazyAut.h"
 #include "data/stan.h"
 #include "ledger/dowod_wewnetrzny.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "platform/core/text.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"

@@ -7,6 +7,7 @@
 #include "data/GBazyAut.h"
 #include "data/katalog.h"
 #include "firma_srodkow.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "platform/core/text.h"
 
 namespace samochody_test {

@@ -209,7 +209,7 @@ class PrzegladanieDwochLat : public kadry_test::Kadry {
   std::vector<std::string> nazwiska(int kod, int nr = 0) {
     KryteriumUmow kr{kod, d(3, 1), d(3, 31), nr};
     const WyborUmow w =
-        zbierzUmowyWgKryterium(firma.program, 2012, kr, sumujWiersz);
+        zbierzUmowyWgKryterium(BazyLista->bBazaPomoc, firma.program, 2012, kr, sumujWiersz);
     EXPECT_TRUE(w.bledne.empty()) << (w.bledne.empty() ? "" : w.bledne.front());
     EXPECT_EQ(w.plikRoboczy, firma.program + "NAZWISK2.DBF");
     EXPECT_FALSE(BazyLista->bBazaPomoc.active());
@@ -256,7 +256,7 @@ TEST_F(PrzegladanieDwochLat, ZapytanieZeSciezkaZApostrofem) {
   // A folder named with a quote cannot change the query.
   const std::string folder = firma.katalog.subfolder("Firma O'Brien") + "/";
   dodajUmowy(folder, "UMMC2012.dBF", {{"Dudek", "UZ", {}, d(3, 5), d(3, 12)}});
-  const WyborUmow w = zbierzUmowyWgKryterium(folder, 2012, {k::kDataWyplaty, d(3, 1), d(3, 31)},
+  const WyborUmow w = zbierzUmowyWgKryterium(BazyLista->bBazaPomoc, folder, 2012, {k::kDataWyplaty, d(3, 1), d(3, 31)},
                                              sumujWiersz);
   db::Query& q = BazyLista->bQueryPomoc;
   otworzZapytaniePrzegladania(q, w.plikRoboczy, k::kDataWyplaty);

@@ -49,6 +49,7 @@ struct Eksport : ::testing::Test {
   std::vector<std::string> pytania;
   bool odpowiedz = false;
 
+  TabeleEksportuFK tabele() { return {BazyLista->bBazaPomoc, BazyLista->bDawca}; }
   ParametryEksportuFK parametry() {
     ParametryEksportuFK p;
     p.path5 = fk.path();  // without the closing separator
@@ -139,7 +140,7 @@ TEST_F(Eksport, PojedynczeRachunkiRazIKluczCalyMazoviaWNazwisku) {
   rachunek("1", "ADM", "Nowak Jan", "N", "T", "500", 15);
   rachunek("2", "", "Kos Ewa", "N", "N", "300", 31);
   rachunek("3", "ADM", "Lis Adam", "T", "T", "400", 1, 6, 6);  // paid June 1st: outside
-  const WynikEksportuFK w = eksportujUmowyDoFK(parametry());
+  const WynikEksportuFK w = eksportujUmowyDoFK(tabele(), parametry());
   EXPECT_EQ(w.dodane, 3);
   EXPECT_EQ(w.niezapisane, 0);
   EXPECT_EQ(w.blad, "");
@@ -161,7 +162,7 @@ TEST_F(Eksport, PojedynczeRachunkiRazIKluczCalyMazoviaWNazwisku) {
 
   // A second run over the same period finds every bill and asks nothing.
   core::writeFile(fk.file("FKPLACE1.NTX"), "indeks");
-  const WynikEksportuFK drugi = eksportujUmowyDoFK(parametry());
+  const WynikEksportuFK drugi = eksportujUmowyDoFK(tabele(), parametry());
   EXPECT_EQ(drugi.dodane, 0);
   EXPECT_TRUE(pytania.empty());
   EXPECT_EQ(wiersze(pola).size(), 3u);
@@ -175,7 +176,7 @@ TEST_F(Eksport, DataTekstemGdyPoleTekstoweIFolderZUkosnikiem) {
   rachunek("7", "PRD", "Nowak Jan", "T", "T", "1000", 10);
   ParametryEksportuFK p = parametry();
   p.path5 = fk.path() + "\\";
-  EXPECT_EQ(eksportujUmowyDoFK(p).dodane, 1);
+  EXPECT_EQ(eksportujUmowyDoFK(tabele(), p).dodane, 1);
   EXPECT_EQ(wiersze("ONR_DOWOD,O_DATA"),
             std::vector<std::string>{"05/2015/7|10-05-2015|555a203a204e6f77616b204a616e"});
 }
@@ -186,7 +187,7 @@ TEST_F(Eksport, BrakTabeliWKataloguMowiGdzieSzukano) {
     ParametryEksportuFK p = parametry();
     p.path5 = path5;
     for (auto eksport : {eksportujUmowyDoFK, eksportujListyDoFK, eksportujKomorkiDoFK}) {
-      const WynikEksportuFK w = eksport(p);
+      const WynikEksportuFK w = eksport(tabele(), p);
       EXPECT_EQ(w.dodane, 0);
       EXPECT_NE(w.blad.find("FKPLACE.DBF  nie istnieje w katalogu"), std::string::npos) << w.blad;
     }
@@ -198,7 +199,7 @@ TEST_F(Eksport, WierszZaSzerokiNieZapisanyIZgloszony) {
   utworzTabeleFK(fk.path(), false, 6);  // KWOTA1 holds at most 999.99
   rachunek("1", "ADM", "Nowak Jan", "T", "T", "1000", 10);
   rachunek("2", "ADM", "Kos Ewa", "T", "T", "999,99", 11);
-  const WynikEksportuFK w = eksportujUmowyDoFK(parametry());
+  const WynikEksportuFK w = eksportujUmowyDoFK(tabele(), parametry());
   EXPECT_EQ(w.dodane, 1);
   EXPECT_EQ(w.niezapisane, 1);
   EXPECT_EQ(wiersze("ONR_DOWOD,KWOTA1"),
@@ -209,7 +210,7 @@ TEST_F(Eksport, WierszZaSzerokiNieZapisanyIZgloszony) {
 TEST_F(Eksport, BrakTabeliUmowZostawiaIndeks) {
   utworzTabeleFK(fk.path(), false);
   core::removeFile(core::resolveFile(firma.program, "UMMC2015.dBF"));
-  const WynikEksportuFK w = eksportujUmowyDoFK(parametry());
+  const WynikEksportuFK w = eksportujUmowyDoFK(tabele(), parametry());
   EXPECT_EQ(w.dodane, 0);
   EXPECT_NE(w.blad.find("Błąd w dostępie do "), std::string::npos) << w.blad;
   EXPECT_TRUE(indeksIstnieje());
@@ -232,7 +233,7 @@ TEST_F(Eksport, ListyWgListIKomorekZeSkladnikamiIPytaniemODuplikat) {
   ParametryEksportuFK p = parametry();
   p.od = core::Date::fromYmd(2015, 6, 5);
   p.doDnia = core::Date::fromYmd(2015, 6, 30);
-  const WynikEksportuFK w = eksportujListyDoFK(p);
+  const WynikEksportuFK w = eksportujListyDoFK(tabele(), p);
   EXPECT_EQ(w.dodane, 3);
   EXPECT_EQ(w.blad, "");
   EXPECT_TRUE(pytania.empty());
@@ -268,14 +269,14 @@ TEST_F(Eksport, ListyWgListIKomorekZeSkladnikamiIPytaniemODuplikat) {
   EXPECT_EQ(wiersze(pola), oczekiwane);
 
   // Again: one question per list and unit; No keeps the stored rows alone.
-  const WynikEksportuFK drugi = eksportujListyDoFK(p);
+  const WynikEksportuFK drugi = eksportujListyDoFK(tabele(), p);
   EXPECT_EQ(drugi.dodane, 0);
   ASSERT_EQ(pytania.size(), 3u);
   EXPECT_EQ(pytania[0],
             "Lista płac numer \"05/2015/ADM/000\" istnieje w FK!\rStara kwota brutto w FK: "
             "3000,00 zł\rNowa kwota z płac do FK: 3000,00 zł\rCzy pomimo to  d o ł ą c z y ć  ?");
   odpowiedz = true;
-  EXPECT_EQ(eksportujListyDoFK(p).dodane, 3);
+  EXPECT_EQ(eksportujListyDoFK(tabele(), p).dodane, 3);
   EXPECT_EQ(wiersze("ONR_DOWOD").size(), 6u);
 }
 
@@ -285,7 +286,7 @@ TEST_F(Eksport, RachunkiWgKomorekBezKomorkiOsobno) {
   rachunek("1", "ADM", "Nowak Jan", "T", "T", "1000", 10);
   rachunek("2", "", "Kos Ewa", "T", "T", "300", 11);
   rachunek("3", "adm", "Lis Adam", "T", "T", "500", 12, 4);  // an April bill paid in May
-  const WynikEksportuFK w = eksportujKomorkiDoFK(parametry());
+  const WynikEksportuFK w = eksportujKomorkiDoFK(tabele(), parametry());
   EXPECT_EQ(w.dodane, 2);
   EXPECT_TRUE(pytania.empty());
   // Kos (no unit) comes before Nowak (ADM, with Lis's bill) in surname order.
@@ -298,7 +299,7 @@ TEST_F(Eksport, RachunkiWgKomorekBezKomorkiOsobno) {
               std::string("52616368756e6b6920646f20756df377") + "20554d2f30352f323031352f41444d",
       }));
   odpowiedz = false;
-  EXPECT_EQ(eksportujKomorkiDoFK(parametry()).dodane, 0);
+  EXPECT_EQ(eksportujKomorkiDoFK(tabele(), parametry()).dodane, 0);
   ASSERT_EQ(pytania.size(), 2u);
   EXPECT_EQ(pytania[0],
             "Umowy numer \"UM/05/2015/\" dla komórki istnieją w FK! Czy pomimo to dołączyć ?");
@@ -316,13 +317,13 @@ TEST_F(Eksport, TabelaRoboczaZajetaNicNieZapisuje) {
   ParametryEksportuFK p = parametry();
   p.od = core::Date::fromYmd(2015, 6, 1);
   p.doDnia = core::Date::fromYmd(2015, 6, 30);
-  const WynikEksportuFK w = eksportujListyDoFK(p);
+  const WynikEksportuFK w = eksportujListyDoFK(tabele(), p);
   EXPECT_EQ(w.dodane, 0);
   EXPECT_EQ(w.blad, "Błąd w przygotowaniu pomocniczej bazy  NAZWISKO.DBF   Spróbuj ponownie ...");
   EXPECT_TRUE(indeksIstnieje());
   inna.close();
   // Free again: the export runs, and holds the work table alone meanwhile.
-  EXPECT_EQ(eksportujListyDoFK(p).dodane, 1);
+  EXPECT_EQ(eksportujListyDoFK(tabele(), p).dodane, 1);
 }
 
 }  // namespace

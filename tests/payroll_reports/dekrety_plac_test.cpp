@@ -13,6 +13,7 @@
 #include "fixtures/temp_folder.h"
 #include "payroll/firma_plac.h"
 #include "payroll_reports/dekrety_plac.h"
+#include "payroll_reports/polecenie_dekretow_plac.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/gtest_driver.h"

@@ -84,7 +84,8 @@ TEST(SortowanieList, PorzadekListINazwisk) {
     EXPECT_TRUE(core::fileExistsIgnoreCase(f.firma.program, p)) << p;
   EXPECT_FALSE(BazyLista->bListaPlac.active() || BazyLista->bListaPlac.exclusive());
   // Sorted again: the same order.
-  EXPECT_EQ(posortujListyPlac(f.firma.program, "2024"), WynikSortowania::Posortowano);
+  EXPECT_EQ(posortujListyPlac(BazyLista->bListaPlac, f.firma.program, "2024"),
+            WynikSortowania::Posortowano);
   EXPECT_EQ(f.wiersze(), oczekiwane);
 }
 
@@ -92,7 +93,8 @@ TEST(SortowanieList, OdmowyIPrzywrocenie) {
   FirmaSortowania f;
   // No table of the year: nothing, no message of the command.
   core::removeFile(f.plik());
-  EXPECT_EQ(posortujListyPlac(f.firma.program, "2024"), WynikSortowania::BrakTabeli);
+  EXPECT_EQ(posortujListyPlac(BazyLista->bListaPlac, f.firma.program, "2024"),
+            WynikSortowania::BrakTabeli);
   f.lista({{"202403000", "Nowak", false}, {"202401000", "Kowalski", false}});
   const std::string przed = core::readFile(f.plik());
 
@@ -122,7 +124,8 @@ TEST(SortowanieList, OdmowyIPrzywrocenie) {
     _exit(0);
   });
   gotowe.wait();
-  EXPECT_EQ(posortujListyPlac(f.firma.program, "2024"), WynikSortowania::WUzyciu);
+  EXPECT_EQ(posortujListyPlac(BazyLista->bListaPlac, f.firma.program, "2024"),
+            WynikSortowania::WUzyciu);
   koniec.signal();
   int status = 0;
   waitpid(inny, &status, 0);
@@ -155,7 +158,7 @@ TEST(SortowanieList, PrzerwaneSortowanieZostawiaWszystkieWiersze) {
       BazyLista->bListaPlac.beforePost = [&](db::DataSet&) {
         if (++zapisane == krok) _exit(9);
       };
-      posortujListyPlac(f.firma.program, "2024");
+      posortujListyPlac(BazyLista->bListaPlac, f.firma.program, "2024");
       _exit(0);
     });
     ASSERT_EQ(dbtest::exitCode(dziecko), 9);
@@ -164,7 +167,8 @@ TEST(SortowanieList, PrzerwaneSortowanieZostawiaWszystkieWiersze) {
     EXPECT_EQ(f.wiersze(), przed);
     EXPECT_FALSE(core::fileExistsIgnoreCase(f.firma.program, "~LpMc2024.dbf"));
 
-    EXPECT_EQ(posortujListyPlac(f.firma.program, "2024"), WynikSortowania::Posortowano);
+    EXPECT_EQ(posortujListyPlac(BazyLista->bListaPlac, f.firma.program, "2024"),
+              WynikSortowania::Posortowano);
     std::vector<std::string> posortowane = przed;
     std::sort(posortowane.begin(), posortowane.end());
     EXPECT_EQ(f.wiersze(), posortowane);

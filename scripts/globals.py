@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""The units on the way to a declaration that read a data module's global.
+
+A routine that feeds a declaration (a fetch, a gathering, a posting, a list, a bill) takes its
+tables and its input as parameters, so that a test runs it over tables of its own and nothing
+but a window decides which tables they are. The data modules are reached through globals:
+`Bazy<Name>->`, `*Bazy<Name>`, the name `Bazy<Name>` itself (a test of it, a pointer handed on)
+and the program's state `MKsiega()`.
+
+So in the folders whose routines feed a declaration (FOLDERS) and in the units of the ledger
+their units include, directly or through other ledger units (the postings and card lookups
+they call), every unit (a .cpp or a .h) that reads such a global in its code (comments and
+literals do not count) is a window or a command:
+  - a form unit: its file is named as the forms are, a lower-case letter and one or two
+    upper-case letters or digits, an underscore and a capitalised name, optionally after the
+    lower-case letter of its kind (sA_eAuto, dV7_gVat, d11_ePit, pL_Oblic, kW_Wewn; not
+    dP5_polecenie, sql_query, vat_fetch), or the unit (its .h or .cpp) defines a class derived
+    from ui::Form, directly or through classes of the tree (ui::GridForm, ui::EditForm, a form
+    base of a folder);
+  - a command unit named in COMMAND_UNITS with its reason: a menu command, a printout or a
+    picker that asks, picks the data modules' tables, runs a routine over them and shows;
+  - a unit named in TEMPORARY, whose routines are being moved; the list only shrinks.
+Any other unit reading a global fails the check, named with its lines. A listed unit that reads
+no global any more, is a form unit, or is not there fails too, so the lists keep to the tree.
+The check judges units, not functions: a routine kept beside its command in a listed unit is
+not seen by it, so such a routine takes its tables as parameters by review.
+With --list it prints the listed units with their reasons.
+"""
+import argparse
+import os
+import re
+import sys
+
+from catches import code_only
+from layers import skipped_folder, without_comments
+
+FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "payroll_reports", "contracts",
+           "assets", "invoicing"]
+# The folder whose units the folders above call to post and to look up cards: its units that
+# the folders' units include are checked as theirs.
+CALLED_FOLDER = "ledger"
+SOURCE_SUFFIXES = (".h", ".cpp")
+
+COMMAND_UNITS = {
+    # The VAT declarations and the correction registers.
+    "vat_declarations/korekta_pd_wydruk.cpp":
+        "printout command: opens KONFIG of the data module, prints the register's lists",
+    "vat_declarations/korekta_vat_wydruk.cpp":
+        "printout command: opens KONFIG of the data module, prints the register's lists",
+    "vat_declarations/polecenia_deklaracji_vat7.cpp":
+        "menu commands: open the VAT-7 table window over the data modules' tables",
+    "vat_declarations/polecenia_informacji_vat27.cpp":
+        "menu commands: open the VAT-27 windows over the data modules' tables",
+    "vat_declarations/polecenia_informacji_vatue.cpp":
+        "menu commands: open the VAT-UE windows over the data modules' tables",
+    "vat_declarations/polecenia_korekt.cpp":
+        "menu commands: open the correction registers' windows and summaries",
+    # The PIT declarations.
+    "income_tax/dP5_polecenie.cpp": "menu command: opens the PIT-5 table window",
+    "income_tax/polecenia_pit11.cpp":
+        "menu commands: ask, pick the data modules' tables for the PIT-11/PIT-8A windows, show",
+    "income_tax/polecenia_pit4.cpp":
+        "menu commands: ask, pick the data modules' tables for the PIT-4 windows, show",
+    "income_tax/siatka_pit.cpp":
+        "window parts the PIT tables share: the XML folder box and the row's printout settings",
+    # ZUS.
+    "zus/plik_platnika.cpp":
+        "command: asks, opens the payer and rate tables, writes the text trescPlikuPlatnika "
+        "builds from them",
+    "zus/polecenia_zus.cpp": "menu commands: open the ZUS windows over the data modules' tables",
+    # The payroll.
+    "payroll/polecenia_fk.cpp": "menu command: opens the export window",
+    "payroll/polecenia_plac.cpp":
+        "menu commands: ask, pick the data modules' tables for the list routines, show",
+    "payroll/tabele_listy_plac.cpp":
+        "picks the data modules' tables the payroll forms and commands give the list routines",
+    "payroll_reports/lSqlMenu.cpp":
+        "command dispatcher of the payroll printouts: asks, selects into the module's work "
+        "query, previews",
+    "payroll_reports/plik_nfz.cpp":
+        "command: writes the file trescPlikuNfz builds from the rows and the payer card it picks",
+    "payroll_reports/polecenia_kartotek_plac.cpp":
+        "menu commands: the year information, pay card and pay analysis printouts",
+    "payroll_reports/polecenia_raportow_plac.cpp": "menu commands: bind the payroll print items",
+    "payroll_reports/polecenie_dekretow_plac.cpp":
+        "menu command: asks, gives the payroll posting the data modules' tables, shows",
+    "payroll_reports/skladki_plac.cpp":
+        "printout commands of the dispatcher: the ZUS and health statements over its work tables",
+    "payroll_reports/sortowanie_list.cpp":
+        "menu command: asks, gives the sort the payroll module's table component, shows; the "
+        "sort takes it as a parameter",
+    "payroll_reports/zapytanie_pomocy.cpp":
+        "the dispatcher's scope guard that closes the module's work query",
+    "payroll_reports/zrzuty_plac.cpp":
+        "spreadsheet dump commands of the dispatcher over its work query",
+    # The contracts.
+    "contracts/drukowanie_umow.cpp": "printing commands of the contracts grid",
+    "contracts/polecenia_umow.cpp":
+        "menu commands: ask, pick the data modules' tables for the contract windows, show",
+    "contracts/umowy_kilkuletnie.cpp":
+        "the contract-alone form's template copy: finds the kind's wording template among the "
+        "contracts module's components (no figure)",
+    # The fixed assets and cars.
+    "assets/dekrety_amortyzacyjne.cpp":
+        "printout command: the depreciation entries of a month over the modules' tables",
+    "assets/polecenia_samochodow.cpp": "menu commands: open the car windows and printouts",
+    "assets/polecenia_srodkow.cpp": "menu commands: open the fixed-asset windows and printouts",
+    "assets/tSqlMenu.cpp": "printout commands: the register by criterion over the module's query",
+    "assets/wydruki_aut.cpp": "printout commands: one month of the picked car",
+    "assets/wydruki_srodkow.cpp": "what the asset printouts share: print by the print settings",
+    # The ledger units the folders call.
+    "ledger/tabele_dowodu_wewnetrznego.cpp":
+        "picks the data modules' tables the forms and commands give the voucher's posting",
+    "ledger/urzad_deklaracji.cpp":
+        "command: the tax office picked in its window into a declaration's row",
+}
+
+# The invoice posting is being moved to take the invoice as a value and its tables as a
+# parameter; until then its units read the invoicing data module. Remove each line as its unit
+# stops reading a global.
+TEMPORARY = {
+    "invoicing/archiwum_faktur.cpp": "the invoice archive",
+    "invoicing/faktura_ksiegowanie.cpp": "the invoice posting",
+    "invoicing/faktura_tabele.cpp": "the invoice's tables",
+    "invoicing/polecenia_archiwum_faktur.cpp": "menu commands of the invoice archive",
+    "invoicing/polecenia_faktur.cpp": "menu commands of the invoices",
+    "invoicing/wydruk_archiwum_faktur.cpp": "the archive's printout",
+}
+
+GLOBAL = re.compile(r"(?<![\w.>:])Bazy[A-Z]\w*\b(?!\s*\()|\bMKsiega\s*\(")
+FORM_NAME = re.compile(r"^[a-z][A-Z0-9]{1,2}_(?:[a-z]?[A-Z])[A-Za-z0-9]*$")
+CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:([^;{]*)\{")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def sources(root, folder):
+    """The source files of a folder as paths from the root, sorted."""
+    found = []
+    for d, dirs, files in os.walk(os.path.join(root, folder)):
+        dirs[:] = sorted(x for x in dirs if not skipped_folder(d, x))
+        found += [os.path.relpath(os.path.join(d, f), root) for f in sorted(files)
+                  if f.endswith(SOURCE_SUFFIXES)]
+    return found
+
+
+def read(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as h:
+        return h.read()
+
+
+def unit_of(path):
+    return os.path.splitext(path)[0]
+
+
+def form_units(root):
+    """The units (paths without suffix) that define a class derived from ui::Form, directly or
+    through classes of the tree; the tree's folders but tests and bench."""
+    bases, defined_in = {}, {}
+    for top in sorted(os.listdir(root)):
+        if top in ("tests", "bench") or not os.path.isdir(os.path.join(root, top)) \
+                or skipped_folder(root, top):
+            continue
+        for path in sources(root, top):
+            for m in CLASS.finditer(code_only(read(root, path))):
+                names = set()
+                for base in m.group(2).split(","):
+                    base = re.sub(r"<.*", "", base)
+                    words = re.sub(r"\b(?:public|protected|private|virtual)\b", " ", base).split()
+                    if words:
+                        names.add(words[-1].split("::")[-1])
+                bases.setdefault(m.group(1), set()).update(names)
+                defined_in.setdefault(m.group(1), set()).add(unit_of(path))
+    forms = {"Form"}
+    grown = True
+    while grown:
+        grown = False
+        for name, of in bases.items():
+            if name not in forms and of & forms:
+                forms.add(name)
+                grown = True
+    return {u for name in forms - {"Form"} for u in defined_in.get(name, ())}
+
+
+def checked_files(root):
+    """The files the check reads: the folders' sources, then the called folder's units whose
+    header a file read includes, the units they include in turn (each unit's .h and .cpp)."""
+    files = [p for folder in FOLDERS for p in sources(root, folder)]
+    called, waiting = set(), list(files)
+    while waiting:
+        for name in INCLUDE.findall(without_comments(read(root, waiting.pop()))):
+            unit = unit_of(name)
+            if name.startswith(CALLED_FOLDER + "/") and unit not in called and \
+                    os.path.isfile(os.path.join(root, name)):
+                called.add(unit)
+                waiting += [unit + s for s in SOURCE_SUFFIXES
+                            if os.path.isfile(os.path.join(root, unit + s))]
+    for unit in sorted(called):
+        files += [unit + s for s in SOURCE_SUFFIXES if os.path.isfile(os.path.join(root, unit + s))]
+    return files
+
+
+def global_lines(text):
+    """The lines whose code reads a data module's global."""
+    code = code_only(text)
+    return sorted({code.count("\n", 0, m.start()) + 1 for m in GLOBAL.finditer(code)})
+
+
+def check(root, commands, temporary):
+    """(faults, units found reading a global that are neither forms nor listed, the listed ones
+    found as (path, reason, temporary), count of form units reading a global)."""
+    forms = form_units(root)
+    listed = {**{p: (r, False) for p, r in commands.items()},
+              **{p: (r, True) for p, r in temporary.items()}}
+    faults, found, seen, form_count = [], [], set(), 0
+    for path in checked_files(root):
+        lines = global_lines(read(root, path))
+        is_form = bool(FORM_NAME.match(os.path.basename(unit_of(path)))) or unit_of(path) in forms
+        if path in listed:
+            seen.add(path)
+            if is_form:
+                faults.append(f"{path}: listed, but a form unit; remove it from the list")
+            elif not lines:
+                faults.append(f"{path}: listed, but reads no data module's global; remove it "
+                              "from the list")
+            else:
+                found.append((path, *listed[path]))
+            continue
+        if not lines:
+            continue
+        if is_form:
+            form_count += 1
+            continue
+        faults.append(f"{path}:{','.join(map(str, lines))}: reads a data module's global "
+                      "outside a window or a command; pass the tables to its routine from the "
+                      "form or the command, or list the unit with its reason")
+    for path in sorted(set(listed) - seen):
+        faults.append(f"{path}: listed, but not a checked source file; remove it from the list")
+    return faults, found, form_count
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("root")
+    ap.add_argument("--list", action="store_true", help="print the listed units and reasons")
+    args = ap.parse_args()
+    faults, found, form_count = check(args.root, COMMAND_UNITS, TEMPORARY)
+    if args.list:
+        for path, reason, temporary in found:
+            print(f"{path}: {'temporary: ' if temporary else ''}{reason}")
+        print(f"form units reading a global: {form_count}; listed: "
+              f"{sum(not t for _, _, t in found)} commands, {sum(t for _, _, t in found)} "
+              "temporary")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

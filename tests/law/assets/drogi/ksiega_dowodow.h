@@ -11,6 +11,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "ledger/dowod_wewnetrzny.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "platform/core/period.h"
 #include "wartosci_programu.h"
 

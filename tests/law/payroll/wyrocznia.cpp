@@ -9,6 +9,12 @@ const char* nazwa(Osoba o) {
   switch (o) {
     case Osoba::Pracownik:
       return "pracownik";
+    case Osoba::PracownikNiepelnyEtat:
+      return "pracownik w niepelnym wymiarze";
+    case Osoba::PracownikPierwszyRok:
+      return "pracownik w pierwszym roku pracy";
+    case Osoba::PracownikPoWieku:
+      return "pracujacy emeryt (po 55/60 latach)";
     case Osoba::PracownikZlecenie:
       return "wlasny pracownik, zlecenie";
     case Osoba::PracownikDzielo:
@@ -37,8 +43,12 @@ const char* nazwa(Osoba o) {
   return "?";
 }
 
+bool umowaOPrace(Osoba o) {
+  return o == Osoba::Pracownik || o == Osoba::PracownikNiepelnyEtat ||
+         o == Osoba::PracownikPierwszyRok || o == Osoba::PracownikPoWieku;
+}
 bool pracownikPlatnika(Osoba o) {
-  return o == Osoba::Pracownik || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
+  return umowaOPrace(o) || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
          o == Osoba::PracownikDo200;
 }
 bool wlasciciel(Osoba o) {
@@ -66,27 +76,39 @@ bool art9_ust1(Osoba o) {
 }
 
 bool ubezpieczenieSpoleczne(Osoba o, const std::string& rodzaj) {
-  if (o == Osoba::Pracownik || art8_ust2a(o)) return true;
+  if (umowaOPrace(o) || art8_ust2a(o)) return true;
   // Outside the staff only a mandate insures (art. 6 ust. 1 pkt 4); specific work does not.
   if (rodzaj != "UZ" && rodzaj != "UB") return false;
   return !art6_ust4(o) && !art9_ust1(o);
 }
 
 bool ubezpieczenieChorobowe(Osoba o, const std::string&) {
-  return o == Osoba::Pracownik || art8_ust2a(o);
+  return umowaOPrace(o) || art8_ust2a(o);
 }
 
 bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj) {
-  if (o == Osoba::Pracownik || art8_ust2a(o)) return true;
+  if (umowaOPrace(o) || art8_ust2a(o)) return true;
   if (rodzaj != "UZ" && rodzaj != "UB") return false;
   // art. 66 ust. 1 pkt 1 lit. e: a mandate insures for health; a student under 26 who is not
   // insured socially is not insured on it either.
   return !art6_ust4(o);
 }
 
-Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, int r) {
-  if (placaMiesiaca < rok(r).minimalna) return 0;
+Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, Grosze minimalna) {
+  if (placaMiesiaca < minimalna) return 0;
   return procent(kFunduszPracy, podstawaER);
+}
+
+Grosze art6_ust2(Osoba o, int r) {
+  return o == Osoba::PracownikPierwszyRok ? procent(8000, rok(r).minimalna) : rok(r).minimalna;
+}
+
+bool art104b_ust2(Dzien urodzenia, bool kobieta, Dzien wyplata) {
+  Dzien wiek{urodzenia.rok + (kobieta ? 55 : 60), urodzenia.miesiac, urodzenia.dzien};
+  // The first day of the month after the birthday's; 1 July 2009 at the earliest.
+  Dzien od = wiek.miesiac == 12 ? Dzien{wiek.rok + 1, 1, 1} : Dzien{wiek.rok, wiek.miesiac + 1, 1};
+  if (od < Dzien{2009, 7, 1}) od = {2009, 7, 1};
+  return !(wyplata < od);
 }
 
 Grosze art9_ust1_fgsp(Grosze podstawaER) {
@@ -145,7 +167,7 @@ bool art30_ust1_pkt5a(Osoba o, const std::string& rodzaj, Grosze kwota) {
 
 namespace {
 void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool chorobowe,
-                      Grosze placaMiesiaca) {
+                      Grosze placaMiesiaca, Grosze minimalna, bool bezFunduszy = false) {
   w.podstawaER = art19_ust1(przychod, uzyta, d.rok);
   w.emerytalnaU = procent(kEmerytalnaUbezpieczony, w.podstawaER);
   w.emerytalnaP = procent(kEmerytalnaPlatnik, w.podstawaER);
@@ -158,7 +180,8 @@ void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool c
   }
   w.podstawaWypadkowa = przychod;
   w.wypadkowa = procent(stopaWypadkowa(d), przychod);
-  w.funduszPracy = art104_ust1(w.podstawaER, placaMiesiaca, d.rok);
+  if (bezFunduszy) return;
+  w.funduszPracy = art104_ust1(w.podstawaER, placaMiesiaca, minimalna);
   w.fgsp = art9_ust1_fgsp(w.podstawaER);
 }
 
@@ -172,8 +195,10 @@ void domknij(Wyplata& w) {
 Wyplata miesiacPracownika(const MiesiacPracownika& m) {
   Wyplata w;
   w.przychod = m.brutto;
-  skladkiSpoleczne(w, m.brutto, m.uzytaPodstawaER, m.wyplata, true,
-                   m.placaMiesiaca ? m.placaMiesiaca : m.brutto);
+  skladkiSpoleczne(
+      w, m.brutto, m.uzytaPodstawaER, m.wyplata, true, m.placaMiesiaca ? m.placaMiesiaca : m.brutto,
+      art6_ust2(m.osoba, m.wyplata.rok),
+      m.osoba == Osoba::PracownikPoWieku && art104b_ust2(m.urodzenia, m.kobieta, m.wyplata));
   w.podstawaZdrowotna = art81_ust1(m.brutto, w.spoleczneUbezpieczonego());
   w.koszty = art22_ust2(m.kosztyPodwyzszone);
   w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
@@ -196,7 +221,8 @@ Wyplata rachunek(const Rachunek& r) {
   w.przychod = r.kwota;
   if (ubezpieczenieSpoleczne(r.osoba, r.rodzaj))
     skladkiSpoleczne(w, r.kwota, r.uzytaPodstawaER, r.wyplata,
-                     ubezpieczenieChorobowe(r.osoba, r.rodzaj), r.placaMiesiaca);
+                     ubezpieczenieChorobowe(r.osoba, r.rodzaj), r.placaMiesiaca,
+                     rok(r.wyplata.rok).minimalna);
   const Grosze spoleczne = w.spoleczneUbezpieczonego();
   if (ubezpieczenieZdrowotne(r.osoba, r.rodzaj))
     w.podstawaZdrowotna = art81_ust1(r.kwota, spoleczne);

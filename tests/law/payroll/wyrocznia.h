@@ -16,7 +16,10 @@ namespace law::payroll {
 
 // Who the person is to the payer: the kind decides the titles of insurance and the tax rule.
 enum class Osoba {
-  Pracownik,                 // on a contract of employment, full or part time
+  Pracownik,                 // on a contract of employment, full time
+  PracownikNiepelnyEtat,     // on a contract of employment, part time
+  PracownikPierwszyRok,      // in his first year of work, paid from 80 % of the minimum wage
+  PracownikPoWieku,          // a working pensioner: a woman of 55 or a man of 60 and more
   PracownikZlecenie,         // the payer's own employee on a mandate (art. 8 ust. 2a)
   PracownikDzielo,           // the payer's own employee on a contract for specific work
   PracownikDo200,            // the payer's own employee on a mandate of at most 200 zł
@@ -32,6 +35,8 @@ enum class Osoba {
 };
 const char* nazwa(Osoba o);
 bool pracownikPlatnika(Osoba o);
+// On a contract of employment with the payer (any kind of employee on the basic list).
+bool umowaOPrace(Osoba o);
 bool wlasciciel(Osoba o);
 
 // The source of a revenue on the PIT forms.
@@ -62,6 +67,9 @@ struct MiesiacPracownika {
   Grosze placaMiesiaca = 0;         // the month's pay the Labour Fund compares (0: brutto)
   bool kosztyPodwyzszone = false;   // living elsewhere (art. 22 ust. 2 pkt 2)
   bool pit2 = true;                 // the PIT-2 filed: the monthly reduction taken
+  Osoba osoba = Osoba::Pracownik;
+  Dzien urodzenia{1980, 1, 1};  // for the funds' exemption by age
+  bool kobieta = false;
 };
 Wyplata miesiacPracownika(const MiesiacPracownika& m);
 
@@ -146,8 +154,22 @@ bool ubezpieczenieSpoleczne(Osoba o, const std::string& rodzaj);
 bool ubezpieczenieChorobowe(Osoba o, const std::string& rodzaj);
 bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj);
 // Employment promotion act, art. 104 ust. 1 pkt 1 (docs/law/KEDU.md "the Labour Fund of a
-// row"): 2,45 % of the pension base, not due when the month's pay is below the minimum wage.
-Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, int rok);
+// row"): 2,45 % of the pension base, not due when the month's pay is below the minimum wage
+// due to the person (`minimalna`, see art6_ust2). A part-time employee's pay is compared as it
+// is paid: the month's pay, not recomputed to full time (docs/law/KEDU.md "the Labour Fund of
+// a part-time employee").
+Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, Grosze minimalna);
+// Minimum wage act, art. 6 ust. 2 (in force until 31 December 2016): in the first year of work
+// the pay may not be below 80 % of the minimum wage; that amount is the minimum wage due to him
+// which the Labour Fund compares (docs/law/KEDU.md "the Labour Fund of an employee in his first
+// year of work").
+Grosze art6_ust2(Osoba o, int rok);
+// Employment promotion act, art. 104b ust. 2 and the FGŚP act, art. 9 ust. 2b (docs/law/KEDU.md
+// "the Labour Fund and FGŚP of a person past the age"): neither fund is due for a woman of 55
+// or a man of 60 from the first day of the month after the month the age is reached; the age
+// is reached on the birthday (art. 112 of the civil code; one born on 29 February reaches it on
+// the last day of February).
+bool art104b_ust2(Dzien urodzenia, bool kobieta, Dzien wyplata);
 // FGŚP act, art. 9 ust. 1: 0,10 % of the pension base of those the employer employs.
 Grosze art9_ust1_fgsp(Grosze podstawaER);
 // Health-care benefits act, art. 81 ust. 1 and 6: the base is the pension base without the cap

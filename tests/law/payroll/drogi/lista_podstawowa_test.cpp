@@ -1,6 +1,9 @@
 // The basic payroll list against the oracle: an employee's months from January, each list made
 // by the program's own run over a company folder of the year with its seeded rates, scale and
-// minimum wage, every row read back and compared field by field.
+// minimum wage, every row read back and compared field by field. The employee full or part
+// time, in his first year of work (his card charging the Labour Fund below the minimum wage, as
+// the user marks it), or a working pensioner (his card's exemption dates filled by the
+// personnel routine from his birthday).
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
@@ -10,6 +13,7 @@
 #include "data/rekord.h"
 #include "firmy_lat.h"
 #include "payroll/tworzenie_listy.h"
+#include "personnel/pracownicy.h"
 #include "porownanie.h"
 
 namespace law::payroll::drogi {
@@ -39,6 +43,34 @@ core::Date ostatni(int rok, int miesiac) {
                        : core::Date::fromYmd(rok, miesiac + 1, 1).addDays(-1);
 }
 
+// The card of a kind of employee as the user fills it.
+void kartaOsoby(db::Table& t, const PrzypadekListy& p) {
+  switch (p.osoba) {
+    case Osoba::PracownikNiepelnyEtat:
+      t.fieldByName("WymPracyC1").setAsString(std::to_string(p.etatLicznik));
+      t.fieldByName("WymPracyC2").setAsString(std::to_string(p.etatMianownik));
+      break;
+    case Osoba::PracownikPierwszyRok:
+      t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
+      t.fieldByName("Czy_FPracy").setAsString("T");
+      break;
+    case Osoba::PracownikPoWieku: {
+      const core::Date ur =
+          core::Date::fromYmd(p.urodzenia.rok, p.urodzenia.miesiac, p.urodzenia.dzien);
+      const std::string plec = p.kobieta ? "K" : "M";
+      t.fieldByName("DataUrodze").setAsDate(ur);
+      t.fieldByName("BiorcaPlec").setAsString(plec);
+      if (const auto od = dataZwolnieniaFpFgsp(ur, plec)) {
+        t.fieldByName("FP_OdKiedy").setAsDate(*od);
+        t.fieldByName("FG_OdKiedy").setAsDate(*od);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 TEST(DrogiPlac, ListaPodstawowa) {
@@ -56,6 +88,7 @@ TEST(DrogiPlac, ListaPodstawowa) {
       t.fieldByName("UlgaTakNie").setAsString(p.pit2 ? "X" : "_");
       for (const char* f : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
         t.fieldByName(f).setAsString("X");
+      kartaOsoby(t, p);
     });
     Grosze uzyta = 0, podstawy = 0;
     for (std::size_t m = 0; m < p.place.size(); ++m) {
@@ -83,26 +116,43 @@ TEST(DrogiPlac, ListaPodstawowa) {
       mp.wczesniejszaPodstawa = podstawy;
       mp.kosztyPodwyzszone = p.kosztyPodwyzszone;
       mp.pit2 = p.pit2;
+      mp.osoba = p.osoba;
+      mp.urodzenia = p.urodzenia;
+      mp.kobieta = p.kobieta;
       const Wyplata o = miesiacPracownika(mp);
-      if (o.podstawaER < o.przychod)
-        pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(Osoba::Pracownik));
+      const char* kto = nazwa(p.osoba);
+      if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
       if (podstawy + o.podstawaPodatku > kProgSkali)
-        pokrycie().trafiony(wiersze::kProg, kDroga, nazwa(Osoba::Pracownik));
+        pokrycie().trafiony(wiersze::kProg, kDroga, kto);
+      const Grosze minimalna = law::payroll::rok(p.rok).minimalna;
+      if (p.osoba == Osoba::PracownikNiepelnyEtat && mp.brutto < minimalna)
+        pokrycie().trafiony(wiersze::kFpNiepelny, kDroga, kto);
+      if (p.osoba == Osoba::PracownikPierwszyRok && mp.brutto < minimalna)
+        pokrycie().trafiony(wiersze::kFpPierwszyRok, kDroga, kto);
+      if (p.osoba == Osoba::PracownikPoWieku)
+        pokrycie().trafiony(art104b_ust2(mp.urodzenia, mp.kobieta, mp.wyplata)
+                                ? wiersze::kFpWiek
+                                : wiersze::kFpPrzedWiekiem,
+                            kDroga, kto);
       uzyta += o.podstawaER;
       podstawy += o.podstawaPodatku;
       const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
       for (const Pole& f : polaWyplaty()) {
-        zgodnosc.porownaj(kDroga, Osoba::Pracownik, f.pole, f.wiersz,
-                          zWaluty(rows[m].kwota(f.pole)), o.*f.wartosc, przypadek);
-        pokrycie().trafiony(f.wiersz, kDroga, nazwa(Osoba::Pracownik));
+        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[m].kwota(f.pole)),
+                          o.*f.wartosc, przypadek);
+        pokrycie().trafiony(f.wiersz, kDroga, kto);
       }
     }
   });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
-  sprawdzPokrycie(
-      kDroga, wierszePolWyplaty(), {Osoba::Pracownik},
-      {{wiersze::kCapPrzekroczony, Osoba::Pracownik}, {wiersze::kProg, Osoba::Pracownik}});
+  sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyList(),
+                  {{wiersze::kCapPrzekroczony, Osoba::Pracownik},
+                   {wiersze::kProg, Osoba::Pracownik},
+                   {wiersze::kFpNiepelny, Osoba::PracownikNiepelnyEtat},
+                   {wiersze::kFpPierwszyRok, Osoba::PracownikPierwszyRok},
+                   {wiersze::kFpWiek, Osoba::PracownikPoWieku},
+                   {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku}});
 }
 
 }  // namespace law::payroll::drogi

@@ -122,6 +122,14 @@ inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one da
 inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
 inline constexpr const char* kRca = "KEDU.md RCA III.B.4 .. III.C.4 of the month's row";
 inline constexpr const char* kPit11 = "PIT-11.md rows 1 and 6, contributions (art. 39 ust. 1)";
+inline constexpr const char* kFpNiepelny =
+    "KEDU.md the Labour Fund of a part-time employee (art. 104 ust. 1)";
+inline constexpr const char* kFpPierwszyRok =
+    "KEDU.md the Labour Fund of an employee in his first year of work (art. 6 ust. 2)";
+inline constexpr const char* kFpWiek =
+    "KEDU.md the Labour Fund and FGSP of a person past the age (art. 104b ust. 2)";
+inline constexpr const char* kFpPrzedWiekiem =
+    "KEDU.md the Labour Fund and FGSP of a person past the age, before it (art. 104b ust. 2)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

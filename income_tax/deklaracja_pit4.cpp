@@ -203,9 +203,10 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
             // A person paid only on an additional list (a bonus, a benefit after
             // he left) is a taxpayer of the month as one on the basic list is.
             podatnik(t);
-            Currency s = kDeklaracjaPit4(t, "Rozne002M4") + kDeklaracjaPit4(t, "Rozne003M4") +
-                         kDeklaracjaPit4(t, "Rozne004M4") + kDeklaracjaPit4(t, "Rozne005M4") +
-                         kDeklaracjaPit4(t, "Rozne006M4");
+            // The pay after contributions and the sick pay, which the health base leaves out.
+            Currency s = kDeklaracjaPit4(t, "Rozne001M4") + kDeklaracjaPit4(t, "Rozne002M4") +
+                         kDeklaracjaPit4(t, "Rozne003M4") + kDeklaracjaPit4(t, "Rozne004M4") +
+                         kDeklaracjaPit4(t, "Rozne005M4") + kDeklaracjaPit4(t, "Rozne006M4");
             dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
             const Currency pobrana = kDeklaracjaPit4(t, "Rozne008M4");
             zaliczka("C1_Zalicki", pobrana);

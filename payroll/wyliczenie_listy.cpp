@@ -184,9 +184,11 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("UbezpZus51", R2(kw("Ubezp001M4") + kw("Ubezp002M4") + kw("Ubezp003M4") +
                                 kw("PlatEmeryt") + kw("PlatRentow") + kw("PlatWypadk")));
   w.ustawKwote("UbezpZus53", R2(kw("PlatFunPra") + kw("PlatFunGSP")));
-  // 10. Health base and 11. contribution.
+  // 10. Health base and 11. contribution. The employer's sick pay bears no social
+  // contributions, so none for health either: the base is the social one less them.
+  const Currency chorobowe = kw("Rozne001M4");
   const Currency podstawaZdrow =
-      R2(brutto + kw("Rozne001M4") - kw("Ubezp001M4") - kw("Ubezp002M4") - kw("Ubezp003M4"));
+      R2(brutto - kw("Ubezp001M4") - kw("Ubezp002M4") - kw("Ubezp003M4"));
   w.ustawKwote("Rozne002M4", podstawaZdrow);
   w.ustawKwote("Rozne007M4", skladka(st.kwota("PracZdrZus"), podstawaZdrow));
   w.ustawKwote("PracZdrZus", kw("Rozne007M4"));
@@ -210,9 +212,11 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
                            : ulga == "2" ? skala.kwota("PRULGA") * 2
                                          : zero);
   }
+  // The revenue outside the contributions' bases: the sick pay and the other payouts free of
+  // contributions; it is taxed with the pay.
   const Currency dochodyBezSkladek =
-      kw("Rozne005M4") + kw("Rozne006M4") + kw("Rozne013M4") + kw("Rozne014M4");
-  const Currency przychod = brutto + kw("Rozne001M4") + dochodyBezSkladek;
+      chorobowe + kw("Rozne005M4") + kw("Rozne006M4") + kw("Rozne013M4") + kw("Rozne014M4");
+  const Currency przychod = brutto + dochodyBezSkladek;
   // 14. A whole month of sickness with no pay.
   if (w.calkowite("DniZasRobo") == w.calkowite("DniRobocze") && przychod.isZero()) {
     w.ustawKwote("LpKoszty", zero);
@@ -260,7 +264,7 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("LpRoznica", z.roznica);
   w.ustawKwote("Rozne008M4", z.zaliczka);
   // 21. Net pay.
-  Currency N = R2(podstawaZdrow + kw("Rozne003M4") + kw("Rozne004M4"));
+  Currency N = R2(podstawaZdrow + chorobowe + kw("Rozne003M4") + kw("Rozne004M4"));
   if (typ == "LD" || typ == "LS" || dawca.tekst("Rozne005M5") == "N") N = R2(N + kw("Rozne005M4"));
   for (const char* pole : {"Rozne006", "Rozne013", "Rozne014"})
     if (dawca.tekst(std::string(pole) + "M5") == "N") N = R2(N + w.kwota(std::string(pole) + "M4"));

@@ -417,7 +417,10 @@ void dodajZarobki(db::DataSet& t, bool listaPlac, long long numer, MiesiacZarobk
     const int ostatnie = listaPlac ? 14 : 12;
     for (int i = 9; i <= ostatnie; ++i)
       m.inne += k("Rozne0" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "M4");
-    m.dochod2 += k("Rozne002M4") + r3456 - k("LpKoszty");
+    // The pay after contributions (the health base) with, on a payroll row, the sick pay it
+    // leaves out (a bill's `Rozne001M4` is its health-only gross, inside its health base).
+    m.dochod2 +=
+        k("Rozne002M4") + (listaPlac ? k("Rozne001M4") : core::Currency()) + r3456 - k("LpKoszty");
   }
 }
 

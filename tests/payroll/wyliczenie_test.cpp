@@ -266,6 +266,31 @@ TEST(WyliczenieListy, FunduszPracyListyDodatkowejPrzyChorobie) {
   EXPECT_EQ(dodatkowa["PlatFunPra"], zl("1,23"));
 }
 
+// The employer's sick pay bears no social contributions, so none for health (its base follows
+// the social one: art. 81 ust. 1 ustawy o świadczeniach opieki zdrowotnej); it is taxed with the
+// pay and paid out. Worked by hand on 2015: 1 750 six days sick leaves 1 400,02 of basic pay and
+// 280,00 of sick pay; contributions 136,64 + 21,00 + 34,30 = 191,94; health base 1 400,02 -
+// 191,94 = 1 208,08, health 9 % 108,73, deducted 7,75 % 93,63; tax base 1 208,08 + 280,00 -
+// 111,25 = 1 376,83, 1 377 x 18 % = 247,86 - 46,33 = 201,53, advance 201,53 - 93,63 = 107,90,
+// 108; net 1 208,08 + 280,00 - 108,73 - 108 = 1 271,35. (With the sick pay in the health base
+// it was 1 488,08, 133,93, 115,33, an advance of 86 and a net of 1 268,15.)
+TEST(WyliczenieListy, ChorobowePozaPodstawaZdrowotnej) {
+  Wyliczenie w("1400,02");
+  w.pracownik.ustawKwote("Lista001M4", zl("1750"));
+  w.wiersz.ustawKwote("Rozne001M4", zl("280"));
+  w.licz();
+  EXPECT_EQ(w.spoleczne(), zl("191,94"));
+  EXPECT_EQ(w["Rozne002M4"], zl("1208,08"));
+  EXPECT_EQ(w["Rozne007M4"], zl("108,73"));
+  EXPECT_EQ(w["PracZdrowo"], zl("93,63"));
+  EXPECT_EQ(w["LpPodstawa"], zl("1376,83"));
+  EXPECT_EQ(w["LpPodatek"], zl("201,53"));
+  EXPECT_EQ(w["Rozne008M4"], zl("108"));
+  EXPECT_EQ(w["Wypla001M4"], zl("1271,35"));
+  // The Labour Fund compares the month recomputed, 1 750: 2,45 % of 1 400,02.
+  EXPECT_EQ(w["PlatFunPra"], zl("34,30"));
+}
+
 TEST(WyliczenieListy, WlasneStawkiBezEmerytalnejZerujaPodstawe) {
   Wyliczenie w("3000");
   w.pracownik = osoba();

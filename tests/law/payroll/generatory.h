@@ -23,6 +23,7 @@ struct PrzypadekListy {
   int etatLicznik = 1, etatMianownik = 1;  // the working time of a part-time employee
   Dzien urodzenia{1980, 6, 15};            // a working pensioner's birthday
   bool kobieta = false;
+  int chorobaOd = 1, dniChoroby = 0;  // the sick days of the last month, from the day given
 };
 
 // One person's bills of one month, and the order they are entered in.
@@ -55,6 +56,9 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
   if (p.osoba == Osoba::PracownikPoWieku)
     o << " (" << (p.kobieta ? "kobieta" : "mezczyzna") << " ur. " << p.urodzenia.rok << '-'
       << p.urodzenia.miesiac << '-' << p.urodzenia.dzien << ")";
+  if (p.osoba == Osoba::PracownikChory)
+    o << " (chory w ostatnim miesiacu od " << p.chorobaOd << ". dnia przez " << p.dniChoroby
+      << " dni)";
   for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
   return o;
 }
@@ -114,6 +118,8 @@ inline rc::Gen<Grosze> placaOsoby(Osoba o, int r) {
       return rc::gen::weightedOneOf<Grosze>(
           {{3, zakres<Grosze>(procent(8000, minimalna), minimalna)},
            {1, zakres<Grosze>(minimalna, minimalna + zl(400))}});
+    case Osoba::PracownikChory:
+      return kwota(1750, 9000);
     default:
       return placa();
   }
@@ -134,7 +140,8 @@ inline rc::Gen<Dzien> urodziny(int r, bool kobieta) {
 
 inline const std::vector<Osoba>& osobyList() {
   static const std::vector<Osoba> o = {Osoba::Pracownik, Osoba::PracownikNiepelnyEtat,
-                                       Osoba::PracownikPierwszyRok, Osoba::PracownikPoWieku};
+                                       Osoba::PracownikPierwszyRok, Osoba::PracownikPoWieku,
+                                       Osoba::PracownikChory};
   return o;
 }
 
@@ -147,7 +154,8 @@ inline rc::Gen<PrzypadekListy> listy() {
             rc::gen::set(&PrzypadekListy::osoba, rc::gen::just(osoba)),
             rc::gen::set(&PrzypadekListy::rok, rc::gen::just(r)),
             rc::gen::set(&PrzypadekListy::place,
-                         rc::gen::mapcat(zakres(1, 7),
+                         // One on sick pay has full months before the sick one.
+                         rc::gen::mapcat(zakres(osoba == Osoba::PracownikChory ? 2 : 1, 7),
                                          [osoba, r](int n) {
                                            return rc::gen::container<std::vector<Grosze>>(
                                                n, placaOsoby(osoba, r));
@@ -160,7 +168,10 @@ inline rc::Gen<PrzypadekListy> listy() {
                                                              ? rc::gen::element(2, 4, 8)
                                                              : rc::gen::just(1)),
             rc::gen::set(&PrzypadekListy::urodzenia, urodziny(r, kobieta)),
-            rc::gen::set(&PrzypadekListy::kobieta, rc::gen::just(kobieta)));
+            rc::gen::set(&PrzypadekListy::kobieta, rc::gen::just(kobieta)),
+            rc::gen::set(&PrzypadekListy::chorobaOd, zakres(1, 20)),
+            rc::gen::set(&PrzypadekListy::dniChoroby,
+                         osoba == Osoba::PracownikChory ? zakres(1, 10) : rc::gen::just(0)));
       });
 }
 

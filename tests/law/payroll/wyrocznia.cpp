@@ -15,6 +15,8 @@ const char* nazwa(Osoba o) {
       return "pracownik w pierwszym roku pracy";
     case Osoba::PracownikPoWieku:
       return "pracujacy emeryt (po 55/60 latach)";
+    case Osoba::PracownikChory:
+      return "pracownik na wynagrodzeniu chorobowym";
     case Osoba::PracownikZlecenie:
       return "wlasny pracownik, zlecenie";
     case Osoba::PracownikDzielo:
@@ -45,7 +47,8 @@ const char* nazwa(Osoba o) {
 
 bool umowaOPrace(Osoba o) {
   return o == Osoba::Pracownik || o == Osoba::PracownikNiepelnyEtat ||
-         o == Osoba::PracownikPierwszyRok || o == Osoba::PracownikPoWieku;
+         o == Osoba::PracownikPierwszyRok || o == Osoba::PracownikPoWieku ||
+         o == Osoba::PracownikChory;
 }
 bool pracownikPlatnika(Osoba o) {
   return umowaOPrace(o) || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
@@ -125,6 +128,23 @@ Zdrowotna art83_ust1_art27b(Grosze podstawa, Grosze podatek) {
   return {skladka, odliczana};
 }
 
+Grosze art36_ust1(const std::vector<Wyplata>& miesiace) {
+  if (miesiace.empty()) return 0;
+  Grosze suma = 0;
+  for (const Wyplata& w : miesiace) suma += w.przychod - w.spoleczneUbezpieczonego();
+  const Grosze n = static_cast<Grosze>(miesiace.size());
+  return (2 * suma + n) / (2 * n);  // half a grosz up
+}
+
+Grosze art92_kp(Grosze podstawa, int dni) {
+  // 80 % of a thirtieth: podstawa x 80 / 3000, to the grosz.
+  return (podstawa * 80 * 2 + 3000) / (2 * 3000) * dni;
+}
+
+Grosze par12_ust1(Grosze placa, int dni) {
+  return placa - (2 * placa + 30) / 60 * dni;
+}
+
 Grosze art22_ust2(bool podwyzszone) {
   return podwyzszone ? kKosztyPracyPodwyzszone : kKosztyPracy;
 }
@@ -186,22 +206,30 @@ void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool c
 }
 
 void domknij(Wyplata& w) {
-  w.netto = w.przychod - w.spoleczneUbezpieczonego() - w.zdrowotna - w.zaliczka;
-  w.kosztPracodawcy =
-      w.przychod + w.emerytalnaP + w.rentowaP + w.wypadkowa + w.funduszPracy + w.fgsp;
+  w.netto = w.przychod + w.wynagrodzenieChorobowe - w.spoleczneUbezpieczonego() - w.zdrowotna -
+            w.zaliczka;
+  w.kosztPracodawcy = w.przychod + w.wynagrodzenieChorobowe + w.emerytalnaP + w.rentowaP +
+                      w.wypadkowa + w.funduszPracy + w.fgsp;
 }
 }  // namespace
 
 Wyplata miesiacPracownika(const MiesiacPracownika& m) {
   Wyplata w;
-  w.przychod = m.brutto;
+  // The sick pay bears no social contributions (art. 18 ust. 1 of the ZUS system act with the
+  // regulation on the bases, § 2 ust. 1 pkt 15), so none for health either (art. 81 ust. 1 ustawy
+  // o świadczeniach opieki zdrowotnej); it is revenue of the employment (art. 12 ust. 1 ustawy o
+  // PIT). The Labour Fund compares the month's pay as if worked in full.
+  const Grosze brutto = m.dniChoroby ? par12_ust1(m.brutto, m.dniChoroby) : m.brutto;
+  w.przychod = brutto;
+  if (m.dniChoroby) w.wynagrodzenieChorobowe = art92_kp(m.podstawaChorobowego, m.dniChoroby);
   skladkiSpoleczne(
-      w, m.brutto, m.uzytaPodstawaER, m.wyplata, true, m.placaMiesiaca ? m.placaMiesiaca : m.brutto,
+      w, brutto, m.uzytaPodstawaER, m.wyplata, true, m.placaMiesiaca ? m.placaMiesiaca : m.brutto,
       art6_ust2(m.osoba, m.wyplata.rok),
       m.osoba == Osoba::PracownikPoWieku && art104b_ust2(m.urodzenia, m.kobieta, m.wyplata));
-  w.podstawaZdrowotna = art81_ust1(m.brutto, w.spoleczneUbezpieczonego());
+  w.podstawaZdrowotna = art81_ust1(brutto, w.spoleczneUbezpieczonego());
   w.koszty = art22_ust2(m.kosztyPodwyzszone);
-  w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
+  w.podstawaPodatku =
+      std::max<Grosze>(0, w.podstawaZdrowotna + w.wynagrodzenieChorobowe - w.koszty);
   const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
   w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, m.pit2);
   const Zdrowotna z = art83_ust1_art27b(w.podstawaZdrowotna, w.podatek);

@@ -20,6 +20,7 @@ enum class Osoba {
   PracownikNiepelnyEtat,     // on a contract of employment, part time
   PracownikPierwszyRok,      // in his first year of work, paid from 80 % of the minimum wage
   PracownikPoWieku,          // a working pensioner: a woman of 55 or a man of 60 and more
+  PracownikChory,            // an employee on sick pay for some days of the month
   PracownikZlecenie,         // the payer's own employee on a mandate (art. 8 ust. 2a)
   PracownikDzielo,           // the payer's own employee on a contract for specific work
   PracownikDo200,            // the payer's own employee on a mandate of at most 200 zł
@@ -44,8 +45,9 @@ enum class Zrodlo { Praca, Dzialalnosc, PrawaAutorskie, Ryczalt };
 
 // Every figure of one payout, grosze.
 struct Wyplata {
-  Grosze przychod = 0;    // gross
-  Grosze podstawaER = 0;  // pension and disability base (capped)
+  Grosze przychod = 0;                // gross
+  Grosze wynagrodzenieChorobowe = 0;  // the employer's sick pay of the month
+  Grosze podstawaER = 0;              // pension and disability base (capped)
   Grosze emerytalnaU = 0, emerytalnaP = 0, rentowaU = 0, rentowaP = 0;
   Grosze podstawaChorobowa = 0, chorobowa = 0, podstawaWypadkowa = 0, wypadkowa = 0;
   Grosze funduszPracy = 0, fgsp = 0;
@@ -70,6 +72,10 @@ struct MiesiacPracownika {
   Osoba osoba = Osoba::Pracownik;
   Dzien urodzenia{1980, 1, 1};  // for the funds' exemption by age
   bool kobieta = false;
+  // Sick days of the month (the salary `brutto` is then the month's salary before they are taken
+  // off it) and the base of the sick pay (art36_ust1).
+  int dniChoroby = 0;
+  Grosze podstawaChorobowego = 0;
 };
 Wyplata miesiacPracownika(const MiesiacPracownika& m);
 
@@ -181,6 +187,20 @@ struct Zdrowotna {
   Grosze skladka, odliczana;
 };
 Zdrowotna art83_ust1_art27b(Grosze podstawaZdrowotna, Grosze podatek);
+// Benefits act (ustawa o świadczeniach pieniężnych z ubezpieczenia społecznego w razie choroby
+// i macierzyństwa), art. 36 ust. 1 and 2 with art. 3 pkt 4 (docs/law/KEDU.md "the sick pay of
+// an employee"): the base is the average monthly pay of the 12 calendar months before the month
+// the incapacity arose in, of the full months of insurance when there are fewer, each month's
+// pay less the insured's pension, disability and sickness contributions withheld (13,71 %
+// below the yearly cap); the average to the grosz.
+Grosze art36_ust1(const std::vector<Wyplata>& miesiace);
+// Labour code art. 92 § 1 pkt 1 and § 2 with the benefits act art. 11 ust. 1: the employer
+// pays 80 % of the base for the first 33 days of incapacity in a year, a day 1/30 of the month
+// (to the grosz).
+Grosze art92_kp(Grosze podstawa, int dni);
+// The regulation on the pay for the time work is not done (29 May 1996) § 12 ust. 1: the
+// monthly salary less its thirtieth part (to the grosz) for each day of sickness.
+Grosze par12_ust1(Grosze placa, int dni);
 // PIT act, art. 22 ust. 2 pkt 1 and 2: the monthly costs of one employment.
 Grosze art22_ust2(bool podwyzszone);
 // PIT act, art. 22 ust. 9 pkt 4: 20 % of the revenue less the insured's social contributions.

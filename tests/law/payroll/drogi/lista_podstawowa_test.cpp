@@ -3,11 +3,15 @@
 // minimum wage, every row read back and compared field by field. The employee full or part
 // time, in his first year of work (his card charging the Labour Fund below the minimum wage, as
 // the user marks it), or a working pensioner (his card's exemption dates filled by the
-// personnel routine from his birthday).
+// personnel routine from his birthday), or on sick pay in the last month: his sickness entry
+// made as the sickness form makes it (the base of the program's own routine over the months'
+// lists, the employer's 80 %), then the list takes it.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
 #include "../generatory.h"
+#include "absences/podstawa_zasilku.h"
+#include "absences/wpisy_zasilku.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/rekord.h"
@@ -54,6 +58,10 @@ void kartaOsoby(db::Table& t, const PrzypadekListy& p) {
       t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
       t.fieldByName("Czy_FPracy").setAsString("T");
       break;
+    case Osoba::PracownikChory:
+      // Insured from the year's first day: the base is the average of its full months.
+      t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
+      break;
     case Osoba::PracownikPoWieku: {
       const core::Date ur =
           core::Date::fromYmd(p.urodzenia.rok, p.urodzenia.miesiac, p.urodzenia.dzien);
@@ -69,6 +77,49 @@ void kartaOsoby(db::Table& t, const PrzypadekListy& p) {
     default:
       break;
   }
+}
+
+// The employer's sick pay of the person's days of `miesiac` as the sickness form computes it:
+// the base of the months before from the lists, 80 %; the entry written into the sickness file
+// for the month's list. Gives the base.
+core::Currency wpiszChorobowe(const std::string& folder, int nr, const PrzypadekListy& p,
+                              int miesiac) {
+  db::Table& dawca = BazyLista->bDawca;
+  dawca.open();
+  dawca.first();
+  db::Table biorca;
+  biorca.setFolder(folder);
+  biorca.setTableName("LPBIORCA.dBF");
+  biorca.open();
+  for (biorca.first(); !biorca.eof(); biorca.next())
+    if (biorca.fieldByName("NrPracowni").asInteger() == nr) break;
+  const UstawieniaZasilkowe u = ustawieniaZasilkowe(dawca, biorca);
+  biorca.close();
+  dawca.close();
+  const PodstawaZasilku pz =
+      wypiszKwotyZeStarychListPlac(czytajListyZasilku(folder, nr, p.rok - 1, p.rok), {}, {},
+                                   core::Date::fromYmd(p.rok, miesiac, 1), u);
+  const KwotyZasilku k =
+      obliczKwotyZasilku(pz.lpSred6Mcy, core::Currency::fromUnits(80), p.dniChoroby);
+  db::Table& z = BazyLista->bZasilki;
+  z.open();
+  z.append();
+  z.fieldByName("LpRok").setAsString(std::to_string(p.rok));
+  z.fieldByName("LpMiesiac").setAsString((miesiac < 10 ? "0" : "") + std::to_string(miesiac));
+  z.fieldByName("NrPracowni").setAsInteger(nr);
+  z.fieldByName("KodZasilku").setAsString("0");
+  z.fieldByName("DataOdDnia").setAsDate(core::Date::fromYmd(p.rok, miesiac, p.chorobaOd));
+  z.fieldByName("DataDoDnia")
+      .setAsDate(core::Date::fromYmd(p.rok, miesiac, p.chorobaOd + p.dniChoroby - 1));
+  z.fieldByName("DniZasilek").setAsInteger(p.dniChoroby);
+  z.fieldByName("DniZasWypl").setAsInteger(p.dniChoroby);
+  z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(80));
+  z.fieldByName("LpSred6Mcy").setAsCurrency(pz.lpSred6Mcy);
+  z.fieldByName("JedenDzien").setAsCurrency(k.jedenDzien);
+  z.fieldByName("KL4Wyplaty").setAsCurrency(k.kl4Wyplaty);
+  z.post();
+  z.close();
+  return pz.lpSred6Mcy;
 }
 
 }  // namespace
@@ -91,11 +142,14 @@ TEST(DrogiPlac, ListaPodstawowa) {
       kartaOsoby(t, p);
     });
     Grosze uzyta = 0, podstawy = 0;
+    core::Currency podstawaChorobowego;
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       const int miesiac = static_cast<int>(m) + 1;
       FirmyLat::zmienOsobe(folder, nr, [&](db::Table& t) {
         t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.place[m]));
       });
+      if (p.dniChoroby && m + 1 == p.place.size())
+        podstawaChorobowego = wpiszChorobowe(folder, nr, p, miesiac);
       ParametryListy par;
       par.D1 = core::Date::fromYmd(p.rok, miesiac, 1);
       par.D2 = ostatni(p.rok, miesiac);
@@ -108,6 +162,7 @@ TEST(DrogiPlac, ListaPodstawowa) {
     }
     const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
     RC_ASSERT(rows.size() == p.place.size());
+    std::vector<Wyplata> wczesniejsze;
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       MiesiacPracownika mp;
       mp.wyplata = {p.rok, static_cast<int>(m) + 1, ostatni(p.rok, static_cast<int>(m) + 1).day()};
@@ -119,7 +174,16 @@ TEST(DrogiPlac, ListaPodstawowa) {
       mp.osoba = p.osoba;
       mp.urodzenia = p.urodzenia;
       mp.kobieta = p.kobieta;
+      const bool chory = p.dniChoroby && m + 1 == p.place.size();
+      const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
+      if (chory) {
+        mp.dniChoroby = p.dniChoroby;
+        mp.podstawaChorobowego = art36_ust1(wczesniejsze);
+        zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kChorobowe,
+                          zWaluty(podstawaChorobowego), mp.podstawaChorobowego, przypadek);
+      }
       const Wyplata o = miesiacPracownika(mp);
+      wczesniejsze.push_back(o);
       const char* kto = nazwa(p.osoba);
       if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
       if (podstawy + o.podstawaPodatku > kProgSkali)
@@ -136,11 +200,12 @@ TEST(DrogiPlac, ListaPodstawowa) {
                             kDroga, kto);
       uzyta += o.podstawaER;
       podstawy += o.podstawaPodatku;
-      const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
-      for (const Pole& f : polaWyplaty()) {
+      std::vector<Pole> pola = polaWyplaty();
+      pola.push_back({"Rozne001M4", &Wyplata::wynagrodzenieChorobowe, wiersze::kChorobowe});
+      for (const Pole& f : pola) {
         zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[m].kwota(f.pole)),
                           o.*f.wartosc, przypadek);
-        pokrycie().trafiony(f.wiersz, kDroga, kto);
+        if (f.wiersz != wiersze::kChorobowe || chory) pokrycie().trafiony(f.wiersz, kDroga, kto);
       }
     }
   });
@@ -152,7 +217,8 @@ TEST(DrogiPlac, ListaPodstawowa) {
                    {wiersze::kFpNiepelny, Osoba::PracownikNiepelnyEtat},
                    {wiersze::kFpPierwszyRok, Osoba::PracownikPierwszyRok},
                    {wiersze::kFpWiek, Osoba::PracownikPoWieku},
-                   {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku}});
+                   {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},
+                   {wiersze::kChorobowe, Osoba::PracownikChory}});
 }
 
 }  // namespace law::payroll::drogi

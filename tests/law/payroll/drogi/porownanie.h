@@ -130,6 +130,8 @@ inline constexpr const char* kFpWiek =
     "KEDU.md the Labour Fund and FGSP of a person past the age (art. 104b ust. 2)";
 inline constexpr const char* kFpPrzedWiekiem =
     "KEDU.md the Labour Fund and FGSP of a person past the age, before it (art. 104b ust. 2)";
+inline constexpr const char* kChorobowe =
+    "KEDU.md the sick pay of an employee (art. 92 KP, art. 36 ustawy zasilkowej)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

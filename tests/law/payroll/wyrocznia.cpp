@@ -175,6 +175,24 @@ Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
   return procent(1, art32_ust1_dokladny(podstawa, wczesniejsza, pit2));
 }
 
+Grosze art27_ust1(Grosze podstawa) {
+  const Grosze podatek = podstawa <= kProgSkali
+                             ? procent(1800, podstawa) - kKwotaZmniejszajaca
+                             : zl(14839, 2) + procent(3200, podstawa - kProgSkali);
+  return std::max<Grosze>(0, podatek);
+}
+
+Pit40 art37_pit40(const PolaPit& r) {
+  Pit40 p;
+  p.podstawa = std::max<Grosze>(0, doZlotych(r.przychodPraca - r.kosztyPraca - r.spoleczne));
+  p.podatek = art27_ust1(p.podstawa);
+  p.zdrowotna = std::min(r.zdrowotna, p.podatek);
+  p.nalezny = doZlotych(p.podatek - p.zdrowotna);
+  p.doZaplaty = std::max<Grosze>(0, p.nalezny - r.zaliczkaPraca);
+  p.nadplata = std::max<Grosze>(0, r.zaliczkaPraca - p.nalezny);
+  return p;
+}
+
 Grosze art41_ust1(Grosze podstawa) {
   return procent(1800, podstawa);
 }
@@ -334,7 +352,7 @@ void dopisz(PolaPit& p, const Wyplata& w) {
   switch (w.zrodlo) {
     case Zrodlo::Praca:
       p.pit4rPraca += w.zaliczka;
-      p.przychodPraca += w.przychod;
+      p.przychodPraca += w.przychod + w.wynagrodzenieChorobowe;
       p.kosztyPraca += w.koszty;
       p.zaliczkaPraca += w.zaliczka;
       break;

@@ -212,6 +212,18 @@ Grosze art22_ust9_pkt3_ust9a(Grosze przychod, Grosze spoleczne, Grosze uzyte);
 // reducing amount; the part above 85 528 zł counted from January at 32 %, without the reduction
 // once the income before the month reached the threshold.
 Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2);
+// PIT act, art. 27 ust. 1 (the scale of 2009-2016; docs/law/PIT-11.md "P_67"): of a base in
+// whole złote 18 % less 556,02 zł up to 85 528 zł, 14 839,02 zł and 32 % of the excess above;
+// never below 0.
+Grosze art27_ust1(Grosze podstawaZl);
+// The payer's annual computation of the PIT-40 of one employee's year (art. 37 ust. 1 with
+// art. 26 ust. 1 pkt 2 lit. b, art. 27 ust. 1, art. 27b ust. 1; docs/law/PIT-11.md "P_66" ..
+// "P_77"): the base in whole złote, the tax, the health contribution at most the tax, the tax
+// due in whole złote and what is left to pay or overpaid against the advances.
+struct Pit40 {
+  Grosze podstawa = 0, podatek = 0, zdrowotna = 0, nalezny = 0, doZaplaty = 0, nadplata = 0;
+};
+Pit40 art37_pit40(const PolaPit& rok);
 // PIT act, art. 41 ust. 1: 18 % of the income of a bill.
 Grosze art41_ust1(Grosze podstawa);
 // PIT act, art. 30 ust. 1 pkt 5a: 18 % of the revenue of a mandate of at most 200 zł, only for

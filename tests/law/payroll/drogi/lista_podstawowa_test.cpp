@@ -15,7 +15,12 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/rekord.h"
+#include "data/tworzenie_place.h"
 #include "firmy_lat.h"
+#include "income_tax/deklaracja_pit11.h"
+#include "income_tax/deklaracja_pit4.h"
+#include "income_tax/plik_pit11.h"
+#include "income_tax/plik_pit4.h"
 #include "payroll/tworzenie_listy.h"
 #include "personnel/pracownicy.h"
 #include "porownanie.h"
@@ -24,6 +29,9 @@ namespace law::payroll::drogi {
 namespace {
 
 constexpr const char* kDroga = "lista podstawowa";
+constexpr const char* kDrogaPit11 = "PIT-11 z list, plik";
+constexpr const char* kDrogaPit4R = "PIT-4R z list, plik";
+constexpr const char* kDrogaPit40 = "PIT-40 z list, plik";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
@@ -122,6 +130,69 @@ core::Currency wpiszChorobowe(const std::string& folder, int nr, const Przypadek
   return pz.lpSred6Mcy;
 }
 
+// The payer a legal person, as the payer part of a declaration's new row holds it.
+void platnik(WierszDeklaracji& d) {
+  d.ustawTekst("US_NazwaNr", "1471");
+  d.ustawTekst("CelZlozeni", "X");
+  d.ustawTekst("D_Rodzaj1", "X");
+  d.ustawTekst("DawcaNIP", "526-000-12-46");
+  d.ustawTekst("D_Nazwa1", "Firma sp. z o.o.");
+  d.ustawTekst("DawcaRegon", "012345678");
+}
+
+// The person's PIT-11 of the year fetched from the lists as the table's " Pobierz" does, written
+// as its file, the positions read back.
+std::map<int, Grosze> plikPit11Osoby(const std::string& folder, int nr, int rok) {
+  WierszDeklaracji d;
+  nowaInformacjaPit11(d, okresPit11(std::to_string(rok)), {});
+  platnik(d);
+  d.ustawLiczbe("NrPracowni", nr);
+  d.ustawDate("DataUrodze", core::Date::fromYmd(1980, 6, 15));
+  pobierzPit11(d, folder);
+  try {
+    return pozycjeDeklaracji(plikPit11(d).tresc());
+  } catch (const BladDanychXml& e) {
+    RC_FAIL("PIT-11: " + e.komunikat);
+  }
+}
+
+// The person's PIT-40 of the year: fetched from the lists and computed as the table's
+// " Pobierz" does, written as its file, the positions read back.
+std::map<int, Grosze> plikPit40Osoby(const std::string& folder, int nr, int rok) {
+  WierszDeklaracji d;
+  nowyPit40(d, std::to_string(rok), {});
+  platnik(d);
+  d.ustawLiczbe("NrPracowni", nr);
+  d.ustawDate("DataUrodze", core::Date::fromYmd(1980, 6, 15));
+  pobierzPit40(d, folder);
+  try {
+    return pozycjeDeklaracji(plikPit40(d).tresc());
+  } catch (const BladDanychXml& e) {
+    RC_FAIL("PIT-40: " + e.komunikat);
+  }
+}
+
+// The payer's PIT-4R of the year gathered from the lists of every person (no monthly rows),
+// computed and written as its file, the positions read back.
+std::map<int, Grosze> plikPit4RRoku(const std::string& folder, int rok) {
+  fixtures::TempFolder deklaracje("prawo_pit4r");
+  db::Table t;
+  t.setFolder(deklaracje.path() + "/");
+  t.setTableName("DEKPIT4.dBF");
+  utworzDekPit4(t);
+  t.open();
+  WierszDeklaracji d;
+  platnik(d);
+  nowyPit4R(d, t, std::to_string(rok), {}, folder);
+  obliczPit4R(d);
+  t.close();
+  try {
+    return pozycjeDeklaracji(plikPit4R(d).tresc());
+  } catch (const BladDanychXml& e) {
+    RC_FAIL("PIT-4R: " + e.komunikat);
+  }
+}
+
 }  // namespace
 
 TEST(DrogiPlac, ListaPodstawowa) {
@@ -143,6 +214,8 @@ TEST(DrogiPlac, ListaPodstawowa) {
     });
     Grosze uzyta = 0, podstawy = 0;
     core::Currency podstawaChorobowego;
+    // The payer's PIT-4R before this person's lists: the case adds his advances to it.
+    const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok);
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       const int miesiac = static_cast<int>(m) + 1;
       FirmyLat::zmienOsobe(folder, nr, [&](db::Table& t) {
@@ -163,6 +236,8 @@ TEST(DrogiPlac, ListaPodstawowa) {
     const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
     RC_ASSERT(rows.size() == p.place.size());
     std::vector<Wyplata> wczesniejsze;
+    PolaPit pit;
+    std::map<int, Grosze> zaliczkiMiesiecy;
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       MiesiacPracownika mp;
       mp.wyplata = {p.rok, static_cast<int>(m) + 1, ostatni(p.rok, static_cast<int>(m) + 1).day()};
@@ -184,6 +259,8 @@ TEST(DrogiPlac, ListaPodstawowa) {
       }
       const Wyplata o = miesiacPracownika(mp);
       wczesniejsze.push_back(o);
+      dopisz(pit, o);
+      zaliczkiMiesiecy[static_cast<int>(m) + 1] += o.zaliczka;
       const char* kto = nazwa(p.osoba);
       if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
       if (podstawy + o.podstawaPodatku > kProgSkali)
@@ -208,6 +285,42 @@ TEST(DrogiPlac, ListaPodstawowa) {
         if (f.wiersz != wiersze::kChorobowe || chory) pokrycie().trafiony(f.wiersz, kDroga, kto);
       }
     }
+    // The PIT-11 of the year read back from its file: row 1, the contributions deducted.
+    const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, p.rok);
+    const Grosze dochod = pit.przychodPraca - pit.kosztyPraca;
+    const std::pair<int, Grosze> pola11[] = {
+        {29, pit.przychodPraca}, {30, pit.kosztyPraca}, {31, dochod},
+        {33, pit.zaliczkaPraca}, {70, pit.spoleczne},   {72, pit.zdrowotna}};
+    for (const auto& [n, wartosc] : pola11) {
+      zgodnosc.porownaj(kDrogaPit11, p.osoba, "PIT-11 P_" + std::to_string(n), wiersze::kPit11Plik,
+                        pozycja(p11, n), wartosc, opis.str());
+      pokrycie().trafiony(wiersze::kPit11Plik, kDrogaPit11, nazwa(p.osoba));
+    }
+    // The PIT-40 of the year read back from its file: the payer's annual computation.
+    const std::map<int, Grosze> p40 = plikPit40Osoby(folder, nr, p.rok);
+    const Pit40 roczne = art37_pit40(pit);
+    const std::pair<int, Grosze> pola40[] = {
+        {29, pit.przychodPraca}, {30, pit.kosztyPraca},  {31, dochod},
+        {32, pit.zaliczkaPraca}, {61, pit.spoleczne},    {66, roczne.podstawa},
+        {67, roczne.podatek},    {70, pit.zdrowotna},    {72, roczne.zdrowotna},
+        {75, roczne.nalezny},    {76, roczne.doZaplaty}, {77, roczne.nadplata}};
+    for (const auto& [n, wartosc] : pola40) {
+      zgodnosc.porownaj(kDrogaPit40, p.osoba, "PIT-40 P_" + std::to_string(n), wiersze::kPit40Plik,
+                        pozycja(p40, n), wartosc, opis.str());
+      pokrycie().trafiony(wiersze::kPit40Plik, kDrogaPit40, nazwa(p.osoba));
+    }
+    if (roczne.podstawa > kProgSkali)
+      pokrycie().trafiony(wiersze::kPit40Prog, kDrogaPit40, nazwa(p.osoba));
+    if (roczne.nadplata) pokrycie().trafiony(wiersze::kPit40Nadplata, kDrogaPit40, nazwa(p.osoba));
+    // The payer's PIT-4R read back from its file: row 1 of each month grew by his advances.
+    const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok);
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      const int n = *pozycjaPit4R(1, miesiac);
+      zgodnosc.porownaj(kDrogaPit4R, p.osoba, "PIT-4R P_" + std::to_string(n), wiersze::kPit4RPlik,
+                        pozycja(pit4r, n) - pozycja(pit4rPrzed, n), zaliczkiMiesiecy[miesiac],
+                        opis.str());
+    }
+    pokrycie().trafiony(wiersze::kPit4RPlik, kDrogaPit4R, nazwa(p.osoba));
   });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
@@ -219,6 +332,11 @@ TEST(DrogiPlac, ListaPodstawowa) {
                    {wiersze::kFpWiek, Osoba::PracownikPoWieku},
                    {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},
                    {wiersze::kChorobowe, Osoba::PracownikChory}});
+  sprawdzPokrycie(kDrogaPit11, {wiersze::kPit11Plik}, gen::osobyList());
+  sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik}, gen::osobyList());
+  sprawdzPokrycie(
+      kDrogaPit40, {wiersze::kPit40Plik}, gen::osobyList(),
+      {{wiersze::kPit40Prog, Osoba::Pracownik}, {wiersze::kPit40Nadplata, Osoba::Pracownik}});
 }
 
 }  // namespace law::payroll::drogi

@@ -99,6 +99,29 @@ TEST(WyroczniaPlac, RodzajePracownikaLiczoneRecznie) {
   }
 }
 
+// The scale of 2015 on a year's base: 40 084 zł, 18 % = 7 215,12 less 556,02 = 6 659,10; 100 000
+// zł, 14 839,02 + 32 % of 14 472 = 4 631,04, 19 470,06. The PIT-40 of a year of 48 000 zł,
+// costs 1 335, contributions 6 580,80, health 3 209,99, advances 3 500: base 40 084, tax
+// 6 659,10, due 6 659,10 - 3 209,99 = 3 449,11, 3 449, overpaid 51.
+TEST(WyroczniaPlac, Pit40LiczonyRecznie) {
+  EXPECT_EQ(art27_ust1(zl(40084)), zl(6659, 10));
+  EXPECT_EQ(art27_ust1(zl(100000)), zl(19470, 6));
+  EXPECT_EQ(art27_ust1(zl(3000)), 0);
+  PolaPit r;
+  r.przychodPraca = zl(48000);
+  r.kosztyPraca = zl(1335);
+  r.spoleczne = zl(6580, 80);
+  r.zdrowotna = zl(3209, 99);
+  r.zaliczkaPraca = zl(3500);
+  const Pit40 p = art37_pit40(r);
+  EXPECT_EQ(p.podstawa, zl(40084));
+  EXPECT_EQ(p.podatek, zl(6659, 10));
+  EXPECT_EQ(p.zdrowotna, zl(3209, 99));
+  EXPECT_EQ(p.nalezny, zl(3449));
+  EXPECT_EQ(p.doZaplaty, 0);
+  EXPECT_EQ(p.nadplata, zl(51));
+}
+
 // Two authors' bills of 60 000 zł of 2015 (no contributions): 50 % costs of 30 000, then what is
 // left of 42 764: 12 764; advances 18 % of 30 000 = 5 400 and of 47 236 = 8 502,48, 8 502. The
 // own employee's contract for specific work of 1 000 zł in June 2015 after his pay: insured as

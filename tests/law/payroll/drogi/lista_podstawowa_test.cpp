@@ -15,12 +15,8 @@
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/rekord.h"
-#include "data/tworzenie_place.h"
+#include "deklaracje.h"
 #include "firmy_lat.h"
-#include "income_tax/deklaracja_pit11.h"
-#include "income_tax/deklaracja_pit4.h"
-#include "income_tax/plik_pit11.h"
-#include "income_tax/plik_pit4.h"
 #include "payroll/tworzenie_listy.h"
 #include "personnel/pracownicy.h"
 #include "porownanie.h"
@@ -128,69 +124,6 @@ core::Currency wpiszChorobowe(const std::string& folder, int nr, const Przypadek
   z.post();
   z.close();
   return pz.lpSred6Mcy;
-}
-
-// The payer a legal person, as the payer part of a declaration's new row holds it.
-void platnik(WierszDeklaracji& d) {
-  d.ustawTekst("US_NazwaNr", "1471");
-  d.ustawTekst("CelZlozeni", "X");
-  d.ustawTekst("D_Rodzaj1", "X");
-  d.ustawTekst("DawcaNIP", "526-000-12-46");
-  d.ustawTekst("D_Nazwa1", "Firma sp. z o.o.");
-  d.ustawTekst("DawcaRegon", "012345678");
-}
-
-// The person's PIT-11 of the year fetched from the lists as the table's " Pobierz" does, written
-// as its file, the positions read back.
-std::map<int, Grosze> plikPit11Osoby(const std::string& folder, int nr, int rok) {
-  WierszDeklaracji d;
-  nowaInformacjaPit11(d, okresPit11(std::to_string(rok)), {});
-  platnik(d);
-  d.ustawLiczbe("NrPracowni", nr);
-  d.ustawDate("DataUrodze", core::Date::fromYmd(1980, 6, 15));
-  pobierzPit11(d, folder);
-  try {
-    return pozycjeDeklaracji(plikPit11(d).tresc());
-  } catch (const BladDanychXml& e) {
-    RC_FAIL("PIT-11: " + e.komunikat);
-  }
-}
-
-// The person's PIT-40 of the year: fetched from the lists and computed as the table's
-// " Pobierz" does, written as its file, the positions read back.
-std::map<int, Grosze> plikPit40Osoby(const std::string& folder, int nr, int rok) {
-  WierszDeklaracji d;
-  nowyPit40(d, std::to_string(rok), {});
-  platnik(d);
-  d.ustawLiczbe("NrPracowni", nr);
-  d.ustawDate("DataUrodze", core::Date::fromYmd(1980, 6, 15));
-  pobierzPit40(d, folder);
-  try {
-    return pozycjeDeklaracji(plikPit40(d).tresc());
-  } catch (const BladDanychXml& e) {
-    RC_FAIL("PIT-40: " + e.komunikat);
-  }
-}
-
-// The payer's PIT-4R of the year gathered from the lists of every person (no monthly rows),
-// computed and written as its file, the positions read back.
-std::map<int, Grosze> plikPit4RRoku(const std::string& folder, int rok) {
-  fixtures::TempFolder deklaracje("prawo_pit4r");
-  db::Table t;
-  t.setFolder(deklaracje.path() + "/");
-  t.setTableName("DEKPIT4.dBF");
-  utworzDekPit4(t);
-  t.open();
-  WierszDeklaracji d;
-  platnik(d);
-  nowyPit4R(d, t, std::to_string(rok), {}, folder);
-  obliczPit4R(d);
-  t.close();
-  try {
-    return pozycjeDeklaracji(plikPit4R(d).tresc());
-  } catch (const BladDanychXml& e) {
-    RC_FAIL("PIT-4R: " + e.komunikat);
-  }
 }
 
 }  // namespace

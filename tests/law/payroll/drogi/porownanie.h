@@ -161,6 +161,10 @@ inline constexpr const char* kPit40Prog =
 inline constexpr const char* kPit40Nadplata = "PIT-11.md PIT-40 P_77, an overpayment (art. 37)";
 inline constexpr const char* kPit4RPlik =
     "PIT-4R.md P_15 .. P_32 row 1 of the file (art. 38 ust. 1a)";
+inline constexpr const char* kPit4R9Plik =
+    "PIT-4R.md P_109 .. P_120 row 9 of the file (art. 41 ust. 1)";
+inline constexpr const char* kPit8ARPlik =
+    "PIT-8AR.md P_165 .. P_176 row 14 of the file (art. 30 ust. 1 pkt 5a)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

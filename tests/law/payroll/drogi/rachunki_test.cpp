@@ -19,6 +19,7 @@
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
+#include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "payroll/tworzenie_listy.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr const char* kDroga = "formularz umowy z rachunkiem";
 constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
 constexpr const char* kDrogaPit = "PIT-11 roku";
+constexpr const char* kDrogaPit4R = "PIT-4R z rachunkow, plik";
+constexpr const char* kDrogaPit8AR = "PIT-8AR z rachunkow, plik";
 
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
@@ -155,6 +158,9 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
   std::vector<std::string> komunikaty;
   driver.failure = [&](const std::string& k) { komunikaty.push_back(k); };
   const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
+  // The payer's annual declarations before this person's payouts: the case adds to them.
+  const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok),
+                              pit8arPrzed = plikPit8ARRoku(folder, p.rok);
   FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
     kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
     t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
@@ -280,6 +286,31 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
       pokrycie().trafiony(wiersze::kPit11, kDrogaPit, nazwa(p.osoba));
     }
   }
+  // The payer's PIT-4R and PIT-8AR of the year read back from their files: the month's rows
+  // grew by the advances of employment (row 1) and of the activity of art. 13 (row 9), and by
+  // the flat-rate tax (row 14 of the PIT-8AR).
+  {
+    PolaPit pity;
+    for (const Wyplata& o : oczekiwane) dopisz(pity, o);
+    if (lista) dopisz(pity, *lista);
+    const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok),
+                                pit8ar = plikPit8ARRoku(folder, p.rok);
+    const int r1 = *pozycjaPit4R(1, p.miesiac), r9 = *pozycjaPit4R(9, p.miesiac),
+              r14 = pozycjaPit8AR(14, p.miesiac);
+    const std::tuple<const char*, const char*, int, const std::map<int, Grosze>*,
+                     const std::map<int, Grosze>*, Grosze, const char*>
+        pola[] = {{kDrogaPit4R, wiersze::kPit4RPlik, r1, &pit4r, &pit4rPrzed, pity.pit4rPraca,
+                   "PIT-4R P_"},
+                  {kDrogaPit4R, wiersze::kPit4R9Plik, r9, &pit4r, &pit4rPrzed,
+                   pity.pit4rDzialalnosc, "PIT-4R P_"},
+                  {kDrogaPit8AR, wiersze::kPit8ARPlik, r14, &pit8ar, &pit8arPrzed,
+                   pity.pit8arRyczalt, "PIT-8AR P_"}};
+    for (const auto& [droga, wiersz, n, po, przed, wartosc, nazwaPola] : pola) {
+      zgodnosc.porownaj(droga, p.osoba, nazwaPola + std::to_string(n), wiersz,
+                        pozycja(*po, n) - pozycja(*przed, n), wartosc, opis.str());
+      pokrycie().trafiony(wiersz, droga, nazwa(p.osoba));
+    }
+  }
   // The month's RCA read back from the KEDU file: one row of the person, the list and the bills
   // of the own employee under one title of insurance.
   if (!pracownikPlatnika(p.osoba) && p.osoba != Osoba::Zleceniobiorca) return;
@@ -335,6 +366,8 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                   {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
                    Osoba::Zleceniobiorca, Osoba::Student, Osoba::UbezpieczonyGdzieIndziej,
                    Osoba::Dzielo, Osoba::ZlecenieDo200});
+  sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik, wiersze::kPit4R9Plik}, gen::osobyRachunkow());
+  sprawdzPokrycie(kDrogaPit8AR, {wiersze::kPit8ARPlik}, gen::osobyRachunkow());
   sprawdzPokrycie(kDrogaRca, {wiersze::kRca},
                   {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
                    Osoba::Zleceniobiorca});

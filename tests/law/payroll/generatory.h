@@ -24,6 +24,10 @@ struct PrzypadekListy {
   Dzien urodzenia{1980, 6, 15};            // a working pensioner's birthday
   bool kobieta = false;
   int chorobaOd = 1, dniChoroby = 0;  // the sick days of the last month, from the day given
+  // A bonus on an additional list paid with the basic list of month `premiaMiesiac` (1-based;
+  // 0 none).
+  int premiaMiesiac = 0;
+  Grosze premia = 0;
 };
 
 // One person's bills of one month, and the order they are entered in.
@@ -59,6 +63,9 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
   if (p.osoba == Osoba::PracownikChory)
     o << " (chory w ostatnim miesiacu od " << p.chorobaOd << ". dnia przez " << p.dniChoroby
       << " dni)";
+  if (p.premiaMiesiac)
+    o << " (premia na liscie dodatkowej w miesiacu " << p.premiaMiesiac << ": " << p.premia / 100
+      << ',' << (p.premia % 100) / 10 << p.premia % 10 << ")";
   for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
   return o;
 }
@@ -171,7 +178,17 @@ inline rc::Gen<PrzypadekListy> listy() {
             rc::gen::set(&PrzypadekListy::kobieta, rc::gen::just(kobieta)),
             rc::gen::set(&PrzypadekListy::chorobaOd, zakres(1, 20)),
             rc::gen::set(&PrzypadekListy::dniChoroby,
-                         osoba == Osoba::PracownikChory ? zakres(1, 10) : rc::gen::just(0)));
+                         osoba == Osoba::PracownikChory ? zakres(1, 10) : rc::gen::just(0)),
+            // A bonus for one of the first months, some of them beyond the list's months
+            // (none then); not for the one on sick pay, whose base the bonus would enter.
+            rc::gen::set(
+                &PrzypadekListy::premiaMiesiac,
+                osoba == Osoba::PracownikChory
+                    ? rc::gen::just(0)
+                    : rc::gen::weightedOneOf<int>({{1, rc::gen::just(0)}, {3, zakres(1, 4)}})),
+            rc::gen::set(
+                &PrzypadekListy::premia,
+                rc::gen::weightedOneOf<Grosze>({{3, kwota(100, 1500)}, {1, kwota(5000, 40000)}})));
       });
 }
 

@@ -245,17 +245,18 @@ Wyplata miesiacPracownika(const MiesiacPracownika& m) {
       art6_ust2(m.osoba, m.wyplata.rok),
       m.osoba == Osoba::PracownikPoWieku && art104b_ust2(m.urodzenia, m.kobieta, m.wyplata));
   w.podstawaZdrowotna = art81_ust1(brutto, w.spoleczneUbezpieczonego());
-  w.koszty = art22_ust2(m.kosztyPodwyzszone);
+  w.koszty = m.listaDodatkowa ? 0 : art22_ust2(m.kosztyPodwyzszone);
   w.podstawaPodatku =
       std::max<Grosze>(0, w.podstawaZdrowotna + w.wynagrodzenieChorobowe - w.koszty);
   const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
-  w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, m.pit2);
+  const bool ulga = m.pit2 && !m.listaDodatkowa;
+  w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, ulga);
   const Zdrowotna z = art83_ust1_art27b(w.podstawaZdrowotna, w.podatek);
   w.zdrowotna = z.skladka;
   w.zdrowotnaOdliczana = z.odliczana;
   // art. 63 § 1 Ordynacji podatkowej: the advance, not the tax before it, in whole złote.
   const std::int64_t zaliczka =
-      art32_ust1_dokladny(podstawaZl, m.wczesniejszaPodstawa, m.pit2) - z.odliczana * 10000;
+      art32_ust1_dokladny(podstawaZl, m.wczesniejszaPodstawa, ulga) - z.odliczana * 10000;
   w.zaliczka = zaliczka <= 0 ? 0 : (zaliczka + 500000) / 1000000 * 100;
   w.zrodlo = Zrodlo::Praca;
   domknij(w);

@@ -76,6 +76,9 @@ struct MiesiacPracownika {
   // off it) and the base of the sick pay (art36_ust1).
   int dniChoroby = 0;
   Grosze podstawaChorobowego = 0;
+  // A row of an additional list of the month (a bonus after the basic list): the month's costs
+  // (art. 22 ust. 2) and its reduction of the tax (art. 32 ust. 3) were taken on the basic list.
+  bool listaDodatkowa = false;
 };
 Wyplata miesiacPracownika(const MiesiacPracownika& m);
 

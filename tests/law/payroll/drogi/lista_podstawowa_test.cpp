@@ -14,11 +14,15 @@
 #include "absences/wpisy_zasilku.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
 #include "data/rekord.h"
 #include "deklaracje.h"
 #include "firmy_lat.h"
+#include "payroll/listy_dodatkowe.h"
+#include "payroll/poprawianie_listy.h"
 #include "payroll/tworzenie_listy.h"
 #include "personnel/pracownicy.h"
+#include "platform/core/text.h"
 #include "porownanie.h"
 
 namespace law::payroll::drogi {
@@ -28,6 +32,7 @@ constexpr const char* kDroga = "lista podstawowa";
 constexpr const char* kDrogaPit11 = "PIT-11 z list, plik";
 constexpr const char* kDrogaPit4R = "PIT-4R z list, plik";
 constexpr const char* kDrogaPit40 = "PIT-40 z list, plik";
+constexpr const char* kDrogaDodatkowa = "lista dodatkowa";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
@@ -126,6 +131,49 @@ core::Currency wpiszChorobowe(const std::string& folder, int nr, const Przypadek
   return pz.lpSred6Mcy;
 }
 
+// A bonus of the month paid on an additional list the day of the basic list, entered as the
+// additional list's table and edit form enter it: the new row, the payment, " &Oblicz" and
+// "Zatwierdź"; the basic row the computation names for the Labour Fund computed again, as the
+// user is told.
+void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplata,
+                 const std::string& folder) {
+  OtwartaTabela lista(BazyLista->bListaPlac);
+  Rekord dawca, osoba;
+  {
+    OtwartaTabela d(BazyLista->bDawca), b(BazyLista->bBiorca);
+    d->first();
+    dawca = Rekord::zBiezacego(*d);
+    RC_ASSERT(b->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+    osoba = Rekord::zBiezacego(*b);
+  }
+  Rekord w = nowyWierszDodatkowy("LD", "001 Premia", core::Period::month(p.rok, miesiac), wyplata,
+                                 osoba, dawca, folder);
+  w.ustawKwote("Dodat001M4", naWalute(p.premia));
+  rozlozWyplateDodatkowa(w);
+  lista->append();
+  w.zapisz(*lista);
+  bool policzono = false;
+  const std::vector<std::string> k =
+      obliczWierszListy(*BazyLista, *BazyKsiega, *lista, policzono, false);
+  RC_ASSERT(policzono);
+  zapiszWierszListy(*lista, BazyLista->bZasilki);
+  const bool przeliczyc = std::any_of(k.begin(), k.end(), [](const std::string& t) {
+    return t.find("Przelicz te wiersze") != std::string::npos;
+  });
+  if (!przeliczyc) return;
+  const std::string klucz = kluczListy(ostatni(p.rok, miesiac));
+  for (lista->first(); !lista->eof(); lista->next())
+    if (lista->fieldByName("NrPracowni").asInteger() == nr &&
+        core::trim(lista->fieldByName("LpNrIndeks").asString()) == klucz) {
+      lista->edit();
+      obliczWierszListy(*BazyLista, *BazyKsiega, *lista, policzono);
+      RC_ASSERT(policzono);
+      zapiszWierszListy(*lista, BazyLista->bZasilki);
+      return;
+    }
+  RC_FAIL("the basic row to compute again is not on the list");
+}
+
 }  // namespace
 
 TEST(DrogiPlac, ListaPodstawowa) {
@@ -165,9 +213,13 @@ TEST(DrogiPlac, ListaPodstawowa) {
       const WynikTworzenia w = UtworzNowaListePlac(*BazyLista, *BazyKsiega, par);
       RC_ASSERT(!w.przerwane);
       RC_ASSERT(w.utworzonych == 1);
+      if (p.premiaMiesiac == miesiac) dodajPremie(nr, p, miesiac, par.W, folder);
     }
+    // The rows in the order they were paid: each month's basic row, then its bonus.
     const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
-    RC_ASSERT(rows.size() == p.place.size());
+    const bool premia = p.premiaMiesiac >= 1 && p.premiaMiesiac <= static_cast<int>(p.place.size());
+    RC_ASSERT(rows.size() == p.place.size() + (premia ? 1 : 0));
+    std::size_t wiersz = 0;
     std::vector<Wyplata> wczesniejsze;
     PolaPit pit;
     std::map<int, Grosze> zaliczkiMiesiecy;
@@ -182,6 +234,9 @@ TEST(DrogiPlac, ListaPodstawowa) {
       mp.osoba = p.osoba;
       mp.urodzenia = p.urodzenia;
       mp.kobieta = p.kobieta;
+      const bool zPremia = premia && p.premiaMiesiac == static_cast<int>(m) + 1;
+      // The Labour Fund compares the month's pay of both lists.
+      if (zPremia) mp.placaMiesiaca = p.place[m] + p.premia;
       const bool chory = p.dniChoroby && m + 1 == p.place.size();
       const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
       if (chory) {
@@ -213,10 +268,34 @@ TEST(DrogiPlac, ListaPodstawowa) {
       std::vector<Pole> pola = polaWyplaty();
       pola.push_back({"Rozne001M4", &Wyplata::wynagrodzenieChorobowe, wiersze::kChorobowe});
       for (const Pole& f : pola) {
-        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[m].kwota(f.pole)),
+        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[wiersz].kwota(f.pole)),
                           o.*f.wartosc, przypadek);
         if (f.wiersz != wiersze::kChorobowe || chory) pokrycie().trafiony(f.wiersz, kDroga, kto);
       }
+      ++wiersz;
+      if (!zPremia) continue;
+      // The bonus on the additional list, after the basic row in the cap and the year's base.
+      MiesiacPracownika d = mp;
+      d.brutto = p.premia;
+      d.uzytaPodstawaER = uzyta;
+      d.wczesniejszaPodstawa = podstawy;
+      d.listaDodatkowa = true;
+      const Wyplata od = miesiacPracownika(d);
+      const Grosze minimalnaOsoby = art6_ust2(p.osoba, p.rok);
+      if (p.place[m] < minimalnaOsoby && p.place[m] + p.premia >= minimalnaOsoby)
+        pokrycie().trafiony(wiersze::kFpListyMiesiaca, kDrogaDodatkowa, kto);
+      dopisz(pit, od);
+      zaliczkiMiesiecy[static_cast<int>(m) + 1] += od.zaliczka;
+      uzyta += od.podstawaER;
+      podstawy += od.podstawaPodatku;
+      if (podstawy > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDrogaDodatkowa, kto);
+      for (const Pole& f : polaWyplaty()) {
+        zgodnosc.porownaj(kDrogaDodatkowa, p.osoba, f.pole, f.wiersz,
+                          zWaluty(rows[wiersz].kwota(f.pole)), od.*f.wartosc,
+                          przypadek + ", lista dodatkowa");
+        pokrycie().trafiony(f.wiersz, kDrogaDodatkowa, kto);
+      }
+      ++wiersz;
     }
     // The PIT-11 of the year read back from its file: row 1, the contributions deducted.
     const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, p.rok);
@@ -265,6 +344,11 @@ TEST(DrogiPlac, ListaPodstawowa) {
                    {wiersze::kFpWiek, Osoba::PracownikPoWieku},
                    {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},
                    {wiersze::kChorobowe, Osoba::PracownikChory}});
+  sprawdzPokrycie(kDrogaDodatkowa, wierszePolWyplaty(),
+                  {Osoba::Pracownik, Osoba::PracownikNiepelnyEtat, Osoba::PracownikPierwszyRok,
+                   Osoba::PracownikPoWieku},
+                  {{wiersze::kProg, Osoba::Pracownik},
+                   {wiersze::kFpListyMiesiaca, Osoba::PracownikNiepelnyEtat}});
   sprawdzPokrycie(kDrogaPit11, {wiersze::kPit11Plik}, gen::osobyList());
   sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik}, gen::osobyList());
   sprawdzPokrycie(

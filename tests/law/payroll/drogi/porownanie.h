@@ -165,6 +165,8 @@ inline constexpr const char* kPit4R9Plik =
     "PIT-4R.md P_109 .. P_120 row 9 of the file (art. 41 ust. 1)";
 inline constexpr const char* kPit8ARPlik =
     "PIT-8AR.md P_165 .. P_176 row 14 of the file (art. 30 ust. 1 pkt 5a)";
+inline constexpr const char* kFpListyMiesiaca =
+    "KEDU.md the Labour Fund of a row, the month's lists together (art. 104 ust. 1)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

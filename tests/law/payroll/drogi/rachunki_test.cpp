@@ -13,12 +13,14 @@
 #include "../generatory.h"
 #include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
+#include "contracts/umowy_kilkuletnie.h"
 #include "contracts/zU_eUmRa.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
+#include "data/wiersz_wazny.h"
 #include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
@@ -33,6 +35,7 @@ namespace law::payroll::drogi {
 namespace {
 
 constexpr const char* kDroga = "formularz umowy z rachunkiem";
+constexpr const char* kDrogaKilkaLat = "umowy kilkuletnie, rachunki serii";
 constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
 constexpr const char* kDrogaPit = "PIT-11 roku";
 constexpr const char* kDrogaPit4R = "PIT-4R z rachunkow, plik";
@@ -147,8 +150,63 @@ void przelicz(db::Table& u, int rekord, core::Date d) {
   u.post();
 }
 
+// The bills saved so far computed again, in the order of payment, then of entry.
+void przeliczWPorzadku(db::Table& u, const PrzypadekRachunkow& p,
+                       const std::vector<Zapisany>& zapisane) {
+  std::vector<Zapisany> porzadek;
+  for (int j : p.kolejnoscWpisania)
+    if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
+  std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
+    return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
+  });
+  for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
+}
+
+// How the bills are entered: one by one as the contract-with-bill form does, or each one by a
+// run of the multi-year contracts' bills (a contract of the bill's kind and amount marked).
+enum class Wpis { Formularz, KilkaLat };
+
+// The kind of a multi-year contract whose bills are of the kind `rodzaj` of the oracle.
+std::string rodzajUmowyKilkaLat(const std::string& rodzaj) {
+  return rodzaj == "UZ" ? "U1" : rodzaj == "UD" ? "D1" : rodzaj == "UA" ? "A1" : "B1";
+}
+
+// One bill issued by the multi-year contracts' run, as its window issues it: a new contract of
+// the person for the amount, marked, the rate rows positioned at the payout date, the run; the
+// bills the run names for recomputing are computed again in the order of payment. Gives the
+// new bill's record.
+int rachunekKilkaLat(const RachunekPrzypadku& r, core::Date d1, core::Date wyplata,
+                     const std::string& folder, std::vector<std::string>& nazwane) {
+  db::Table& k = BazyUmowy->bKilkaLat;
+  OtwartaTabela tk(k), tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki),
+      tm(BazyLista->bMinimalna);
+  k.append();
+  umowy::wypelnijNowaUmoweKilkaLat(k, rodzajUmowyKilkaLat(r.rodzaj), BazyLista->bBiorca, d1);
+  k.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+  k.fieldByName("ZnakPomoc").setAsString("#");
+  k.post();
+  RC_ASSERT(umowy::ustawRokPodatkowy(BazyKsiega->bDochodowy, wyplata.year()));
+  for (db::Table* t : {&BazyKsiega->bUbSkladki, &BazyLista->bMinimalna}) {
+    std::string ostrzezenie;
+    RC_ASSERT(wierszStawekNaDzien(*t, t->tableName(), wyplata, ostrzezenie).empty());
+  }
+  db::Table& u = BazyUmowy->bUmowy;
+  const umowy::WynikRachunkow w =
+      umowy::wystawRachunkiKilkaLat(k, u,
+                                    {BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki,
+                                     BazyLista->bMinimalna, BazyLista->bBiorca, BazyLista->bDawca},
+                                    wyplata, wyplata, folder);
+  RC_ASSERT(w.wystawione == 1);
+  for (const std::string& m : w.komunikaty) nazwane.push_back(m);
+  int rekord = 0;
+  for (u.first(); !u.eof(); u.next()) rekord = std::max(rekord, u.recNo());
+  return rekord;
+}
+
 // One case entered by the road and compared.
-void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
+void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc,
+                    Wpis wpis = Wpis::Formularz) {
+  const char* droga = wpis == Wpis::Formularz ? kDroga : kDrogaKilkaLat;
   RC_TAG(nazwa(p.osoba));
   std::ostringstream opis;
   opis << p;
@@ -187,6 +245,12 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
   for (int i : p.kolejnoscWpisania) {
     const RachunekPrzypadku& r = p.rachunki[i];
     const core::Date wyplata = core::Date::fromYmd(p.rok, p.miesiac, r.dzien);
+    if (wpis == Wpis::KilkaLat) {
+      std::vector<std::string> nazwane;
+      zapisane[i] = {rachunekKilkaLat(r, d1, wyplata, folder, nazwane), wyplata};
+      if (!nazwane.empty()) przeliczWPorzadku(u, p, zapisane);
+      continue;
+    }
     u.append();
     umowy::wypelnijNowaUmoweZRachunkiem(u, r.rodzaj, BazyLista->bBiorca, BazyLista->bDawca, d1);
     u.fieldByName("DataUmowy").setAsDate(d1);
@@ -204,15 +268,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     const std::size_t przed = komunikaty.size();
     umowy::pokazRachunkiDoPrzeliczenia(folder, p.rok, nr);
     const bool nazwane = komunikaty.size() > przed;
-    if (nazwane) {
-      std::vector<Zapisany> porzadek;
-      for (int j : p.kolejnoscWpisania)
-        if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
-      std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
-        return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
-      });
-      for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
-    }
+    if (nazwane) przeliczWPorzadku(u, p, zapisane);
   }
   // The oracle: the bills in the order the program stands them (payment, then entry).
   std::vector<Rachunek> wejscie;
@@ -237,23 +293,23 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     const Wyplata& o = oczekiwane[k];
     const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
     for (const Pole& f : polaWyplaty("KwotaBruto")) {
-      zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
+      zgodnosc.porownaj(droga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
                         przypadek);
-      pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
+      pokrycie().trafiony(f.wiersz, droga, nazwa(p.osoba));
     }
     const RachunekPrzypadku& r = p.rachunki[i];
     if (o.podstawaER && o.podstawaER < r.kwota)
-      pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(p.osoba));
+      pokrycie().trafiony(wiersze::kCapPrzekroczony, droga, nazwa(p.osoba));
     if (r.rodzaj == "UA" && o.koszty < procent(5000, r.kwota))
-      pokrycie().trafiony(wiersze::kLimitAutorski, kDroga, nazwa(p.osoba));
+      pokrycie().trafiony(wiersze::kLimitAutorski, droga, nazwa(p.osoba));
     for (std::size_t j = 0; j < p.rachunki.size(); ++j)
       if (static_cast<int>(j) != i && p.rachunki[j].dzien == r.dzien)
-        pokrycie().trafiony(wiersze::kJedenDzien, kDroga, nazwa(p.osoba));
+        pokrycie().trafiony(wiersze::kJedenDzien, droga, nazwa(p.osoba));
     for (std::size_t j = 0; j < k; ++j)
       if (p.rachunki[p.kolejnoscWpisania[j]].dzien > r.dzien)
-        pokrycie().trafiony(wiersze::kKolejnosc, kDroga, nazwa(p.osoba));
-    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
-    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
+        pokrycie().trafiony(wiersze::kKolejnosc, droga, nazwa(p.osoba));
+    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, droga, nazwa(p.osoba));
+    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, droga, nazwa(p.osoba));
   }
   // The own employee's list of the month, as the oracle gives it.
   std::optional<Wyplata> lista;
@@ -382,6 +438,22 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                    {wiersze::kTytul, Osoba::PracownikZlecenie},
                    {wiersze::kTytul, Osoba::PracownikDzielo},
                    {wiersze::kTytul, Osoba::PracownikDo200}});
+}
+
+TEST(DrogiPlac, RachunkiUmowKilkuletnich) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const bool ok = rc::check("every bill of a multi-year contract is the act's", [&](void) {
+    drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, Wpis::KilkaLat);
+  });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDrogaKilkaLat, wierszePolWyplaty(), gen::osobyRachunkow(),
+                  {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
+                   {wiersze::kLimitAutorski, Osoba::Autor},
+                   {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
+                   {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
+                   {wiersze::kKolejnosc, Osoba::Zleceniobiorca}});
 }
 
 TEST(DrogiPlac, RachunkiPrzypadkowZgloszenia) {

@@ -15,16 +15,19 @@
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/umowy_kilkuletnie.h"
 #include "contracts/zU_eUmRa.h"
+#include "contracts/zU_gUmow.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
+#include "data/stan.h"
 #include "data/wiersz_wazny.h"
 #include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "payroll/tworzenie_listy.h"
+#include "platform/forms/edit_form.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
 #include "zus/dokumenty_rozliczeniowe.h"
@@ -36,6 +39,7 @@ namespace {
 
 constexpr const char* kDroga = "formularz umowy z rachunkiem";
 constexpr const char* kDrogaKilkaLat = "umowy kilkuletnie, rachunki serii";
+constexpr const char* kDrogaOkna = "tabela umow, okno umowy z rachunkiem";
 constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
 constexpr const char* kDrogaPit = "PIT-11 roku";
 constexpr const char* kDrogaPit4R = "PIT-4R z rachunkow, plik";
@@ -162,9 +166,10 @@ void przeliczWPorzadku(db::Table& u, const PrzypadekRachunkow& p,
   for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
 }
 
-// How the bills are entered: one by one as the contract-with-bill form does, or each one by a
-// run of the multi-year contracts' bills (a contract of the bill's kind and amount marked).
-enum class Wpis { Formularz, KilkaLat };
+// How the bills are entered: one by one as the contract-with-bill form does, the same through
+// the contracts table's button and the form's window, or each one by a run of the multi-year
+// contracts' bills (a contract of the bill's kind and amount marked).
+enum class Wpis { Formularz, Okno, KilkaLat };
 
 // The kind of a multi-year contract whose bills are of the kind `rodzaj` of the oracle.
 std::string rodzajUmowyKilkaLat(const std::string& rodzaj) {
@@ -206,7 +211,9 @@ int rachunekKilkaLat(const RachunekPrzypadku& r, core::Date d1, core::Date wypla
 // One case entered by the road and compared.
 void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc,
                     Wpis wpis = Wpis::Formularz) {
-  const char* droga = wpis == Wpis::Formularz ? kDroga : kDrogaKilkaLat;
+  const char* droga = wpis == Wpis::Formularz ? kDroga
+                      : wpis == Wpis::Okno    ? kDrogaOkna
+                                              : kDrogaKilkaLat;
   RC_TAG(nazwa(p.osoba));
   std::ostringstream opis;
   opis << p;
@@ -249,6 +256,36 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
       std::vector<std::string> nazwane;
       zapisane[i] = {rachunekKilkaLat(r, d1, wyplata, folder, nazwane), wyplata};
       if (!nazwane.empty()) przeliczWPorzadku(u, p, zapisane);
+      continue;
+    }
+    if (wpis == Wpis::Okno) {
+      // The table's button of the kind, the window filled as the user fills it, "Oblicz",
+      // "Zatwierdź"; the bills the save names are computed again.
+      MKsiega().dataPodpowiadana = d1;
+      bool zapisany = false;
+      driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+          [&](TOknoEdycji_UmowaZRachunkiem& f) {
+            u.fieldByName("DataUmowy").setAsDate(d1);
+            u.fieldByName("Od_KiedyUM").setAsDate(d1);
+            u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
+            u.fieldByName("DataRachun").setAsDate(wyplata);
+            u.fieldByName("DataWypla").setAsDate(wyplata);
+            u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+            ui::press(*f.KlawOblicz);
+            ui::press(*f.KlawZatwierdz);
+            zapisany = f.modalResult() == ui::mrOk;
+          },
+          1);
+      const std::size_t przed = komunikaty.size();
+      RC_ASSERT(BazyLista->bBiorca.locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+      TUmowyZleceniaDzielo_Tabela siatka;
+      siatka.Tag = 0;
+      siatka.KlawNowaZRachunkiemClick("KlawNowa" + r.rodzaj);
+      RC_ASSERT(zapisany);
+      int rekord = 0;
+      for (u.first(); !u.eof(); u.next()) rekord = std::max(rekord, u.recNo());
+      zapisane[i] = {rekord, wyplata};
+      if (komunikaty.size() > przed) przeliczWPorzadku(u, p, zapisane);
       continue;
     }
     u.append();
@@ -449,6 +486,22 @@ TEST(DrogiPlac, RachunkiUmowKilkuletnich) {
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDrogaKilkaLat, wierszePolWyplaty(), gen::osobyRachunkow(),
+                  {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
+                   {wiersze::kLimitAutorski, Osoba::Autor},
+                   {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
+                   {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
+                   {wiersze::kKolejnosc, Osoba::Zleceniobiorca}});
+}
+
+TEST(DrogiPlac, RachunkiOknaUmowy) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const bool ok = rc::check("every bill entered through its window is the act's", [&](void) {
+    drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, Wpis::Okno);
+  });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDrogaOkna, wierszePolWyplaty(), gen::osobyRachunkow(),
                   {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
                    {wiersze::kLimitAutorski, Osoba::Autor},
                    {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},

@@ -477,15 +477,16 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                    {wiersze::kTytul, Osoba::PracownikDo200}});
 }
 
-TEST(DrogiPlac, RachunkiUmowKilkuletnich) {
+// The bills of the month entered on the road `wpis` (named `droga`) and compared; every field's
+// row reached for every kind of person.
+static void sprawdzWpis(Wpis wpis, const char* droga, const std::string& wlasnosc) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const bool ok = rc::check("every bill of a multi-year contract is the act's", [&](void) {
-    drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, Wpis::KilkaLat);
-  });
+  const bool ok =
+      rc::check(wlasnosc, [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, wpis); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
-  sprawdzPokrycie(kDrogaKilkaLat, wierszePolWyplaty(), gen::osobyRachunkow(),
+  sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),
                   {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
                    {wiersze::kLimitAutorski, Osoba::Autor},
                    {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
@@ -494,19 +495,11 @@ TEST(DrogiPlac, RachunkiUmowKilkuletnich) {
 }
 
 TEST(DrogiPlac, RachunkiOknaUmowy) {
-  Zgodnosc zgodnosc(znaneRachunkow());
-  FirmyLat firmy;
-  const bool ok = rc::check("every bill entered through its window is the act's", [&](void) {
-    drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, Wpis::Okno);
-  });
-  zgodnosc.wypisz();
-  EXPECT_TRUE(ok);
-  sprawdzPokrycie(kDrogaOkna, wierszePolWyplaty(), gen::osobyRachunkow(),
-                  {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
-                   {wiersze::kLimitAutorski, Osoba::Autor},
-                   {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
-                   {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
-                   {wiersze::kKolejnosc, Osoba::Zleceniobiorca}});
+  sprawdzWpis(Wpis::Okno, kDrogaOkna, "every bill entered through its window is the act's");
+}
+
+TEST(DrogiPlac, RachunkiUmowKilkuletnich) {
+  sprawdzWpis(Wpis::KilkaLat, kDrogaKilkaLat, "every bill of a multi-year contract is the act's");
 }
 
 TEST(DrogiPlac, RachunkiPrzypadkowZgloszenia) {

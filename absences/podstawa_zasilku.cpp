@@ -42,10 +42,13 @@ char znakSlotuZasilku(int slot) {
 core::Currency kwotaMiesiacaDoPodstawy(const WierszListyZasilku& w, int tryb, int dniWPracy,
                                        int dniRobocze, const UstawieniaZasilkowe& u,
                                        core::Currency urlopZKartoteki) {
-  const core::Currency p =
-      stosunekSkladek(w.ubezp001M4 + w.ubezp002M4 + w.ubezp003M4, w.lista012M4);
-  auto zwykla = [p](core::Currency a) {
-    return a - zaokraglijDoGroszy(core::ExactAmount::product(a, p));
+  const core::Currency skladki = w.ubezp001M4 + w.ubezp002M4 + w.ubezp003M4;
+  const core::Currency p = stosunekSkladek(skladki, w.lista012M4);
+  // An amount less its share of the contributions withheld, worked out exactly: the whole gross
+  // less exactly the contributions of the row.
+  auto zwykla = [&](core::Currency a) {
+    if (w.lista012M4.isZero()) return a;
+    return a - zaokraglijDoGroszy(czescKwoty(a, skladki, w.lista012M4));
   };
   const int przepracowane = dniWPracy - calkowite(w.lista006M8);
   auto uzupelniona = [&](core::Currency a) {

@@ -289,6 +289,10 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.append();
         u.fieldByName("LpTypListy").setAsString(rodzaj);
         u.fieldByName("UmCzyUmowa").setAsString("K");
+        // The contract holds no rate of its own: a flat-rate bill takes the rate its forms
+        // propose, so that its tax is withheld.
+        if (db::Field* stawka = u.findField("Rozne012M9"))
+          stawka->setAsInteger(rodzajRyczaltowy(rodzaj) ? 18 : 0);
         for (const char* p :
              {"NrPracowni", "Nazwisko",   "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "NazwiskoIm",
               "AdresMiesz", "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4", "BIORKONTO3",

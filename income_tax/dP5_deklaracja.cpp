@@ -4,6 +4,7 @@
 
 #include "data/podatek_wg_skali.h"
 #include "data/pomocnicze.h"
+#include "data/skladki_wlasciciela.h"
 #include "data/wiersz_wazny.h"
 #include "platform/core/date.h"
 #include "platform/core/numfmt.h"
@@ -224,36 +225,15 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& u, int rok, int miesiac,
   return s;
 }
 
-namespace {
-std::string tekstKarty(db::DataSet& p, const char* pole) {
-  const db::Field* f = p.findField(pole);
-  return f ? core::trim(f->asString()) : std::string();
-}
-Currency kwotaKarty(db::DataSet& p, const char* pole) {
-  const db::Field* f = p.findField(pole);
-  return f && !f->isNull() ? f->asCurrency() : Currency{};
-}
-core::Rate stawkaKarty(db::DataSet& p, const char* pole) {
-  const db::Field* f = p.findField(pole);
-  return f && !f->isNull() ? core::Rate(f->asFloat()) : core::Rate{};
-}
-}  // namespace
-
 SkladkiWlasciciela skladkiWlascicielaZKarty(db::DataSet& p) {
-  SkladkiWlasciciela s;
-  if (tekstKarty(p, "CzyJestRza") != "X") {
-    const Currency ub = kwotaKarty(p, "UbPodstawa");
-    for (const char* pole : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
-      s.spoleczne += core::skladka(stawkaKarty(p, pole), ub);
-  }
-  s.zdrowotne = core::skladka(stawkaKarty(p, "Zdrowotne"), kwotaKarty(p, "ZdPodstawa"));
-  return s;
+  const SkladkiWlasnychPodstaw s = skladkiWlasnychPodstaw(p);
+  return {s.spoleczne, s.zdrowotne};
 }
 
 SkladkiWlasciciela skladkiWlascicielaMiesiaca(db::Table& u, db::DataSet& podatnik, int rok,
                                               int miesiac, std::vector<std::string>& komunikaty) {
-  if (tekstKarty(podatnik, "InneSklZus") == "X") return skladkiWlascicielaZKarty(podatnik);
-  return pobierzSkladkiWlasciciela(u, rok, miesiac, tekstKarty(podatnik, "CzyJestRza") == "X",
+  if (wlasnePodstawyWlasciciela(podatnik)) return skladkiWlascicielaZKarty(podatnik);
+  return pobierzSkladkiWlasciciela(u, rok, miesiac, tylkoZdrowotnaWlasciciela(podatnik),
                                    komunikaty);
 }
 

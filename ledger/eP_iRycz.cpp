@@ -226,7 +226,12 @@ TZryczaltowanyPrzychod_Informacja::TZryczaltowanyPrzychod_Informacja(
     if (!b.bUbDzialalnosc.active()) skladki.open(b.bUbDzialalnosc);
     if (b.bUbDzialalnosc.active()) {
       const core::Date pierwszy = stan.okresRoboczy.firstDay();
-      const SkladkiWlasciciela s = skladkiPrzedMiesiacem(b.bUbDzialalnosc, pierwszy);
+      // The owner's card, when it can be read: his own bases or his health-only filing.
+      ui::TableGuard podatnicy;
+      if (!b.bPodatnik.active()) podatnicy.open(b.bPodatnik);
+      const SkladkiWlasciciela s =
+          b.bPodatnik.active() ? skladkiWlascicielaRyczaltu(b.bUbDzialalnosc, b.bPodatnik, pierwszy)
+                               : skladkiPrzedMiesiacem(b.bUbDzialalnosc, pierwszy);
       spoleczne_ = s.spoleczne;
       zdrowotne_ = s.zdrowotne;
     }

@@ -1,6 +1,7 @@
 #include "ledger/ryczalt.h"
 
 #include "data/pomocnicze.h"
+#include "data/skladki_wlasciciela.h"
 #include "platform/core/text.h"
 
 KwotyKlas przychodyWgKlas(db::DataSet& m, const std::function<void(long long)>& postep) {
@@ -62,4 +63,23 @@ SkladkiWlasciciela skladkiPrzedMiesiacem(db::DataSet& t, core::Date pierwszyDzie
       return {t.fieldByName("SPOLECZNE").asCurrency(), t.fieldByName("ZDROWOTNE").asCurrency()};
   }
   return {};
+}
+
+SkladkiWlasciciela skladkiWlascicielaRyczaltu(db::DataSet& u, db::DataSet& podatnik,
+                                              core::Date pierwszyDzien) {
+  // The only card: the first row, with no second one after it.
+  podatnik.first();
+  bool jedenWlasciciel = !podatnik.eof();
+  if (jedenWlasciciel) {
+    podatnik.next();
+    jedenWlasciciel = podatnik.eof();
+    podatnik.first();
+  }
+  if (jedenWlasciciel && wlasnePodstawyWlasciciela(podatnik)) {
+    const SkladkiWlasnychPodstaw s = skladkiWlasnychPodstaw(podatnik);
+    return {s.spoleczne, s.zdrowotne};
+  }
+  SkladkiWlasciciela s = skladkiPrzedMiesiacem(u, pierwszyDzien);
+  if (jedenWlasciciel && tylkoZdrowotnaWlasciciela(podatnik)) s.spoleczne = {};
+  return s;
 }

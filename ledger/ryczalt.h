@@ -28,6 +28,12 @@ struct SkladkiWlasciciela {
   core::Currency spoleczne, zdrowotne;
 };
 SkladkiWlasciciela skladkiPrzedMiesiacem(db::DataSet& bUbDzialalnosc, core::Date pierwszyDzien);
+// The same for the owner of the firm's only card of `bPodatnik` (open; with none or several
+// cards the table's row as above): on bases of his own (`InneSklZus` "X") what his own DRA
+// declares on them, as his PIT-5 deducts; filing health only (`CzyJestRza` "X") no social
+// contribution.
+SkladkiWlasciciela skladkiWlascicielaRyczaltu(db::DataSet& bUbDzialalnosc, db::DataSet& bPodatnik,
+                                              core::Date pierwszyDzien);
 
 struct PodatekRyczaltu {
   std::array<double, 5> udzialy{};  // percent of the total revenue

@@ -79,6 +79,26 @@ TEST(PodstawaZasilku, PrzykladSzesciuPelnychMiesiecy) {
   EXPECT_EQ(t.kl4Zasilek, zl("566,00"));
 }
 
+// A month counted in full gives its pay less the contributions withheld from it (art. 36 ust. 1
+// with art. 3 pkt 4 of the benefits act), to the grosz, not a ratio of them rounded to four
+// places: 1 750,22 withholds 170,82 + 26,25 + 42,88 = 239,95, so 1 510,27 (13,71 % rounded
+// once would be 239,96); one month and the other half of 3 000,00 and 1 750,22 averaged.
+TEST(PodstawaZasilku, MiesiacPelnyBezSkladekPotraconych) {
+  WierszListyZasilku w = wiersz(2016, 1, "1750,22");
+  w.ubezp001M4 = zl("170,82");
+  w.ubezp002M4 = zl("26,25");
+  w.ubezp003M4 = zl("42,88");
+  ListyZasilkuRokiem listy;
+  listy[2016] = {w};
+  PodstawaZasilku p =
+      wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2016, 2, 1), ustawienia(12));
+  EXPECT_EQ(p.lpSred6Mcy, zl("1510,27"));
+  listy[2016].push_back(wiersz(2016, 2, "3000"));
+  p = wypiszKwotyZeStarychListPlac(listy, {}, {}, Date::fromYmd(2016, 3, 1), ustawienia(12));
+  // (1 510,27 + 2 588,70) / 2 = 2 049,485, 2 049,49.
+  EXPECT_EQ(p.lpSred6Mcy, zl("2049,49"));
+}
+
 TEST(PodstawaZasilku, MiesiacePrzedMiesiacemListyPrzezKoniecRoku) {
   ListyZasilkuRokiem listy;
   // 2007 is missing: its year is skipped without a complaint.
@@ -407,7 +427,7 @@ namespace {
 TEST(PodstawaZasilku, PoczatekNieprzerwanejNiezdolnosci) {
   auto d = [](int r, int m, int dz) { return core::Date::fromYmd(r, m, dz); };
   const std::vector<OkresZwolnienia> wpisy = {
-      {d(2014, 12, 1), d(2014, 12, 10)},   // a break of a day before the next
+      {d(2014, 12, 1), d(2014, 12, 10)},  // a break of a day before the next
       {d(2014, 12, 12), d(2014, 12, 31)},
       {d(2015, 1, 1), d(2015, 1, 25)},
       {d(2015, 3, 2), d(2015, 3, 6)},

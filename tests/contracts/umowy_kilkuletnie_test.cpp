@@ -251,6 +251,25 @@ TEST_F(UmowyKilkuletnie, RachunkiDoZaznaczonychUmow) {
   EXPECT_EQ(u.fieldByName("LpNrReczny").asString(), "2");
 }
 
+TEST_F(UmowyKilkuletnie, RachunekRyczaltowyZPodatkiem18Procent) {
+  // A flat-rate specific-work contract of 150,00 without contributions: 18 % of 150 = 27,00
+  // withheld, 123,00 paid; before, the bill stood with the rate 0 and no tax.
+  umowa(8, "Nowak", "#", "T", "150", 0, 0, "0", "NNT");
+  k.last();
+  k.edit();
+  k.fieldByName("LpTypListy").setAsString("B1");
+  k.post();
+  const WynikRachunkow w = wystaw(Date::fromYmd(2012, 3, 15), Date::fromYmd(2012, 3, 31));
+  EXPECT_EQ(w.wystawione, 1);
+  ASSERT_EQ(u.recordCount(), 1);
+  u.first();
+  EXPECT_EQ(u.fieldByName("LpTypListy").asString(), "R6");
+  EXPECT_EQ(u.fieldByName("Rozne012M9").asInteger(), 18);
+  EXPECT_EQ(u.fieldByName("LpPodatek").asCurrency(), zl("27"));
+  EXPECT_EQ(u.fieldByName("Wypla001M4").asCurrency() + u.fieldByName("Wypla002M4").asCurrency(),
+            zl("123"));
+}
+
 TEST_F(UmowyKilkuletnie, PonownyRachunekTejSamejUmowy) {
   umowa(8, "Nowak", "#", "T", "1000");
   wystaw(Date::fromYmd(2010, 1, 20), Date::fromYmd(2010, 1, 29));

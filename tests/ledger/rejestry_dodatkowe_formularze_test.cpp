@@ -222,6 +222,28 @@ TEST_F(Rejestry, StawkaPccZaokraglonaIPodatekOdKwoty) {
   }
 }
 
+// The flat-rate information proposes the contributions the owner declares: the firm's one
+// owner on bases of his own (3 000,00 at 19,52 + 8 + 2,45 + 1,80 % = 953,10; 3 500,00 at
+// the deducted 7,75 % = 271,25) has them, not the owners' amounts row.
+TEST_F(Rejestry, RyczaltPodpowiadaSkladkiWlasnychPodstawWlasciciela) {
+  TBazyKsiega& b = *BazyKsiega;
+  b.bPodatnik.open();
+  ASSERT_TRUE(b.bPodatnik.isEmpty()) << "the sample firm has no owner card";
+  b.bPodatnik.append();
+  const std::pair<const char*, const char*> karta[] = {
+      {"InneSklZus", "X"},    {"CzyJestRza", ""},      {"UbPodstawa", "3000"},
+      {"ZdPodstawa", "3500"}, {"Emerytalne", "19.52"}, {"Rentowe", "8"},
+      {"Chorobowe", "2.45"},  {"Wypadkowe", "1.80"},   {"Zdrowotne", "7.75"}};
+  for (const auto& [pole, wartosc] : karta) b.bPodatnik.fieldByName(pole).setAsString(wartosc);
+  b.bPodatnik.post();
+  b.bPodatnik.close();
+  b.bMiesiac.open();
+  TZryczaltowanyPrzychod_Informacja f;
+  EXPECT_EQ(zl(f.EditSpoleczne->text().toStdString().c_str()), zl("953,10"));
+  EXPECT_EQ(zl(f.EditZdrowotne->text().toStdString().c_str()), zl("271,25"));
+  EXPECT_FALSE(b.bPodatnik.active());
+}
+
 TEST_F(Rejestry, RyczaltDoPlikuGraficznegoAlboBlad) {
   TBazyKsiega& b = *BazyKsiega;
   MKsiega().formatPlikuGraficznego = "0";

@@ -308,6 +308,61 @@ TEST(Ryczalt, StawkiRokuISkladkiSprzedMiesiaca) {
     EXPECT_EQ(skladkiPrzedMiesiacem(skladki, dzien).spoleczne, zl(spoleczne)) << dzien.toString();
 }
 
+// The owner's contributions proposed for the flat-rate information follow who he is, as his
+// PIT-5 deducts them: the firm's only owner on bases of his own (`InneSklZus` "X") what his own
+// DRA declares on them (worked by hand: 3 000,00 at 19,52 + 8 + 2,45 + 1,80 % = 585,60 +
+// 240,00 + 73,50 + 54,00 = 953,10; 3 500,00 at the deducted 7,75 % = 271,25), filing health
+// only no social contribution; otherwise, and with two owners, the table's row before the month.
+TEST(Ryczalt, SkladkiWlascicielaWgJegoKarty) {
+  fixtures::TempFolder katalog("ryczalt");
+  db::Table skladki("bUbDzialalnosc");
+  skladki.setFolder(katalog.path() + "/");
+  skladki.setTableName("UBDZIAL.dBF");
+  utworzDzialalnoscUb(skladki, false);
+  skladki.open();
+  skladki.append();
+  skladki.fieldByName("DATAODDNIA").setAsString("01-01-2015");
+  skladki.fieldByName("SPOLECZNE").setAsCurrency(zl("757,76"));
+  skladki.fieldByName("ZDROWOTNE").setAsCurrency(zl("240,60"));
+  skladki.post();
+  auto karta = [](db::Table& podatnicy, const char* inne, const char* rza) {
+    podatnicy.append();
+    const std::pair<const char*, const char*> pola[] = {
+        {"InneSklZus", inne},   {"CzyJestRza", rza},     {"UbPodstawa", "3000"},
+        {"ZdPodstawa", "3500"}, {"Emerytalne", "19.52"}, {"Rentowe", "8"},
+        {"Chorobowe", "2.45"},  {"Wypadkowe", "1.80"},   {"Zdrowotne", "7.75"}};
+    for (const auto& [pole, wartosc] : pola) podatnicy.fieldByName(pole).setAsString(wartosc);
+    podatnicy.post();
+  };
+  struct Przypadek {
+    std::vector<std::pair<const char*, const char*>> karty;  // InneSklZus, CzyJestRza
+    const char *spoleczne, *zdrowotne;
+  };
+  const Przypadek przypadki[] = {
+      {{{"X", ""}}, "953,10", "271,25"},
+      {{{"X", "X"}}, "0", "271,25"},
+      {{{"_", "X"}}, "0", "240,60"},
+      {{{"_", ""}}, "757,76", "240,60"},
+      {{{"X", ""}, {"X", ""}}, "757,76", "240,60"},
+      {{}, "757,76", "240,60"},
+  };
+  const core::Date marzec = core::Date::fromYmd(2015, 3, 1);
+  int n = 0;
+  for (const Przypadek& c : przypadki) {
+    // Each case its own owners' table.
+    db::Table podatnicy("bPodatnik");
+    podatnicy.setFolder(katalog.path() + "/");
+    podatnicy.setTableName("PODATNIK" + std::to_string(++n) + ".dBF");
+    utworzPodatnika(podatnicy);
+    podatnicy.open();
+    for (const auto& [inne, rza] : c.karty) karta(podatnicy, inne, rza);
+    const SkladkiWlasciciela s = skladkiWlascicielaRyczaltu(skladki, podatnicy, marzec);
+    EXPECT_EQ(s.spoleczne, zl(c.spoleczne)) << c.karty.size() << " " << c.spoleczne;
+    EXPECT_EQ(s.zdrowotne, zl(c.zdrowotne)) << c.karty.size() << " " << c.spoleczne;
+    podatnicy.close();
+  }
+}
+
 TEST(Diety, RyczaltyZDiety) {
   const std::array<const char*, 3> przypadki[] = {
       {"45", "67,5", "9"}, {"23,45", "35,175", "4,69"}, {"0", "0", "0"}};

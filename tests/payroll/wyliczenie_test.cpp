@@ -266,6 +266,29 @@ TEST(WyliczenieListy, FunduszPracyListyDodatkowejPrzyChorobie) {
   EXPECT_EQ(dodatkowa["PlatFunPra"], zl("1,23"));
 }
 
+// The employer's sick pay bears no social contributions but is in the health base; it is taxed
+// with the pay and paid out. Worked by hand on 2015: 1 750 six days sick leaves 1 400,02 of basic
+// pay and 280,00 of sick pay; contributions 136,64 + 21,00 + 34,30 = 191,94; health base
+// 1 400,02 - 191,94 + 280,00 = 1 488,08, health 9 % 133,93, deducted 7,75 % 115,33; tax base
+// 1 488,08 - 111,25 = 1 376,83, 1 377 x 18 % = 247,86 - 46,33 = 201,53, advance 201,53 -
+// 115,33 = 86,20, 86; net 1 400,02 + 280,00 - 191,94 - 133,93 - 86 = 1 268,15.
+TEST(WyliczenieListy, ChoroboweWPodstawieZdrowotnejBezSpolecznej) {
+  Wyliczenie w("1400,02");
+  w.pracownik.ustawKwote("Lista001M4", zl("1750"));
+  w.wiersz.ustawKwote("Rozne001M4", zl("280"));
+  w.licz();
+  EXPECT_EQ(w.spoleczne(), zl("191,94"));
+  EXPECT_EQ(w["Rozne002M4"], zl("1488,08"));
+  EXPECT_EQ(w["Rozne007M4"], zl("133,93"));
+  EXPECT_EQ(w["PracZdrowo"], zl("115,33"));
+  EXPECT_EQ(w["LpPodstawa"], zl("1376,83"));
+  EXPECT_EQ(w["LpPodatek"], zl("201,53"));
+  EXPECT_EQ(w["Rozne008M4"], zl("86"));
+  EXPECT_EQ(w["Wypla001M4"], zl("1268,15"));
+  // The Labour Fund compares the month recomputed, 1 750: 2,45 % of 1 400,02.
+  EXPECT_EQ(w["PlatFunPra"], zl("34,30"));
+}
+
 TEST(WyliczenieListy, WlasneStawkiBezEmerytalnejZerujaPodstawe) {
   Wyliczenie w("3000");
   w.pracownik = osoba();

@@ -15,10 +15,19 @@ namespace law::payroll {
 
 // An employee's months on the basic list from January, one to six.
 struct PrzypadekListy {
+  Osoba osoba = Osoba::Pracownik;
   int rok = 2015;
   std::vector<Grosze> place;  // the monthly salary of each month from January
   bool kosztyPodwyzszone = false;
   bool pit2 = true;
+  int etatLicznik = 1, etatMianownik = 1;  // the working time of a part-time employee
+  Dzien urodzenia{1980, 6, 15};            // a working pensioner's birthday
+  bool kobieta = false;
+  int chorobaOd = 1, dniChoroby = 0;  // the sick days of the last month, from the day given
+  // A bonus on an additional list paid with the basic list of month `premiaMiesiac` (1-based;
+  // 0 none).
+  int premiaMiesiac = 0;
+  Grosze premia = 0;
 };
 
 // One person's bills of one month, and the order they are entered in.
@@ -43,9 +52,20 @@ struct PrzypadekWlasciciela {
 };
 
 inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
-  o << "lista podstawowa " << p.rok << ", koszty "
+  o << nazwa(p.osoba) << ", lista podstawowa " << p.rok << ", koszty "
     << (p.kosztyPodwyzszone ? "podwyzszone" : "zwykle") << ", PIT-2 " << (p.pit2 ? "tak" : "nie")
     << ", place:";
+  if (p.osoba == Osoba::PracownikNiepelnyEtat)
+    o << " (etat " << p.etatLicznik << '/' << p.etatMianownik << ")";
+  if (p.osoba == Osoba::PracownikPoWieku)
+    o << " (" << (p.kobieta ? "kobieta" : "mezczyzna") << " ur. " << p.urodzenia.rok << '-'
+      << p.urodzenia.miesiac << '-' << p.urodzenia.dzien << ")";
+  if (p.osoba == Osoba::PracownikChory)
+    o << " (chory w ostatnim miesiacu od " << p.chorobaOd << ". dnia przez " << p.dniChoroby
+      << " dni)";
+  if (p.premiaMiesiac)
+    o << " (premia na liscie dodatkowej w miesiacu " << p.premiaMiesiac << ": " << p.premia / 100
+      << ',' << (p.premia % 100) / 10 << p.premia % 10 << ")";
   for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
   return o;
 }
@@ -93,17 +113,83 @@ inline rc::Gen<Grosze> placa() {
       {{2, kwota(1000, 2500)}, {3, kwota(2500, 9000)}, {3, kwota(25000, 60000)}});
 }
 
+// The pay of a kind of employee in a year: part time mostly about the minimum wage, on both
+// sides of it; in the first year of work from 80 % of the minimum wage to a little above it.
+inline rc::Gen<Grosze> placaOsoby(Osoba o, int r) {
+  const Grosze minimalna = law::payroll::rok(r).minimalna;
+  switch (o) {
+    case Osoba::PracownikNiepelnyEtat:
+      return rc::gen::weightedOneOf<Grosze>(
+          {{4, zakres<Grosze>(minimalna / 3, minimalna + zl(300))}, {1, kwota(2500, 9000)}});
+    case Osoba::PracownikPierwszyRok:
+      return rc::gen::weightedOneOf<Grosze>(
+          {{3, zakres<Grosze>(procent(8000, minimalna), minimalna)},
+           {1, zakres<Grosze>(minimalna, minimalna + zl(400))}});
+    case Osoba::PracownikChory:
+      return kwota(1750, 9000);
+    default:
+      return placa();
+  }
+}
+
+// A working pensioner's birthday: the age of the exemption reached before the year, or in it,
+// so that the exemption starts on some month of the case.
+inline rc::Gen<Dzien> urodziny(int r, bool kobieta) {
+  const int wiek = kobieta ? 55 : 60;
+  return rc::gen::map(
+      rc::gen::tuple(rc::gen::weightedOneOf<int>(
+                         {{2, rc::gen::just(r - wiek)}, {1, zakres(r - wiek - 12, r - wiek)}}),
+                     zakres(1, 13), zakres(1, 29)),
+      [](const std::tuple<int, int, int>& t) {
+        return Dzien{std::get<0>(t), std::get<1>(t), std::get<2>(t)};
+      });
+}
+
+inline const std::vector<Osoba>& osobyList() {
+  static const std::vector<Osoba> o = {Osoba::Pracownik, Osoba::PracownikNiepelnyEtat,
+                                       Osoba::PracownikPierwszyRok, Osoba::PracownikPoWieku,
+                                       Osoba::PracownikChory};
+  return o;
+}
+
 inline rc::Gen<PrzypadekListy> listy() {
-  return rc::gen::build<PrzypadekListy>(
-      rc::gen::set(&PrzypadekListy::rok, rok()),
-      rc::gen::set(&PrzypadekListy::place,
-                   rc::gen::mapcat(
-                       zakres(1, 7),
-                       [](int n) { return rc::gen::container<std::vector<Grosze>>(n, placa()); })),
-      rc::gen::set(&PrzypadekListy::kosztyPodwyzszone, rc::gen::arbitrary<bool>()),
-      rc::gen::set(
-          &PrzypadekListy::pit2,
-          rc::gen::weightedOneOf<bool>({{4, rc::gen::just(true)}, {1, rc::gen::just(false)}})));
+  return rc::gen::mapcat(
+      rc::gen::tuple(rc::gen::elementOf(osobyList()), rok(), rc::gen::arbitrary<bool>()),
+      [](const std::tuple<Osoba, int, bool>& t) {
+        const auto [osoba, r, kobieta] = t;
+        return rc::gen::build<PrzypadekListy>(
+            rc::gen::set(&PrzypadekListy::osoba, rc::gen::just(osoba)),
+            rc::gen::set(&PrzypadekListy::rok, rc::gen::just(r)),
+            rc::gen::set(&PrzypadekListy::place,
+                         // One on sick pay has full months before the sick one.
+                         rc::gen::mapcat(zakres(osoba == Osoba::PracownikChory ? 2 : 1, 7),
+                                         [osoba, r](int n) {
+                                           return rc::gen::container<std::vector<Grosze>>(
+                                               n, placaOsoby(osoba, r));
+                                         })),
+            rc::gen::set(&PrzypadekListy::kosztyPodwyzszone, rc::gen::arbitrary<bool>()),
+            rc::gen::set(&PrzypadekListy::pit2,
+                         rc::gen::weightedOneOf<bool>(
+                             {{4, rc::gen::just(true)}, {1, rc::gen::just(false)}})),
+            rc::gen::set(&PrzypadekListy::etatMianownik, osoba == Osoba::PracownikNiepelnyEtat
+                                                             ? rc::gen::element(2, 4, 8)
+                                                             : rc::gen::just(1)),
+            rc::gen::set(&PrzypadekListy::urodzenia, urodziny(r, kobieta)),
+            rc::gen::set(&PrzypadekListy::kobieta, rc::gen::just(kobieta)),
+            rc::gen::set(&PrzypadekListy::chorobaOd, zakres(1, 20)),
+            rc::gen::set(&PrzypadekListy::dniChoroby,
+                         osoba == Osoba::PracownikChory ? zakres(1, 10) : rc::gen::just(0)),
+            // A bonus for one of the first months, some of them beyond the list's months
+            // (none then); not for the one on sick pay, whose base the bonus would enter.
+            rc::gen::set(
+                &PrzypadekListy::premiaMiesiac,
+                osoba == Osoba::PracownikChory
+                    ? rc::gen::just(0)
+                    : rc::gen::weightedOneOf<int>({{1, rc::gen::just(0)}, {3, zakres(1, 4)}})),
+            rc::gen::set(
+                &PrzypadekListy::premia,
+                rc::gen::weightedOneOf<Grosze>({{3, kwota(100, 1500)}, {1, kwota(5000, 40000)}})));
+      });
 }
 
 inline const std::vector<Osoba>& osobyRachunkow() {

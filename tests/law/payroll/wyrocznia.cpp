@@ -9,6 +9,14 @@ const char* nazwa(Osoba o) {
   switch (o) {
     case Osoba::Pracownik:
       return "pracownik";
+    case Osoba::PracownikNiepelnyEtat:
+      return "pracownik w niepelnym wymiarze";
+    case Osoba::PracownikPierwszyRok:
+      return "pracownik w pierwszym roku pracy";
+    case Osoba::PracownikPoWieku:
+      return "pracujacy emeryt (po 55/60 latach)";
+    case Osoba::PracownikChory:
+      return "pracownik na wynagrodzeniu chorobowym";
     case Osoba::PracownikZlecenie:
       return "wlasny pracownik, zlecenie";
     case Osoba::PracownikDzielo:
@@ -37,8 +45,13 @@ const char* nazwa(Osoba o) {
   return "?";
 }
 
+bool umowaOPrace(Osoba o) {
+  return o == Osoba::Pracownik || o == Osoba::PracownikNiepelnyEtat ||
+         o == Osoba::PracownikPierwszyRok || o == Osoba::PracownikPoWieku ||
+         o == Osoba::PracownikChory;
+}
 bool pracownikPlatnika(Osoba o) {
-  return o == Osoba::Pracownik || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
+  return umowaOPrace(o) || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
          o == Osoba::PracownikDo200;
 }
 bool wlasciciel(Osoba o) {
@@ -66,27 +79,39 @@ bool art9_ust1(Osoba o) {
 }
 
 bool ubezpieczenieSpoleczne(Osoba o, const std::string& rodzaj) {
-  if (o == Osoba::Pracownik || art8_ust2a(o)) return true;
+  if (umowaOPrace(o) || art8_ust2a(o)) return true;
   // Outside the staff only a mandate insures (art. 6 ust. 1 pkt 4); specific work does not.
   if (rodzaj != "UZ" && rodzaj != "UB") return false;
   return !art6_ust4(o) && !art9_ust1(o);
 }
 
 bool ubezpieczenieChorobowe(Osoba o, const std::string&) {
-  return o == Osoba::Pracownik || art8_ust2a(o);
+  return umowaOPrace(o) || art8_ust2a(o);
 }
 
 bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj) {
-  if (o == Osoba::Pracownik || art8_ust2a(o)) return true;
+  if (umowaOPrace(o) || art8_ust2a(o)) return true;
   if (rodzaj != "UZ" && rodzaj != "UB") return false;
   // art. 66 ust. 1 pkt 1 lit. e: a mandate insures for health; a student under 26 who is not
   // insured socially is not insured on it either.
   return !art6_ust4(o);
 }
 
-Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, int r) {
-  if (placaMiesiaca < rok(r).minimalna) return 0;
+Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, Grosze minimalna) {
+  if (placaMiesiaca < minimalna) return 0;
   return procent(kFunduszPracy, podstawaER);
+}
+
+Grosze art6_ust2(Osoba o, int r) {
+  return o == Osoba::PracownikPierwszyRok ? procent(8000, rok(r).minimalna) : rok(r).minimalna;
+}
+
+bool art104b_ust2(Dzien urodzenia, bool kobieta, Dzien wyplata) {
+  Dzien wiek{urodzenia.rok + (kobieta ? 55 : 60), urodzenia.miesiac, urodzenia.dzien};
+  // The first day of the month after the birthday's; 1 July 2009 at the earliest.
+  Dzien od = wiek.miesiac == 12 ? Dzien{wiek.rok + 1, 1, 1} : Dzien{wiek.rok, wiek.miesiac + 1, 1};
+  if (od < Dzien{2009, 7, 1}) od = {2009, 7, 1};
+  return !(wyplata < od);
 }
 
 Grosze art9_ust1_fgsp(Grosze podstawaER) {
@@ -101,6 +126,23 @@ Zdrowotna art83_ust1_art27b(Grosze podstawa, Grosze podatek) {
   const Grosze skladka = std::min(procent(kZdrowotna, podstawa), std::max<Grosze>(0, podatek));
   const Grosze odliczana = std::min(procent(kZdrowotnaOdliczana, podstawa), skladka);
   return {skladka, odliczana};
+}
+
+Grosze art36_ust1(const std::vector<Wyplata>& miesiace) {
+  if (miesiace.empty()) return 0;
+  Grosze suma = 0;
+  for (const Wyplata& w : miesiace) suma += w.przychod - w.spoleczneUbezpieczonego();
+  const Grosze n = static_cast<Grosze>(miesiace.size());
+  return (2 * suma + n) / (2 * n);  // half a grosz up
+}
+
+Grosze art92_kp(Grosze podstawa, int dni) {
+  // 80 % of a thirtieth: podstawa x 80 / 3000, to the grosz.
+  return (podstawa * 80 * 2 + 3000) / (2 * 3000) * dni;
+}
+
+Grosze par12_ust1(Grosze placa, int dni) {
+  return placa - (2 * placa + 30) / 60 * dni;
 }
 
 Grosze art22_ust2(bool podwyzszone) {
@@ -133,6 +175,24 @@ Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2) {
   return procent(1, art32_ust1_dokladny(podstawa, wczesniejsza, pit2));
 }
 
+Grosze art27_ust1(Grosze podstawa) {
+  const Grosze podatek = podstawa <= kProgSkali
+                             ? procent(1800, podstawa) - kKwotaZmniejszajaca
+                             : zl(14839, 2) + procent(3200, podstawa - kProgSkali);
+  return std::max<Grosze>(0, podatek);
+}
+
+Pit40 art37_pit40(const PolaPit& r) {
+  Pit40 p;
+  p.podstawa = std::max<Grosze>(0, doZlotych(r.przychodPraca - r.kosztyPraca - r.spoleczne));
+  p.podatek = art27_ust1(p.podstawa);
+  p.zdrowotna = std::min(r.zdrowotna, p.podatek);
+  p.nalezny = doZlotych(p.podatek - p.zdrowotna);
+  p.doZaplaty = std::max<Grosze>(0, p.nalezny - r.zaliczkaPraca);
+  p.nadplata = std::max<Grosze>(0, r.zaliczkaPraca - p.nalezny);
+  return p;
+}
+
 Grosze art41_ust1(Grosze podstawa) {
   return procent(1800, podstawa);
 }
@@ -145,7 +205,7 @@ bool art30_ust1_pkt5a(Osoba o, const std::string& rodzaj, Grosze kwota) {
 
 namespace {
 void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool chorobowe,
-                      Grosze placaMiesiaca) {
+                      Grosze placaMiesiaca, Grosze minimalna, bool bezFunduszy = false) {
   w.podstawaER = art19_ust1(przychod, uzyta, d.rok);
   w.emerytalnaU = procent(kEmerytalnaUbezpieczony, w.podstawaER);
   w.emerytalnaP = procent(kEmerytalnaPlatnik, w.podstawaER);
@@ -158,33 +218,46 @@ void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool c
   }
   w.podstawaWypadkowa = przychod;
   w.wypadkowa = procent(stopaWypadkowa(d), przychod);
-  w.funduszPracy = art104_ust1(w.podstawaER, placaMiesiaca, d.rok);
+  if (bezFunduszy) return;
+  w.funduszPracy = art104_ust1(w.podstawaER, placaMiesiaca, minimalna);
   w.fgsp = art9_ust1_fgsp(w.podstawaER);
 }
 
 void domknij(Wyplata& w) {
-  w.netto = w.przychod - w.spoleczneUbezpieczonego() - w.zdrowotna - w.zaliczka;
-  w.kosztPracodawcy =
-      w.przychod + w.emerytalnaP + w.rentowaP + w.wypadkowa + w.funduszPracy + w.fgsp;
+  w.netto = w.przychod + w.wynagrodzenieChorobowe - w.spoleczneUbezpieczonego() - w.zdrowotna -
+            w.zaliczka;
+  w.kosztPracodawcy = w.przychod + w.wynagrodzenieChorobowe + w.emerytalnaP + w.rentowaP +
+                      w.wypadkowa + w.funduszPracy + w.fgsp;
 }
 }  // namespace
 
 Wyplata miesiacPracownika(const MiesiacPracownika& m) {
   Wyplata w;
-  w.przychod = m.brutto;
-  skladkiSpoleczne(w, m.brutto, m.uzytaPodstawaER, m.wyplata, true,
-                   m.placaMiesiaca ? m.placaMiesiaca : m.brutto);
-  w.podstawaZdrowotna = art81_ust1(m.brutto, w.spoleczneUbezpieczonego());
-  w.koszty = art22_ust2(m.kosztyPodwyzszone);
+  // The sick pay bears no social contributions (art. 18 ust. 1 of the ZUS system act with the
+  // regulation on the bases, § 2 ust. 1 pkt 15), so none for health either (art. 81 ust. 1 ustawy
+  // o świadczeniach opieki zdrowotnej); it is revenue of the employment (art. 12 ust. 1 ustawy o
+  // PIT). The Labour Fund compares the month's pay as if worked in full.
+  const Grosze brutto = m.dniChoroby ? par12_ust1(m.brutto, m.dniChoroby) : m.brutto;
+  w.przychod = brutto;
+  if (m.dniChoroby) w.wynagrodzenieChorobowe = art92_kp(m.podstawaChorobowego, m.dniChoroby);
+  skladkiSpoleczne(
+      w, brutto, m.uzytaPodstawaER, m.wyplata, true, m.placaMiesiaca ? m.placaMiesiaca : m.brutto,
+      art6_ust2(m.osoba, m.wyplata.rok),
+      m.osoba == Osoba::PracownikPoWieku && art104b_ust2(m.urodzenia, m.kobieta, m.wyplata));
+  // The employer's sick pay bears no social contributions but is in the health base.
+  w.podstawaZdrowotna =
+      art81_ust1(brutto, w.spoleczneUbezpieczonego()) + w.wynagrodzenieChorobowe;
+  w.koszty = m.listaDodatkowa ? 0 : art22_ust2(m.kosztyPodwyzszone);
   w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
   const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
-  w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, m.pit2);
+  const bool ulga = m.pit2 && !m.listaDodatkowa;
+  w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, ulga);
   const Zdrowotna z = art83_ust1_art27b(w.podstawaZdrowotna, w.podatek);
   w.zdrowotna = z.skladka;
   w.zdrowotnaOdliczana = z.odliczana;
   // art. 63 § 1 Ordynacji podatkowej: the advance, not the tax before it, in whole złote.
   const std::int64_t zaliczka =
-      art32_ust1_dokladny(podstawaZl, m.wczesniejszaPodstawa, m.pit2) - z.odliczana * 10000;
+      art32_ust1_dokladny(podstawaZl, m.wczesniejszaPodstawa, ulga) - z.odliczana * 10000;
   w.zaliczka = zaliczka <= 0 ? 0 : (zaliczka + 500000) / 1000000 * 100;
   w.zrodlo = Zrodlo::Praca;
   domknij(w);
@@ -196,7 +269,8 @@ Wyplata rachunek(const Rachunek& r) {
   w.przychod = r.kwota;
   if (ubezpieczenieSpoleczne(r.osoba, r.rodzaj))
     skladkiSpoleczne(w, r.kwota, r.uzytaPodstawaER, r.wyplata,
-                     ubezpieczenieChorobowe(r.osoba, r.rodzaj), r.placaMiesiaca);
+                     ubezpieczenieChorobowe(r.osoba, r.rodzaj), r.placaMiesiaca,
+                     rok(r.wyplata.rok).minimalna);
   const Grosze spoleczne = w.spoleczneUbezpieczonego();
   if (ubezpieczenieZdrowotne(r.osoba, r.rodzaj))
     w.podstawaZdrowotna = art81_ust1(r.kwota, spoleczne);
@@ -280,7 +354,7 @@ void dopisz(PolaPit& p, const Wyplata& w) {
   switch (w.zrodlo) {
     case Zrodlo::Praca:
       p.pit4rPraca += w.zaliczka;
-      p.przychodPraca += w.przychod;
+      p.przychodPraca += w.przychod + w.wynagrodzenieChorobowe;
       p.kosztyPraca += w.koszty;
       p.zaliczkaPraca += w.zaliczka;
       break;

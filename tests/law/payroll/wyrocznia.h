@@ -16,7 +16,11 @@ namespace law::payroll {
 
 // Who the person is to the payer: the kind decides the titles of insurance and the tax rule.
 enum class Osoba {
-  Pracownik,                 // on a contract of employment, full or part time
+  Pracownik,                 // on a contract of employment, full time
+  PracownikNiepelnyEtat,     // on a contract of employment, part time
+  PracownikPierwszyRok,      // in his first year of work, paid from 80 % of the minimum wage
+  PracownikPoWieku,          // a working pensioner: a woman of 55 or a man of 60 and more
+  PracownikChory,            // an employee on sick pay for some days of the month
   PracownikZlecenie,         // the payer's own employee on a mandate (art. 8 ust. 2a)
   PracownikDzielo,           // the payer's own employee on a contract for specific work
   PracownikDo200,            // the payer's own employee on a mandate of at most 200 zł
@@ -32,6 +36,8 @@ enum class Osoba {
 };
 const char* nazwa(Osoba o);
 bool pracownikPlatnika(Osoba o);
+// On a contract of employment with the payer (any kind of employee on the basic list).
+bool umowaOPrace(Osoba o);
 bool wlasciciel(Osoba o);
 
 // The source of a revenue on the PIT forms.
@@ -39,8 +45,9 @@ enum class Zrodlo { Praca, Dzialalnosc, PrawaAutorskie, Ryczalt };
 
 // Every figure of one payout, grosze.
 struct Wyplata {
-  Grosze przychod = 0;    // gross
-  Grosze podstawaER = 0;  // pension and disability base (capped)
+  Grosze przychod = 0;                // gross
+  Grosze wynagrodzenieChorobowe = 0;  // the employer's sick pay of the month
+  Grosze podstawaER = 0;              // pension and disability base (capped)
   Grosze emerytalnaU = 0, emerytalnaP = 0, rentowaU = 0, rentowaP = 0;
   Grosze podstawaChorobowa = 0, chorobowa = 0, podstawaWypadkowa = 0, wypadkowa = 0;
   Grosze funduszPracy = 0, fgsp = 0;
@@ -62,6 +69,16 @@ struct MiesiacPracownika {
   Grosze placaMiesiaca = 0;         // the month's pay the Labour Fund compares (0: brutto)
   bool kosztyPodwyzszone = false;   // living elsewhere (art. 22 ust. 2 pkt 2)
   bool pit2 = true;                 // the PIT-2 filed: the monthly reduction taken
+  Osoba osoba = Osoba::Pracownik;
+  Dzien urodzenia{1980, 1, 1};  // for the funds' exemption by age
+  bool kobieta = false;
+  // Sick days of the month (the salary `brutto` is then the month's salary before they are taken
+  // off it) and the base of the sick pay (art36_ust1).
+  int dniChoroby = 0;
+  Grosze podstawaChorobowego = 0;
+  // A row of an additional list of the month (a bonus after the basic list): the month's costs
+  // (art. 22 ust. 2) and its reduction of the tax (art. 32 ust. 3) were taken on the basic list.
+  bool listaDodatkowa = false;
 };
 Wyplata miesiacPracownika(const MiesiacPracownika& m);
 
@@ -146,8 +163,22 @@ bool ubezpieczenieSpoleczne(Osoba o, const std::string& rodzaj);
 bool ubezpieczenieChorobowe(Osoba o, const std::string& rodzaj);
 bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj);
 // Employment promotion act, art. 104 ust. 1 pkt 1 (docs/law/KEDU.md "the Labour Fund of a
-// row"): 2,45 % of the pension base, not due when the month's pay is below the minimum wage.
-Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, int rok);
+// row"): 2,45 % of the pension base, not due when the month's pay is below the minimum wage
+// due to the person (`minimalna`, see art6_ust2). A part-time employee's pay is compared as it
+// is paid: the month's pay, not recomputed to full time (docs/law/KEDU.md "the Labour Fund of
+// a part-time employee").
+Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, Grosze minimalna);
+// Minimum wage act, art. 6 ust. 2 (in force until 31 December 2016): in the first year of work
+// the pay may not be below 80 % of the minimum wage; that amount is the minimum wage due to him
+// which the Labour Fund compares (docs/law/KEDU.md "the Labour Fund of an employee in his first
+// year of work").
+Grosze art6_ust2(Osoba o, int rok);
+// Employment promotion act, art. 104b ust. 2 and the FGŚP act, art. 9 ust. 2b (docs/law/KEDU.md
+// "the Labour Fund and FGŚP of a person past the age"): neither fund is due for a woman of 55
+// or a man of 60 from the first day of the month after the month the age is reached; the age
+// is reached on the birthday (art. 112 of the civil code; one born on 29 February reaches it on
+// the last day of February).
+bool art104b_ust2(Dzien urodzenia, bool kobieta, Dzien wyplata);
 // FGŚP act, art. 9 ust. 1: 0,10 % of the pension base of those the employer employs.
 Grosze art9_ust1_fgsp(Grosze podstawaER);
 // Health-care benefits act, art. 81 ust. 1 and 6: the base is the pension base without the cap
@@ -159,6 +190,20 @@ struct Zdrowotna {
   Grosze skladka, odliczana;
 };
 Zdrowotna art83_ust1_art27b(Grosze podstawaZdrowotna, Grosze podatek);
+// Benefits act (ustawa o świadczeniach pieniężnych z ubezpieczenia społecznego w razie choroby
+// i macierzyństwa), art. 36 ust. 1 and 2 with art. 3 pkt 4 (docs/law/KEDU.md "the sick pay of
+// an employee"): the base is the average monthly pay of the 12 calendar months before the month
+// the incapacity arose in, of the full months of insurance when there are fewer, each month's
+// pay less the insured's pension, disability and sickness contributions withheld (13,71 %
+// below the yearly cap); the average to the grosz.
+Grosze art36_ust1(const std::vector<Wyplata>& miesiace);
+// Labour code art. 92 § 1 pkt 1 and § 2 with the benefits act art. 11 ust. 1: the employer
+// pays 80 % of the base for the first 33 days of incapacity in a year, a day 1/30 of the month
+// (to the grosz).
+Grosze art92_kp(Grosze podstawa, int dni);
+// The regulation on the pay for the time work is not done (29 May 1996) § 12 ust. 1: the
+// monthly salary less its thirtieth part (to the grosz) for each day of sickness.
+Grosze par12_ust1(Grosze placa, int dni);
 // PIT act, art. 22 ust. 2 pkt 1 and 2: the monthly costs of one employment.
 Grosze art22_ust2(bool podwyzszone);
 // PIT act, art. 22 ust. 9 pkt 4: 20 % of the revenue less the insured's social contributions.
@@ -170,6 +215,18 @@ Grosze art22_ust9_pkt3_ust9a(Grosze przychod, Grosze spoleczne, Grosze uzyte);
 // reducing amount; the part above 85 528 zł counted from January at 32 %, without the reduction
 // once the income before the month reached the threshold.
 Grosze art32_ust1(Grosze podstawa, Grosze wczesniejsza, bool pit2);
+// PIT act, art. 27 ust. 1 (the scale of 2009-2016; docs/law/PIT-11.md "P_67"): of a base in
+// whole złote 18 % less 556,02 zł up to 85 528 zł, 14 839,02 zł and 32 % of the excess above;
+// never below 0.
+Grosze art27_ust1(Grosze podstawaZl);
+// The payer's annual computation of the PIT-40 of one employee's year (art. 37 ust. 1 with
+// art. 26 ust. 1 pkt 2 lit. b, art. 27 ust. 1, art. 27b ust. 1; docs/law/PIT-11.md "P_66" ..
+// "P_77"): the base in whole złote, the tax, the health contribution at most the tax, the tax
+// due in whole złote and what is left to pay or overpaid against the advances.
+struct Pit40 {
+  Grosze podstawa = 0, podatek = 0, zdrowotna = 0, nalezny = 0, doZaplaty = 0, nadplata = 0;
+};
+Pit40 art37_pit40(const PolaPit& rok);
 // PIT act, art. 41 ust. 1: 18 % of the income of a bill.
 Grosze art41_ust1(Grosze podstawa);
 // PIT act, art. 30 ust. 1 pkt 5a: 18 % of the revenue of a mandate of at most 200 zł, only for

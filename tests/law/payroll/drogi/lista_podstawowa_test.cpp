@@ -1,22 +1,39 @@
 // The basic payroll list against the oracle: an employee's months from January, each list made
 // by the program's own run over a company folder of the year with its seeded rates, scale and
-// minimum wage, every row read back and compared field by field.
+// minimum wage, every row read back and compared field by field. The employee full or part
+// time, in his first year of work (his card charging the Labour Fund below the minimum wage, as
+// the user marks it), or a working pensioner (his card's exemption dates filled by the
+// personnel routine from his birthday), or on sick pay in the last month: his sickness entry
+// made as the sickness form makes it (the base of the program's own routine over the months'
+// lists, the employer's 80 %), then the list takes it.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
 #include "../generatory.h"
+#include "absences/podstawa_zasilku.h"
+#include "absences/wpisy_zasilku.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
 #include "data/rekord.h"
+#include "deklaracje.h"
 #include "firmy_lat.h"
+#include "payroll/listy_dodatkowe.h"
+#include "payroll/poprawianie_listy.h"
 #include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
+#include "personnel/pracownicy.h"
+#include "platform/core/text.h"
 #include "porownanie.h"
 
 namespace law::payroll::drogi {
 namespace {
 
 constexpr const char* kDroga = "lista podstawowa";
+constexpr const char* kDrogaPit11 = "PIT-11 z list, plik";
+constexpr const char* kDrogaPit4R = "PIT-4R z list, plik";
+constexpr const char* kDrogaPit40 = "PIT-40 z list, plik";
+constexpr const char* kDrogaDodatkowa = "lista dodatkowa";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
@@ -40,6 +57,124 @@ core::Date ostatni(int rok, int miesiac) {
                        : core::Date::fromYmd(rok, miesiac + 1, 1).addDays(-1);
 }
 
+// The card of a kind of employee as the user fills it.
+void kartaOsoby(db::Table& t, const PrzypadekListy& p) {
+  switch (p.osoba) {
+    case Osoba::PracownikNiepelnyEtat:
+      t.fieldByName("WymPracyC1").setAsString(std::to_string(p.etatLicznik));
+      t.fieldByName("WymPracyC2").setAsString(std::to_string(p.etatMianownik));
+      break;
+    case Osoba::PracownikPierwszyRok:
+      t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
+      t.fieldByName("Czy_FPracy").setAsString("T");
+      break;
+    case Osoba::PracownikChory:
+      // Insured from the year's first day: the base is the average of its full months.
+      t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
+      break;
+    case Osoba::PracownikPoWieku: {
+      const core::Date ur =
+          core::Date::fromYmd(p.urodzenia.rok, p.urodzenia.miesiac, p.urodzenia.dzien);
+      const std::string plec = p.kobieta ? "K" : "M";
+      t.fieldByName("DataUrodze").setAsDate(ur);
+      t.fieldByName("BiorcaPlec").setAsString(plec);
+      if (const auto od = dataZwolnieniaFpFgsp(ur, plec)) {
+        t.fieldByName("FP_OdKiedy").setAsDate(*od);
+        t.fieldByName("FG_OdKiedy").setAsDate(*od);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The employer's sick pay of the person's days of `miesiac` as the sickness form computes it:
+// the base of the months before from the lists, 80 %; the entry written into the sickness file
+// for the month's list. Gives the base.
+core::Currency wpiszChorobowe(const std::string& folder, int nr, const PrzypadekListy& p,
+                              int miesiac) {
+  db::Table& dawca = BazyLista->bDawca;
+  dawca.open();
+  dawca.first();
+  db::Table biorca;
+  biorca.setFolder(folder);
+  biorca.setTableName("LPBIORCA.dBF");
+  biorca.open();
+  for (biorca.first(); !biorca.eof(); biorca.next())
+    if (biorca.fieldByName("NrPracowni").asInteger() == nr) break;
+  const UstawieniaZasilkowe u = ustawieniaZasilkowe(dawca, biorca);
+  biorca.close();
+  dawca.close();
+  const PodstawaZasilku pz =
+      wypiszKwotyZeStarychListPlac(czytajListyZasilku(folder, nr, p.rok - 1, p.rok), {}, {},
+                                   core::Date::fromYmd(p.rok, miesiac, 1), u);
+  const KwotyZasilku k =
+      obliczKwotyZasilku(pz.lpSred6Mcy, core::Currency::fromUnits(80), p.dniChoroby);
+  db::Table& z = BazyLista->bZasilki;
+  z.open();
+  z.append();
+  z.fieldByName("LpRok").setAsString(std::to_string(p.rok));
+  z.fieldByName("LpMiesiac").setAsString((miesiac < 10 ? "0" : "") + std::to_string(miesiac));
+  z.fieldByName("NrPracowni").setAsInteger(nr);
+  z.fieldByName("KodZasilku").setAsString("0");
+  z.fieldByName("DataOdDnia").setAsDate(core::Date::fromYmd(p.rok, miesiac, p.chorobaOd));
+  z.fieldByName("DataDoDnia")
+      .setAsDate(core::Date::fromYmd(p.rok, miesiac, p.chorobaOd + p.dniChoroby - 1));
+  z.fieldByName("DniZasilek").setAsInteger(p.dniChoroby);
+  z.fieldByName("DniZasWypl").setAsInteger(p.dniChoroby);
+  z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(80));
+  z.fieldByName("LpSred6Mcy").setAsCurrency(pz.lpSred6Mcy);
+  z.fieldByName("JedenDzien").setAsCurrency(k.jedenDzien);
+  z.fieldByName("KL4Wyplaty").setAsCurrency(k.kl4Wyplaty);
+  z.post();
+  z.close();
+  return pz.lpSred6Mcy;
+}
+
+// A bonus of the month paid on an additional list the day of the basic list, entered as the
+// additional list's table and edit form enter it: the new row, the payment, " &Oblicz" and
+// "Zatwierdź"; the basic row the computation names for the Labour Fund computed again, as the
+// user is told.
+void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplata,
+                 const std::string& folder) {
+  OtwartaTabela lista(BazyLista->bListaPlac);
+  Rekord dawca, osoba;
+  {
+    OtwartaTabela d(BazyLista->bDawca), b(BazyLista->bBiorca);
+    d->first();
+    dawca = Rekord::zBiezacego(*d);
+    RC_ASSERT(b->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+    osoba = Rekord::zBiezacego(*b);
+  }
+  Rekord w = nowyWierszDodatkowy("LD", "001 Premia", core::Period::month(p.rok, miesiac), wyplata,
+                                 osoba, dawca, folder);
+  w.ustawKwote("Dodat001M4", naWalute(p.premia));
+  rozlozWyplateDodatkowa(w);
+  lista->append();
+  w.zapisz(*lista);
+  bool policzono = false;
+  const std::vector<std::string> k =
+      obliczWierszListy(*BazyLista, *BazyKsiega, *lista, policzono, false);
+  RC_ASSERT(policzono);
+  zapiszWierszListy(*lista, BazyLista->bZasilki);
+  const bool przeliczyc = std::any_of(k.begin(), k.end(), [](const std::string& t) {
+    return t.find("Przelicz te wiersze") != std::string::npos;
+  });
+  if (!przeliczyc) return;
+  const std::string klucz = kluczListy(ostatni(p.rok, miesiac));
+  for (lista->first(); !lista->eof(); lista->next())
+    if (lista->fieldByName("NrPracowni").asInteger() == nr &&
+        core::trim(lista->fieldByName("LpNrIndeks").asString()) == klucz) {
+      lista->edit();
+      obliczWierszListy(*BazyLista, *BazyKsiega, *lista, policzono);
+      RC_ASSERT(policzono);
+      zapiszWierszListy(*lista, BazyLista->bZasilki);
+      return;
+    }
+  RC_FAIL("the basic row to compute again is not on the list");
+}
+
 }  // namespace
 
 TEST(DrogiPlac, ListaPodstawowa) {
@@ -57,13 +192,19 @@ TEST(DrogiPlac, ListaPodstawowa) {
       t.fieldByName("UlgaTakNie").setAsString(p.pit2 ? "X" : "_");
       for (const char* f : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
         t.fieldByName(f).setAsString("X");
+      kartaOsoby(t, p);
     });
     Grosze uzyta = 0, podstawy = 0;
+    core::Currency podstawaChorobowego;
+    // The payer's PIT-4R before this person's lists: the case adds his advances to it.
+    const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok);
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       const int miesiac = static_cast<int>(m) + 1;
       FirmyLat::zmienOsobe(folder, nr, [&](db::Table& t) {
         t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.place[m]));
       });
+      if (p.dniChoroby && m + 1 == p.place.size())
+        podstawaChorobowego = wpiszChorobowe(folder, nr, p, miesiac);
       ParametryListy par;
       par.D1 = core::Date::fromYmd(p.rok, miesiac, 1);
       par.D2 = ostatni(p.rok, miesiac);
@@ -73,9 +214,16 @@ TEST(DrogiPlac, ListaPodstawowa) {
       const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), par);
       RC_ASSERT(!w.przerwane);
       RC_ASSERT(w.utworzonych == 1);
+      if (p.premiaMiesiac == miesiac) dodajPremie(nr, p, miesiac, par.W, folder);
     }
+    // The rows in the order they were paid: each month's basic row, then its bonus.
     const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
-    RC_ASSERT(rows.size() == p.place.size());
+    const bool premia = p.premiaMiesiac >= 1 && p.premiaMiesiac <= static_cast<int>(p.place.size());
+    RC_ASSERT(rows.size() == p.place.size() + (premia ? 1 : 0));
+    std::size_t wiersz = 0;
+    std::vector<Wyplata> wczesniejsze;
+    PolaPit pit;
+    std::map<int, Grosze> zaliczkiMiesiecy;
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       MiesiacPracownika mp;
       mp.wyplata = {p.rok, static_cast<int>(m) + 1, ostatni(p.rok, static_cast<int>(m) + 1).day()};
@@ -84,26 +232,129 @@ TEST(DrogiPlac, ListaPodstawowa) {
       mp.wczesniejszaPodstawa = podstawy;
       mp.kosztyPodwyzszone = p.kosztyPodwyzszone;
       mp.pit2 = p.pit2;
+      mp.osoba = p.osoba;
+      mp.urodzenia = p.urodzenia;
+      mp.kobieta = p.kobieta;
+      const bool zPremia = premia && p.premiaMiesiac == static_cast<int>(m) + 1;
+      // The Labour Fund compares the month's pay of both lists.
+      if (zPremia) mp.placaMiesiaca = p.place[m] + p.premia;
+      const bool chory = p.dniChoroby && m + 1 == p.place.size();
+      const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
+      if (chory) {
+        mp.dniChoroby = p.dniChoroby;
+        mp.podstawaChorobowego = art36_ust1(wczesniejsze);
+        zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kChorobowe,
+                          zWaluty(podstawaChorobowego), mp.podstawaChorobowego, przypadek);
+      }
       const Wyplata o = miesiacPracownika(mp);
-      if (o.podstawaER < o.przychod)
-        pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(Osoba::Pracownik));
+      wczesniejsze.push_back(o);
+      dopisz(pit, o);
+      zaliczkiMiesiecy[static_cast<int>(m) + 1] += o.zaliczka;
+      const char* kto = nazwa(p.osoba);
+      if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
       if (podstawy + o.podstawaPodatku > kProgSkali)
-        pokrycie().trafiony(wiersze::kProg, kDroga, nazwa(Osoba::Pracownik));
+        pokrycie().trafiony(wiersze::kProg, kDroga, kto);
+      const Grosze minimalna = law::payroll::rok(p.rok).minimalna;
+      if (p.osoba == Osoba::PracownikNiepelnyEtat && mp.brutto < minimalna)
+        pokrycie().trafiony(wiersze::kFpNiepelny, kDroga, kto);
+      if (p.osoba == Osoba::PracownikPierwszyRok && mp.brutto < minimalna)
+        pokrycie().trafiony(wiersze::kFpPierwszyRok, kDroga, kto);
+      if (p.osoba == Osoba::PracownikPoWieku)
+        pokrycie().trafiony(art104b_ust2(mp.urodzenia, mp.kobieta, mp.wyplata)
+                                ? wiersze::kFpWiek
+                                : wiersze::kFpPrzedWiekiem,
+                            kDroga, kto);
       uzyta += o.podstawaER;
       podstawy += o.podstawaPodatku;
-      const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
-      for (const Pole& f : polaWyplaty()) {
-        zgodnosc.porownaj(kDroga, Osoba::Pracownik, f.pole, f.wiersz,
-                          zWaluty(rows[m].kwota(f.pole)), o.*f.wartosc, przypadek);
-        pokrycie().trafiony(f.wiersz, kDroga, nazwa(Osoba::Pracownik));
+      std::vector<Pole> pola = polaWyplaty();
+      pola.push_back({"Rozne001M4", &Wyplata::wynagrodzenieChorobowe, wiersze::kChorobowe});
+      for (const Pole& f : pola) {
+        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[wiersz].kwota(f.pole)),
+                          o.*f.wartosc, przypadek);
+        if (f.wiersz != wiersze::kChorobowe || chory) pokrycie().trafiony(f.wiersz, kDroga, kto);
       }
+      ++wiersz;
+      if (!zPremia) continue;
+      // The bonus on the additional list, after the basic row in the cap and the year's base.
+      MiesiacPracownika d = mp;
+      d.brutto = p.premia;
+      d.uzytaPodstawaER = uzyta;
+      d.wczesniejszaPodstawa = podstawy;
+      d.listaDodatkowa = true;
+      const Wyplata od = miesiacPracownika(d);
+      const Grosze minimalnaOsoby = art6_ust2(p.osoba, p.rok);
+      if (p.place[m] < minimalnaOsoby && p.place[m] + p.premia >= minimalnaOsoby)
+        pokrycie().trafiony(wiersze::kFpListyMiesiaca, kDrogaDodatkowa, kto);
+      dopisz(pit, od);
+      zaliczkiMiesiecy[static_cast<int>(m) + 1] += od.zaliczka;
+      uzyta += od.podstawaER;
+      podstawy += od.podstawaPodatku;
+      if (podstawy > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDrogaDodatkowa, kto);
+      for (const Pole& f : polaWyplaty()) {
+        zgodnosc.porownaj(kDrogaDodatkowa, p.osoba, f.pole, f.wiersz,
+                          zWaluty(rows[wiersz].kwota(f.pole)), od.*f.wartosc,
+                          przypadek + ", lista dodatkowa");
+        pokrycie().trafiony(f.wiersz, kDrogaDodatkowa, kto);
+      }
+      ++wiersz;
     }
+    // The PIT-11 of the year read back from its file: row 1, the contributions deducted.
+    const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, p.rok);
+    const Grosze dochod = pit.przychodPraca - pit.kosztyPraca;
+    const std::pair<int, Grosze> pola11[] = {
+        {29, pit.przychodPraca}, {30, pit.kosztyPraca}, {31, dochod},
+        {33, pit.zaliczkaPraca}, {70, pit.spoleczne},   {72, pit.zdrowotna}};
+    for (const auto& [n, wartosc] : pola11) {
+      zgodnosc.porownaj(kDrogaPit11, p.osoba, "PIT-11 P_" + std::to_string(n), wiersze::kPit11Plik,
+                        pozycja(p11, n), wartosc, opis.str());
+      pokrycie().trafiony(wiersze::kPit11Plik, kDrogaPit11, nazwa(p.osoba));
+    }
+    // The PIT-40 of the year read back from its file: the payer's annual computation.
+    const std::map<int, Grosze> p40 = plikPit40Osoby(folder, nr, p.rok);
+    const Pit40 roczne = art37_pit40(pit);
+    const std::pair<int, Grosze> pola40[] = {
+        {29, pit.przychodPraca}, {30, pit.kosztyPraca},  {31, dochod},
+        {32, pit.zaliczkaPraca}, {61, pit.spoleczne},    {66, roczne.podstawa},
+        {67, roczne.podatek},    {70, pit.zdrowotna},    {72, roczne.zdrowotna},
+        {75, roczne.nalezny},    {76, roczne.doZaplaty}, {77, roczne.nadplata}};
+    for (const auto& [n, wartosc] : pola40) {
+      zgodnosc.porownaj(kDrogaPit40, p.osoba, "PIT-40 P_" + std::to_string(n), wiersze::kPit40Plik,
+                        pozycja(p40, n), wartosc, opis.str());
+      pokrycie().trafiony(wiersze::kPit40Plik, kDrogaPit40, nazwa(p.osoba));
+    }
+    if (roczne.podstawa > kProgSkali)
+      pokrycie().trafiony(wiersze::kPit40Prog, kDrogaPit40, nazwa(p.osoba));
+    if (roczne.nadplata) pokrycie().trafiony(wiersze::kPit40Nadplata, kDrogaPit40, nazwa(p.osoba));
+    // The payer's PIT-4R read back from its file: row 1 of each month grew by his advances.
+    const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok);
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      const int n = *pozycjaPit4R(1, miesiac);
+      zgodnosc.porownaj(kDrogaPit4R, p.osoba, "PIT-4R P_" + std::to_string(n), wiersze::kPit4RPlik,
+                        pozycja(pit4r, n) - pozycja(pit4rPrzed, n), zaliczkiMiesiecy[miesiac],
+                        opis.str());
+    }
+    pokrycie().trafiony(wiersze::kPit4RPlik, kDrogaPit4R, nazwa(p.osoba));
   });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
+  sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyList(),
+                  {{wiersze::kCapPrzekroczony, Osoba::Pracownik},
+                   {wiersze::kProg, Osoba::Pracownik},
+                   {wiersze::kFpNiepelny, Osoba::PracownikNiepelnyEtat},
+                   {wiersze::kFpPierwszyRok, Osoba::PracownikPierwszyRok},
+                   {wiersze::kFpWiek, Osoba::PracownikPoWieku},
+                   {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},
+                   {wiersze::kChorobowe, Osoba::PracownikChory}});
+  sprawdzPokrycie(kDrogaDodatkowa, wierszePolWyplaty(),
+                  {Osoba::Pracownik, Osoba::PracownikNiepelnyEtat, Osoba::PracownikPierwszyRok,
+                   Osoba::PracownikPoWieku},
+                  {{wiersze::kProg, Osoba::Pracownik},
+                   {wiersze::kFpListyMiesiaca, Osoba::PracownikNiepelnyEtat}});
+  sprawdzPokrycie(kDrogaPit11, {wiersze::kPit11Plik}, gen::osobyList());
+  sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik}, gen::osobyList());
   sprawdzPokrycie(
-      kDroga, wierszePolWyplaty(), {Osoba::Pracownik},
-      {{wiersze::kCapPrzekroczony, Osoba::Pracownik}, {wiersze::kProg, Osoba::Pracownik}});
+      kDrogaPit40, {wiersze::kPit40Plik}, gen::osobyList(),
+      {{wiersze::kPit40Prog, Osoba::Pracownik}, {wiersze::kPit40Nadplata, Osoba::Pracownik}});
 }
 
 }  // namespace law::payroll::drogi

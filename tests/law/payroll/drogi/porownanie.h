@@ -37,6 +37,26 @@ inline Grosze zWaluty(core::Currency c) {
   return r < 0 ? -((-r + 50) / 100) : (r + 50) / 100;
 }
 
+// The amount positions of a declaration's file ("<P_n>1234.56</P_n>"), by number; a position the
+// file leaves out is not in the map (the forms leave out an empty amount).
+inline std::map<int, Grosze> pozycjeDeklaracji(const std::string& xml) {
+  std::map<int, Grosze> p;
+  for (std::size_t i = xml.find("<P_"); i != std::string::npos; i = xml.find("<P_", i + 1)) {
+    const std::size_t koniec = xml.find('>', i);
+    const std::string numer = xml.substr(i + 3, koniec - i - 3);
+    if (numer.empty() || numer.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::size_t zamkniecie = xml.find("</P_", koniec);
+    const std::string wartosc = xml.substr(koniec + 1, zamkniecie - koniec - 1);
+    if (wartosc.find_first_not_of("-0123456789.") != std::string::npos) continue;
+    p[std::stoi(numer)] = core::Currency::parse(wartosc).raw() / 100;
+  }
+  return p;
+}
+inline Grosze pozycja(const std::map<int, Grosze>& p, int n) {
+  const auto i = p.find(n);
+  return i == p.end() ? 0 : i->second;
+}
+
 // A field of a program's row, what the oracle gives for it and its docs/law row.
 struct Pole {
   const char* pole;
@@ -122,6 +142,31 @@ inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one da
 inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
 inline constexpr const char* kRca = "KEDU.md RCA III.B.4 .. III.C.4 of the month's row";
 inline constexpr const char* kPit11 = "PIT-11.md rows 1 and 6, contributions (art. 39 ust. 1)";
+inline constexpr const char* kFpNiepelny =
+    "KEDU.md the Labour Fund of a part-time employee (art. 104 ust. 1)";
+inline constexpr const char* kFpPierwszyRok =
+    "KEDU.md the Labour Fund of an employee in his first year of work (art. 6 ust. 2)";
+inline constexpr const char* kFpWiek =
+    "KEDU.md the Labour Fund and FGSP of a person past the age (art. 104b ust. 2)";
+inline constexpr const char* kFpPrzedWiekiem =
+    "KEDU.md the Labour Fund and FGSP of a person past the age, before it (art. 104b ust. 2)";
+inline constexpr const char* kChorobowe =
+    "KEDU.md the sick pay of an employee (art. 92 KP, art. 36 ustawy zasilkowej)";
+inline constexpr const char* kPit11Plik =
+    "PIT-11.md P_29 .. P_33, P_70, P_72 of the file (art. 39 ust. 1)";
+inline constexpr const char* kPit40Plik =
+    "PIT-11.md PIT-40 P_29 .. P_32, P_61 .. P_77 of the file (art. 37, art. 27 ust. 1)";
+inline constexpr const char* kPit40Prog =
+    "PIT-11.md PIT-40 P_67, the base above 85 528 zl (art. 27 ust. 1)";
+inline constexpr const char* kPit40Nadplata = "PIT-11.md PIT-40 P_77, an overpayment (art. 37)";
+inline constexpr const char* kPit4RPlik =
+    "PIT-4R.md P_15 .. P_32 row 1 of the file (art. 38 ust. 1a)";
+inline constexpr const char* kPit4R9Plik =
+    "PIT-4R.md P_109 .. P_120 row 9 of the file (art. 41 ust. 1)";
+inline constexpr const char* kPit8ARPlik =
+    "PIT-8AR.md P_165 .. P_176 row 14 of the file (art. 30 ust. 1 pkt 5a)";
+inline constexpr const char* kFpListyMiesiaca =
+    "KEDU.md the Labour Fund of a row, the month's lists together (art. 104 ust. 1)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
 }  // namespace wiersze
 

@@ -13,16 +13,22 @@
 #include "../generatory.h"
 #include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
+#include "contracts/umowy_kilkuletnie.h"
 #include "contracts/zU_eUmRa.h"
+#include "contracts/zU_gUmow.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
 #include "data/GBazyUmo.h"
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
+#include "data/stan.h"
+#include "data/wiersz_wazny.h"
+#include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
+#include "platform/forms/edit_form.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
 #include "zus/dokumenty_rozliczeniowe.h"
@@ -33,8 +39,12 @@ namespace law::payroll::drogi {
 namespace {
 
 constexpr const char* kDroga = "formularz umowy z rachunkiem";
+constexpr const char* kDrogaKilkaLat = "umowy kilkuletnie, rachunki serii";
+constexpr const char* kDrogaOkna = "tabela umow, okno umowy z rachunkiem";
 constexpr const char* kDrogaRca = "plik KEDU, RCA miesiaca";
 constexpr const char* kDrogaPit = "PIT-11 roku";
+constexpr const char* kDrogaPit4R = "PIT-4R z rachunkow, plik";
+constexpr const char* kDrogaPit8AR = "PIT-8AR z rachunkow, plik";
 
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
@@ -145,8 +155,66 @@ void przelicz(db::Table& u, int rekord, core::Date d) {
   u.post();
 }
 
+// The bills saved so far computed again, in the order of payment, then of entry.
+void przeliczWPorzadku(db::Table& u, const PrzypadekRachunkow& p,
+                       const std::vector<Zapisany>& zapisane) {
+  std::vector<Zapisany> porzadek;
+  for (int j : p.kolejnoscWpisania)
+    if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
+  std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
+    return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
+  });
+  for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
+}
+
+// How the bills are entered: one by one as the contract-with-bill form does, the same through
+// the contracts table's button and the form's window, or each one by a run of the multi-year
+// contracts' bills (a contract of the bill's kind and amount marked).
+enum class Wpis { Formularz, Okno, KilkaLat };
+
+// The kind of a multi-year contract whose bills are of the kind `rodzaj` of the oracle.
+std::string rodzajUmowyKilkaLat(const std::string& rodzaj) {
+  return rodzaj == "UZ" ? "U1" : rodzaj == "UD" ? "D1" : rodzaj == "UA" ? "A1" : "B1";
+}
+
+// One bill issued by the multi-year contracts' run, as its window issues it: a new contract of
+// the person for the amount, marked, the rate rows positioned at the payout date, the run; the
+// bills the run names for recomputing are computed again in the order of payment. Gives the
+// new bill's record.
+int rachunekKilkaLat(const RachunekPrzypadku& r, core::Date d1, core::Date wyplata,
+                     const std::string& folder, std::vector<std::string>& nazwane) {
+  db::Table& k = BazyUmowy->bKilkaLat;
+  OtwartaTabela tk(k), tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki),
+      tm(BazyLista->bMinimalna);
+  k.append();
+  umowy::wypelnijNowaUmoweKilkaLat(k, rodzajUmowyKilkaLat(r.rodzaj), BazyLista->bBiorca, d1);
+  k.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+  k.fieldByName("ZnakPomoc").setAsString("#");
+  k.post();
+  RC_ASSERT(umowy::ustawRokPodatkowy(BazyKsiega->bDochodowy, wyplata.year()));
+  for (db::Table* t : {&BazyKsiega->bUbSkladki, &BazyLista->bMinimalna}) {
+    std::string ostrzezenie;
+    RC_ASSERT(wierszStawekNaDzien(*t, t->tableName(), wyplata, ostrzezenie).empty());
+  }
+  db::Table& u = BazyUmowy->bUmowy;
+  const umowy::WynikRachunkow w =
+      umowy::wystawRachunkiKilkaLat(k, u,
+                                    {BazyKsiega->bDochodowy, BazyKsiega->bUbSkladki,
+                                     BazyLista->bMinimalna, BazyLista->bBiorca, BazyLista->bDawca},
+                                    wyplata, wyplata, folder);
+  RC_ASSERT(w.wystawione == 1);
+  for (const std::string& m : w.komunikaty) nazwane.push_back(m);
+  int rekord = 0;
+  for (u.first(); !u.eof(); u.next()) rekord = std::max(rekord, u.recNo());
+  return rekord;
+}
+
 // One case entered by the road and compared.
-void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
+void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgodnosc,
+                    Wpis wpis = Wpis::Formularz) {
+  const char* droga = wpis == Wpis::Formularz ? kDroga
+                      : wpis == Wpis::Okno    ? kDrogaOkna
+                                              : kDrogaKilkaLat;
   RC_TAG(nazwa(p.osoba));
   std::ostringstream opis;
   opis << p;
@@ -156,6 +224,9 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
   std::vector<std::string> komunikaty;
   driver.failure = [&](const std::string& k) { komunikaty.push_back(k); };
   const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
+  // The payer's annual declarations before this person's payouts: the case adds to them.
+  const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok),
+                              pit8arPrzed = plikPit8ARRoku(folder, p.rok);
   FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
     kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
     t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
@@ -182,6 +253,42 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
   for (int i : p.kolejnoscWpisania) {
     const RachunekPrzypadku& r = p.rachunki[i];
     const core::Date wyplata = core::Date::fromYmd(p.rok, p.miesiac, r.dzien);
+    if (wpis == Wpis::KilkaLat) {
+      std::vector<std::string> nazwane;
+      zapisane[i] = {rachunekKilkaLat(r, d1, wyplata, folder, nazwane), wyplata};
+      if (!nazwane.empty()) przeliczWPorzadku(u, p, zapisane);
+      continue;
+    }
+    if (wpis == Wpis::Okno) {
+      // The table's button of the kind, the window filled as the user fills it, "Oblicz",
+      // "Zatwierdź"; the bills the save names are computed again.
+      MKsiega().dataPodpowiadana = d1;
+      bool zapisany = false;
+      driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+          [&](TOknoEdycji_UmowaZRachunkiem& f) {
+            u.fieldByName("DataUmowy").setAsDate(d1);
+            u.fieldByName("Od_KiedyUM").setAsDate(d1);
+            u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
+            u.fieldByName("DataRachun").setAsDate(wyplata);
+            u.fieldByName("DataWypla").setAsDate(wyplata);
+            u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+            ui::press(*f.KlawOblicz);
+            ui::press(*f.KlawZatwierdz);
+            zapisany = f.modalResult() == ui::mrOk;
+          },
+          1);
+      const std::size_t przed = komunikaty.size();
+      RC_ASSERT(BazyLista->bBiorca.locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+      TUmowyZleceniaDzielo_Tabela siatka;
+      siatka.Tag = 0;
+      siatka.KlawNowaZRachunkiemClick("KlawNowa" + r.rodzaj);
+      RC_ASSERT(zapisany);
+      int rekord = 0;
+      for (u.first(); !u.eof(); u.next()) rekord = std::max(rekord, u.recNo());
+      zapisane[i] = {rekord, wyplata};
+      if (komunikaty.size() > przed) przeliczWPorzadku(u, p, zapisane);
+      continue;
+    }
     u.append();
     umowy::wypelnijNowaUmoweZRachunkiem(u, r.rodzaj, BazyLista->bBiorca, BazyLista->bDawca, d1);
     u.fieldByName("DataUmowy").setAsDate(d1);
@@ -199,15 +306,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     const std::size_t przed = komunikaty.size();
     umowy::pokazRachunkiDoPrzeliczenia(umowy::tabeleStawekRachunku(), folder, p.rok, nr);
     const bool nazwane = komunikaty.size() > przed;
-    if (nazwane) {
-      std::vector<Zapisany> porzadek;
-      for (int j : p.kolejnoscWpisania)
-        if (zapisane[j].rekord) porzadek.push_back(zapisane[j]);
-      std::stable_sort(porzadek.begin(), porzadek.end(), [](const Zapisany& a, const Zapisany& b) {
-        return a.wyplata < b.wyplata || (a.wyplata == b.wyplata && a.rekord < b.rekord);
-      });
-      for (const Zapisany& z : porzadek) przelicz(u, z.rekord, z.wyplata);
-    }
+    if (nazwane) przeliczWPorzadku(u, p, zapisane);
   }
   // The oracle: the bills in the order the program stands them (payment, then entry).
   std::vector<Rachunek> wejscie;
@@ -232,23 +331,23 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     const Wyplata& o = oczekiwane[k];
     const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
     for (const Pole& f : polaWyplaty("KwotaBruto")) {
-      zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
+      zgodnosc.porownaj(droga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
                         przypadek);
-      pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
+      pokrycie().trafiony(f.wiersz, droga, nazwa(p.osoba));
     }
     const RachunekPrzypadku& r = p.rachunki[i];
     if (o.podstawaER && o.podstawaER < r.kwota)
-      pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(p.osoba));
+      pokrycie().trafiony(wiersze::kCapPrzekroczony, droga, nazwa(p.osoba));
     if (r.rodzaj == "UA" && o.koszty < procent(5000, r.kwota))
-      pokrycie().trafiony(wiersze::kLimitAutorski, kDroga, nazwa(p.osoba));
+      pokrycie().trafiony(wiersze::kLimitAutorski, droga, nazwa(p.osoba));
     for (std::size_t j = 0; j < p.rachunki.size(); ++j)
       if (static_cast<int>(j) != i && p.rachunki[j].dzien == r.dzien)
-        pokrycie().trafiony(wiersze::kJedenDzien, kDroga, nazwa(p.osoba));
+        pokrycie().trafiony(wiersze::kJedenDzien, droga, nazwa(p.osoba));
     for (std::size_t j = 0; j < k; ++j)
       if (p.rachunki[p.kolejnoscWpisania[j]].dzien > r.dzien)
-        pokrycie().trafiony(wiersze::kKolejnosc, kDroga, nazwa(p.osoba));
-    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
-    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
+        pokrycie().trafiony(wiersze::kKolejnosc, droga, nazwa(p.osoba));
+    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, droga, nazwa(p.osoba));
+    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, droga, nazwa(p.osoba));
   }
   // The own employee's list of the month, as the oracle gives it.
   std::optional<Wyplata> lista;
@@ -279,6 +378,31 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
       zgodnosc.porownaj(kDrogaPit, p.osoba, std::string("PIT-11 ") + pole, wiersze::kPit11,
                         zWaluty(d.kwota(pole)), wartosc, opis.str());
       pokrycie().trafiony(wiersze::kPit11, kDrogaPit, nazwa(p.osoba));
+    }
+  }
+  // The payer's PIT-4R and PIT-8AR of the year read back from their files: the month's rows
+  // grew by the advances of employment (row 1) and of the activity of art. 13 (row 9), and by
+  // the flat-rate tax (row 14 of the PIT-8AR).
+  {
+    PolaPit pity;
+    for (const Wyplata& o : oczekiwane) dopisz(pity, o);
+    if (lista) dopisz(pity, *lista);
+    const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok),
+                                pit8ar = plikPit8ARRoku(folder, p.rok);
+    const int r1 = *pozycjaPit4R(1, p.miesiac), r9 = *pozycjaPit4R(9, p.miesiac),
+              r14 = pozycjaPit8AR(14, p.miesiac);
+    const std::tuple<const char*, const char*, int, const std::map<int, Grosze>*,
+                     const std::map<int, Grosze>*, Grosze, const char*>
+        pola[] = {{kDrogaPit4R, wiersze::kPit4RPlik, r1, &pit4r, &pit4rPrzed, pity.pit4rPraca,
+                   "PIT-4R P_"},
+                  {kDrogaPit4R, wiersze::kPit4R9Plik, r9, &pit4r, &pit4rPrzed,
+                   pity.pit4rDzialalnosc, "PIT-4R P_"},
+                  {kDrogaPit8AR, wiersze::kPit8ARPlik, r14, &pit8ar, &pit8arPrzed,
+                   pity.pit8arRyczalt, "PIT-8AR P_"}};
+    for (const auto& [droga, wiersz, n, po, przed, wartosc, nazwaPola] : pola) {
+      zgodnosc.porownaj(droga, p.osoba, nazwaPola + std::to_string(n), wiersz,
+                        pozycja(*po, n) - pozycja(*przed, n), wartosc, opis.str());
+      pokrycie().trafiony(wiersz, droga, nazwa(p.osoba));
     }
   }
   // The month's RCA read back from the KEDU file: one row of the person, the list and the bills
@@ -336,6 +460,8 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                   {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
                    Osoba::Zleceniobiorca, Osoba::Student, Osoba::UbezpieczonyGdzieIndziej,
                    Osoba::Dzielo, Osoba::ZlecenieDo200});
+  sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik, wiersze::kPit4R9Plik}, gen::osobyRachunkow());
+  sprawdzPokrycie(kDrogaPit8AR, {wiersze::kPit8ARPlik}, gen::osobyRachunkow());
   sprawdzPokrycie(kDrogaRca, {wiersze::kRca},
                   {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
                    Osoba::Zleceniobiorca});
@@ -350,6 +476,31 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                    {wiersze::kTytul, Osoba::PracownikZlecenie},
                    {wiersze::kTytul, Osoba::PracownikDzielo},
                    {wiersze::kTytul, Osoba::PracownikDo200}});
+}
+
+// The bills of the month entered on the road `wpis` (named `droga`) and compared; every field's
+// row reached for every kind of person.
+static void sprawdzWpis(Wpis wpis, const char* droga, const std::string& wlasnosc) {
+  Zgodnosc zgodnosc(znaneRachunkow());
+  FirmyLat firmy;
+  const bool ok =
+      rc::check(wlasnosc, [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, wpis); });
+  zgodnosc.wypisz();
+  EXPECT_TRUE(ok);
+  sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),
+                  {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
+                   {wiersze::kLimitAutorski, Osoba::Autor},
+                   {wiersze::kCapPrzekroczony, Osoba::PracownikZlecenie},
+                   {wiersze::kJedenDzien, Osoba::Zleceniobiorca},
+                   {wiersze::kKolejnosc, Osoba::Zleceniobiorca}});
+}
+
+TEST(DrogiPlac, RachunkiOknaUmowy) {
+  sprawdzWpis(Wpis::Okno, kDrogaOkna, "every bill entered through its window is the act's");
+}
+
+TEST(DrogiPlac, RachunkiUmowKilkuletnich) {
+  sprawdzWpis(Wpis::KilkaLat, kDrogaKilkaLat, "every bill of a multi-year contract is the act's");
 }
 
 TEST(DrogiPlac, RachunkiPrzypadkowZgloszenia) {

@@ -40,6 +40,88 @@ TEST(WyroczniaPlac, MiesiacPracownikaLiczonyRecznie) {
   }
 }
 
+// The kinds of employee of 2015 (minimum wage 1 750, 80 % of it 1 400). Sick pay: the base of
+// one month of 1 750 is 1 750 - (170,80 + 26,25 + 42,88) = 1 510,07, a day 80 % / 30 of it
+// 40,27, six days 241,62; the salary 1 750 - 6 x 58,33 = 1 400,02, contributions 191,94, health
+// base 1 208,08 (without the sick pay), health 108,73, deducted 93,63; tax base 1 208,08 +
+// 241,62 - 111,25 = 1 338,45, 1 338 x 18 % - 46,33 = 194,51, advance 100,88, 101; net 1 239,97;
+// the Labour Fund on the month recomputed (1 750): 2,45 % of 1 400,02 = 34,30. In the first year
+// of work 1 500 reaches 80 % of the minimum: 36,75 of Labour Fund, none for another employee. A
+// man born on 10 March 1955 is 60 on 10 March 2015: on 2 000 both funds due in March (49,00 and
+// 2,00), none from April.
+TEST(WyroczniaPlac, RodzajePracownikaLiczoneRecznie) {
+  Wyplata poprzedni;
+  poprzedni.przychod = zl(1750);
+  poprzedni.emerytalnaU = zl(170, 80);
+  poprzedni.rentowaU = zl(26, 25);
+  poprzedni.chorobowa = zl(42, 88);
+  EXPECT_EQ(art36_ust1({poprzedni}), zl(1510, 7));
+  EXPECT_EQ(art92_kp(zl(1510, 7), 6), zl(241, 62));
+  EXPECT_EQ(par12_ust1(zl(1750), 6), zl(1400, 2));
+
+  MiesiacPracownika chory;
+  chory.wyplata = {2015, 5, 29};
+  chory.osoba = Osoba::PracownikChory;
+  chory.brutto = zl(1750);
+  chory.dniChoroby = 6;
+  chory.podstawaChorobowego = zl(1510, 7);
+  const Wyplata c = miesiacPracownika(chory);
+  EXPECT_EQ(c.przychod, zl(1400, 2));
+  EXPECT_EQ(c.wynagrodzenieChorobowe, zl(241, 62));
+  EXPECT_EQ(c.spoleczneUbezpieczonego(), zl(191, 94));
+  EXPECT_EQ(c.podstawaZdrowotna, zl(1208, 8));
+  EXPECT_EQ(c.zdrowotna, zl(108, 73));
+  EXPECT_EQ(c.zdrowotnaOdliczana, zl(93, 63));
+  EXPECT_EQ(c.podstawaPodatku, zl(1338, 45));
+  EXPECT_EQ(c.zaliczka, zl(101));
+  EXPECT_EQ(c.netto, zl(1239, 97));
+  EXPECT_EQ(c.funduszPracy, zl(34, 30));
+
+  const struct {
+    Osoba osoba;
+    Dzien wyplata;
+    Grosze brutto, fp, fgsp;
+  } fundusze[] = {
+      {Osoba::PracownikPierwszyRok, {2015, 5, 29}, zl(1500), zl(36, 75), zl(1, 50)},
+      {Osoba::Pracownik, {2015, 5, 29}, zl(1500), 0, zl(1, 50)},
+      {Osoba::PracownikPoWieku, {2015, 3, 31}, zl(2000), zl(49), zl(2)},
+      {Osoba::PracownikPoWieku, {2015, 4, 30}, zl(2000), 0, 0},
+  };
+  for (const auto& f : fundusze) {
+    MiesiacPracownika m;
+    m.wyplata = f.wyplata;
+    m.osoba = f.osoba;
+    m.brutto = f.brutto;
+    m.urodzenia = {1955, 3, 10};
+    const Wyplata w = miesiacPracownika(m);
+    EXPECT_EQ(w.funduszPracy, f.fp) << nazwa(f.osoba) << " " << f.wyplata.miesiac;
+    EXPECT_EQ(w.fgsp, f.fgsp) << nazwa(f.osoba) << " " << f.wyplata.miesiac;
+  }
+}
+
+// The scale of 2015 on a year's base: 40 084 zł, 18 % = 7 215,12 less 556,02 = 6 659,10; 100 000
+// zł, 14 839,02 + 32 % of 14 472 = 4 631,04, 19 470,06. The PIT-40 of a year of 48 000 zł,
+// costs 1 335, contributions 6 580,80, health 3 209,99, advances 3 500: base 40 084, tax
+// 6 659,10, due 6 659,10 - 3 209,99 = 3 449,11, 3 449, overpaid 51.
+TEST(WyroczniaPlac, Pit40LiczonyRecznie) {
+  EXPECT_EQ(art27_ust1(zl(40084)), zl(6659, 10));
+  EXPECT_EQ(art27_ust1(zl(100000)), zl(19470, 6));
+  EXPECT_EQ(art27_ust1(zl(3000)), 0);
+  PolaPit r;
+  r.przychodPraca = zl(48000);
+  r.kosztyPraca = zl(1335);
+  r.spoleczne = zl(6580, 80);
+  r.zdrowotna = zl(3209, 99);
+  r.zaliczkaPraca = zl(3500);
+  const Pit40 p = art37_pit40(r);
+  EXPECT_EQ(p.podstawa, zl(40084));
+  EXPECT_EQ(p.podatek, zl(6659, 10));
+  EXPECT_EQ(p.zdrowotna, zl(3209, 99));
+  EXPECT_EQ(p.nalezny, zl(3449));
+  EXPECT_EQ(p.doZaplaty, 0);
+  EXPECT_EQ(p.nadplata, zl(51));
+}
+
 // Two authors' bills of 60 000 zł of 2015 (no contributions): 50 % costs of 30 000, then what is
 // left of 42 764: 12 764; advances 18 % of 30 000 = 5 400 and of 47 236 = 8 502,48, 8 502. The
 // own employee's contract for specific work of 1 000 zł in June 2015 after his pay: insured as

@@ -1,0 +1,41 @@
+#include "data/skladki_wlasciciela.h"
+
+#include <string>
+
+#include "platform/core/text.h"
+
+using core::Currency;
+
+namespace {
+std::string tekstKarty(db::DataSet& p, const char* pole) {
+  const db::Field* f = p.findField(pole);
+  return f ? core::trim(f->asString()) : std::string();
+}
+Currency kwotaKarty(db::DataSet& p, const char* pole) {
+  const db::Field* f = p.findField(pole);
+  return f && !f->isNull() ? f->asCurrency() : Currency{};
+}
+core::Rate stawkaKarty(db::DataSet& p, const char* pole) {
+  const db::Field* f = p.findField(pole);
+  return f && !f->isNull() ? core::Rate(f->asFloat()) : core::Rate{};
+}
+}  // namespace
+
+bool wlasnePodstawyWlasciciela(db::DataSet& p) {
+  return tekstKarty(p, "InneSklZus") == "X";
+}
+
+bool tylkoZdrowotnaWlasciciela(db::DataSet& p) {
+  return tekstKarty(p, "CzyJestRza") == "X";
+}
+
+SkladkiWlasnychPodstaw skladkiWlasnychPodstaw(db::DataSet& p) {
+  SkladkiWlasnychPodstaw s;
+  if (!tylkoZdrowotnaWlasciciela(p)) {
+    const Currency ub = kwotaKarty(p, "UbPodstawa");
+    for (const char* pole : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
+      s.spoleczne += core::skladka(stawkaKarty(p, pole), ub);
+  }
+  s.zdrowotne = core::skladka(stawkaKarty(p, "Zdrowotne"), kwotaKarty(p, "ZdPodstawa"));
+  return s;
+}

@@ -176,17 +176,17 @@ TEST(PodstawaZasilku, SkladnikiMiesiacaUzupelnianego) {
   }
 }
 
-// The contributions' share of the gross is taken to four decimals, half away from zero, on the
-// exact quotient: 123,35 / 1 000 = 0,12335 is 0,1234 (as a double the quotient is
-// 0,12334999..., which gave 0,1233 and 20 gr more). A month worked in full loses that share.
-TEST(PodstawaZasilku, UdzialSkladekDoCzterechMiejscNaDokladnymIlorazie) {
+// A month worked in full loses exactly its share of the contributions withheld, rounded once to
+// the grosz: no ratio rounded to four decimals between (0,12335 as 0,1234 would take 10 gr more,
+// and the double's 0,12334999... 10 gr less).
+TEST(PodstawaZasilku, UdzialSkladekDokladny) {
   struct Przypadek {
     const char *skladki, *brutto, *kwota;
   } przypadki[] = {
-      {"123,35", "1000", "1753,20"},  // 2 000 - 2 000 x 0,1234
-      {"101,75", "1000", "1796,40"},  // 0,10175: 2 000 - 2 000 x 0,1018
-      {"137,10", "1000", "1725,80"},  // 0,1371 without a half
-      {"274,25", "2000", "1725,80"},  // 0,137125 below the half: 0,1371
+      {"123,35", "1000", "1753,30"},  // 2 000 - 246,70
+      {"101,75", "1000", "1796,50"},  // 2 000 - 203,50
+      {"137,10", "1000", "1725,80"},  // 2 000 - 274,20
+      {"274,25", "2000", "1725,75"},  // 2 000 - 274,25: the whole of the month's contributions
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.skladki);

@@ -155,7 +155,7 @@ void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplat
   w.zapisz(*lista);
   bool policzono = false;
   const std::vector<std::string> k =
-      obliczWierszListy(*BazyLista, *BazyKsiega, *lista, policzono, false);
+      obliczWierszListy(tabeleListyPlac(), *lista, policzono, false);
   RC_ASSERT(policzono);
   zapiszWierszListy(*lista, BazyLista->bZasilki);
   const bool przeliczyc = std::any_of(k.begin(), k.end(), [](const std::string& t) {
@@ -167,7 +167,7 @@ void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplat
     if (lista->fieldByName("NrPracowni").asInteger() == nr &&
         core::trim(lista->fieldByName("LpNrIndeks").asString()) == klucz) {
       lista->edit();
-      obliczWierszListy(*BazyLista, *BazyKsiega, *lista, policzono);
+      obliczWierszListy(tabeleListyPlac(), *lista, policzono);
       RC_ASSERT(policzono);
       zapiszWierszListy(*lista, BazyLista->bZasilki);
       return;

@@ -43,8 +43,9 @@ TEST(WyroczniaPlac, MiesiacPracownikaLiczonyRecznie) {
 // The kinds of employee of 2015 (minimum wage 1 750, 80 % of it 1 400). Sick pay: the base of
 // one month of 1 750 is 1 750 - (170,80 + 26,25 + 42,88) = 1 510,07, a day 80 % / 30 of it
 // 40,27, six days 241,62; the salary 1 750 - 6 x 58,33 = 1 400,02, contributions 191,94, health
-// base 1 208,08 (without the sick pay), health 108,73, deducted 93,63; tax base 1 208,08 +
-// 241,62 - 111,25 = 1 338,45, 1 338 x 18 % - 46,33 = 194,51, advance 100,88, 101; net 1 239,97;
+// base 1 400,02 - 191,94 + 241,62 = 1 449,70 (with the sick pay), health 130,47, deducted
+// 112,35; tax base 1 449,70 - 111,25 = 1 338,45, 1 338 x 18 % - 46,33 = 194,51, advance 82,16,
+// 82; net 1 400,02 + 241,62 - 191,94 - 130,47 - 82 = 1 237,23;
 // the Labour Fund on the month recomputed (1 750): 2,45 % of 1 400,02 = 34,30. In the first year
 // of work 1 500 reaches 80 % of the minimum: 36,75 of Labour Fund, none for another employee. A
 // man born on 10 March 1955 is 60 on 10 March 2015: on 2 000 both funds due in March (49,00 and
@@ -69,12 +70,12 @@ TEST(WyroczniaPlac, RodzajePracownikaLiczoneRecznie) {
   EXPECT_EQ(c.przychod, zl(1400, 2));
   EXPECT_EQ(c.wynagrodzenieChorobowe, zl(241, 62));
   EXPECT_EQ(c.spoleczneUbezpieczonego(), zl(191, 94));
-  EXPECT_EQ(c.podstawaZdrowotna, zl(1208, 8));
-  EXPECT_EQ(c.zdrowotna, zl(108, 73));
-  EXPECT_EQ(c.zdrowotnaOdliczana, zl(93, 63));
+  EXPECT_EQ(c.podstawaZdrowotna, zl(1449, 70));
+  EXPECT_EQ(c.zdrowotna, zl(130, 47));
+  EXPECT_EQ(c.zdrowotnaOdliczana, zl(112, 35));
   EXPECT_EQ(c.podstawaPodatku, zl(1338, 45));
-  EXPECT_EQ(c.zaliczka, zl(101));
-  EXPECT_EQ(c.netto, zl(1239, 97));
+  EXPECT_EQ(c.zaliczka, zl(82));
+  EXPECT_EQ(c.netto, zl(1237, 23));
   EXPECT_EQ(c.funduszPracy, zl(34, 30));
 
   const struct {

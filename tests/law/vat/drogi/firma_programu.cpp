@@ -496,13 +496,9 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
     }
     bledy << co << ": wyrocznia" << tekst(oczekiwane) << ", program" << tekst(program) << "\n";
   };
-  // An importer's document is matched to a card by the source's NIP; the roads of the importers
-  // compare the VAT-UE elsewhere (not yet: their cards are not the generated ones).
-  if (droga.rfind("import", 0) != 0) {
-    porownajListy(100, "VAT-UE część C", o.ueC, w.ueC);
-    porownajListy(101, "VAT-UE część D", o.ueD, w.ueD);
-    porownajListy(102, "VAT-UE część E", o.ueE, w.ueE);
-  }
+  porownajListy(100, "VAT-UE część C", o.ueC, w.ueC);
+  porownajListy(101, "VAT-UE część D", o.ueD, w.ueD);
+  porownajListy(102, "VAT-UE część E", o.ueE, w.ueE);
   struct Poz27 {
     std::string kraj, nr;
     long long wartosc;

@@ -324,11 +324,13 @@ bool wOkresie(core::Date data, core::Period okres) {
   return okres.contains(data);
 }
 
-// Art. 89a ust. 1, 1a and 2: the seller may correct the base and the tax of an unpaid supply
-// taxed in the country to a buyer registered there as an active VAT taxpayer; exempt, 0 %,
+// Art. 89a ust. 1, 1a and 2: the seller "może skorygować podstawę opodatkowania oraz podatek
+// należny" of an unpaid supply in the country to a buyer registered there as an active VAT
+// taxpayer (ust. 2 pkt 1): the base together with the tax charged on it. Exempt, 0 % (an
+// intra-EU supply without the buyer's number too, whose buyer is registered in another state),
 // export, abroad and intra-EU amounts bear no tax to correct and stay. Not on the cash method:
 // the tax of an unpaid sale never fell due. Rows "P_67 and the VAT-ZD", "VAT-ZD P_BB .. P_BG",
-// "P_22".
+// "P_13", "P_22".
 std::optional<PozycjaZD> art89a_ust1(const Firma& f, const Dokument& d, core::Period okres) {
   if (f.kasowa || !d.zlyDlug || !wOkresie(*d.zlyDlug, okres)) return std::nullopt;
   if (d.rodzaj != Rodzaj::Sprzedaz || !d.podatnikVat || d.kraj != "PL" || !d.zaplaty.empty())

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -153,22 +152,6 @@ struct Karta {
   std::string cyfryNip, nrNip, nazwa1, nazwa2, adres1, adres2, kodPocz;
   std::string numerUE;  // numerVatUE of the card
 };
-
-// The VAT number of another EU state as the source or a card writes it, reduced to its letters
-// and digits in capitals with the country code in front: "DE 123-456-789" and, on a card of
-// country DE, "123456789" are both "DE123456789". Empty for a number without a country code of
-// two letters, or with Poland's (a Polish NIP is matched by its ten digits).
-std::string numerVatUE(const std::string& nip, const std::string& kodKraju = "") {
-  std::string n;
-  for (char c : nip)
-    if (std::isalnum(static_cast<unsigned char>(c)))
-      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::string kraj = core::upper(core::trim(kodKraju));
-  if (kraj.size() == 2 && n.compare(0, 2, kraj) != 0) n = kraj + n;
-  const bool zKrajem = n.size() > 2 && std::isalpha(static_cast<unsigned char>(n[0])) &&
-                       std::isalpha(static_cast<unsigned char>(n[1]));
-  return zKrajem && n.compare(0, 2, "PL") != 0 ? n : std::string();
-}
 // A card to add: the fields an importer maps.
 struct NowaKarta {
   std::string nazwa0, nazwa1, nazwa2, adres1, adres2, kodPocz, nrNip, bank, konto, telefon;

@@ -435,6 +435,13 @@ std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
       .round(core::kZloty, core::Rounding::Ceiling);
 }
 
+std::optional<core::Currency> wspolczynnikObrotu(core::Currency zPrawem, core::Currency ogolem) {
+  if (ogolem <= core::Currency{}) return std::nullopt;
+  if (zPrawem <= core::Currency{}) return core::Currency{};
+  if (zPrawem >= ogolem) return core::Currency::fromUnits(100);
+  return wspolczynnikProporcji(zPrawem, ogolem);
+}
+
 core::Currency zaokraglijDoGroszy(double wartosc) {
   return zaokraglij(wartosc, core::kGrosz, core::Rounding::HalfAwayFromZero);
 }

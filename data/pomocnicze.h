@@ -113,6 +113,12 @@ core::Currency obetnijDoZlotych(double wartosc);
 // mianownik 100.
 std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
                                                     core::Currency mianownik);
+// The coefficient of a year's turnover (art. 90 ust. 3): the share of the turnover with the right
+// to deduct `zPrawem` in the whole `ogolem`, as wspolczynnikProporcji rounds it, within 0 .. 100;
+// nullopt when the whole is not above 0 (a year without turnover, or whose corrections of earlier
+// sales outweigh it, has no share). A turnover with the right not above 0 gives 0, one not below
+// the whole (the exempt one corrected below 0) 100.
+std::optional<core::Currency> wspolczynnikObrotu(core::Currency zPrawem, core::Currency ogolem);
 // An amount worked out exactly before it is rounded (see core::ExactAmount).
 using DokladnaKwota = core::ExactAmount;
 // A percent as the tables keep it (four decimals), in ten-thousandths of a percent: 23 gives

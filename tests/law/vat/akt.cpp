@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 namespace law::vat {
@@ -413,6 +414,7 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
     }
   }
   for (const auto& [poz, g] : s.P) dek.P[poz] = art63_par1(g);
+  dek.grosze = s.P;
   // Art. 90 ust. 2: the tax of the purchases used for both kinds of sales deducted in the part
   // the proportion gives, exact until the position is rounded. Row "P_42 .. P_45 (the deduction
   // by the proportion)".
@@ -462,9 +464,40 @@ std::optional<int> art90_ust3_proporcja(const std::vector<Deklaracja>& rok) {
     for (int n : {13, 15, 17, 19, 21, 22, 31}) z += d.p(n);
     w += d.p(10);
   }
+  // A year without turnover, or one whose corrections outweigh it, has no share of it; the
+  // share lies between none and the whole.
   if (z + w <= 0) return std::nullopt;
   if (z <= 0) return 0;
+  if (w <= 0) return 100;
   return static_cast<int>((z * 100 + (z + w) - 1) / (z + w));
+}
+
+// Art. 91 ust. 1: after the year the taxpayer corrects the input tax deducted under art. 90
+// ust. 2 and 4 (by the preliminary proportion) by the proportion of the year the deduction was
+// made in, in the declaration for the first period of the next year; ust. 2: an asset of an
+// initial value above 15 000 zł in five yearly parts, one up to it and the other purchases at
+// once, by the whole difference. Each period's deduction is recomputed as its declaration
+// computes it (art. 90 ust. 2, art. 63 § 1 of the Ordynacja), and the corrections of the periods
+// are summed. Rows "P_46, P_47", "P_46 (MD3_Vat), the yearly correction of a fixed asset".
+Korekta91 art91_ust1(const Firma& f, const std::vector<Dokument>& dokumenty,
+                     const std::vector<core::Period>& okresy, int proporcjaRoku, Trafienia* t) {
+  for (const Dokument& d : dokumenty)
+    if (d.srodekTrwaly && d.netto() > 1500000)
+      throw std::invalid_argument("środek trwały ponad 15 000 zł: korekta w częściach");
+  Firma koncowa = f;
+  koncowa.proporcja = proporcjaRoku;
+  Korekta91 k;
+  for (const core::Period& okres : okresy) {
+    const Deklaracja przed = deklaracja(f, dokumenty, okres);
+    const Deklaracja po = deklaracja(koncowa, dokumenty, okres);
+    k.srodkiTrwale += po.p(43) - przed.p(43);
+    k.pozostale += po.p(45) - przed.p(45);
+  }
+  for (const Dokument& d : dokumenty)
+    if (d.mieszany)
+      traf(t, d.srodekTrwaly ? "VAT-7 P_46 (MD3_Vat), the yearly correction of a fixed asset"
+                             : "VAT-7 P_46, P_47");
+  return k;
 }
 
 std::string opis(const Dokument& d) {

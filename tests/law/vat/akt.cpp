@@ -522,6 +522,7 @@ std::string opis(const Firma& f) {
   o << (f.kasowa ? "metoda kasowa" : "memoriałowa") << ", " << (f.kwartalna ? "VAT-7K" : "VAT-7")
     << ", " << (f.osobaFizyczna ? "osoba fizyczna" : "nie osoba fizyczna") << ", proporcja "
     << f.proporcja << " %, księgi od " << f.rokKsiag;
+  if (f.kwartalnaOd) o << ", VAT-7K od " << f.kwartalnaOd << ". kwartału";
   return o.str();
 }
 

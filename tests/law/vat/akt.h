@@ -76,6 +76,9 @@ struct Firma {
   // The proportion of art. 90 ust. 3 for the year, in percent, from the previous year.
   int proporcja = 100;
   int rokKsiag = 2015;  // the first year of its books
+  // A monthly firm filing VAT-7K from this quarter of the year on (art. 99 ust. 2 and 3: a small
+  // taxpayer chooses the quarter from its start); 0 without a change.
+  int kwartalnaOd = 0;
 };
 
 // One position of the VAT-UE: the country, the number, the value (whole złoty).

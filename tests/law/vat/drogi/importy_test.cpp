@@ -460,8 +460,9 @@ TEST(WyroczniaVat, ImportKott) {
     std::erase(wiersze, poza);
   imp.wiersze = razem(wiersze, {"VAT-UE part C: P_Dc", "VAT-UE part D: P_Na .. P_Nd",
                                 "VAT-UE part E: P_Ua .. P_Uc", "VAT-27 P_C4 (part C, column d)"});
-  imp.rodzajeFirmy =
-      razem(imp.rodzajeFirmy, {"firm trading in the EU", "firm with exempt and taxed sales"});
+  imp.rodzajeFirmy = razem(
+      imp.rodzajeFirmy,
+      {"firm trading in the EU", "firm with exempt and taxed sales", law::vat::kFirmaZeSrodkami});
   drogaImportu(imp);
 }
 

@@ -30,6 +30,7 @@ TEST(WyroczniaVat, PrzeniesienieMiesiaca) {
   std::vector<std::string> rodzaje;
   for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
     if (r != "quarterly cash-method trader (small taxpayer)") rodzaje.push_back(r);
+  rodzaje.push_back(law::vat::kFirmaZeSrodkami);
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
   FolderFirmy nadawca;
   sprawdzDroge(droga, pokrycie, p, [&nadawca](FolderFirmy& f, const Przypadek& c) {

@@ -24,6 +24,7 @@ TEST(WyroczniaVat, RejestrVat) {
   std::vector<std::string> rodzaje;
   for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
     if (r != "quarterly cash-method trader (small taxpayer)") rodzaje.push_back(r);
+  rodzaje.push_back(law::vat::kFirmaZeSrodkami);
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
   sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzDoRejestru(f, c, d);

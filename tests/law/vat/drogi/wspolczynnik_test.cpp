@@ -23,11 +23,13 @@ namespace {
 
 using law::vat::Grosze;
 
-// Every period of 2016 the firm files for.
+// Every period of 2016 the firm files for: its months, its quarters, or its months up to the
+// quarter it files VAT-7K from and the quarters from it.
 std::vector<core::Period> okresyRoku(const law::vat::Firma& f) {
   std::vector<core::Period> o;
-  for (int i = 1; i <= (f.kwartalna ? 4 : 12); ++i)
-    o.push_back(f.kwartalna ? core::Period::quarter(2016, i) : core::Period::month(2016, i));
+  const int odKwartalu = f.kwartalna ? 1 : f.kwartalnaOd ? f.kwartalnaOd : 5;
+  for (int m = 1; m < 3 * (odKwartalu - 1) + 1; ++m) o.push_back(core::Period::month(2016, m));
+  for (int q = odKwartalu; q <= 4; ++q) o.push_back(core::Period::quarter(2016, q));
   return o;
 }
 
@@ -51,7 +53,8 @@ TEST(WyroczniaVat, WspolczynnikIKorektaRoczna) {
       {"*"}, {droga},
       {"monthly VAT payer with employees", "firm with exempt and taxed sales",
        "firm trading in the EU", "owner paying his own ZUS",
-       "partnership or company (not a natural person)"});
+       "partnership or company (not a natural person)", law::vat::kFirmaZeSrodkami,
+       law::vat::kFirmaZeZmiana});
   law::vat::Profil profil;
   // Every kind the register holds, sales and purchases in the country more often: the turnover
   // of the proportion and the tax it corrects.
@@ -61,6 +64,7 @@ TEST(WyroczniaVat, WspolczynnikIKorektaRoczna) {
     profil.rodzaje.push_back(r);
   profil.kasowa = false;
   profil.korekty = true;
+  profil.zmianaOkresu = true;
   FolderFirmy f;
   const bool ok = rc::check(droga, [&] {
     Przypadek c = *law::vat::przypadek(profil);

@@ -420,8 +420,9 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
   // by the proportion)".
   for (int st = 0; st < 2; ++st) {
     const int pn = st ? 42 : 44;
-    dek.P[pn] = art63_par1(podziel(s.netto[st][0] * 100 + s.netto[st][1] * f.proporcja, 100));
-    dek.P[pn + 1] = art63_par1(podziel(s.vat[st][0] * 100 + s.vat[st][1] * f.proporcja, 100));
+    // In hundredths of a grosz, rounded once, to the złoty.
+    dek.P[pn] = podziel(s.netto[st][0] * 100 + s.netto[st][1] * f.proporcja, 10000);
+    dek.P[pn + 1] = podziel(s.vat[st][0] * 100 + s.vat[st][1] * f.proporcja, 10000);
   }
   // Art. 99 ust. 12 with the form's explanations: the totals of the bases (P_12 and P_14 are
   // "of which" positions) and of the tax due. Row "P_39, P_40".

@@ -428,6 +428,20 @@ const std::vector<std::string>& wierszeVat7() {
   return w;
 }
 
+std::vector<std::string> wierszeVat7Bez(std::initializer_list<const char*> bez) {
+  std::vector<std::string> w = wierszeVat7();
+  for (const char* b : bez) std::erase(w, b);
+  return w;
+}
+
+std::vector<std::string> rodzajeFirmyMemorialowej() {
+  std::vector<std::string> r;
+  for (const std::string& k : law::vat::wszystkieRodzajeFirmy())
+    if (k != "quarterly cash-method trader (small taxpayer)") r.push_back(k);
+  r.push_back(law::vat::kFirmaZeSrodkami);
+  return r;
+}
+
 std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
                      const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie) {
   law::vat::Trafienia t;

@@ -454,10 +454,8 @@ TEST(WyroczniaVat, ImportKott) {
   imp.profil.rodzaje = kRodzajeRejestru;
   imp.profil.kasowa = false;
   imp.profil.korekty = true;
-  std::vector<std::string> wiersze = wierszeVat7();
-  for (const char* poza :
-       {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"})
-    std::erase(wiersze, poza);
+  const std::vector<std::string> wiersze = wierszeVat7Bez(
+      {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"});
   imp.wiersze = razem(wiersze, {"VAT-UE part C: P_Dc", "VAT-UE part D: P_Na .. P_Nd",
                                 "VAT-UE part E: P_Ua .. P_Uc", "VAT-27 P_C4 (part C, column d)"});
   imp.rodzajeFirmy = razem(

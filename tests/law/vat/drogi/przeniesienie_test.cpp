@@ -22,16 +22,11 @@ TEST(WyroczniaVat, PrzeniesienieMiesiaca) {
   p.rodzaje = kRodzajeRejestru;
   p.kasowa = false;
   p.korekty = true;
-  std::vector<std::string> wiersze = wierszeVat7();
-  for (const char* poza :
-       {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"})
-    std::erase(wiersze, poza);
-  pokrycie.oczekujWszystkich(wiersze, {droga}, {"*"});
-  std::vector<std::string> rodzaje;
-  for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
-    if (r != "quarterly cash-method trader (small taxpayer)") rodzaje.push_back(r);
-  rodzaje.push_back(law::vat::kFirmaZeSrodkami);
-  pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
+  pokrycie.oczekujWszystkich(
+      wierszeVat7Bez(
+          {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"}),
+      {droga}, {"*"});
+  pokrycie.oczekujWszystkich({"*"}, {droga}, rodzajeFirmyMemorialowej());
   FolderFirmy nadawca;
   sprawdzDroge(droga, pokrycie, p, [&nadawca](FolderFirmy& f, const Przypadek& c) {
     nadawca.oproznij();

@@ -424,6 +424,13 @@ std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
       .round(core::kZloty, core::Rounding::Ceiling);
 }
 
+std::optional<core::Currency> wspolczynnikObrotu(core::Currency zPrawem, core::Currency ogolem) {
+  if (ogolem <= core::Currency{}) return std::nullopt;
+  if (zPrawem <= core::Currency{}) return core::Currency{};
+  if (zPrawem >= ogolem) return core::Currency::fromUnits(100);
+  return wspolczynnikProporcji(zPrawem, ogolem);
+}
+
 std::int64_t stawkaDokladna(core::Rate procent) {
   return procent.raw();
 }

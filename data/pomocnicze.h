@@ -115,6 +115,12 @@ using DokladnaKwota = core::ExactAmount;
 // mianownik 100.
 std::optional<core::Currency> wspolczynnikProporcji(core::Currency licznik,
                                                     core::Currency mianownik);
+// The coefficient of a year's turnover (art. 90 ust. 3): the share of the turnover with the right
+// to deduct `zPrawem` in the whole `ogolem`, as wspolczynnikProporcji rounds it, within 0 .. 100;
+// nullopt when the whole is not above 0 (a year without turnover, or whose corrections of earlier
+// sales outweigh it, has no share). A turnover with the right not above 0 gives 0, one not below
+// the whole (the exempt one corrected below 0) 100.
+std::optional<core::Currency> wspolczynnikObrotu(core::Currency zPrawem, core::Currency ogolem);
 // A rate in ten-thousandths of a percent (23 % gives 230 000, 0,5 % gives 5 000), for a ratio
 // that has more factors than the rate.
 std::int64_t stawkaDokladna(core::Rate procent);

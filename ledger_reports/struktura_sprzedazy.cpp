@@ -137,10 +137,10 @@ void czytajEwidencjeWskaznika(db::Table& p, const std::string& folder, core::Per
 std::optional<WspolczynnikStruktury> wspolczynnikStruktury(core::Currency t, core::Currency w,
                                                            core::Currency k1, core::Currency k2) {
   const core::Currency mianownik = w + k1 + k2;
-  if (mianownik.isZero()) return std::nullopt;
+  if (mianownik <= core::Currency{}) return std::nullopt;
   return WspolczynnikStruktury{
       zaokraglijDoGroszy(czescKwoty(core::Currency::fromUnits(100), t + k1, mianownik)),
-      *wspolczynnikProporcji(t + k1, mianownik)};
+      *wspolczynnikObrotu(t + k1, mianownik)};
 }
 
 DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, core::Period okresRoboczy,

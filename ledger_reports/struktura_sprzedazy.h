@@ -56,7 +56,8 @@ void czytajEwidencjeWskaznika(db::Table& pomoc, const std::string& folder,
                               core::Period okresRoboczy, MiesiaceWskaznika& m,
                               const std::function<void(int)>& krok = {});
 // The proportion (T + K1) / (W + K1 + K2) × 100: exact to 0,01, and the coefficient it gives,
-// rounded up to the whole percent; nothing when the denominator is 0.
+// rounded up to the whole percent (0 .. 100); nothing when the denominator is not above 0 (the
+// declared year only corrected what an earlier year sold).
 struct WspolczynnikStruktury {
   core::Currency proporcja, wspolczynnik;
 };

@@ -150,6 +150,7 @@ struct DzienPodsumowania {
 struct Karta {
   int numer = 0;
   std::string cyfryNip, nrNip, nazwa1, nazwa2, adres1, adres2, kodPocz;
+  std::string numerUE;  // numerVatUE of the card
 };
 // A card to add: the fields an importer maps.
 struct NowaKarta {
@@ -198,6 +199,7 @@ class CelImportu {
                          tekstPrzycietyZPrawej(*miesiac_, "NR_WLASNY"),
                          tekstPrzycietyZPrawej(*miesiac_, "ADRES")});
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) indeksuj(i);
+    const db::Field* kodKraju = kontrah_->findField("KODKRAJU");
     for (kontrah_->first(); !kontrah_->eof(); kontrah_->next()) {
       Karta k{static_cast<int>(kontrah_->fieldByName("NRKONTRAH").asInteger()),
               tylkoCyfry(kontrah_->fieldByName("NRNIP").asString()),
@@ -206,7 +208,9 @@ class CelImportu {
               tekstPrzycietyZPrawej(*kontrah_, "NAZWA2"),
               tekstPrzycietyZPrawej(*kontrah_, "ADRES1"),
               tekstPrzycietyZPrawej(*kontrah_, "ADRES2"),
-              tekstPrzycietyZPrawej(*kontrah_, "KODPOCZ")};
+              tekstPrzycietyZPrawej(*kontrah_, "KODPOCZ"),
+              numerVatUE(kontrah_->fieldByName("NRNIP").asString(),
+                         kodKraju ? kodKraju->asString() : std::string())};
       najwyzszaKarta_ = std::max(najwyzszaKarta_, k.numer);
       karty_.push_back(std::move(k));
     }
@@ -428,6 +432,23 @@ class CelImportu {
       if (k.cyfryNip == cyfry) return &k;
     return nullptr;
   }
+  // The card of a counterparty of another EU state by the VAT number the source gives with its
+  // country code: an intra-EU supply or acquisition, or a service bought from such a taxpayer,
+  // needs its card for the VAT-UE and for its place in the declaration. Never a new card: the
+  // source does not say enough of a foreign counterparty.
+  const Karta* kartaWgNumeruUE(const std::string& nip) const {
+    const std::string n = numerVatUE(nip);
+    if (n.empty()) return nullptr;
+    for (const Karta& k : karty_)
+      if (k.numerUE == n) return &k;
+    return nullptr;
+  }
+  // The card of a source's NIP: a Polish one by its ten digits, another EU state's by its
+  // number with the country code.
+  const Karta* kartaKontrahenta(const std::string& nip) const {
+    const std::string cyfry = tylkoCyfry(nip);
+    return cyfry.size() == 10 ? kartaWgNip(cyfry) : kartaWgNumeruUE(nip);
+  }
   // The card's number, name and address into the month row.
   void wezKarte(const Karta& k) {
     miesiac_->fieldByName("NRKONTRAH").setAsInteger(k.numer);
@@ -457,15 +478,19 @@ class CelImportu {
         {numer, tylkoCyfry(n.nrNip), tekstPrzycietyZPrawej(*kontrah_, "NRNIP"),
          tekstPrzycietyZPrawej(*kontrah_, "NAZWA1"), tekstPrzycietyZPrawej(*kontrah_, "NAZWA2"),
          tekstPrzycietyZPrawej(*kontrah_, "ADRES1"), tekstPrzycietyZPrawej(*kontrah_, "ADRES2"),
-         tekstPrzycietyZPrawej(*kontrah_, "KODPOCZ")});
+         tekstPrzycietyZPrawej(*kontrah_, "KODPOCZ"), numerVatUE(n.nrNip)});
     return numer;
   }
 
   // The shared counterparty step: a card found by the row's ten NIP digits gives the row its
   // number, name and address; with none, the card `nowa` is added (with the row's NIP).
   void przypiszKontrahentaWgNip(NowaKarta nowa) {
-    const std::string cyfry = tylkoCyfry(miesiac_->fieldByName("NRNIP").asString());
-    if (cyfry.size() != 10) return;
+    const std::string nip = miesiac_->fieldByName("NRNIP").asString();
+    const std::string cyfry = tylkoCyfry(nip);
+    if (cyfry.size() != 10) {
+      if (const Karta* k = kartaWgNumeruUE(nip)) wezKarte(*k);
+      return;
+    }
     if (const Karta* k = kartaWgNip(cyfry)) {
       wezKarte(*k);
       return;
@@ -1040,9 +1065,7 @@ class DokumentyApteka2000 : public ImporterTekstowy {
           data(m, "KSIEGOWANO", CelImportu::dataOkresu(daty));
           // A month table not brought to the current layout stops the run here.
           m.fieldByName("STATUSDOKU").setAsString("B");
-          const std::string cyfry = tylkoCyfry(d.khkod);
-          if (cyfry.size() == 10)
-            if (const Karta* k = cel.kartaWgNip(cyfry)) cel.wezKarte(*k);
+          if (const Karta* k = cel.kartaKontrahenta(d.khkod)) cel.wezKarte(*k);
         }))
       return;
     SumyBloku s;
@@ -1559,10 +1582,15 @@ class DokumentyDosKOTT : public Importer {
   struct Kontra {
     std::string nip, nazwa, nazwa2, adr1, adr2, bank, kodp, konto, tel;
   };
-  // A sale's kind "K" is a correction, settled in its own period.
+  // A sale's kind "K" is a correction, settled in its own period. Of the intra-EU register
+  // "D" only a supply of goods is taxed with its invoice (art. 20 ust. 1); a record of services
+  // alone (its amount not subject to the tax: a service of art. 28b to an EU taxpayer) is taxed
+  // when the service is performed, as any (art. 19a ust. 1).
   static DatyDokumentu datyKott(const Rekord& r, bool zakup) {
+    const bool towary =
+        !(r.n22 + r.n7 + r.n2 + r.n0k + r.n0e + r.nzw).isZero() || !r.nbr || r.nbr->isZero();
     return {r.wystawiono, r.sprzedano, zakup, !zakup && core::trim(r.typFaktury) == "K",
-            r.operacja == "D"};
+            r.operacja == "D" && towary};
   }
 
   void wypelnij(CelImportu& cel, db::Table& m, const Rekord& r) {
@@ -1632,7 +1660,10 @@ class DokumentyDosKOTT : public Importer {
   // kontra.dbf, and a card from kontra.dbf when KONTRAH.DBF has none. No card is made from
   // the document's own fields.
   void kontrahent(CelImportu& cel, db::Table& m, const Rekord& r) {
-    if (core::length(r.nrNip) != 10) return;
+    if (core::length(r.nrNip) != 10) {
+      if (const Karta* k = cel.kartaWgNumeruUE(r.nrNip)) cel.wezKarte(*k);
+      return;
+    }
     const Karta* karta = cel.kartaWgNip(r.nrNip);
     if (karta) cel.wezKarte(*karta);
     for (const Kontra& k : kontra_) {

@@ -301,6 +301,18 @@ void sprawdzNumerVatNabywcyUE(const std::string& nip, int linia) {
                    "0 % wymaga tego numeru (art. 42 ust. 1 pkt 1 ustawy o VAT)");
 }
 
+std::string numerVatUE(const std::string& nip, const std::string& kodKraju) {
+  std::string n;
+  for (char c : nip)
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string kraj = core::upper(core::trim(kodKraju));
+  if (kraj.size() == 2 && n.compare(0, 2, kraj) != 0) n = kraj + n;
+  const bool zKrajem = n.size() > 2 && std::isalpha(static_cast<unsigned char>(n[0])) &&
+                       std::isalpha(static_cast<unsigned char>(n[1]));
+  return zKrajem && n.compare(0, 2, "PL") != 0 ? n : std::string();
+}
+
 // --- Symfonia ---
 
 std::vector<DokumentSymfonia> czytajSymfonie(std::string_view bajty) {

@@ -63,6 +63,13 @@ std::string nipDoZapisu(const std::string& nip, int linia);
 // with it): a `nip` without a letter or digit is refused naming the line.
 void sprawdzNumerVatNabywcyUE(const std::string& nip, int linia);
 
+// The VAT number of another EU state as a source, a month row or a card writes it, reduced to
+// its letters and digits in capitals with the country code in front: "DE 123-456-789" and, with
+// `kodKraju` DE (a card's country), "123456789" are both "DE123456789". Empty for a number
+// without a country code of two letters, or with Poland's (a Polish NIP is matched by its ten
+// digits).
+std::string numerVatUE(const std::string& nip, const std::string& kodKraju = "");
+
 // An amount of a source: blank is 0; otherwise a sign, digits and one decimal point or comma,
 // read exactly, not beyond kNajwiekszaKwota; anything else is refused naming the line and
 // what it is.

@@ -1,7 +1,9 @@
 #include "maintenance/yT_kTran.h"
 
 #include <QPushButton>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "ledger/dokument_miesiaca.h"
 #include "ledger/numer_systemowy.h"
 #include "maintenance/import_dokumentow.h"
+#include "maintenance/import_zrodla.h"
 #include "maintenance/roczne_zestawienia.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -45,13 +48,57 @@ std::set<std::pair<std::string, std::string>> kluczeDokumentow(db::Table& miesia
   return klucze;
 }
 
-void przepiszDokument(db::Table& zrodlo, db::Table& miesiac) {
+// The receiving company's counterparty cards by the numbers a document names them by: a Polish
+// NIP by its ten digits, a VAT number of another EU state with its country code and without it
+// (a month row holds the number as the sender's card did). The first card of a number holds it.
+class KartyOdbiorcy {
+ public:
+  explicit KartyOdbiorcy(const std::string& folder) {
+    if (!core::fileExistsIgnoreCase(folder, "KONTRAH.dBF")) return;
+    db::Table t("bKontrahent");
+    t.setFolder(folder);
+    t.setTableName(core::fileNameOf(core::resolveFile(folder, "KONTRAH.dBF")));
+    OtwartaTabela otwarta(t);
+    db::Field* kraj = t.findField("KODKRAJU");
+    for (t.first(); !t.eof(); t.next()) {
+      const long long nr = t.fieldByName("NRKONTRAH").asInteger();
+      const std::string nip = t.fieldByName("NRNIP").asString();
+      const std::string cyfry = tylkoCyfry(nip);
+      const std::string ue = numerVatUE(nip, kraj ? kraj->asString() : std::string());
+      if (!ue.empty()) {
+        karty_.emplace(ue, nr);
+        karty_.emplace(ue.substr(2), nr);
+      } else if (cyfry.size() == 10) {
+        karty_.emplace(cyfry, nr);
+      }
+    }
+  }
+  // The card of a document's NIP; 0 (no card) when none holds it.
+  long long karta(const std::string& nip) const {
+    std::string n;
+    for (char c : nip)
+      if (std::isalnum(static_cast<unsigned char>(c)))
+        n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (n.empty()) return 0;
+    auto it = karty_.find(n);
+    return it == karty_.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, long long> karty_;
+};
+
+// The row of the month file copied into the working month: the receiver's own number, open item
+// and counterparty card (the sender's card numbers mean nothing here; the receiver's card of the
+// document's NIP, when it has one, so that the VAT-UE lists the document and a service bought
+// from an EU taxpayer stands in its own position).
+void przepiszDokument(db::Table& zrodlo, db::Table& miesiac, const KartyOdbiorcy& karty) {
   for (int i = 0; i < miesiac.fieldCount(); ++i) {
     db::Field& cel = miesiac.field(i);
     const std::string nazwa = core::upper(cel.name());
     if (nazwa == "SYSTEM_NR") continue;
     if (nazwa == "NRKONTRAH") {
-      cel.setAsInteger(0);
+      cel.setAsInteger(karty.karta(zrodlo.fieldByName("NRNIP").asString()));
     } else if (nazwa == "PLATNOSC_T") {
       cel.setAsString("_");
     } else if (opcjonalne(nazwa) && !zrodlo.fieldExists(nazwa)) {
@@ -117,6 +164,7 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
   w.wPliku = zrodlo->recordCount();
   postep.pokaz(w.wPliku, 0);
   auto klucze = kluczeDokumentow(*dokumenty);
+  const KartyOdbiorcy karty(folderFirmy);
   // The tables are flushed once, at the end of the run (also when it fails part way).
   auto utrwal = [&] {
     for (db::Table* t : {dokumenty.get(), sumy.get(), konfig.get()}) t->flush();
@@ -138,7 +186,7 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
       zapis.lockRows({{konfig.get(), static_cast<std::uint32_t>(konfig->recNo())},
                       {sumy.get(), static_cast<std::uint32_t>(sumy->recNo())}});
       dokumenty->append();
-      przepiszDokument(*zrodlo, *dokumenty);
+      przepiszDokument(*zrodlo, *dokumenty, karty);
       dokumenty->fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(*konfig));
       dokumenty->post();
       sumy->edit();

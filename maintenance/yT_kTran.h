@@ -23,7 +23,9 @@ struct WynikPobrania {
 };
 // Appends the documents of the month file on the drive to the working month `okres`: a document
 // whose invoice number and NIP are both those of a row already there is skipped; each new row
-// takes the next System_Nr of KONFIG, no counterparty card and no open item, and goes into
+// takes the next System_Nr of KONFIG, no open item and the receiver's own counterparty card of
+// its NIP (a Polish NIP by its digits, an EU VAT number with or without its country code; none
+// when no card holds it, never the sender's card number), and goes into
 // the month's year row, each document with its number and year-row share as one unit of work.
 // A failure part-way is thrown; the documents joined before it stay, each whole.
 WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,

@@ -190,8 +190,7 @@ std::optional<Currency> proporcjaRokuPoprzedniego(db::DataSet& dekVat7, int rok)
     opodatkowana += sprzedaz.first;
     ogolem += sprzedaz.second;
   }
-  if (ogolem <= Currency{}) return std::nullopt;
-  return wspolczynnikProporcji(opodatkowana, ogolem);
+  return wspolczynnikObrotu(opodatkowana, ogolem);
 }
 
 std::optional<std::string> uwagaWspolczynnika(const TDeklaracjaVat7& d) {

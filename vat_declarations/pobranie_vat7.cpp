@@ -201,20 +201,23 @@ bool tegoOkresu(const WierszKorektyVat& w, const TDeklaracjaVat7& d) {
 }
 
 // The amounts of a sale that a bad debt corrects, and its later payment restores (art. 89a ust.
-// 1 and 4): the base and tax of a supply in the country to a taxpayer registered there. An
-// exempt amount bears no tax, an amount not taxed in the country, an export (its buyer is no
-// taxpayer registered in the country, art. 89a ust. 2 pkt 1, and its 0 % leaves no tax to
-// correct) and an intra-EU supply (its buyer is registered in another state) are not corrected.
+// 1 and 4): the base and the tax due charged on it, of a supply in the country to a taxpayer
+// registered there. An exempt amount bears no tax, an amount not taxed in the country, a 0 %
+// amount in the country (no tax to correct with its base; an intra-EU supply without the
+// buyer's number among them, whose buyer is no taxpayer registered in the country either), an
+// export (its buyer is no taxpayer registered in the country, art. 89a ust. 2 pkt 1, and its
+// 0 % leaves no tax to correct) and an intra-EU supply (its buyer is registered in another
+// state) are not corrected.
 Kwoty korygowaneZlyDlug(const std::string& rodzaj, Kwoty k) {
   if (rodzaj == "D") return {};
-  if (rodzaj == "S") k.nzw = k.nbr = k.n0e = Currency{};
+  if (rodzaj == "S") k.nzw = k.nbr = k.n0e = k.n0k = Currency{};
   return k;
 }
 
 // The base a bad debt of a register row corrects, as the notice names it: the document's net
 // without the amounts the correction leaves as they are.
 Currency podstawaZlegoDlugu(const WierszKorektyVat& w) {
-  return w.rejestrSZ == "S" ? w.netto - w.nzw - w.nbr - w.n0e : w.netto;
+  return w.rejestrSZ == "S" ? w.netto - w.nzw - w.nbr - w.n0e - w.n0k : w.netto;
 }
 
 // The correction register's part of the period's sums.

@@ -33,17 +33,23 @@ TEST(StrukturaSprzedazy, PodzialBruttoWgUdzialuZakupow) {
   };
   const Przypadek przypadki[] = {
       // 123 at 23 % → 100 / 23
-      {{"50", "0", "0", "0", "0", "0", "0"}, "123",
-       {"123", "0", "0", "0", "0", "0", "0"}, {"100", "0", "0", "0", "0", "0", "0"},
+      {{"50", "0", "0", "0", "0", "0", "0"},
+       "123",
+       {"123", "0", "0", "0", "0", "0", "0"},
+       {"100", "0", "0", "0", "0", "0", "0"},
        {"23", "0", "0", "0"}},
       // three quarters at 23 %, one quarter exempt
-      {{"300", "0", "0", "0", "0", "0", "100"}, "1000",
-       {"750", "0", "0", "0", "0", "0", "250"}, {"609,76", "0", "0", "0", "0", "0", "250"},
+      {{"300", "0", "0", "0", "0", "0", "100"},
+       "1000",
+       {"750", "0", "0", "0", "0", "0", "250"},
+       {"609,76", "0", "0", "0", "0", "0", "250"},
        {"140,24", "0", "0", "0"}},
       // a share of a third at 8 %: net and VAT may miss the gross by a grosz
-      {{"1", "1", "0", "0", "0", "1", "0"}, "100",
+      {{"1", "1", "0", "0", "0", "1", "0"},
+       "100",
        {"33,33", "33,33", "0", "0", "0", "33,33", "0"},
-       {"27,10", "30,86", "0", "0", "0", "33,33", "0"}, {"6,23", "2,47", "0", "0"}}};
+       {"27,10", "30,86", "0", "0", "0", "33,33", "0"},
+       {"6,23", "2,47", "0", "0"}}};
   for (const Przypadek& p : przypadki) {
     std::array<C, 7> z{};
     for (int i = 0; i < 7; ++i) z[i] = zl(p.zakupy[i]);
@@ -61,15 +67,19 @@ TEST(StrukturaSprzedazy, PodzialBruttoWgUdzialuZakupow) {
 
 TEST(StrukturaSprzedazy, ZakupyTowarowISprzedazMiesiaca) {
   Firma f;
-  f.miesiac(3, {dok("Z", "A", {{"ZAKUP1", "1"}, {"KWOTA_N22", "10,005"}, {"KWOTA_V22", "2,3"},
-                               {"KWOTA_N0K", "1,111"}, {"KWOTA_NZW", "5"}, {"KWOTA_NBR", "1"}}),
+  f.miesiac(3, {dok("Z", "A",
+                    {{"ZAKUP1", "1"},
+                     {"KWOTA_N22", "10,005"},
+                     {"KWOTA_V22", "2,3"},
+                     {"KWOTA_N0K", "1,111"},
+                     {"KWOTA_NZW", "5"},
+                     {"KWOTA_NBR", "1"}}),
                 dok("Z", "N", {{"ZAKUP1", "1"}, {"KWOTA_N22", "10,005"}, {"KWOTA_V22", "2,3"}}),
                 dok("Z", "A", {{"WYDATKI4", "50"}, {"KWOTA_N22", "50"}}),
                 dok("N", "A", {{"ZAKUP1", "70"}, {"KWOTA_N22", "70"}}),
                 dok("S", "N", {{"KWOTA_N22", "100"}, {"KWOTA_V22", "23"}, {"KWOTA_NZW", "7"}}),
                 dok("S", "A", {{"KWOTA_N7", "10,004"}, {"KWOTA_V7", "0,8"}}),
-                dok("D", "A", {{"KWOTA_N0E", "500"}}),
-                dok("A", "A", {{"KWOTA_N22", "500"}})});
+                dok("D", "A", {{"KWOTA_N0E", "500"}}), dok("A", "A", {{"KWOTA_N22", "500"}})});
   db::Table& m = BazyKsiega->bMiesiac;
   OtwartaTabela t(m);
   const ZakupySprzedazMiesiaca z = zbierzZakupySprzedaz(m);
@@ -99,7 +109,9 @@ TEST(StrukturaSprzedazy, FormularzPolaIOblicz) {
     bool przyjety;
     const char* wartosc;
   };
-  for (const Wpis& w : {Wpis{"246,5", true, "246,50"}, {"", true, "0,00"}, {"12.5", false, "0,00"},
+  for (const Wpis& w : {Wpis{"246,5", true, "246,50"},
+                        {"", true, "0,00"},
+                        {"12.5", false, "0,00"},
                         {"1a", false, "0,00"}}) {
     form.MaskEdit[8]->setText(ui::qs(w.tekst));
     EXPECT_EQ(form.MaskEditExit(8), w.przyjety) << w.tekst;
@@ -137,7 +149,13 @@ TEST(WspolczynnikStruktury, PrzykladyZaokraglenia) {
                                  {"800000", "990000", "0", "10000", "80", "80"},
                                  // 800 001 / 1 000 000 = 80,0001 %: shown 80,00, taken as 81
                                  {"800001", "1000000", "0", "0", "80", "81"},
-                                 {"0", "0", "0", "0", std::nullopt, ""}};
+                                 {"0", "0", "0", "0", std::nullopt, ""},
+                                 // A year that only corrected an earlier year's sales has no
+                                 // proportion; the coefficient stays within 0 .. 100 when the
+                                 // corrections outweigh one kind of sales.
+                                 {"-1", "-1", "0", "0", std::nullopt, ""},
+                                 {"-100", "400", "0", "0", "-25", "0"},
+                                 {"500", "400", "0", "0", "125", "100"}};
   for (const Przypadek& p : przypadki) {
     const auto w = wspolczynnikStruktury(zl(p.t), zl(p.w), zl(p.k1), zl(p.k2));
     ASSERT_EQ(w.has_value(), p.wynik.has_value()) << p.t << " / " << p.w;
@@ -151,10 +169,14 @@ TEST(WspolczynnikStruktury, PrzykladyZaokraglenia) {
 TEST(WspolczynnikStruktury, DeklaracjeIEwidencjaRoku) {
   Firma f;
   // March: a first filing and its correction; June: a quarterly one; another year's row.
-  deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", "03"}, {"DC6_NETTO", "1000"},
-                 {"DC1_NETTO", "500"}});
-  deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", "03"}, {"DC6_NETTO", "800"}, {"DC2_NETTO", "100"},
-                 {"MC1_NETTO", "50"}, {"DC1_NETTO", "200"}});
+  deklaracja(f,
+             {{"D_ROK", "2012"}, {"D_MIESIAC", "03"}, {"DC6_NETTO", "1000"}, {"DC1_NETTO", "500"}});
+  deklaracja(f, {{"D_ROK", "2012"},
+                 {"D_MIESIAC", "03"},
+                 {"DC6_NETTO", "800"},
+                 {"DC2_NETTO", "100"},
+                 {"MC1_NETTO", "50"},
+                 {"DC1_NETTO", "200"}});
   deklaracja(f, {{"D_ROK", "2012"}, {"DEKLAVAT7K", "K"}, {"D_KWARTAL", "2"}, {"DC5_NETTO", "300"}});
   deklaracja(f, {{"D_ROK", "2011"}, {"D_MIESIAC", "03"}, {"DC6_NETTO", "99999"}});
   f.miesiac(12, {dok("S", "N", {{"KWOTA_N22", "7"}}), dok("S", "A", {{"KWOTA_N22", "9"}})}, "2011");
@@ -213,8 +235,9 @@ TEST(WspolczynnikStruktury, DostawyOpodatkowaneUNabywcyWProporcji) {
 TEST(WspolczynnikStruktury, FormularzPolaIWydruk) {
   Firma f;
   for (const char* mc : {"01", "02"})
-    deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", mc}, {"DC6_NETTO", "400000"},
-                   {"DC1_NETTO", "100000"}});
+    deklaracja(
+        f,
+        {{"D_ROK", "2012"}, {"D_MIESIAC", mc}, {"DC6_NETTO", "400000"}, {"DC1_NETTO", "100000"}});
   f.driver.onMessage("nie jest liczbą", ui::mrOk);
   TInformacjaVat7_WskaznikStrukturySprzedazy form;
   EXPECT_EQ(ui::ss(form.MaskEdit[1]->text()), "800000");
@@ -234,7 +257,8 @@ TEST(WspolczynnikStruktury, FormularzPolaIWydruk) {
   ASSERT_EQ(f.wydruki.size(), 1u);
   const auto t = Firma::teksty(f.wydruki[0]);
   auto ma = [&](const std::string& s) {
-    return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return core::trim(x) == s; });
+    return std::any_of(t.begin(), t.end(),
+                       [&](const std::string& x) { return core::trim(x) == s; });
   };
   EXPECT_TRUE(ma("Struktura sprzedaży na podstawie roku podatkowego :  2012."));
   EXPECT_TRUE(ma("81 %"));
@@ -246,10 +270,18 @@ TEST(WspolczynnikStruktury, FormularzPolaIWydruk) {
 TEST(KorektaNaliczonego, PrzykladyIDeklaracjeRoku) {
   Firma f("2004", 12);
   deklaracja(f, {{"D_ROK", "2004"}, {"D_MIESIAC", "04"}, {"DD31_VAT", "5000"}});
-  deklaracja(f, {{"D_ROK", "2004"}, {"D_MIESIAC", "05"}, {"DD31_VAT", "1000"},
-                 {"DD32_VAT", "2000"}, {"MD1_VAT", "2600"}, {"DD4_NETTO", "80"}});
-  deklaracja(f, {{"D_ROK", "2004"}, {"DEKLAVAT7K", "K"}, {"D_KWARTAL", "3"},
-                 {"DD34_VAT", "333,33"}, {"MD2_VAT", "100"}, {"DD4_NETTO", "75"}});
+  deklaracja(f, {{"D_ROK", "2004"},
+                 {"D_MIESIAC", "05"},
+                 {"DD31_VAT", "1000"},
+                 {"DD32_VAT", "2000"},
+                 {"MD1_VAT", "2600"},
+                 {"DD4_NETTO", "80"}});
+  deklaracja(f, {{"D_ROK", "2004"},
+                 {"DEKLAVAT7K", "K"},
+                 {"D_KWARTAL", "3"},
+                 {"DD34_VAT", "333,33"},
+                 {"MD2_VAT", "100"},
+                 {"DD4_NETTO", "75"}});
   DeklaracjeKorekty d;
   {
     OtwartaTabela t(BazyRejestr->bDekVat7);
@@ -275,8 +307,12 @@ TEST(KorektaNaliczonego, PrzykladyIDeklaracjeRoku) {
 
 TEST(KorektaNaliczonego, FormularzWspolczynnikIWydruk) {
   Firma f;
-  deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", "05"}, {"DD31_VAT", "1000"},
-                 {"DD32_VAT", "2000"}, {"MD1_VAT", "2600"}, {"DD4_NETTO", "80"}});
+  deklaracja(f, {{"D_ROK", "2012"},
+                 {"D_MIESIAC", "05"},
+                 {"DD31_VAT", "1000"},
+                 {"DD32_VAT", "2000"},
+                 {"MD1_VAT", "2600"},
+                 {"DD4_NETTO", "80"}});
   TInformacjaVat7_KorektaPodatkuNaliczonego form;
   EXPECT_EQ(core::trim(form.etykiety.tekst("StaryWsp")), "80,00 %");
   EXPECT_EQ(form.etykiety.tekst("M5_4"), ".");

@@ -355,15 +355,30 @@ TEST(ImportKott, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
                         {"KWOTA_0K", "100"},
                         {"T_OPERACJI", "TU"},
                         {"KWOTA_SUMA", "100"}});
+  // A service to an EU taxpayer in the same register (its amount not subject to the tax) is
+  // taxed when it is performed (art. 19a ust. 1), not with its invoice: March's own.
+  testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                     {{"NR_FAKTURY", "FU"},
+                      {"NRNIP", "DE123456789"},
+                      {"OPERACJA", "D"},
+                      {"KONTRAHENT", "Kunde"},
+                      {"WYSTAWIONO", "10-04-2024"},
+                      {"SPRZEDANO", "28-03-2024"},
+                      {"KWOTA_NBR", "100"},
+                      {"T_OPERACJI", "TU"},
+                      {"KWOTA_SUMA", "100"}});
   const WynikImportu w = importuj(f, "K", f.zrodla, true);
-  EXPECT_EQ(w.dolaczone, 2);
+  EXPECT_EQ(w.dolaczone, 3);
   const auto m = f.wiersze();
-  ASSERT_EQ(m.size(), 2u);
+  ASSERT_EQ(m.size(), 3u);
   EXPECT_EQ(m[0].at("REJESTR_SZ"), "D");
   EXPECT_EQ(m[0].at("KSIEGOWANO"), "28-03-2024");
   EXPECT_EQ(m[0].at("REJESTR_TN"), "N");
   EXPECT_EQ(m[1].at("REJESTR_SZ"), "S");
   EXPECT_EQ(m[1].at("REJESTR_TN"), "A");
+  EXPECT_EQ(m[2].at("REJESTR_SZ"), "D");
+  EXPECT_EQ(m[2].at("KSIEGOWANO"), "28-03-2024");
+  EXPECT_EQ(m[2].at("REJESTR_TN"), "A");
 }
 
 TEST(ImportKott, ZakupPzZFakturaNIKontraDbf) {
@@ -1096,6 +1111,52 @@ std::string dokumentApteki(const std::string& symbol, const std::string& nazwa,
     t += "\tRejestr{\n\t\tsumanetto=" + x[0] + "\n\t\tsumavat=" + x[1] + "\n\t\tstawka=" + x[2] +
          "\n\t}\n";
   return t + "}\n";
+}
+
+// A document of a counterparty of another EU state takes the card that holds his VAT number
+// (with or without the country code, the country on the card): the VAT-UE lists it by the card,
+// and a service bought from him is one of art. 28b. A number without its country code finds
+// none, and no card is ever made from a foreign number.
+TEST(ImportDokumentow, DokumentKontrahentaUEBierzeKarteWgNumeruVat) {
+  struct Przypadek {
+    const char* system;
+    std::string nip;
+    const char* nrKontrah;
+  } przypadki[] = {
+      {"F", "DE123456781", "7"},   {"F", "de 123-456-781", "7"}, {"A", "DE123456781", "7"},
+      {"K", "FR12345678901", "8"}, {"K", "123456781", "0"},      {"F", "CZ123456781", "0"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.system) + " " + p.nip);
+    Firma f;
+    testy::dodajWiersz(f.firma, "KONTRAH.dBF",
+                       {{"NRKONTRAH", "7"}, {"KODKRAJU", "DE"}, {"NRNIP", "123456781"}});
+    testy::dodajWiersz(f.firma, "KONTRAH.dBF",
+                       {{"NRKONTRAH", "8"}, {"KODKRAJU", "FR"}, {"NRNIP", "FR12345678901"}});
+    std::string path1 = f.zrodla;
+    if (std::string(p.system) == "F") {
+      path1 = zapiszPlik(f, "sym.txt",
+                         "naglowek\n" + blokSymfonii("WNT", "W 1", p.nip, {{"50", "11.50", "23"}}));
+    } else if (std::string(p.system) == "A") {
+      path1 = zapiszPlik(f, "apteka.txt", dokumentApteki("WDT", "D/1", p.nip, {{"100", "0", "0"}}));
+    } else {
+      kottTabela(f.zrodla, true);
+      testy::dodajWiersz(f.zrodla, "MAR2024F.DBF",
+                         {{"NR_FAKTURY", "IU 1"},
+                          {"NRNIP", p.nip},
+                          {"OPERACJA", "U"},
+                          {"WYSTAWIONO", "05-03-2024"},
+                          {"KWOTA_22", "100"},
+                          {"VAT_22", "23"},
+                          {"T_OPERACJI", "PZ"},
+                          {"KWOTA_SUMA", "100"}});
+    }
+    EXPECT_EQ(importuj(f, p.system, path1).dolaczone, 1);
+    const auto m = f.wiersze();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].at("NRKONTRAH"), p.nrKontrah);
+    EXPECT_EQ(f.wiersze("KONTRAH.dBF").size(), 2u);
+  }
 }
 
 TEST(ImportApteka, KontrahenciStawkiIParagony) {

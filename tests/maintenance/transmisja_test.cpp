@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -166,6 +167,32 @@ TEST(TransmisjaMiesiaca, PobranieDolaczaNoweDokumentyRazJeden) {
             "W dołączanym pliku znajdowało się  4  dokumentów.  Do systemu \"TOLMAR\" dołączono  "
             "0  dokumentów.\nUwaga!\nNUMER DOKUMENTU plus NUMER NIP KONTRAHENTA muszą być różne "
             "dla wszystkich dołączanych dokumentów.");
+}
+
+// The fetched rows take the receiver's own cards by the document's NIP (the sender's card
+// numbers mean nothing here): a Polish NIP by its ten digits however written, an EU VAT number
+// with or without its country code; a NIP no card holds gives no card.
+TEST(TransmisjaMiesiaca, PobranieBierzeKartyOdbiorcyWgNip) {
+  FirmaMiesiaca f;
+  testy::nowaTabela(f.firma, "KONTRAH.dBF", "KONTRAH");
+  testy::dodajWiersz(f.firma, "KONTRAH.dBF", {{"NRKONTRAH", "3"}, {"NRNIP", "526-000-12-10"}});
+  testy::dodajWiersz(f.firma, "KONTRAH.dBF",
+                     {{"NRKONTRAH", "4"}, {"KODKRAJU", "DE"}, {"NRNIP", "987654321"}});
+  testy::nowaTabela(f.naped, f.plik, "MIESIAC");
+  dodajDokumenty(f.naped, f.plik,
+                 {{"FV 1", "5260001210", "S", "23", "0"},
+                  {"IU 1", "987654321", "U", "23", "0"},
+                  {"WNT 1", "DE 987654321", "N", "23", "0"},
+                  {"FV 2", "5260001299", "S", "23", "0"},
+                  {"FV 3", "", "S", "23", "0"}});
+  testy::ZapisPostepu postep;
+  EXPECT_EQ(pobierzMiesiac(f.firma, f.naped, core::Period::month(2024, 3), postep).dolaczone, 5);
+  testy::Tabela m(f.firma, f.plik);
+  m.open();
+  std::vector<long long> karty;
+  for (m.first(); !m.eof(); m.next()) karty.push_back(m.fieldByName("NRKONTRAH").asInteger());
+  m.close();
+  EXPECT_EQ(karty, (std::vector<long long>{3, 4, 4, 0, 0}));
 }
 
 TEST(TransmisjaMiesiaca, StarszyUkladIBrakPliku) {

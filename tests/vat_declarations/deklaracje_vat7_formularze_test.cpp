@@ -208,12 +208,15 @@ TEST(DeklaracjeVat7Formularze, ProporcjaRokuZDostawamiOpodatkowanymiUNabywcy) {
     p.insert(p.end(), {{"DC6_Netto", dc6}, {"DC7_Vat", dc7v}, {"DC1_Netto", dc1}});
     return p;
   };
+  // 2012: only a correction of the taxed sales beside exempt ones, the coefficient 0, not a
+  // negative one.
   f.deklaracje({m("2014", "11", "6000", "0", "1000"), m("2014", "12", "0", "3000", "0"),
-                m("2013", "12", "0", "500", "500")});
+                m("2013", "12", "0", "500", "500"), m("2012", "12", "-100", "0", "400")});
   db::Table& t = BazyRejestr->bDekVat7;
   t.open();
   EXPECT_EQ(proporcjaRokuPoprzedniego(t, 2015), core::Currency::fromUnits(90));
   EXPECT_EQ(proporcjaRokuPoprzedniego(t, 2014), core::Currency::fromUnits(50));
+  EXPECT_EQ(proporcjaRokuPoprzedniego(t, 2013), core::Currency{});
   t.close();
 }
 

@@ -948,6 +948,26 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
        {zlyDlug("S", "DOKUMENT", "03",
                 {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0E", "600"}})},
        {{"DC2_Netto", "600"}}},
+      // Art. 89a ust. 1: the base and the tax due charged on it are corrected together; a
+      // domestic 0 % line (an intra-EU supply without the buyer's number included) bears no tax
+      // and stays in P_13, alone or beside a taxed line.
+      {"zły dług dostawy 0 %",
+       "201503",
+       {dok("S", "A", "F", {{"Kwota_N0K", "400"}})},
+       {zlyDlug("S", "DOKUMENT", "03", {{"Kwota_N0K", "400"}})},
+       {{"DC3_Netto", "400"}}},
+      {"zły dług faktury z 0 % i 23 %",
+       "201503",
+       {dok("S", "A", "F", {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0K", "400"}})},
+       {zlyDlug("S", "DOKUMENT", "03",
+                {{"Kwota_N22", "1000"}, {"Kwota_V22", "230"}, {"Kwota_N0K", "400"}})},
+       {{"DC3_Netto", "400"}}},
+      {"zapłata dostawy 0 % po wpisie do rejestru",
+       "201503",
+       {},
+       {zlyDlug("S", "DOKUMENT", "02", {{"Kwota_N0K", "400"}}),
+        zlyDlug("S", "ZAPŁATA", "03", {{"Kwota_N0K", "400"}})},
+       {}},
       {"zapłata eksportu po wpisie do rejestru",
        "201503",
        {},
@@ -996,6 +1016,27 @@ TEST(PobranieVat7, DokumentySprzedazyWgRodzaju) {
   const ZestawienieVatZD zdE = zestawienieVatZD(rejestrE, e.pobierz("201503"), false);
   ASSERT_EQ(zdE.pozycje.size(), 1u);
   EXPECT_EQ(zdE.pozycje[0].netto, zl("1000"));
+  // So with a 0 % line of 400 beside it; a document wholly at 0 % corrects nothing and is not
+  // notified.
+  const std::pair<Wiersz, std::size_t> zZerowa[] = {
+      {{{"Kwota_N22", "1000"},
+        {"Kwota_V22", "230"},
+        {"Kwota_N0K", "400"},
+        {"Kwota_NETT", "1400"},
+        {"Kwota_VATT", "230"}},
+       1u},
+      {{{"Kwota_N0K", "400"}, {"Kwota_NETT", "400"}}, 0u}};
+  for (const auto& [kwoty, pozycji] : zZerowa) {
+    Firma z;
+    z.rejestrKorekt({zlyDlug("S", "DOKUMENT", "03", kwoty)});
+    std::vector<WierszKorektyVat> rejestrZ;
+    wczytajKorektyVat(TabeleFolderuVat7(z.folder, z.korekty).tabele().bKorektaVAT, rejestrZ);
+    const ZestawienieVatZD zdZ = zestawienieVatZD(rejestrZ, z.pobierz("201503"), false);
+    ASSERT_EQ(zdZ.pozycje.size(), pozycji);
+    if (pozycji) {
+      EXPECT_EQ(zdZ.pozycje[0].netto, zl("1000"));
+    }
+  }
 
   // Row 2a takes the fetched services unless the user typed a larger figure.
   const std::pair<const char*, const char*> wpisane[] = {{"150", "4000"}, {"5000", "5000"}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 
 namespace law::vat {
@@ -324,11 +325,13 @@ bool wOkresie(core::Date data, core::Period okres) {
   return okres.contains(data);
 }
 
-// Art. 89a ust. 1, 1a and 2: the seller may correct the base and the tax of an unpaid supply
-// taxed in the country to a buyer registered there as an active VAT taxpayer; exempt, 0 %,
+// Art. 89a ust. 1, 1a and 2: the seller "może skorygować podstawę opodatkowania oraz podatek
+// należny" of an unpaid supply in the country to a buyer registered there as an active VAT
+// taxpayer (ust. 2 pkt 1): the base together with the tax charged on it. Exempt, 0 % (an
+// intra-EU supply without the buyer's number too, whose buyer is registered in another state),
 // export, abroad and intra-EU amounts bear no tax to correct and stay. Not on the cash method:
 // the tax of an unpaid sale never fell due. Rows "P_67 and the VAT-ZD", "VAT-ZD P_BB .. P_BG",
-// "P_22".
+// "P_13", "P_22".
 std::optional<PozycjaZD> art89a_ust1(const Firma& f, const Dokument& d, core::Period okres) {
   if (f.kasowa || !d.zlyDlug || !wOkresie(*d.zlyDlug, okres)) return std::nullopt;
   if (d.rodzaj != Rodzaj::Sprzedaz || !d.podatnikVat || d.kraj != "PL" || !d.zaplaty.empty())
@@ -411,13 +414,15 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
     }
   }
   for (const auto& [poz, g] : s.P) dek.P[poz] = art63_par1(g);
+  dek.grosze = s.P;
   // Art. 90 ust. 2: the tax of the purchases used for both kinds of sales deducted in the part
   // the proportion gives, exact until the position is rounded. Row "P_42 .. P_45 (the deduction
   // by the proportion)".
   for (int st = 0; st < 2; ++st) {
     const int pn = st ? 42 : 44;
-    dek.P[pn] = art63_par1(podziel(s.netto[st][0] * 100 + s.netto[st][1] * f.proporcja, 100));
-    dek.P[pn + 1] = art63_par1(podziel(s.vat[st][0] * 100 + s.vat[st][1] * f.proporcja, 100));
+    // In hundredths of a grosz, rounded once, to the złoty.
+    dek.P[pn] = podziel(s.netto[st][0] * 100 + s.netto[st][1] * f.proporcja, 10000);
+    dek.P[pn + 1] = podziel(s.vat[st][0] * 100 + s.vat[st][1] * f.proporcja, 10000);
   }
   // Art. 99 ust. 12 with the form's explanations: the totals of the bases (P_12 and P_14 are
   // "of which" positions) and of the tax due. Row "P_39, P_40".
@@ -460,9 +465,40 @@ std::optional<int> art90_ust3_proporcja(const std::vector<Deklaracja>& rok) {
     for (int n : {13, 15, 17, 19, 21, 22, 31}) z += d.p(n);
     w += d.p(10);
   }
+  // A year without turnover, or one whose corrections outweigh it, has no share of it; the
+  // share lies between none and the whole.
   if (z + w <= 0) return std::nullopt;
   if (z <= 0) return 0;
+  if (w <= 0) return 100;
   return static_cast<int>((z * 100 + (z + w) - 1) / (z + w));
+}
+
+// Art. 91 ust. 1: after the year the taxpayer corrects the input tax deducted under art. 90
+// ust. 2 and 4 (by the preliminary proportion) by the proportion of the year the deduction was
+// made in, in the declaration for the first period of the next year; ust. 2: an asset of an
+// initial value above 15 000 zł in five yearly parts, one up to it and the other purchases at
+// once, by the whole difference. Each period's deduction is recomputed as its declaration
+// computes it (art. 90 ust. 2, art. 63 § 1 of the Ordynacja), and the corrections of the periods
+// are summed. Rows "P_46, P_47", "P_46 (MD3_Vat), the yearly correction of a fixed asset".
+Korekta91 art91_ust1(const Firma& f, const std::vector<Dokument>& dokumenty,
+                     const std::vector<core::Period>& okresy, int proporcjaRoku, Trafienia* t) {
+  for (const Dokument& d : dokumenty)
+    if (d.srodekTrwaly && d.netto() > 1500000)
+      throw std::invalid_argument("środek trwały ponad 15 000 zł: korekta w częściach");
+  Firma koncowa = f;
+  koncowa.proporcja = proporcjaRoku;
+  Korekta91 k;
+  for (const core::Period& okres : okresy) {
+    const Deklaracja przed = deklaracja(f, dokumenty, okres);
+    const Deklaracja po = deklaracja(koncowa, dokumenty, okres);
+    k.srodkiTrwale += po.p(43) - przed.p(43);
+    k.pozostale += po.p(45) - przed.p(45);
+  }
+  for (const Dokument& d : dokumenty)
+    if (d.mieszany)
+      traf(t, d.srodekTrwaly ? "VAT-7 P_46 (MD3_Vat), the yearly correction of a fixed asset"
+                             : "VAT-7 P_46, P_47");
+  return k;
 }
 
 std::string opis(const Dokument& d) {
@@ -487,6 +523,7 @@ std::string opis(const Firma& f) {
   o << (f.kasowa ? "metoda kasowa" : "memoriałowa") << ", " << (f.kwartalna ? "VAT-7K" : "VAT-7")
     << ", " << (f.osobaFizyczna ? "osoba fizyczna" : "nie osoba fizyczna") << ", proporcja "
     << f.proporcja << " %, księgi od " << f.rokKsiag;
+  if (f.kwartalnaOd) o << ", VAT-7K od " << f.kwartalnaOd << ". kwartału";
   return o.str();
 }
 

@@ -76,6 +76,9 @@ struct Firma {
   // The proportion of art. 90 ust. 3 for the year, in percent, from the previous year.
   int proporcja = 100;
   int rokKsiag = 2015;  // the first year of its books
+  // A monthly firm filing VAT-7K from this quarter of the year on (art. 99 ust. 2 and 3: a small
+  // taxpayer chooses the quarter from its start); 0 without a change.
+  int kwartalnaOd = 0;
 };
 
 // One position of the VAT-UE: the country, the number, the value (whole złoty).
@@ -99,6 +102,8 @@ struct PozycjaZD {
 struct Deklaracja {
   // P_10 .. P_59 in whole złoty; a position missing holds 0.
   std::map<int, long long> P;
+  // The sums of the bases and taxes of P_10 .. P_35 before they are rounded (grosze).
+  std::map<int, Grosze> grosze;
   std::vector<PozycjaZD> zd;  // the VAT-ZD (P_67 "1" when not empty)
   std::vector<PozycjaUE> ueC, ueD, ueE;
   std::vector<PozycjaVat27> vat27C, vat27D;
@@ -116,6 +121,18 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
 // The proportion of art. 90 ust. 3 and 4 from the declared turnover of a year: the sums of P_10
 // (exempt, no right) and of the positions with the right to deduct; nullopt with no turnover.
 std::optional<int> art90_ust3_proporcja(const std::vector<Deklaracja>& rokPoprzedni);
+
+// The correction of art. 91 ust. 1 after the year (whole złoty): the input tax of the fixed
+// assets (P_46) and of the other purchases (P_47) that each period of `okresy` deducted by the
+// firm's preliminary proportion, recomputed by `proporcjaRoku`. The documents hold no fixed
+// asset of an initial value above 15 000 zł (corrected in fifths, art. 91 ust. 2): one throws
+// std::invalid_argument.
+struct Korekta91 {
+  long long srodkiTrwale = 0, pozostale = 0;
+};
+Korekta91 art91_ust1(const Firma& f, const std::vector<Dokument>& dokumenty,
+                     const std::vector<core::Period>& okresy, int proporcjaRoku,
+                     Trafienia* trafienia = nullptr);
 
 // --- the rules, one per article (each names its docs/law row) ---
 

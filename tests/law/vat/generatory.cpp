@@ -153,8 +153,15 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
     f.proporcja = *rc::gen::oneOf(rc::gen::just(100), rc::gen::inRange(1, 100));
     f.rokKsiag = *rc::gen::element(2014, 2015, 2016);
     // The periods the form's variant serves; January most often, for the December before.
+    if (p.zmianaOkresu && !f.kasowa && *rc::gen::inRange(0, 3) == 0) {
+      // Monthly up to a quarter of the year, quarterly from it: the period one of its months.
+      f.kwartalna = false;
+      f.kwartalnaOd = *rc::gen::inRange(2, 5);
+    }
     if (f.kwartalna)
       c.okres = core::Period::quarter(2016, *rc::gen::inRange(1, 3));
+    else if (f.kwartalnaOd)
+      c.okres = core::Period::month(2016, *rc::gen::inRange(1, 4));
     else
       c.okres =
           core::Period::month(2016, *rc::gen::oneOf(rc::gen::just(1), rc::gen::inRange(1, 7)));
@@ -225,6 +232,10 @@ std::vector<std::string> rodzajeFirmy(const Przypadek& p) {
   if (ue) w.push_back(r[3]);
   w.push_back(p.firma.osobaFizyczna ? r[4] : r[5]);
   if (p.firma.rokKsiag == 2016) w.push_back(r[6]);
+  if (std::any_of(p.dokumenty.begin(), p.dokumenty.end(),
+                  [](const Dokument& d) { return d.srodekTrwaly; }))
+    w.push_back(kFirmaZeSrodkami);
+  if (p.firma.kwartalnaOd) w.push_back(kFirmaZeZmiana);
   return w;
 }
 

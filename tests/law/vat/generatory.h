@@ -31,13 +31,19 @@ struct Profil {
   bool bezOo = false;            // no supply taxed at the buyer
   bool bezNp = false;            // no line supplied abroad
   bool bezSrodkow = false;       // purchases neither fixed assets nor of mixed use
+  bool zmianaOkresu = false;     // a monthly firm may turn to quarters within the year
 };
 
 rc::Gen<Przypadek> przypadek(const Profil& p);
 std::string opis(const Przypadek& p);
 // The kinds of firm of the design's list that the case is one of.
 std::vector<std::string> rodzajeFirmy(const Przypadek& p);
-// Every kind of that list the generators produce.
+// Every kind of that list the generators produce for every road of a period's documents.
 const std::vector<std::string>& wszystkieRodzajeFirmy();
+// The kinds a road reaches only when it carries fixed assets ("firm with a car and fixed
+// assets") or a year of declarations ("firm changing its settings within the year"); the roads
+// that do expect them by name.
+inline constexpr const char* kFirmaZeSrodkami = "firm with a car and fixed assets";
+inline constexpr const char* kFirmaZeZmiana = "firm changing its settings within the year";
 
 }  // namespace law::vat

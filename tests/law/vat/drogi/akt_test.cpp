@@ -82,6 +82,20 @@ TEST(WyroczniaVat, PrzypadkiUstawy) {
   Firma z87;
   z87.proporcja = 87;
   EXPECT_EQ(law::vat::deklaracja(z87, {mieszany}, styczen).p(45), 870);
+  // 197,81 zł at 23 %: 45,4963 zł, rounded once to 45 (not through 45,50 to 46).
+  Dokument srodek =
+      dok(Rodzaj::Zakup, Symbol::s23, 86003, 19781, dzien(2016, 1, 4), dzien(2016, 1, 4));
+  srodek.srodekTrwaly = srodek.mieszany = true;
+  Firma z23;
+  z23.proporcja = 23;
+  EXPECT_EQ(law::vat::deklaracja(z23, {srodek}, styczen).p(43), 45);
+  // Art. 91 ust. 1: the year's proportion 87 % against the preliminary 23 %: 197,81 × 87 % =
+  // 172,0947, so 172 - 45 = 127 zł more of the asset's tax; 1 000 × (87 - 23) % = 640 of the rest.
+  mieszany.wystawiono = mieszany.dostawa = dzien(2016, 2, 1);
+  const law::vat::Korekta91 k91 =
+      law::vat::art91_ust1(z23, {srodek, mieszany}, {styczen, core::Period::month(2016, 2)}, 87);
+  EXPECT_EQ(k91.srodkiTrwale, 127);
+  EXPECT_EQ(k91.pozostale, 640);
   // Art. 90 ust. 3 and 4: 1 000 taxed, 300 at the buyer, 100 exempt: 1 300 / 1 400 = 92,86 %: 93.
   law::vat::Deklaracja rok;
   rok.P = {{19, 1000}, {31, 300}, {10, 100}, {11, 5000}};

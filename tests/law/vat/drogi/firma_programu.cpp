@@ -429,6 +429,20 @@ const std::vector<std::string>& wierszeVat7() {
   return w;
 }
 
+std::vector<std::string> wierszeVat7Bez(std::initializer_list<const char*> bez) {
+  std::vector<std::string> w = wierszeVat7();
+  for (const char* b : bez) std::erase(w, b);
+  return w;
+}
+
+std::vector<std::string> rodzajeFirmyMemorialowej() {
+  std::vector<std::string> r;
+  for (const std::string& k : law::vat::wszystkieRodzajeFirmy())
+    if (k != "quarterly cash-method trader (small taxpayer)") r.push_back(k);
+  r.push_back(law::vat::kFirmaZeSrodkami);
+  return r;
+}
+
 std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
                      const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie) {
   law::vat::Trafienia t;
@@ -497,13 +511,9 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
     }
     bledy << co << ": wyrocznia" << tekst(oczekiwane) << ", program" << tekst(program) << "\n";
   };
-  // An importer's document is matched to a card by the source's NIP; the roads of the importers
-  // compare the VAT-UE elsewhere (not yet: their cards are not the generated ones).
-  if (droga.rfind("import", 0) != 0) {
-    porownajListy(100, "VAT-UE część C", o.ueC, w.ueC);
-    porownajListy(101, "VAT-UE część D", o.ueD, w.ueD);
-    porownajListy(102, "VAT-UE część E", o.ueE, w.ueE);
-  }
+  porownajListy(100, "VAT-UE część C", o.ueC, w.ueC);
+  porownajListy(101, "VAT-UE część D", o.ueD, w.ueD);
+  porownajListy(102, "VAT-UE część E", o.ueE, w.ueE);
   struct Poz27 {
     std::string kraj, nr;
     long long wartosc;

@@ -4,6 +4,7 @@
 // register; documents posted into it as the user's entries, and the program's own fetch,
 // computation and file of the declaration, read back.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -126,6 +127,12 @@ void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::
 
 // The rows of docs/law the oracle's rules name, which the roads must reach.
 const std::vector<std::string>& wierszeVat7();
+// Those rows but `bez` (the rules a road cannot carry).
+std::vector<std::string> wierszeVat7Bez(std::initializer_list<const char*> bez);
+// The kinds of firm a road of the accrual method reaches when it carries every kind of document
+// the register holds: all of the design's list but the cash method's, and the firm with fixed
+// assets.
+std::vector<std::string> rodzajeFirmyMemorialowej();
 
 // Every kind of document the VAT register holds, a plain sale twice as often as the others: the
 // kinds of the roads that enter documents into the register themselves.

@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "data/pomocnicze.h"
+#include "data/znaki.h"
 #include "firma_programu.h"
 #include "maintenance/import_dokumentow.h"
 #include "platform/core/codepage.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "platform/dbase/schema.h"
+#include "platform/dbase/table.h"
 #include "znane_bledy.h"
 
 namespace vat_drogi {
@@ -35,7 +43,20 @@ std::string stawkaTekstem(Symbol s, int wariant) {
   return wariant == 1 ? p + "%" : wariant == 2 ? p + " %" : p;
 }
 
-using Zrodlo = std::string (*)(const std::vector<Dokument>&, int);
+// A text source: the file's bytes of the documents, with the rates written as `wariant` says.
+using Tekst = std::string (*)(const std::vector<Dokument>&, int);
+// A source of the month `miesiac` written into the folder `katalog`: the path the user gives
+// the importer (KONFIG's Path1: a folder, or a folder with the file's name).
+using Zrodlo = std::function<std::string(const std::string& katalog, core::Date miesiac,
+                                         const std::vector<Dokument>&, int wariant)>;
+
+Zrodlo plikTekstowy(Tekst tekst) {
+  return [tekst](const std::string& katalog, core::Date, const std::vector<Dokument>& d, int w) {
+    const std::string plik = katalog + "zrodlo.txt";
+    core::writeFile(plik, tekst(d, w));
+    return plik;
+  };
+}
 
 // The month a source system exports a document in: a sale (a supply taxed at the buyer too) by
 // the earlier of its issue and its supply, a correction and a purchase by its issue.
@@ -47,8 +68,10 @@ core::Date miesiacZrodla(const Dokument& d) {
 // Each working month from the month before the period to its last imports the source file of
 // its own documents (miesiacZrodla), as the
 // source system exports a month.
-void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system, Zrodlo zrodlo,
-                   int wariant) {
+void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system,
+                   const Zrodlo& zrodlo, int wariant) {
+  const std::string katalog = f.folder() + "zrodla/";
+  std::filesystem::create_directories(katalog);
   core::Date m = core::Date::fromYmd(c.okres.year(), c.okres.firstMonth(), 1).addMonths(-1);
   const core::Date koniec = core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1);
   for (; m <= koniec; m = m.addMonths(1)) {
@@ -58,11 +81,12 @@ void importujOkres(FolderFirmy& f, const Przypadek& c, const std::string& system
         miesiaca.push_back(d);
     if (miesiaca.empty()) continue;
     f.przygotuj(m);
-    const std::string plik = f.folder() + "zrodlo.txt";
-    core::writeFile(plik, zrodlo(miesiaca, wariant));
+    for (const auto& e : std::filesystem::directory_iterator(katalog))
+      std::filesystem::remove(e.path());
+    const std::string path1 = zrodlo(katalog, m, miesiaca, wariant);
     Rozmowa rozmowa;
     Postep postep;
-    importujDokumenty({f.folder(), core::Period::monthOf(m)}, system, plik, rozmowa, postep);
+    importujDokumenty({f.folder(), core::Period::monthOf(m)}, system, path1, rozmowa, postep);
   }
 }
 
@@ -219,32 +243,175 @@ std::string cdn(const std::vector<Dokument>& dokumenty, int wariant) {
   return core::fromUtf8(t, core::CodePage::Mazovia);
 }
 
+// --- KOTT (FAH-USL): the month's dBase table MMMRRRRF.DBF in the folder Path1 names, a row per
+// document with its register letter, the rate columns, the ledger column and its amount; the
+// texts in Mazovia. No kontra.dbf: the cards come from the company's own.
+std::string kott(const std::string& katalog, core::Date miesiac,
+                 const std::vector<Dokument>& dokumenty, int) {
+  using F = db::FieldDef;
+  auto n = [](const char* pole) { return F{pole, db::FieldType::Numeric, 12, 2}; };
+  const std::string plik =
+      core::left(nazwaMiesiaca(1, miesiac.month(), std::to_string(miesiac.year())), 7) + "F.DBF";
+  db::createTable(katalog + plik, {F::character("NR_FAKTURY", 20),
+                                   F::character("NRNIP", 13),
+                                   F::character("OPERACJA", 1),
+                                   F::character("KONTRAHENT", 40),
+                                   F::character("ADRES", 40),
+                                   F::character("ZDARZENIE", 30),
+                                   F::character("TYPFAKTURY", 1),
+                                   F::date("WYSTAWIONO"),
+                                   F::date("SPRZEDANO"),
+                                   F::date("TERMIN_PLA"),
+                                   n("KWOTA_22"),
+                                   n("VAT_22"),
+                                   n("KWOTA_7"),
+                                   n("VAT_7"),
+                                   n("KWOTA_2"),
+                                   n("VAT_2"),
+                                   n("KWOTA_0K"),
+                                   n("KWOTA_0E"),
+                                   n("KWOTA_ZW"),
+                                   F::character("T_OPERACJI", 2),
+                                   n("KWOTA_SUMA"),
+                                   F::character("UWAGI", 10),
+                                   n("KWOTA_NBR")});
+  db::Table t("bZrodlo");
+  t.setFolder(katalog);
+  t.setTableName(plik);
+  t.open();
+  // The source's column of each rate slot of the month row.
+  const std::pair<const char*, const char*> kolumny[] = {
+      {"KWOTA_N22", "KWOTA_22"}, {"KWOTA_V22", "VAT_22"},   {"KWOTA_N7", "KWOTA_7"},
+      {"KWOTA_V7", "VAT_7"},     {"KWOTA_N12", "KWOTA_2"},  {"KWOTA_V12", "VAT_2"},
+      {"KWOTA_N0K", "KWOTA_0K"}, {"KWOTA_N0E", "KWOTA_0E"}, {"KWOTA_NZW", "KWOTA_ZW"},
+      {"KWOTA_NBR", "KWOTA_NBR"}};
+  for (const Dokument& d : dokumenty) {
+    const auto w = wierszRejestru(d);
+    t.append();
+    auto ustaw = [&t](const char* pole, const std::string& v) {
+      t.fieldByName(pole).setAsString(v);
+    };
+    const bool sprzedaz = law::vat::sprzedaz(d.rodzaj);
+    ustaw("NR_FAKTURY", w.at("NR_FAKTURY"));
+    ustaw("NRNIP", d.kraj == "PL" ? nipKarty(d.kontrahent)
+                                  : (d.nrUE.empty() ? std::string() : d.kraj + d.nrUE));
+    ustaw("OPERACJA", w.at("REJESTR_SZ"));
+    ustaw("KONTRAHENT",
+          konwertujPolskieZnaki("Kontrahent łódzki " + std::to_string(d.kontrahent), 2));
+    ustaw("ADRES", konwertujPolskieZnaki("90-001 Łódź, Źródłowa 5", 2));
+    ustaw("ZDARZENIE", konwertujPolskieZnaki(sprzedaz ? "Sprzedaż towarów" : "Zakup towarów", 2));
+    // A sale's invoice kind ("K" a correction), a purchase's kind of deduction.
+    ustaw("TYPFAKTURY", sprzedaz ? (d.koryguje ? "K" : "") : w.at("TYPOPISVAT"));
+    ustaw("WYSTAWIONO", d.wystawiono.toString());
+    if (!d.dostawa.isEmpty()) ustaw("SPRZEDANO", d.dostawa.toString());
+    ustaw("TERMIN_PLA", d.wystawiono.addDays(14).toString());
+    for (const auto& [wiersz, zrodla] : kolumny)
+      if (auto it = w.find(wiersz); it != w.end()) ustaw(zrodla, it->second);
+    ustaw("T_OPERACJI", sprzedaz ? "TU" : "TM");
+    ustaw("KWOTA_SUMA", kwotaTekst(d.netto()));
+    t.post();
+  }
+  t.close();
+  return katalog;
+}
+
+// --- KAMSOFT (pharmacy sales): one dBase table, its full name in Path1, a row per invoice of
+// kind FSV / KSV (a sale, its correction) or FZV / KZV (a purchase), the net and tax of the
+// rate slots 22, 7, 12 and 2 and the net at 0 %; the texts in Mazovia.
+std::string kamsoft(const std::string& katalog, core::Date, const std::vector<Dokument>& dokumenty,
+                    int) {
+  using F = db::FieldDef;
+  std::vector<F> pola = {
+      F::character("OSID", 30), F::character("TYPD", 3),  F::character("NIPK", 13),
+      F::character("NZWK", 40), F::character("ADRK", 40), F::character("NDOK", 20),
+      F::date("DTA2"),          F::date("DTA3"),          F::date("DTA4")};
+  for (const char* p : {"P51", "P61", "P52", "P62", "P53", "P63", "P04", "P09", "P10", "P11"})
+    pola.push_back(F{p, db::FieldType::Numeric, 12, 2});
+  const std::string plik = katalog + "kamsoft.dbf";
+  db::createTable(plik, pola);
+  db::Table t("bZrodlo");
+  t.setFolder(katalog);
+  t.setTableName("kamsoft.dbf");
+  t.open();
+  const std::pair<const char*, const char*> kolumny[] = {
+      {"KWOTA_N22", "P51"}, {"KWOTA_V22", "P61"}, {"KWOTA_N7", "P52"}, {"KWOTA_V7", "P62"},
+      {"KWOTA_N12", "P53"}, {"KWOTA_V12", "P63"}, {"KWOTA_N0K", "P10"}};
+  for (const Dokument& d : dokumenty) {
+    const auto w = wierszRejestru(d);
+    const bool sprzedaz = law::vat::sprzedaz(d.rodzaj);
+    t.append();
+    auto ustaw = [&t](const char* pole, const std::string& v) {
+      t.fieldByName(pole).setAsString(v);
+    };
+    // Characters 5 to 23 of the record's identifier are the document's own.
+    std::string id = (sprzedaz ? "FV-2016-" : "FZ-2016-") + std::to_string(100000 + d.id);
+    ustaw("OSID", "0001" + id + std::string(19 - id.size(), ' ') + "X");
+    ustaw("TYPD", sprzedaz ? (d.koryguje ? "KSV" : "FSV") : "FZV");
+    ustaw("NIPK", nipKarty(d.kontrahent));
+    ustaw("NZWK", konwertujPolskieZnaki("Hurtownia Leków " + std::to_string(d.kontrahent), 2));
+    ustaw("ADRK", konwertujPolskieZnaki("Gdańsk, Długa 1", 2));
+    ustaw("NDOK", w.at("NR_FAKTURY"));
+    ustaw("DTA2", d.wystawiono.toString());
+    if (!d.dostawa.isEmpty()) ustaw("DTA3", d.dostawa.toString());
+    ustaw("DTA4", d.wystawiono.addDays(30).toString());
+    for (const auto& [wiersz, zrodla] : kolumny)
+      if (auto it = w.find(wiersz); it != w.end()) ustaw(zrodla, it->second);
+    t.post();
+  }
+  t.close();
+  return plik;
+}
+
 struct Importer {
   std::string droga, system;
   Zrodlo zrodlo;
-  std::vector<Rodzaj> rodzaje;
-  bool npIOo = true;  // the format has lines abroad and at the buyer, and corrections
+  law::vat::Profil profil;
+  // The rows of docs/law and the kinds of firm every run of the road must reach.
+  std::vector<std::string> wiersze, rodzajeFirmy;
 };
+
+const std::vector<std::string> kWierszeImportu = {
+    "VAT-7 P_13",       "VAT-7 P_15, P_16", "VAT-7 P_17, P_18",
+    "VAT-7 P_19, P_20", "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"};
+const std::vector<std::string> kRodzajeImportu = {
+    "monthly VAT payer with employees", "owner paying his own ZUS",
+    "partnership or company (not a natural person)",
+    "a firm starting in the year the program serves last"};
+
+template <class T>
+std::vector<T> razem(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A text format's road: `npIOo` the format has lines abroad and at the buyer (beside the other
+// symbols too) and corrections.
+Importer tekstowy(const std::string& droga, const std::string& system, Tekst tekst,
+                  std::vector<Rodzaj> rodzaje, bool npIOo = true) {
+  Importer imp{droga, system, plikTekstowy(tekst), {}, kWierszeImportu, kRodzajeImportu};
+  law::vat::Profil& p = imp.profil;
+  p.rodzaje = std::move(rodzaje);
+  p.kasowa = false;
+  p.korekty = npIOo;
+  p.ooObokInnych = npIOo;
+  p.bezOo = p.bezNp = !npIOo;
+  p.bezSrodkow = true;
+  imp.wiersze.push_back("VAT-7 P_10");
+  if (npIOo) imp.wiersze = razem(imp.wiersze, {"VAT-7 P_11", "VAT-7 P_31"});
+  const bool ue = std::count(p.rodzaje.begin(), p.rodzaje.end(), Rodzaj::Wdt) > 0;
+  if (ue) {
+    imp.wiersze = razem(imp.wiersze, {"VAT-7 P_21", "VAT-7 P_23, P_24", "VAT-UE part C: P_Dc",
+                                      "VAT-UE part D: P_Na .. P_Nd"});
+    imp.rodzajeFirmy.push_back("firm trading in the EU");
+  }
+  return imp;
+}
 
 void drogaImportu(const Importer& imp) {
   law::Pokrycie pokrycie("VAT-7 / VAT-7K: " + imp.droga);
-  law::vat::Profil p;
-  p.rodzaje = imp.rodzaje;
-  p.kasowa = false;
-  p.korekty = imp.npIOo;
-  p.ooObokInnych = imp.npIOo;
-  p.bezOo = p.bezNp = !imp.npIOo;
-  p.bezSrodkow = true;
-  pokrycie.oczekujWszystkich(
-      {"VAT-7 P_10", "VAT-7 P_13", "VAT-7 P_15, P_16", "VAT-7 P_17, P_18", "VAT-7 P_19, P_20",
-       "VAT-7 P_39, P_40", "VAT-7 P_42, P_43 / P_44, P_45"},
-      {imp.droga}, {"*"});
-  if (imp.npIOo) pokrycie.oczekujWszystkich({"VAT-7 P_11", "VAT-7 P_31"}, {imp.droga}, {"*"});
-  pokrycie.oczekujWszystkich({"*"}, {imp.droga},
-                             {"monthly VAT payer with employees", "owner paying his own ZUS",
-                              "partnership or company (not a natural person)",
-                              "a firm starting in the year the program serves last"});
-  sprawdzDroge(imp.droga, pokrycie, p, [&imp](FolderFirmy& f, const Przypadek& c) {
+  pokrycie.oczekujWszystkich(imp.wiersze, {imp.droga}, {"*"});
+  pokrycie.oczekujWszystkich({"*"}, {imp.droga}, imp.rodzajeFirmy);
+  sprawdzDroge(imp.droga, pokrycie, imp.profil, [&imp](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) f.karta(d);
     try {
       importujOkres(f, c, imp.system, imp.zrodlo, c.zapisStawek);
@@ -258,26 +425,55 @@ void drogaImportu(const Importer& imp) {
 }  // namespace
 
 TEST(WyroczniaVat, ImportSymfonia) {
-  drogaImportu({"import Symfonia",
-                "F",
-                symfonia,
-                {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
+  drogaImportu(
+      tekstowy("import Symfonia", "F", symfonia,
+               {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}));
 }
 
 TEST(WyroczniaVat, ImportEdi) {
-  drogaImportu({"import EDI++", "S", edi, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}});
+  drogaImportu(
+      tekstowy("import EDI++", "S", edi, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}));
 }
 
 TEST(WyroczniaVat, ImportCdn) {
   drogaImportu(
-      {"import CDN", "C", cdn, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}, false});
+      tekstowy("import CDN", "C", cdn, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}, false));
 }
 
 TEST(WyroczniaVat, ImportSuperApteka) {
-  drogaImportu({"import Super Apteka",
-                "A",
-                apteka,
-                {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}});
+  drogaImportu(
+      tekstowy("import Super Apteka", "A", apteka,
+               {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Wdt, Rodzaj::Wnt, Rodzaj::Zakup}));
+}
+
+// KOTT writes the register's own kinds: every kind of document the register holds, a document
+// wholly at the buyer ("A") but none mixing "oo" with other symbols in one row, a purchase's
+// kind of deduction (fixed assets, mixed use).
+TEST(WyroczniaVat, ImportKott) {
+  Importer imp{"import KOTT", "K", kott, {}, kWierszeImportu, kRodzajeImportu};
+  imp.profil.rodzaje = kRodzajeRejestru;
+  imp.profil.kasowa = false;
+  imp.profil.korekty = true;
+  const std::vector<std::string> wiersze = wierszeVat7Bez(
+      {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"});
+  imp.wiersze = razem(wiersze, {"VAT-UE part C: P_Dc", "VAT-UE part D: P_Na .. P_Nd",
+                                "VAT-UE part E: P_Ua .. P_Uc", "VAT-27 P_C4 (part C, column d)"});
+  imp.rodzajeFirmy = razem(
+      imp.rodzajeFirmy,
+      {"firm trading in the EU", "firm with exempt and taxed sales", law::vat::kFirmaZeSrodkami});
+  drogaImportu(imp);
+}
+
+// KAMSOFT's invoices: domestic sales at 23, 8, 5 and 0 % and their corrections, purchases.
+TEST(WyroczniaVat, ImportKamsoft) {
+  Importer imp{"import KAMSOFT", "M", kamsoft, {}, kWierszeImportu, kRodzajeImportu};
+  law::vat::Profil& p = imp.profil;
+  p.rodzaje = {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup};
+  p.kasowa = false;
+  p.korekty = true;
+  p.wszystkieSymbole = false;
+  p.bezOo = p.bezNp = p.bezSrodkow = true;
+  drogaImportu(imp);
 }
 
 }  // namespace vat_drogi

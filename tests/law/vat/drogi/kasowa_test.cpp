@@ -62,7 +62,8 @@ TEST(WyroczniaVat, MetodaKasowa) {
   pokrycie.oczekujWszystkich(
       {"*"}, {droga},
       {"quarterly cash-method trader (small taxpayer)", "firm trading in the EU",
-       "owner paying his own ZUS", "partnership or company (not a natural person)"});
+       "owner paying his own ZUS", "partnership or company (not a natural person)",
+       law::vat::kFirmaZeSrodkami});
   sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzKasowo(f, c, d);
     return true;

@@ -18,13 +18,9 @@ TEST(WyroczniaVat, RejestrVat) {
   p.kasowa = false;
   p.zleDlugi = true;
   p.korekty = true;
-  std::vector<std::string> wiersze = wierszeVat7();
-  std::erase(wiersze, "VAT-7 P_19, P_20 (a sale of the cash method paid later)");
-  pokrycie.oczekujWszystkich(wiersze, {droga}, {"*"});
-  std::vector<std::string> rodzaje;
-  for (const std::string& r : law::vat::wszystkieRodzajeFirmy())
-    if (r != "quarterly cash-method trader (small taxpayer)") rodzaje.push_back(r);
-  pokrycie.oczekujWszystkich({"*"}, {droga}, rodzaje);
+  pokrycie.oczekujWszystkich(
+      wierszeVat7Bez({"VAT-7 P_19, P_20 (a sale of the cash method paid later)"}), {droga}, {"*"});
+  pokrycie.oczekujWszystkich({"*"}, {droga}, rodzajeFirmyMemorialowej());
   sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzDoRejestru(f, c, d);
     return true;

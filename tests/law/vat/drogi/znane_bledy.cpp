@@ -7,30 +7,6 @@
 
 namespace vat_drogi {
 
-namespace {
-
-using law::vat::Dokument;
-using law::vat::Przypadek;
-
-bool jest(const Przypadek& c, bool (*warunek)(const Przypadek&, const Dokument&)) {
-  for (const Dokument& d : c.dokumenty)
-    if (warunek(c, d)) return true;
-  return false;
-}
-
-// A bad debt of the period whose document has amounts at 0 %: an export, an intra-EU supply,
-// a domestic 0 % line.
-bool zlyDlugBezPodatku(const Przypadek& c) {
-  return jest(c, [](const Przypadek& c, const Dokument& d) {
-    if (!d.zlyDlug || !c.okres.contains(*d.zlyDlug)) return false;
-    for (const auto& l : d.linie)
-      if (l.symbol == law::vat::Symbol::s0) return true;
-    return false;
-  });
-}
-
-}  // namespace
-
 std::vector<ZnanyBlad> wszystkie();
 
 // The list is emptied as the mends of issue 107 land. TOLMAR_ZNANE_BLEDY=0 in the environment
@@ -66,9 +42,7 @@ const std::vector<ZnanyBlad>& znaneBledy() {
 }
 
 std::vector<ZnanyBlad> wszystkie() {
-  return {
-      {"", {13, 21, 22, 39}, "docs/law/VAT-7.md P_22", "issue 107, mend 8", zlyDlugBezPodatku},
-  };
+  return {};
 }
 
 }  // namespace vat_drogi

@@ -410,3 +410,53 @@ TEST(RejestracjaFakturProcesy, FormularzObokInnegoStanowiska) {
   EXPECT_EQ(s.rokVat, zl("23") * kRazem);
   EXPECT_EQ(s.liniiRoboczych, 0);
 }
+
+// While another workstation keeps the working invoice longer than the engine waits, the
+// issuing form does not open: the user is asked whether to try again, and "Nie" leaves the
+// company as it was; once the other lets it go, the next try opens the form as usual.
+TEST(RejestracjaFakturProcesy, FormularzPoOdmowieIPonownejProbie) {
+  Firma f;
+  utworzModulyDanych();
+  ASSERT_EQ(dostepBazDanych, 1);
+  MKsiega().czyFirmaOtwarta = true;
+  dbtest::Pipe trzyma, zwolnij;
+  const pid_t inne = dbtest::spawn([&] {
+    db::Table n("bFakNaglowek");
+    n.setFolder(f.folder);
+    n.setTableName("FAKNAG.DBF");
+    n.setExclusive(true);
+    n.open();
+    trzyma.signal();
+    zwolnij.wait();
+    n.close();
+  });
+  ASSERT_TRUE(trzyma.wait());
+  ui::GTestDriver driver;
+  driver.onMessage("Brak dostępu do bazy danych.", ui::mrNo, 1);
+  MDefinicjaFakturyClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Brak dostępu do bazy danych.   Spróbować ponownie?"});
+  EXPECT_FALSE(BazyFaktura->bFakNaglowek.active());
+  EXPECT_FALSE(BazyFaktura->bFakNaglowek.exclusive());
+
+  zwolnij.signal();
+  EXPECT_EQ(dbtest::exitCode(inne), 0);
+  driver.clearRecords();
+  bool otwarty = false;
+  driver.onForm<TFaktura_Edycja>([&otwarty](TFaktura_Edycja& e) {
+    otwarty = BazyFaktura->bFakNaglowek.exclusive();
+    ui::press(*e.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(driver.messageTexts().empty());
+  zwolnijModulyDanych();
+  MKsiega() = StanProgramu{};
+  const Stan s = stan(f.folder);
+  sprawdzZgodnosc(s);
+  EXPECT_EQ(s.faktury, 0);
+  EXPECT_EQ(s.wierszeMiesiaca, 0);
+  EXPECT_EQ(s.licznikFaktur, 1);
+}

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QComboBox>
 
-#include "app/dV_wVat7.h"
 #include "data/GBazyRej.h"
+#include "fixtures/wybor_okresu.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
 #include "invoicing/polecenia_faktur.h"
@@ -81,13 +80,7 @@ TEST_F(Wystawianie, FakturaIKorektaZFormularzaWRejestrzeIWDeklaracjiVat7) {
       EXPECT_EQ(mies[i].at(pole), wartosc) << "row " << i << " " << pole;
 
   driver.clearRecords();
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText("2012");
-        o.ComboBox2->setEditText("01");
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, "2012", "01");
   driver.onMessage(kBrakPoprzedniejDeklaracji, ui::mrOk);
   driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
     ui::press(*e.KlawPobierz);

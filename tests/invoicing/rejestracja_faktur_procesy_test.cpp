@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -92,6 +93,22 @@ pid_t usuwajace(const std::string& folder, long long systemNr, long krokZakoncze
 }
 
 using stanowisko_test::kodWyjscia;
+
+// Another workstation issuing an invoice: it takes the company's working invoice header alone,
+// signals `trzyma` and keeps it until `doZwolnienia` returns.
+pid_t trzymajacyNaglowek(const std::string& folder, dbtest::Pipe& trzyma,
+                         const std::function<void()>& doZwolnienia) {
+  return dbtest::spawn([&] {
+    db::Table n("bFakNaglowek");
+    n.setFolder(folder);
+    n.setTableName("FAKNAG.DBF");
+    n.setExclusive(true);
+    n.open();
+    trzyma.signal();
+    doZwolnienia();
+    n.close();
+  });
+}
 
 void otworz(const std::string& folder,
             std::initializer_list<std::pair<db::Table*, const char*>> t) {
@@ -318,17 +335,10 @@ TEST(RejestracjaFakturProcesy, NaglowekFakturyCzekaNaInneStanowisko) {
   utworzModulyDanych();
   ASSERT_EQ(dostepBazDanych, 1);
   dbtest::Pipe trzyma, probuje;
-  const pid_t inne = dbtest::spawn([&] {
-    db::Table n("bFakNaglowek");
-    n.setFolder(f.folder);
-    n.setTableName("FAKNAG.DBF");
-    n.setExclusive(true);
-    n.open();
-    trzyma.signal();
+  const pid_t inne = trzymajacyNaglowek(f.folder, trzyma, [&] {
     probuje.wait();
     // Its invoice registered a moment after this workstation asked for the header.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    n.close();
   });
   ASSERT_TRUE(trzyma.wait());
   probuje.signal();
@@ -420,16 +430,7 @@ TEST(RejestracjaFakturProcesy, FormularzPoOdmowieIPonownejProbie) {
   ASSERT_EQ(dostepBazDanych, 1);
   MKsiega().czyFirmaOtwarta = true;
   dbtest::Pipe trzyma, zwolnij;
-  const pid_t inne = dbtest::spawn([&] {
-    db::Table n("bFakNaglowek");
-    n.setFolder(f.folder);
-    n.setTableName("FAKNAG.DBF");
-    n.setExclusive(true);
-    n.open();
-    trzyma.signal();
-    zwolnij.wait();
-    n.close();
-  });
+  const pid_t inne = trzymajacyNaglowek(f.folder, trzyma, [&] { zwolnij.wait(); });
   ASSERT_TRUE(trzyma.wait());
   ui::GTestDriver driver;
   driver.onMessage("Brak dostępu do bazy danych.", ui::mrNo, 1);

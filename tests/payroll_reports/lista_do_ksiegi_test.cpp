@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "data/GBazy.h"
@@ -16,24 +15,10 @@
 #include "payroll_reports/dekrety_plac.h"
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/gtest_driver.h"
 
 namespace {
-
-void klawiszListy(QWidget* w, int k) {
-  QKeyEvent wcisniety(QEvent::KeyPress, k, Qt::NoModifier);
-  QApplication::sendEvent(w, &wcisniety);
-}
-
-void wpiszDoListy(QLineEdit* e, const std::string& tekst) {
-  e->setFocus();
-  e->selectAll();
-  for (char c : tekst) {
-    QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
-    QApplication::sendEvent(e, &wcisniety);
-  }
-  klawiszListy(e, Qt::Key_Return);
-}
 
 // The rows of the working month's ledger table: number, event, date, wages, other expenses.
 std::vector<std::vector<std::string>> wierszeKsiegi() {
@@ -70,13 +55,18 @@ TEST(ListaDoKsiegi, UtworzonaPoprawionaWOknieIZaksiegowana) {
   utworzListeMaja(firma, driver);
 
   driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
-    klawiszListy(f.grid(), Qt::Key_F5);
-    klawiszListy(f.grid(), Qt::Key_Escape);
+    ui::pressKey(*f.grid(), Qt::Key_F5);
+    ui::pressKey(*f.grid(), Qt::Key_Escape);
   });
   driver.onForm<TListaPlac_Edycja>([](TListaPlac_Edycja& e) {
     e.activateWindow();
     QApplication::processEvents();
-    wpiszDoListy(e.pole("LISTA005M4"), "200");
+    // The bonus typed over what the box shows and the box left with Enter.
+    ui::DBEdit* premia = e.pole("LISTA005M4");
+    premia->setFocus();
+    premia->selectAll();
+    ui::typeText(*premia, "200");
+    ui::pressKey(*premia, Qt::Key_Return);
     ui::press(*e.KlawOblicz);
     ASSERT_TRUE(e.KlawDobrze->isEnabled());
     ui::press(*e.KlawDobrze);

@@ -25,6 +25,7 @@
 #include "fixtures/klawisze.h"
 #include "fixtures/konfig_firmy.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/wybor_okresu.h"
 #include "kits/kF_oDekl.h"
 #include "kits/polecenia_konfiguracji_drukow.h"
 #include "ledger/kU_sUrza.h"
@@ -68,13 +69,7 @@ void kwartalnaFirma() {
 }
 
 void wybierzOkres(ui::GTestDriver& driver, const char* rok, const char* miesiac) {
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [rok, miesiac](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText(rok);
-        o.ComboBox2->setEditText(miesiac);
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, rok, miesiac);
 }
 
 TEST(DeklaracjeVat7Formularze, NowaBezPoprzedniejCzekaNaOblicz) {

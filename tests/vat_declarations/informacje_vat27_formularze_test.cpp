@@ -16,6 +16,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/wybor_okresu.h"
 #include "kits/urzadzenia_wydruku.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
@@ -90,13 +91,7 @@ TEST(InformacjeVat27Formularze, NowaZWpisanymWierszem) {
   f.dodaj(BazyRejestr->bDekVat27, {naglowek("4", "01", "1")});
   f.dodaj(BazyRejestr->bDekVat27C, {pozycja("4", "7", "111", "300")});
   ui::GTestDriver driver;
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText("2015");
-        o.ComboBox2->setEditText("03");
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, "2015", "03");
   driver.onMessage(kBrakPoprzedniejInformacjiVat27, ui::mrOk, 1);
   driver.onForm<TInformacjaVat27_EdycjaRekordu>([](TInformacjaVat27_EdycjaRekordu& r) {
     EXPECT_FALSE(r.CheckZmiana->isEnabled());
@@ -163,13 +158,7 @@ TEST(InformacjeVat27Formularze, PobierzZRejestruMiesiecyFirmy) {
   miesiac(3, {dokument("A", "A", "111", "20,50"), dokument("A", "", "222", "5"),
               dokument("A", "N", "333", "7000"), dokument("S", "A", "444", "1")});
   ui::GTestDriver driver;
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText("2015");
-        o.ComboBox2->setEditText("03");
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, "2015", "03");
   driver.onMessage(kBrakPoprzedniejInformacjiVat27, ui::mrOk, 1);
   driver.onForm<TInformacjaVat27_Edycja>([](TInformacjaVat27_Edycja& e) {
     ui::typeText(*e.DBEdit3, "526-000-12-46");
@@ -195,13 +184,7 @@ TEST(InformacjeVat27Formularze, RezygnacjaNieZostawiaSladu) {
   FirmaVat27 f;
   f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "02", "1")});
   ui::GTestDriver driver;
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText("2015");
-        o.ComboBox2->setEditText("03");
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, "2015", "03");
   driver.onForm<TInformacjaVat27_EdycjaRekordu>([](TInformacjaVat27_EdycjaRekordu& r) {
     r.EditNip->setText("111");
     ui::press(*r.KlawZatwierdz);

@@ -180,6 +180,50 @@ TEST_F(RachunekFormularz, RachunekDoWskazanejUmowyZSiatki) {
             (std::vector<std::string>{"4", "9", "10"}));
 }
 
+// A bill to contract 15 of 1 200 zł made from the grid, dated in June 2012 and computed in its
+// form, is saved with the amounts worked by hand: the contractor's pension 9,76 % 117,12 and
+// disability 1,5 % 18,00 (no sickness insurance); health 9 % of 1 064,88 = 95,84, of it 7,75 %
+// 82,53 off the tax; costs 20 % of 1 064,88 = 212,98; the tax 18 % of 852 (851,90 rounded to whole
+// złoty) = 153,36, the advance 153,36 - 82,53 = 70,83, 71 zł; paid out 1 200 - 135,12 - 95,84
+// - 71 = 898,04.
+TEST_F(RachunekFormularz, RachunekZSiatkiObliczonyIZapisany) {
+  TabeleRachunku tabele(firma);
+  MKsiega().dataPodpowiadana = Date::fromYmd(2012, 6, 26);
+  db::Table& t = u();
+  t.append();
+  t.fieldByName("LpTypListy").setAsString("U1");
+  t.fieldByName("NrPracowni").setAsInteger(7);
+  t.fieldByName("LpNrReczny").setAsString("4");
+  t.fieldByName("UmNrUmowy").setAsInteger(15);
+  t.fieldByName("UmNrUmOpis").setAsString("/U");
+  t.fieldByName("KwotaUmowy").setAsCurrency(Currency::fromUnits(1200));
+  for (const char* pole : {"CzySpolecz", "CzyZdrowot", "CzyPodatek"})
+    t.fieldByName(pole).setAsString("T");
+  t.post();
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_Rachunek>([&](TOknoEdycji_Rachunek& f) {
+    u().fieldByName("DataRachun").setAsDate(Date::fromYmd(2012, 6, 26));
+    u().fieldByName("DataWypla").setAsDate(Date::fromYmd(2012, 7, 3));
+    ui::press(*f.KlawOblicz);
+    EXPECT_TRUE(f.znacznikZmian->text().isEmpty());
+    ui::press(*f.KlawZatwierdz);
+  });
+  TUmowyZleceniaDzielo_Tabela siatka;
+  t.first();
+  siatka.KlawRachunekDoUmowyClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  const auto kolumna = [&](const char* pole) {
+    return kadry_test::FirmaKadr::kolumna(firma.program, t.tableName(), pole);
+  };
+  ASSERT_EQ(kolumna("LpTypListy"), (std::vector<std::string>{"U1", "R1"}));
+  const std::pair<const char*, const char*> kwoty[] = {
+      {"KwotaBruto", "1200"},  {"Ubezp001M4", "117,12"}, {"Ubezp002M4", "18"},
+      {"Ubezp003M4", "0"},     {"PracZdrZus", "95,84"},  {"PracZdrowo", "82,53"},
+      {"LpKoszty", "212,98"},  {"LpPodatek", "153,36"},  {"Rozne008M4", "71"},
+      {"Wypla001M4", "898,04"}};
+  for (const auto& [pole, kwota] : kwoty) EXPECT_EQ(kolumna(pole).at(1), kwota) << pole;
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -17,11 +18,17 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "invoicing/fF_eFakt.h"
+#include "invoicing/fF_ePopr.h"
+#include "invoicing/fM_gMaga.h"
 #include "invoicing/faktura_tabele.h"
+#include "invoicing/polecenia_faktur.h"
+#include "invoicing/ustawienia_faktur.h"
 #include "platform/core/currency.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/process_fixture.h"
 #include "platform/dbase/table.h"
+#include "platform/forms/gtest_driver.h"
 #include "stanowisko/proces.h"
 
 namespace {
@@ -86,6 +93,22 @@ pid_t usuwajace(const std::string& folder, long long systemNr, long krokZakoncze
 }
 
 using stanowisko_test::kodWyjscia;
+
+// Another workstation issuing an invoice: it takes the company's working invoice header alone,
+// signals `trzyma` and keeps it until `doZwolnienia` returns.
+pid_t trzymajacyNaglowek(const std::string& folder, dbtest::Pipe& trzyma,
+                         const std::function<void()>& doZwolnienia) {
+  return dbtest::spawn([&] {
+    db::Table n("bFakNaglowek");
+    n.setFolder(folder);
+    n.setTableName("FAKNAG.DBF");
+    n.setExclusive(true);
+    n.open();
+    trzyma.signal();
+    doZwolnienia();
+    n.close();
+  });
+}
 
 void otworz(const std::string& folder,
             std::initializer_list<std::pair<db::Table*, const char*>> t) {
@@ -312,17 +335,10 @@ TEST(RejestracjaFakturProcesy, NaglowekFakturyCzekaNaInneStanowisko) {
   utworzModulyDanych();
   ASSERT_EQ(dostepBazDanych, 1);
   dbtest::Pipe trzyma, probuje;
-  const pid_t inne = dbtest::spawn([&] {
-    db::Table n("bFakNaglowek");
-    n.setFolder(f.folder);
-    n.setTableName("FAKNAG.DBF");
-    n.setExclusive(true);
-    n.open();
-    trzyma.signal();
+  const pid_t inne = trzymajacyNaglowek(f.folder, trzyma, [&] {
     probuje.wait();
     // Its invoice registered a moment after this workstation asked for the header.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    n.close();
   });
   ASSERT_TRUE(trzyma.wait());
   probuje.signal();
@@ -334,4 +350,114 @@ TEST(RejestracjaFakturProcesy, NaglowekFakturyCzekaNaInneStanowisko) {
   EXPECT_EQ(dbtest::exitCode(inne), 0);
   zwolnijModulyDanych();
   MKsiega() = StanProgramu{};
+}
+
+// The issuing form on this workstation while another registers invoices in the same company:
+// each opening of the form waits while the other holds the working invoice, and each invoice
+// written in the form (one item at 100,00 and 23 % picked from the catalogue, its buyer typed)
+// is registered by "Zarejestruj". Nothing is lost or doubled: every invoice of both once, under
+// numbers 1 to 12, its month row and open item with it, the year row the month's sum.
+TEST(RejestracjaFakturProcesy, FormularzObokInnegoStanowiska) {
+  constexpr int kInnych = 8, kZFormularza = 4;
+  Firma f;
+  utworzModulyDanych();
+  ASSERT_EQ(dostepBazDanych, 1);
+  MKsiega().czyFirmaOtwarta = true;
+  MKsiega().dataPodpowiadana = core::Date::fromYmd(2012, 3, 15);
+  {
+    db::Table& m = BazyFaktura->bMagazyn;
+    m.open();
+    m.append();
+    m.fieldByName("System_Tow").setAsInteger(1);
+    m.fieldByName("Towar").setAsString("Farba");
+    m.fieldByName("IndexTowar").setAsString("FARBA");
+    m.fieldByName("Jednostka").setAsString("szt.");
+    m.fieldByName("CenaSprz0").setAsCurrency(zl("100"));
+    m.fieldByName("VatStawka").setAsCurrency(zl("23"));
+    m.fieldByName("VatSymbol").setAsString("23%");
+    m.post();
+    m.close();
+  }
+  ui::GTestDriver driver;
+  // The company lines name no NIP: the registration asks, and is told to go on.
+  driver.onMessage(kPytanieBrakNipuSprzedawcy, ui::mrYes);
+  driver.onForm<TMagazyn_Szukaj>(ui::mrOk);
+  driver.onForm<TFaktura_Edycja_Popraw>([](TFaktura_Edycja_Popraw& p) {
+    BazyFaktura->bFakPozycje.fieldByName("IloscTowar").setAsCurrency(zl("1"));
+    ui::press(*p.KlawZatwierdz);
+  });
+  int zarejestrowane = 0;
+  driver.onForm<TFaktura_Edycja>([&zarejestrowane](TFaktura_Edycja& e) {
+    db::Table& n = BazyFaktura->bFakNaglowek;
+    if (n.state() == db::DataSetState::Browse) n.edit();
+    n.fieldByName("Nazwa1").setAsString("Nabywca z formularza");
+    ui::press(*e.KlawNowy);
+    ui::press(*e.KlawDobrze);
+    if (e.modalResult() == ui::mrOk)
+      ++zarejestrowane;
+    else
+      ui::press(*e.KlawRezygnuj);
+  });
+  const pid_t inne = stanowisko(f.folder, kInnych);
+  for (int i = 0; i < kZFormularza; ++i) MDefinicjaFakturyClick();
+  EXPECT_EQ(kodWyjscia(inne), 0);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(zarejestrowane, kZFormularza);
+  for (const std::string& t : driver.messageTexts()) EXPECT_EQ(t, kPytanieBrakNipuSprzedawcy);
+  zwolnijModulyDanych();
+  MKsiega() = StanProgramu{};
+
+  const Stan s = stan(f.folder);
+  sprawdzZgodnosc(s);
+  constexpr int kRazem = kInnych + kZFormularza;
+  EXPECT_EQ(s.faktury, kRazem);
+  EXPECT_EQ(s.wierszeMiesiaca, kRazem);
+  EXPECT_EQ(s.licznikFaktur, 1 + kRazem);
+  EXPECT_EQ(s.licznikSystemowy, 40 + kRazem);
+  EXPECT_EQ(*s.numeryFaktur.begin(), 1);
+  EXPECT_EQ(*s.numeryFaktur.rbegin(), kRazem);
+  EXPECT_EQ(s.rokNetto, zl("100") * kRazem);
+  EXPECT_EQ(s.rokVat, zl("23") * kRazem);
+  EXPECT_EQ(s.liniiRoboczych, 0);
+}
+
+// While another workstation keeps the working invoice longer than the engine waits, the
+// issuing form does not open: the user is asked whether to try again, and "Nie" leaves the
+// company as it was; once the other lets it go, the next try opens the form as usual.
+TEST(RejestracjaFakturProcesy, FormularzPoOdmowieIPonownejProbie) {
+  Firma f;
+  utworzModulyDanych();
+  ASSERT_EQ(dostepBazDanych, 1);
+  MKsiega().czyFirmaOtwarta = true;
+  dbtest::Pipe trzyma, zwolnij;
+  const pid_t inne = trzymajacyNaglowek(f.folder, trzyma, [&] { zwolnij.wait(); });
+  ASSERT_TRUE(trzyma.wait());
+  ui::GTestDriver driver;
+  driver.onMessage("Brak dostępu do bazy danych.", ui::mrNo, 1);
+  MDefinicjaFakturyClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(driver.formsShown().empty());
+  EXPECT_EQ(driver.messageTexts(),
+            std::vector<std::string>{"Brak dostępu do bazy danych.   Spróbować ponownie?"});
+  EXPECT_FALSE(BazyFaktura->bFakNaglowek.active());
+  EXPECT_FALSE(BazyFaktura->bFakNaglowek.exclusive());
+
+  zwolnij.signal();
+  EXPECT_EQ(dbtest::exitCode(inne), 0);
+  driver.clearRecords();
+  bool otwarty = false;
+  driver.onForm<TFaktura_Edycja>([&otwarty](TFaktura_Edycja& e) {
+    otwarty = BazyFaktura->bFakNaglowek.exclusive();
+    ui::press(*e.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(driver.messageTexts().empty());
+  zwolnijModulyDanych();
+  MKsiega() = StanProgramu{};
+  const Stan s = stan(f.folder);
+  sprawdzZgodnosc(s);
+  EXPECT_EQ(s.faktury, 0);
+  EXPECT_EQ(s.wierszeMiesiaca, 0);
+  EXPECT_EQ(s.licznikFaktur, 1);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The issuing form's fixture: a goods item (Farba biała, price (1) 100,00 at 23 %) and a
 // counterparty (number 5, Jan Kowal) in the catalogue, the counterparty picker choosing the
-// first card, the goods picker choosing price (1) and the line dialog taking two of it.
+// first card, the goods picker choosing price (1) and the line dialog taking two of it unless a
+// test says otherwise.
+#include <functional>
+
 #include "firma_faktur.h"
 #include "invoicing/fF_eFakt.h"
 #include "invoicing/fF_ePopr.h"
@@ -44,12 +47,9 @@ class Wystawianie : public FirmaFaktur {
       BazyKsiega->bKontrahent.first();
       return odpowiedzWyboru;
     };
-    // The picker picks price (1); the line dialog takes two of it.
+    // The picker picks price (1); the line dialog does what `wierszPozycji` says.
     driver.onForm<TMagazyn_Szukaj>(ui::mrOk);
-    driver.onForm<TFaktura_Edycja_Popraw>([](TFaktura_Edycja_Popraw& f) {
-      BazyFaktura->bFakPozycje.fieldByName("IloscTowar").setAsCurrency(c("2"));
-      ui::press(*f.KlawZatwierdz);
-    });
+    driver.onForm<TFaktura_Edycja_Popraw>([this](TFaktura_Edycja_Popraw& f) { wierszPozycji(f); });
   }
   void TearDown() override {
     pokazWyborKontrahenta = zapamietanyWybor_;
@@ -58,6 +58,11 @@ class Wystawianie : public FirmaFaktur {
 
   // What the counterparty picker answers.
   int odpowiedzWyboru = ui::mrOk;
+  // What the line dialog does: by default it takes two of the item.
+  std::function<void(TFaktura_Edycja_Popraw&)> wierszPozycji = [](TFaktura_Edycja_Popraw& f) {
+    BazyFaktura->bFakPozycje.fieldByName("IloscTowar").setAsCurrency(c("2"));
+    ui::press(*f.KlawZatwierdz);
+  };
 
  private:
   std::function<int()> zapamietanyWybor_;

@@ -126,6 +126,34 @@ TEST_F(Formularze, PoprawienieWierszaKlawiatura) {
   EXPECT_TRUE(driver.failures().empty());
 }
 
+// "Pobierz i popraw" (F4) takes the person's pay again from the card raised to 3 500 after the
+// list was made; computed and confirmed in the editor, the row is saved with it. Worked by
+// hand for May 2015: the employee's contributions 13,71 % = 479,85 (341,60 + 52,50 + 85,75);
+// health 9 % of 3 020,15 = 271,81, of it 7,75 % 234,06 off the tax; the tax base 3 020,15 -
+// 111,25 = 2 908,90, 2 909; 18 % = 523,62 - 46,33 - 234,06 = 243,23, 243 zł; paid out
+// 3 500 - 479,85 - 271,81 - 243 = 2 505,34.
+TEST_F(Formularze, PobierzIPoprawBierzePlaceZKartoteki) {
+  utworz();
+  firma.zmien("LPBIORCA.dBF",
+              [](db::Table& t) { t.fieldByName("Lista001M4").setAsCurrency(zl("3500")); });
+  driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
+    klawisz(f.grid(), Qt::Key_F4);
+    klawisz(f.grid(), Qt::Key_Escape);
+  });
+  driver.onForm<TListaPlac_Edycja>([](TListaPlac_Edycja& e) {
+    EXPECT_FALSE(e.KlawDobrze->isEnabled()) << "a fetched row is computed first";
+    ui::press(*e.KlawOblicz);
+    ASSERT_TRUE(e.KlawDobrze->isEnabled());
+    ui::press(*e.KlawDobrze);
+  });
+  mLpPrzegladanieClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  const Rekord r = pierwszyWiersz(firma);
+  const std::pair<const char*, const char*> kwoty[] = {
+      {"Lista001M4", "3500"}, {"Lista012M4", "3500"}, {"Wypla001M4", "2505,34"}};
+  for (const auto& [pole, kwota] : kwoty) EXPECT_EQ(r.kwota(pole), zl(kwota)) << pole;
+}
+
 TEST_F(Formularze, ZatwierdzenieTylkoPoObliczeniuKtoreSiePowiodlo) {
   utworz();
   // The person is gone from the person file: "&Oblicz" cannot compute.
@@ -301,16 +329,18 @@ TEST_F(Formularze, TworzenieDlaWybranejKomorkiIPracownikaZListy) {
       for (t.first(); !t.isEmpty(); t.first()) t.remove();
     }
     driver.onMessage("Czy utworzyć", ui::mrYes, 1);
-    driver.onForm<TListaPlac__Obliczenia>([&p](TListaPlac__Obliczenia& f) {
-      std::vector<std::string> lista;
-      for (int i = 0; i < f.ComboBox1->count(); ++i)
-        lista.push_back(ui::ss(f.ComboBox1->itemText(i)));
-      EXPECT_EQ(lista, p.lista);
-      const int i = f.ComboBox1->findText(ui::qs(p.pozycja));
-      ASSERT_GE(i, 0);
-      f.ComboBox1->setCurrentIndex(i);
-      ui::press(*f.KlawZatwierdz);
-    }, 1);
+    driver.onForm<TListaPlac__Obliczenia>(
+        [&p](TListaPlac__Obliczenia& f) {
+          std::vector<std::string> lista;
+          for (int i = 0; i < f.ComboBox1->count(); ++i)
+            lista.push_back(ui::ss(f.ComboBox1->itemText(i)));
+          EXPECT_EQ(lista, p.lista);
+          const int i = f.ComboBox1->findText(ui::qs(p.pozycja));
+          ASSERT_GE(i, 0);
+          f.ComboBox1->setCurrentIndex(i);
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
     mTworzenieClick(p.zakres);
     EXPECT_EQ(numeryOsobNaLiscie(firma), p.numery);
   }
@@ -321,26 +351,30 @@ TEST_F(Formularze, TworzenieDlaWybranejKomorkiIPracownikaZListy) {
 // stay editable either way.
 TEST_F(Formularze, PolaPit40WKolorzePaneluPozaMarcem) {
   utworz();
-  for (auto [miesiac, wyszarzone] : std::vector<std::pair<const char*, bool>>{
-           {"05", true}, {"03", false}, {"12", true}}) {
+  for (auto [miesiac, wyszarzone] :
+       std::vector<std::pair<const char*, bool>>{{"05", true}, {"03", false}, {"12", true}}) {
     SCOPED_TRACE(miesiac);
     firma.zmien("LPMC2015.dBF",
                 [m = miesiac](db::Table& t) { t.fieldByName("LpMcWypla").setAsString(m); });
-    driver.onForm<TListaPlac_Tabela>([](TListaPlac_Tabela& f) {
-      klawisz(f.grid(), Qt::Key_F5);
-      klawisz(f.grid(), Qt::Key_Escape);
-    }, 1);
-    driver.onForm<TListaPlac_Edycja>([w = wyszarzone](TListaPlac_Edycja& e) {
-      for (const char* p : {"ROCNY001M4", "ROCNY002M4"}) {
-        QLineEdit* box = e.pole(p);
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->isEnabled());
-        EXPECT_EQ(box->palette().color(QPalette::Base) == box->palette().color(QPalette::Window),
-                  w)
-            << p;
-      }
-      ui::press(*e.KlawRezygnuj);
-    }, 1);
+    driver.onForm<TListaPlac_Tabela>(
+        [](TListaPlac_Tabela& f) {
+          klawisz(f.grid(), Qt::Key_F5);
+          klawisz(f.grid(), Qt::Key_Escape);
+        },
+        1);
+    driver.onForm<TListaPlac_Edycja>(
+        [w = wyszarzone](TListaPlac_Edycja& e) {
+          for (const char* p : {"ROCNY001M4", "ROCNY002M4"}) {
+            QLineEdit* box = e.pole(p);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isEnabled());
+            EXPECT_EQ(
+                box->palette().color(QPalette::Base) == box->palette().color(QPalette::Window), w)
+                << p;
+          }
+          ui::press(*e.KlawRezygnuj);
+        },
+        1);
     mLpPrzegladanieClick();
   }
   EXPECT_TRUE(driver.failures().empty());

@@ -19,11 +19,13 @@
 #include "data/GBazyRej.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
+#include "data/pomocnicze.h"
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/klawisze.h"
 #include "fixtures/konfig_firmy.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/wybor_okresu.h"
 #include "kits/kF_oDekl.h"
 #include "kits/polecenia_konfiguracji_drukow.h"
 #include "ledger/kU_sUrza.h"
@@ -37,6 +39,7 @@
 #include "vat_declarations/firma_vat7.h"
 #include "vat_declarations/plik_vat7.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
+#include "vat_declarations/wiersze_tabel.h"
 
 namespace deklaracje_vat7_formularze_test {
 
@@ -66,13 +69,7 @@ void kwartalnaFirma() {
 }
 
 void wybierzOkres(ui::GTestDriver& driver, const char* rok, const char* miesiac) {
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [rok, miesiac](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText(rok);
-        o.ComboBox2->setEditText(miesiac);
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, rok, miesiac);
 }
 
 TEST(DeklaracjeVat7Formularze, NowaBezPoprzedniejCzekaNaOblicz) {
@@ -332,6 +329,70 @@ TEST(DeklaracjeVat7Formularze, PodgladKorektaIPlikXml) {
   ASSERT_TRUE(core::fileExists(plik));
   EXPECT_NE(core::readFile(plik).find("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"),
             std::string::npos);
+}
+
+// March 2016 walked through the forms: "Pobierz" reads the company's month table (a sale at
+// 23 % 1 000,40 / 230,09 and a purchase for taxed sales 300 / 69; a sale of April's VAT period
+// is not March's), "Oblicz" settles it, "Zatwierdź" keeps it, and the table's XML button writes
+// the file. In whole złoty P_19 1 000, P_20 230, P_39 1 000, P_40 230, P_44 300, P_45 69,
+// P_49 69, to pay P_52 230 - 69 = 161.
+TEST(DeklaracjeVat7Formularze, PobierzObliczIPlikZMiesiacaFirmy) {
+  FirmaVat7 f;
+  {
+    db::Table t;
+    t.setFolder(f.program);
+    utworzBazeMiesiaca(t, nazwaMiesiaca(1, core::Period::month(2016, 3)));
+    vat_wiersze_test::wypelnij(
+        t,
+        {{{"Rejestr_SZ", "S"},
+          {"Rejestr_TN", "A"},
+          {"Kwota_N22", "1000,40"},
+          {"Kwota_V22", "230,09"}},
+         {{"Rejestr_SZ", "S"}, {"Rejestr_TN", "N"}, {"Kwota_N22", "5000"}, {"Kwota_V22", "1150"}},
+         {{"Rejestr_SZ", "Z"},
+          {"Rejestr_TN", "A"},
+          {"TypOpisVat", "T"},
+          {"Kwota_N22", "300"},
+          {"Kwota_V22", "69"}}});
+  }
+  ui::GTestDriver driver;
+  wybierzOkres(driver, "2016", "03");
+  driver.onMessage(kBrakPoprzedniejDeklaracji, ui::mrOk);
+  driver.onForm<TDeklaracja_Vat7_Edycja>([](TDeklaracja_Vat7_Edycja& e) {
+    ui::press(*e.KlawPobierz);
+    ui::press(*e.KlawOblicz);
+    EXPECT_TRUE(e.KlawZatwierdz->isEnabled());
+    db::Table& t = BazyRejestr->bDekVat7;
+    t.fieldByName("US_NazwaNr").setAsString("1471");
+    t.fieldByName("D_Nazwa1").setAsString("Firma Próbna");
+    t.fieldByName("CelZlozeni").setAsString("X");
+    ui::typeText(*e.DBEdit3, "526-000-12-46");
+    ui::press(*e.KlawZatwierdz);
+  });
+  driver.onMessage("Czy przygotować", ui::mrYes);
+  driver.onMessage("DEKLARACJA VAT-7 została zapisana", ui::mrOk);
+  wTabeli(
+      [](TDeklaracja_Vat7_Tabela& t) {
+        ui::press(*t.KlawNowy);
+        ui::press(*t.klawEVat);
+      },
+      driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  const std::pair<int, const char*> pozycje[] = {{19, "1000"}, {20, "230"}, {39, "1000"},
+                                                 {40, "230"},  {44, "300"}, {45, "69"},
+                                                 {49, "69"},   {52, "161"}};
+  std::vector<const char*> pola;
+  for (const auto& [numer, kwota] : pozycje) pola.push_back(polePozycjiVat7(numer));
+  const auto w = f.wiersze(pola);
+  ASSERT_EQ(w.size(), 1u);
+  for (std::size_t i = 0; i < std::size(pozycje); ++i)
+    EXPECT_EQ(w[0][i].second, pozycje[i].second) << "P_" << pozycje[i].first;
+  const std::string plik = f.program + "PlikiXML/VAT7_2016_03_5260001246_FIRMAPROBNA.XML";
+  ASSERT_TRUE(core::fileExists(plik));
+  const std::string xml = core::readFile(plik);
+  for (const char* element : {"<P_19>1000</P_19>", "<P_20>230</P_20>", "<P_44>300</P_44>",
+                              "<P_45>69</P_45>", "<P_52>161</P_52>"})
+    EXPECT_NE(xml.find(element), std::string::npos) << element;
 }
 
 // A declaration of a period the file's form variant does not serve is refused at the XML

@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/dV_wVat7.h"
 #include "data/GBazy.h"
 #include "data/GBazyRej.h"
+#include "data/pomocnicze.h"
+#include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/wybor_okresu.h"
 #include "kits/urzadzenia_wydruku.h"
 #include "platform/core/files.h"
 #include "platform/forms/gtest_driver.h"
@@ -87,13 +91,7 @@ TEST(InformacjeVat27Formularze, NowaZWpisanymWierszem) {
   f.dodaj(BazyRejestr->bDekVat27, {naglowek("4", "01", "1")});
   f.dodaj(BazyRejestr->bDekVat27C, {pozycja("4", "7", "111", "300")});
   ui::GTestDriver driver;
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText("2015");
-        o.ComboBox2->setEditText("03");
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, "2015", "03");
   driver.onMessage(kBrakPoprzedniejInformacjiVat27, ui::mrOk, 1);
   driver.onForm<TInformacjaVat27_EdycjaRekordu>([](TInformacjaVat27_EdycjaRekordu& r) {
     EXPECT_FALSE(r.CheckZmiana->isEnabled());
@@ -135,17 +133,58 @@ TEST(InformacjeVat27Formularze, NowaZWpisanymWierszem) {
   EXPECT_FALSE(BazyRejestr->bDekVat27.active());
 }
 
+// "Pobierz" of a new March statement reads the register of the company's month tables: the
+// kind "A" documents of February whose VAT falls in March ("N", 111: 100) and March's own ("A"
+// or a blank period: 111: 20,50, 222: 5), not March's "N" (333: 7 000, April's) nor another
+// kind of register. Per buyer: 111 120,50, 222 5; part C 125,50, kept on "Zatwierdź".
+TEST(InformacjeVat27Formularze, PobierzZRejestruMiesiecyFirmy) {
+  FirmaVat27 f;
+  const auto miesiac = [&f](int m, std::vector<Pola> dokumenty) {
+    db::Table t;
+    t.setFolder(f.program);
+    const std::string plik = nazwaMiesiaca(1, core::Period::month(2015, m));
+    if (!core::fileExistsIgnoreCase(f.program, plik)) utworzBazeMiesiaca(t, plik);
+    t.setTableName(plik);
+    f.dodaj(t, dokumenty);
+  };
+  const auto dokument = [](const char* sz, const char* tn, const char* nip, const char* kwota) {
+    return Pola{{"Rejestr_SZ", sz},
+                {"Rejestr_TN", tn},
+                {"NrNip", nip},
+                {"Kontrahent", std::string("Nabywca ") + nip},
+                {"Kwota_NBR", kwota}};
+  };
+  miesiac(2, {dokument("A", "N", "111", "100"), dokument("A", "A", "111", "9000")});
+  miesiac(3, {dokument("A", "A", "111", "20,50"), dokument("A", "", "222", "5"),
+              dokument("A", "N", "333", "7000"), dokument("S", "A", "444", "1")});
+  ui::GTestDriver driver;
+  fixtures::wybierzOkresDeklaracji(driver, "2015", "03");
+  driver.onMessage(kBrakPoprzedniejInformacjiVat27, ui::mrOk, 1);
+  driver.onForm<TInformacjaVat27_Edycja>([](TInformacjaVat27_Edycja& e) {
+    ui::typeText(*e.DBEdit3, "526-000-12-46");
+    ui::press(*e.KlawPobierz);
+    EXPECT_EQ(e.Edit13->text().trimmed().toStdString(), "125,50");
+    EXPECT_EQ(e.KlawPobierz->text().toStdString(), "MARZEC 2015");
+    ui::press(*e.KlawZatwierdz);
+  });
+  wTabeli([](TInformacjaVat27_Tabela& t) { ui::press(*t.KlawNowy); }, driver);
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(driver.messageTexts(), std::vector<std::string>{kBrakPoprzedniejInformacjiVat27});
+  const auto n = f.wiersze(BazyRejestr->bDekVat27, {"VAT_MIESIA", "RAZEM_TABC"});
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0], (Pola{{"VAT_MIESIA", "03"}, {"RAZEM_TABC", "125,5"}}));
+  auto c = f.wiersze(BazyRejestr->bDekVat27C, {"VAT_NRNIP0", "NAZWA_NAB0", "KWOTA_TRA0"});
+  std::sort(c.begin(), c.end());
+  EXPECT_EQ(c, (std::vector<Pola>{
+                   {{"VAT_NRNIP0", "111"}, {"NAZWA_NAB0", "Nabywca 111"}, {"KWOTA_TRA0", "120,5"}},
+                   {{"VAT_NRNIP0", "222"}, {"NAZWA_NAB0", "Nabywca 222"}, {"KWOTA_TRA0", "5"}}}));
+}
+
 TEST(InformacjeVat27Formularze, RezygnacjaNieZostawiaSladu) {
   FirmaVat27 f;
   f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "02", "1")});
   ui::GTestDriver driver;
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText("2015");
-        o.ComboBox2->setEditText("03");
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, "2015", "03");
   driver.onForm<TInformacjaVat27_EdycjaRekordu>([](TInformacjaVat27_EdycjaRekordu& r) {
     r.EditNip->setText("111");
     ui::press(*r.KlawZatwierdz);
@@ -226,9 +265,8 @@ TEST(InformacjeVat27Formularze, NieudanaEdycjaZKomunikatemPolecenia) {
   f.dodaj(BazyRejestr->bDekVat27, {naglowek("1", "03", "1")});
   for (const db::ErrorKind rodzaj : {db::ErrorKind::RecordInUse, db::ErrorKind::Damaged}) {
     ui::GTestDriver driver;
-    driver.onForm<TInformacjaVat27_Edycja>([rodzaj](TInformacjaVat27_Edycja&) {
-      throw db::Error("DEKVAT27.dBF", "edycja", rodzaj);
-    });
+    driver.onForm<TInformacjaVat27_Edycja>(
+        [rodzaj](TInformacjaVat27_Edycja&) { throw db::Error("DEKVAT27.dBF", "edycja", rodzaj); });
     const std::string komunikat = rodzaj == db::ErrorKind::RecordInUse
                                       ? std::string(kBladEdycjiVat27)
                                       : ui::errorText(db::Error("DEKVAT27.dBF", "edycja", rodzaj));

@@ -14,6 +14,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/wybor_okresu.h"
 #include "ledger/kK_sKont.h"
 #include "platform/core/files.h"
 #include "platform/forms/db_grid.h"
@@ -106,13 +107,7 @@ void wTabeli(std::function<void(TInformacjaUniaEuropejska_Tabela&)> skrypt,
 }
 
 void wybierzOkres(ui::GTestDriver& driver, const char* rok, const char* miesiac) {
-  driver.onForm<TWybierzDeklaracje_Vat7_Pit4>(
-      [rok, miesiac](TWybierzDeklaracje_Vat7_Pit4& o) {
-        o.ComboBox1->setEditText(rok);
-        o.ComboBox2->setEditText(miesiac);
-        ui::press(*o.KlawZatwierdz);
-      },
-      1);
+  fixtures::wybierzOkresDeklaracji(driver, rok, miesiac);
 }
 
 TEST(InformacjeVatUEFormularze, NowaZGrudniaZPobranymZestawieniem) {

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 
 #include "data/GBazy.h"
+#include "ledger/tabele_dowodu_wewnetrznego.h"
 #include "payroll/firma_plac.h"
 #include "payroll/pL_eList.h"
 #include "payroll/pL_gList.h"
 #include "payroll/polecenia_plac.h"
 #include "payroll_reports/dekrety_plac.h"
+#include "payroll_reports/polecenie_dekretow_plac.h"
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
 #include "platform/forms/db_controls.h"

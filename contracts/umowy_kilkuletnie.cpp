@@ -280,6 +280,8 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
           kopiujPole(k, u, p);
         u.fieldByName("DataRachun").setAsDate(dataRach);
         u.fieldByName("DataWypla").setAsDate(dataWyplaty);
+        // The flat bill of a "B1" contract at the act's rate, as the bill forms propose it.
+        u.fieldByName("Rozne012M9").setAsInteger(stawkaRyczaltuNowegoRachunku(rodzaj));
         ustawOkresRachunku(u);
         u.fieldByName("DatPodatek").setAsDate(terminDo20Dnia(dataWyplaty));
         u.fieldByName("Od_KiedyUM").setAsDate(poczatek);

@@ -368,10 +368,7 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
 // The disagreements of this road before the mends, each with its fault; emptied as the mends
 // land.
 std::vector<ZnanyBlad> znaneKilkuletnich() {
-  return {
-      {kDroga, {Osoba::ZlecenieDo200}, {}, wiersze::kRyczalt, "ryczalt rachunku kilkuletniego"},
-      {kDrogaPit, {Osoba::ZlecenieDo200}, {}, wiersze::kPit11, "ryczalt rachunku kilkuletniego"},
-      {kDrogaPit8, {}, {}, wiersze::kRyczalt, "ryczalt rachunku kilkuletniego"}};
+  return {};
 }
 
 TEST(DrogiPlac, UmowyKilkuletnie) {

@@ -7,12 +7,14 @@
 
 namespace law::payroll::drogi {
 
-// Visible on the lists for the payer's own employee, on the contracts for everyone; the social
+// Visible on the lists for the payer's own employee (hired a month before `od`), on the contracts for everyone; the social
 // insurance of an employee and of an outside mandate with no other title, the sickness one of
 // an employee, the health one of everyone insured and of one employed elsewhere.
 inline void kartaZleceniobiorcy(db::Table& t, Osoba o, core::Date od) {
   const bool pracownik = pracownikPlatnika(o);
   t.fieldByName("WidocznyLP").setAsString(pracownik ? "X" : "_");
+  // Hired before the first day of the cases, so that a bill of 1 January 2014 is his employer's.
+  if (pracownik) t.fieldByName("Przyjecie").setAsDate(od.addDays(-32));
   t.fieldByName("WidocznyUZ").setAsString("X");
   const bool spoleczne = pracownik || o == Osoba::Zleceniobiorca;
   for (const char* f : {"Emerytalne", "Rentowe", "Wypadkowe"})

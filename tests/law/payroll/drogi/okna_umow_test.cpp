@@ -29,6 +29,7 @@
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
+#include "rachunek_wyroczni.h"
 
 namespace law::payroll::drogi {
 namespace {
@@ -197,24 +198,12 @@ void drogaOkien(const PrzypadekRachunkow& p, bool doUmowy, FirmyLat& firmy, Zgod
   for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
     const int i = p.kolejnoscWpisania[k];
     naRekord(u, zapisane[i].rekord);
-    const Rekord w = Rekord::zBiezacego(u);
-    const Wyplata& o = oczekiwane[k];
-    const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
-    for (const Pole& f : polaWyplaty("KwotaBruto")) {
-      zgodnosc.porownaj(droga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
-                        przypadek);
-      pokrycie().trafiony(f.wiersz, droga, nazwa(p.osoba));
-    }
     const RachunekPrzypadku& r = p.rachunki[i];
-    if (o.podstawaER && o.podstawaER < r.kwota)
-      pokrycie().trafiony(wiersze::kCapPrzekroczony, droga, nazwa(p.osoba));
-    if (r.rodzaj == "UA" && o.koszty < procent(5000, r.kwota))
-      pokrycie().trafiony(wiersze::kLimitAutorski, droga, nazwa(p.osoba));
+    porownajRachunek(zgodnosc, droga, p.osoba, Rekord::zBiezacego(u), oczekiwane[k], r.kwota,
+                     r.rodzaj, opis.str() + "; rachunek " + std::to_string(i + 1));
     for (std::size_t j = 0; j < k; ++j)
       if (p.rachunki[p.kolejnoscWpisania[j]].dzien > r.dzien)
         pokrycie().trafiony(wiersze::kKolejnosc, droga, nazwa(p.osoba));
-    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, droga, nazwa(p.osoba));
-    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, droga, nazwa(p.osoba));
   }
 }
 

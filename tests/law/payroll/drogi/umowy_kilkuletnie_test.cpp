@@ -30,6 +30,7 @@
 #include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "porownanie.h"
+#include "rachunek_wyroczni.h"
 
 namespace law::payroll::drogi {
 namespace {
@@ -309,21 +310,10 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
       const RachunekUmowy& r = p.rachunki[i];
       if (r.wyplata().rok != rok) continue;
       const Wyplata& o = lata[rok].rachunki[k++];
-      const Rekord w = rachunekZTabeli(folder, zapisane[i]);
-      const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
-      for (const Pole& f : polaWyplaty("KwotaBruto")) {
-        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
-                          przypadek);
-        pokrycie().trafiony(f.wiersz, kDroga, nazwa(p.osoba));
-      }
-      if (o.podstawaER && o.podstawaER < r.kwota)
-        pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, nazwa(p.osoba));
-      if (gen::rodzajRachunku(p.osoba) == "UA" && o.koszty < procent(5000, r.kwota))
-        pokrycie().trafiony(wiersze::kLimitAutorski, kDroga, nazwa(p.osoba));
+      porownajRachunek(zgodnosc, kDroga, p.osoba, rachunekZTabeli(folder, zapisane[i]), o, r.kwota,
+                       gen::rodzajRachunku(p.osoba),
+                       opis.str() + "; rachunek " + std::to_string(i + 1));
       if (r.wyplata().rok != r.data.rok) pokrycie().trafiony(kRokWyplaty, kDroga, nazwa(p.osoba));
-      if (o.zrodlo == Zrodlo::Ryczalt)
-        pokrycie().trafiony(wiersze::kRyczalt, kDroga, nazwa(p.osoba));
-      if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, kDroga, nazwa(p.osoba));
     }
     if (!k) continue;
     // The person's PIT-11 of the year from the lists and bills paid in it (the authors' bills
@@ -336,12 +326,7 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
     nowaInformacjaPit11(d, okresPit11(std::to_string(rok)), {});
     d.ustawLiczbe("NrPracowni", nr);
     pobierzPit11(d, folder);
-    const std::pair<const char*, Grosze> pola[] = {
-        {"C01_Przych", pit.przychodPraca},     {"C01_Koszty", pit.kosztyPraca},
-        {"C01_Zalicz", pit.zaliczkaPraca},     {"C07_Przych", pit.przychodDzialalnosc},
-        {"C07_Koszty", pit.kosztyDzialalnosc}, {"C07_Zalicz", pit.zaliczkaDzialalnosc},
-        {"CKwota_001", pit.spoleczne},         {"CKwota_002", pit.zdrowotna}};
-    for (const auto& [pole, wartosc] : pola) {
+    for (const auto& [pole, wartosc] : polaPit11(pit)) {
       zgodnosc.porownaj(kDrogaPit, p.osoba, std::string("PIT-11 ") + pole, wiersze::kPit11,
                         zWaluty(d.kwota(pole)), wartosc,
                         opis.str() + "; PIT-11 " + std::to_string(rok));

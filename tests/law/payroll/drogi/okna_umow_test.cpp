@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "../generatory.h"
+#include "contracts/umowy_kilkuletnie.h"
 #include "contracts/zU_eRach.h"
 #include "contracts/zU_eUmRa.h"
 #include "contracts/zU_eUmow.h"
@@ -36,6 +37,10 @@ namespace {
 
 constexpr const char* kDroga = "siatka umow i okno umowy z rachunkiem";
 constexpr const char* kDrogaRachunku = "siatka umow i okno rachunku do umowy";
+constexpr const char* kDrogaKilkuletniej = "siatka umow i okno rachunku do umowy kilkuletniej";
+
+// The window a bill is entered in.
+enum class Okno { UmowaZRachunkiem, RachunekDoUmowy, RachunekDoKilkuletniej };
 // The windows cost more than the routines: the road takes at most this many cases of a run.
 constexpr int kNajwyzejPrzypadkow = 100;
 
@@ -63,14 +68,18 @@ std::string rachunekDoUmowy(const std::string& rodzaj) {
   return rodzaj == "UD" ? "R2" : rodzaj == "UA" ? "R3" : rodzaj == "UB" ? "R6" : "R1";
 }
 
-// `doUmowy`: each bill entered with "pojedynczy rachunek" on the bill form, to the person's
-// contract for many bills concluded on the first of the month as a new one of the kind is
-// filled; else each as a contract with its bill.
-void drogaOkien(const PrzypadekRachunkow& p, bool doUmowy, FirmyLat& firmy, Zgodnosc& zgodnosc) {
+// Each bill entered as a contract with its bill, or on the bill form: with "pojedynczy
+// rachunek" to the person's contract for many bills, or with " rachunek do umowy kilkuletniej "
+// to his multi-year contract, either concluded on the first of the month as a new one of the
+// kind is filled.
+void drogaOkien(const PrzypadekRachunkow& p, Okno okno, FirmyLat& firmy, Zgodnosc& zgodnosc) {
   RC_TAG(nazwa(p.osoba));
-  const char* droga = doUmowy ? kDrogaRachunku : kDroga;
+  const bool doUmowy = okno != Okno::UmowaZRachunkiem;
+  const char* droga = okno == Okno::UmowaZRachunkiem  ? kDroga
+                      : okno == Okno::RachunekDoUmowy ? kDrogaRachunku
+                                                      : kDrogaKilkuletniej;
   std::ostringstream opis;
-  opis << p << (doUmowy ? "; rachunki do umowy" : "; umowy z rachunkiem");
+  opis << p << "; " << droga;
   const std::string folder = firmy.firma(p.rok);
   const int nr = firmy.nowaOsoba();
   const core::Date d1 = core::Date::fromYmd(p.rok, p.miesiac, 1);
@@ -109,15 +118,24 @@ void drogaOkien(const PrzypadekRachunkow& p, bool doUmowy, FirmyLat& firmy, Zgod
   RC_ASSERT(tb->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
   TUmowyZleceniaDzielo_Tabela siatka;
   siatka.Tag = 0;
-  if (doUmowy) {
+  const std::string umowa = umowaDoRachunkow(p.rachunki.front().rodzaj);
+  if (okno == Okno::RachunekDoUmowy) {
     u.append();
-    umowy::wypelnijNowaUmowe(u, umowaDoRachunkow(p.rachunki.front().rodzaj), *tb, d1);
+    umowy::wypelnijNowaUmowe(u, umowa, *tb, d1);
     u.fieldByName("Od_KiedyUM").setAsDate(d1);
     u.fieldByName("Do_KiedyUM").setAsDate(d1.addMonths(1).addDays(-1));
     u.fieldByName("UmNrUmowy").setAsInteger(nr);
     u.post();
-    driver.onMessage("Czy wystawić rachunek do umowy nr", ui::mrYes);
+  } else if (okno == Okno::RachunekDoKilkuletniej) {
+    OtwartaTabela tk(BazyUmowy->bKilkaLat);
+    tk->append();
+    umowy::wypelnijNowaUmoweKilkaLat(*tk, umowa, *tb, d1);
+    tk->fieldByName("Od_KiedyUM").setAsDate(d1);
+    tk->fieldByName("Do_KiedyUM").setAsDate(core::Date::fromYmd(2016, 12, 31));
+    tk->fieldByName("UmNrUmowy").setAsInteger(nr);
+    tk->post();
   }
+  if (doUmowy) driver.onMessage("Czy wystawić rachunek do umowy nr", ui::mrYes);
   std::vector<Zapisany> zapisane(p.rachunki.size());
   for (int i : p.kolejnoscWpisania) {
     const RachunekPrzypadku& r = p.rachunki[i];
@@ -146,9 +164,10 @@ void drogaOkien(const PrzypadekRachunkow& p, bool doUmowy, FirmyLat& firmy, Zgod
           },
           1);
     const std::size_t przed = driver.messageTexts().size();
-    if (doUmowy)
-      siatka.KlawNowyRachunekClick("KlawNowy" + umowaDoRachunkow(r.rodzaj) +
-                                   rachunekDoUmowy(r.rodzaj));
+    if (okno == Okno::RachunekDoUmowy)
+      siatka.KlawNowyRachunekClick("KlawNowy" + umowa + rachunekDoUmowy(r.rodzaj));
+    else if (okno == Okno::RachunekDoKilkuletniej)
+      siatka.KlawKilkaLatClick("KlawKilkaLat" + umowa + rachunekDoUmowy(r.rodzaj));
     else
       siatka.KlawNowaZRachunkiemClick("KlawNowa" + r.rodzaj);
     bezNieoczekiwanych();
@@ -225,17 +244,18 @@ bool sprawdzNajwyzej(const std::string& opis, int najwyzej, const std::function<
 TEST(DrogiPlac, OknaUmowIRachunku) {
   Zgodnosc zgodnosc({});
   FirmyLat firmy;
-  const bool ok = sprawdzNajwyzej("every bill saved through the grid and its form is the act's",
-                                  kNajwyzejPrzypadkow, [&] {
-                                    const bool doUmowy = *rc::gen::arbitrary<bool>();
-                                    drogaOkien(*gen::rachunki(), doUmowy, firmy, zgodnosc);
-                                  });
+  const bool ok = sprawdzNajwyzej(
+      "every bill saved through the grid and its form is the act's", kNajwyzejPrzypadkow, [&] {
+        const Okno okno = *rc::gen::element(Okno::UmowaZRachunkiem, Okno::RachunekDoUmowy,
+                                            Okno::RachunekDoKilkuletniej);
+        drogaOkien(*gen::rachunki(), okno, firmy, zgodnosc);
+      });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
-  for (const char* droga : {kDroga, kDrogaRachunku})
+  // The authors' limit of each window: the issue's cases below.
+  for (const char* droga : {kDroga, kDrogaRachunku, kDrogaKilkuletniej})
     sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),
                     {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
-                     {wiersze::kLimitAutorski, Osoba::Autor},
                      {wiersze::kCapPrzekroczony, Osoba::Zleceniobiorca},
                      {wiersze::kTytul, Osoba::PracownikZlecenie},
                      {wiersze::kTytul, Osoba::PracownikDzielo},
@@ -261,13 +281,13 @@ TEST(DrogiPlac, OknaPrzypadkowZgloszenia) {
       przypadek(Osoba::Autor, {{"UA", 10, zl(60000)}, {"UA", 20, zl(60000)}}, {1, 0}),
       przypadek(Osoba::Autor, {{"UA", 10, zl(60000)}, {"UA", 20, zl(60000)}}, {0, 1}),
       przypadek(Osoba::Zleceniobiorca, {{"UZ", 5, zl(70000)}, {"UZ", 25, zl(80000)}}, {1, 0})};
-  for (bool doUmowy : {false, true})
+  for (Okno okno : {Okno::UmowaZRachunkiem, Okno::RachunekDoUmowy, Okno::RachunekDoKilkuletniej})
     for (const PrzypadekRachunkow& p : przypadki)
       // One case is the whole property: its bills are fixed.
       EXPECT_TRUE(sprawdzNajwyzej("the issue's cases through the windows are the act's", 1,
-                                  [&] { drogaOkien(p, doUmowy, firmy, zgodnosc); }));
+                                  [&] { drogaOkien(p, okno, firmy, zgodnosc); }));
   zgodnosc.wypisz();
-  for (const char* droga : {kDroga, kDrogaRachunku})
+  for (const char* droga : {kDroga, kDrogaRachunku, kDrogaKilkuletniej})
     sprawdzPokrycie(droga, {}, {},
                     {{wiersze::kLimitAutorski, Osoba::Autor},
                      {wiersze::kKolejnosc, Osoba::Autor},

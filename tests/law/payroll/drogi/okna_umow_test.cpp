@@ -41,8 +41,9 @@ constexpr const char* kDrogaKilkuletniej = "siatka umow i okno rachunku do umowy
 
 // The window a bill is entered in.
 enum class Okno { UmowaZRachunkiem, RachunekDoUmowy, RachunekDoKilkuletniej };
-// The windows cost more than the routines: the road takes at most this many cases of a run.
-constexpr int kNajwyzejPrzypadkow = 100;
+// The windows cost more than the routines: the road takes at most this many cases of a run (the
+// suite's run takes fewer; the long run's are enough to reach every cell with any seed).
+constexpr int kNajwyzejPrzypadkow = 500;
 
 struct Zapisany {
   int rekord = 0;
@@ -252,11 +253,10 @@ TEST(DrogiPlac, OknaUmowIRachunku) {
       });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
-  // The authors' limit of each window: the issue's cases below.
+  // The authors' limit and the cap crossed of each window: the issue's cases below.
   for (const char* droga : {kDroga, kDrogaRachunku, kDrogaKilkuletniej})
     sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),
                     {{wiersze::kRyczalt, Osoba::ZlecenieDo200},
-                     {wiersze::kCapPrzekroczony, Osoba::Zleceniobiorca},
                      {wiersze::kTytul, Osoba::PracownikZlecenie},
                      {wiersze::kTytul, Osoba::PracownikDzielo},
                      {wiersze::kTytul, Osoba::PracownikDo200}});

@@ -29,6 +29,7 @@
 #include "karta_osoby.h"
 #include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
+#include "platform/forms/test_driver.h"
 #include "porownanie.h"
 #include "rachunek_wyroczni.h"
 
@@ -149,6 +150,8 @@ void przelicz(FirmyLat& lata, const Zapisany& z, core::Date wyplata) {
       tp(BazyKsiega->bDochodowy), ts(BazyKsiega->bUbSkladki);
   for (u.first(); !u.eof() && u.recNo() != z.rekord;) u.next();
   RC_ASSERT(!u.eof());
+  // "-Popraw" finds the bill's contractor among the persons first.
+  RC_ASSERT(tb->locate("NrPracowni", {db::Value(u.fieldByName("NrPracowni").asInteger())}));
   u.edit();
   RC_ASSERT(umowy::obliczRachunekFormularza(u, umowy::tabeleStawekRachunku(), wyplata));
   u.post();
@@ -225,6 +228,17 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
   opis << p;
   const int nr = firma.lata.nowaOsoba();
   const std::string rodzaj = rodzajUmowy(p.osoba);
+  // A window or message the road does not expect fails the case instead of waiting.
+  ui::TestDriver driver;
+  std::vector<std::string> nieoczekiwane;
+  driver.failure = [&](const std::string& k) { nieoczekiwane.push_back(k); };
+  // What "Oblicz" of a bill computed again tells of a small mandate taxed by the scale.
+  driver.onMessage("na kwotę nie wyższą niż 200 zł", ui::mrOk);
+  auto bezNieoczekiwanych = [&] {
+    std::string t;
+    for (const std::string& k : nieoczekiwane) t += k + "\n";
+    if (!t.empty()) RC_FAIL(t + opis.str());
+  };
   std::string folder = firma.lata.firma(2014);
   FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
     kartaZleceniobiorcy(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
@@ -291,6 +305,7 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
         if (p.rachunki[j].wyplata().rok == r.wyplata().rok)
           przelicz(firma.lata, zapisane[j], data(p.rachunki[j].wyplata()));
     }
+    bezNieoczekiwanych();
   }
   // The PIT-8AR months of the flat bills are the company's: summed before any comparison, so
   // that a failing case leaves the sums of the folder.

@@ -7,9 +7,10 @@
 
 namespace law::payroll::drogi {
 
-// Visible on the lists for the payer's own employee (hired a month before `od`), on the contracts for everyone; the social
-// insurance of an employee and of an outside mandate with no other title, the sickness one of
-// an employee, the health one of everyone insured and of one employed elsewhere.
+// Visible on the lists for the payer's own employee (hired a month before `od`), on the contracts
+// for everyone; the social insurance of an employee and of an outside mandate with no other title,
+// the sickness one of an employee, the health one of everyone insured and of one employed
+// elsewhere.
 inline void kartaZleceniobiorcy(db::Table& t, Osoba o, core::Date od) {
   const bool pracownik = pracownikPlatnika(o);
   t.fieldByName("WidocznyLP").setAsString(pracownik ? "X" : "_");

@@ -104,6 +104,10 @@ bool rodzajRyczaltowy(const std::string& r) {
   return jedenZ(r, {"UB", "R6", "UC", "R7"});
 }
 
+int stawkaRyczaltuNowegoRachunku(const std::string& rodzaj) {
+  return rodzajRyczaltowy(rodzaj) ? 18 : 0;
+}
+
 const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek) {
   if (spolecz) return "Lista007M4";
   if (zdrowot) return "Rozne001M4";

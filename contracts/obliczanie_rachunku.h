@@ -78,6 +78,10 @@ bool pracownikPlatnika(const Zleceniobiorca& biorca, core::Date dzien);
 bool jakZeStosunkuPracy(const std::string& rodzaj);
 // Whether the kind is one taxed at the flat rate of art. 30 ust. 1 pkt 5a.
 bool rodzajRyczaltowy(const std::string& rodzaj);
+// The flat rate (percent, `Rozne012M9`) a new bill of the kind is proposed with: 18 (art. 30
+// ust. 1 pkt 5a) for the flat kinds, 0 for the others. Every routine that makes a bill proposes
+// it, so that no flat bill is computed at 0 %.
+int stawkaRyczaltuNowegoRachunku(const std::string& rodzaj);
 // The income column of a bill's gross by its switches: social insurance, else health, else
 // tax, else the column nothing is charged on.
 const char* poleKwotyBrutto(bool spolecz, bool zdrowot, bool podatek);

@@ -289,10 +289,6 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         u.append();
         u.fieldByName("LpTypListy").setAsString(rodzaj);
         u.fieldByName("UmCzyUmowa").setAsString("K");
-        // The contract holds no rate of its own: a flat-rate bill takes the rate its forms
-        // propose, so that its tax is withheld.
-        if (db::Field* stawka = u.findField("Rozne012M9"))
-          stawka->setAsInteger(rodzajRyczaltowy(rodzaj) ? 18 : 0);
         for (const char* p :
              {"NrPracowni", "Nazwisko",   "PierwszeIm", "BiorcPESEL", "KomorkaOrg", "NazwiskoIm",
               "AdresMiesz", "KodTytulu1", "KodTytulu2", "KodTytulu3", "KodTytulu4", "BIORKONTO3",
@@ -301,6 +297,9 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
           kopiujPole(k, u, p);
         u.fieldByName("DataRachun").setAsDate(dataRach);
         u.fieldByName("DataWypla").setAsDate(dataWyplaty);
+        // The contract holds no rate of its own: a flat-rate bill ("B1" contract) takes the rate
+        // the bill forms propose, so that its tax is withheld.
+        u.fieldByName("Rozne012M9").setAsInteger(stawkaRyczaltuNowegoRachunku(rodzaj));
         ustawOkresRachunku(u);
         u.fieldByName("DatPodatek").setAsDate(terminDo20Dnia(dataWyplaty));
         u.fieldByName("Od_KiedyUM").setAsDate(poczatek);

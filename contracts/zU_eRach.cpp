@@ -25,14 +25,6 @@ using ui::qs;
 
 namespace umowy {
 
-namespace {
-
-bool ryczaltowy(const std::string& rodzaj) {
-  return rodzaj == "R6" || rodzaj == "R7";
-}
-
-}  // namespace
-
 void wypelnijNowyRachunek(db::DataSet& w, const std::string& rodzaj, const PrzekazanieRachunku& u,
                           core::Date dataRachunku, db::DataSet& biorca, db::DataSet& dawca) {
   w.fieldByName("LpTypListy").setAsString(rodzaj);
@@ -53,7 +45,7 @@ void wypelnijNowyRachunek(db::DataSet& w, const std::string& rodzaj, const Przek
   w.fieldByName("AdresMiesz").setAsString(core::left(core::trim(adres), 70));
   w.fieldByName("DataRachun").setAsDate(dataRachunku);
   w.fieldByName("Rozne012M4").setAsCurrency({});
-  w.fieldByName("Rozne012M9").setAsInteger(ryczaltowy(rodzaj) ? 18 : 0);
+  w.fieldByName("Rozne012M9").setAsInteger(stawkaRyczaltuNowegoRachunku(rodzaj));
   w.fieldByName("CzySpolecz").setAsString(u.czySpolecz);
   w.fieldByName("CzyZdrowot").setAsString(u.czyZdrowot);
   w.fieldByName("CzyPodatek").setAsString(u.czyPodatek);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eRach.h"
 #include "contracts/zU_eUmow.h"
@@ -23,14 +24,6 @@ using ui::qs;
 
 namespace umowy {
 
-namespace {
-
-bool ryczaltowa(const std::string& rodzaj) {
-  return rodzaj == "UB" || rodzaj == "UC";
-}
-
-}  // namespace
-
 db::Table& otwartyWzorUmowyZRachunkiem(std::string* rodzaj) {
   return ostatniOtwartyWzor(&RodzinaUmow::wzorZRachunkiem, &RodzinaUmow::zRachunkiem, rodzaj);
 }
@@ -44,7 +37,7 @@ void wypelnijNowaUmoweZRachunkiem(db::DataSet& w, const std::string& rodzaj, db:
   w.fieldByName("LpTypListy").setAsString(rodzaj);
   w.fieldByName("UmCzyUmowa").setAsString("S");
   w.fieldByName("Rozne012M4").setAsCurrency({});
-  w.fieldByName("Rozne012M9").setAsInteger(ryczaltowa(rodzaj) ? 18 : 0);
+  w.fieldByName("Rozne012M9").setAsInteger(stawkaRyczaltuNowegoRachunku(rodzaj));
   const db::Field* kiedy = dawca.findField("KiedyUmowa");
   if (kiedy && core::trim(kiedy->asString()) == "T" && !data.isEmpty()) {
     const db::Field* dni = dawca.findField("KtoryUmowa");

@@ -539,3 +539,37 @@ TEST(UmowyZListy, DataWyplatyPrzedDataUmowyLubRachunku) {
 }  // namespace
 
 }  // namespace umowy_kilkuletnie_test
+
+namespace umowy_kilkuletnie_test {
+
+// Flat-rate contracts for specific work ("B1") of at most 200 zł with someone who is not the
+// payer's employee: the run's bills are taxed at 18 % of the amount in whole złote (art. 30
+// ust. 1 pkt 5a), as the bill forms propose them, and nothing else is charged on them.
+TEST_F(UmowyKilkuletnie, RachunekRyczaltowyZeStawkaUstawy) {
+  const struct {
+    const char* kwota;
+    const char* podatek;
+    const char* wyplata;
+  } przypadki[] = {{"150", "27", "123"}, {"200", "36", "164"}, {"99,99", "18", "81,99"}};
+  for (const auto& p : przypadki) {
+    umowa(8, "Nowak", "#", "T", p.kwota, 0, 0, "0", "NNT");
+    k.edit();
+    k.fieldByName("LpTypListy").setAsString("B1");
+    k.post();
+  }
+  const WynikRachunkow w = wystaw(Date::fromYmd(2012, 3, 15), Date::fromYmd(2012, 3, 31));
+  EXPECT_EQ(w.wystawione, 3);
+  ASSERT_EQ(u.recordCount(), 3);
+  u.first();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kwota);
+    EXPECT_EQ(u.fieldByName("LpTypListy").asString(), "R6");
+    EXPECT_EQ(u.fieldByName("Rozne012M9").asInteger(), 18);
+    EXPECT_EQ(u.fieldByName("LpPodatek").asCurrency(), zl(p.podatek));
+    EXPECT_EQ(u.fieldByName("Rozne008M4").asCurrency(), zl(p.podatek));
+    EXPECT_EQ(u.fieldByName("Wypla001M4").asCurrency(), zl(p.wyplata));
+    u.next();
+  }
+}
+
+}  // namespace umowy_kilkuletnie_test

@@ -11,6 +11,7 @@
 #include "../../../payroll/firma_plac.h"
 #include "data/GBazy.h"
 #include "data/GBazyLis.h"
+#include "data/kalendarz.h"
 #include "data/moduly.h"
 #include "data/otwarcie.h"
 #include "data/stan.h"
@@ -23,6 +24,9 @@ namespace law::payroll::drogi {
 class FirmyLat {
  public:
   FirmyLat() = default;
+  // With `jednaFirma` every year's cases share one folder, the working year moved to the case's
+  // year: a multi-year contract's bills stand in the tables of each year of one company.
+  explicit FirmyLat(bool jednaFirma) : jednaFirma_(jednaFirma) {}
   ~FirmyLat() {
     zwolnijModulyDanych();
     MKsiega() = StanProgramu{};
@@ -33,7 +37,7 @@ class FirmyLat {
 
   // The folder of `rok` with the data modules over it, working period January of the year.
   const std::string& firma(int rok) {
-    auto& f = foldery_[rok];
+    auto& f = foldery_[jednaFirma_ ? 0 : rok];
     const bool nowa = !f.katalog;
     if (nowa) {
       f.katalog = std::make_unique<fixtures::TempFolder>("prawo_place");
@@ -49,8 +53,23 @@ class FirmyLat {
       konfig.setFolder(f.program);
       konfig.setTableName("KONFIG.dBF");
       utworzKonfig(konfig, true);
+    } else if (jednaFirma_) {
+      // The shared folder opened in the case's year, as the configuration of the company holds
+      // its working period.
+      db::Table konfig("bKonfig");
+      konfig.setFolder(f.program);
+      konfig.setTableName("KONFIG.dBF");
+      konfig.open();
+      konfig.edit();
+      konfig.fieldByName("ROK").setAsString(std::to_string(rok));
+      konfig.fieldByName("MIESIAC").setAsString("01");
+      konfig.post();
+      konfig.close();
     }
     utworzModulyDanych();
+    // The year's working days, as the closing of the year before appends them.
+    if (jednaFirma_ && !nowa)
+      utworzKalendarzDniRoboczych(BazyLista->bRobocze, std::to_string(rok), true);
     MKsiega().czyFirmaOtwarta = true;
     aktywny_ = rok;
     return f.program;
@@ -88,6 +107,7 @@ class FirmyLat {
   };
   std::map<int, Folder> foldery_;
   int aktywny_ = 0, osoba_ = 0;
+  bool jednaFirma_ = false;
   std::string poprzedni_ = katalogProgramu();
 };
 

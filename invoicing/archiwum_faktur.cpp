@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "data/GBazy.h"
-#include "data/GBazyFak.h"
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
 #include "invoicing/faktura_ksiegowanie.h"
@@ -671,9 +669,8 @@ void utworzAnalize(const std::string& sciezka) {
       {{"IndexNazwa", "Nazwa0"}});
 }
 
-void wypelnijAnalize(db::Table& a, int tag, long long towar, core::Date od, core::Date do_) {
-  db::Table& nag = BazyFaktura->bFakNagArch;
-  db::Table& poz = BazyFaktura->bFakPozArch;
+void wypelnijAnalize(db::Table& a, db::Table& nag, db::Table& poz, int tag, long long towar,
+                     core::Date od, core::Date do_) {
   for (nag.first(); !nag.eof(); nag.next()) {
     const core::Date wyst = nag.fieldByName("WYSTAWIONO").asDate();
     if (wyst < od || do_ < wyst) continue;

@@ -200,8 +200,9 @@ std::string napisStawki(core::Currency stawka);
 std::string tytulAnalizy(core::Date od, core::Date do_);
 // Creates FAK_ANAL.dBF anew at `sciezka` with its index IndexNazwa on Nazwa0.
 void utworzAnalize(const std::string& sciezka);
-// Fills the open work table from the archive headers (open, any index) and their linked
-// lines: tag 1 one row per line of the item `towar`, tag 2 one row per item with its
+// Fills the open work table from the archive headers `nag` (open, any index) and their linked
+// lines `poz`: tag 1 one row per line of the item `towar`, tag 2 one row per item with its
 // quantities and net values summed; headers issued outside [od, do_] are skipped. A row that
 // cannot be written is left out.
-void wypelnijAnalize(db::Table& analiza, int tag, long long towar, core::Date od, core::Date do_);
+void wypelnijAnalize(db::Table& analiza, db::Table& nag, db::Table& poz, int tag, long long towar,
+                     core::Date od, core::Date do_);

@@ -230,7 +230,7 @@ void mDlaPojedynczegoTowaruClick(int tag) {
       ui::info(tabele.failureText());
       return;
     }
-    wypelnijAnalize(analiza, tag, towar, od, do_);
+    wypelnijAnalize(analiza, naglowki, BazyFaktura->bFakPozArch, tag, towar, od, do_);
   } catch (const std::exception& e) {
     ui::showFailure(e, bladArchiwum);
     return;

@@ -42,6 +42,13 @@ CALLED_FOLDER = "ledger"
 SOURCE_SUFFIXES = (".h", ".cpp")
 
 COMMAND_UNITS = {
+    # The invoices.
+    "invoicing/polecenia_faktur.cpp":
+        "menu commands of the invoices: ask, pick the data module's tables, show",
+    "invoicing/polecenia_archiwum_faktur.cpp":
+        "menu commands of the invoice archive: ask, pick the data module's tables, show",
+    "invoicing/wydruk_archiwum_faktur.cpp":
+        "the archive's printout: the workstation's print settings",
     # The VAT declarations and the correction registers.
     "vat_declarations/korekta_pd_wydruk.cpp":
         "printout command: opens KONFIG of the data module, prints the register's lists",
@@ -118,14 +125,7 @@ COMMAND_UNITS = {
 # The invoice posting is being moved to take the invoice as a value and its tables as a
 # parameter; until then its units read the invoicing data module. Remove each line as its unit
 # stops reading a global.
-TEMPORARY = {
-    "invoicing/archiwum_faktur.cpp": "the invoice archive",
-    "invoicing/faktura_ksiegowanie.cpp": "the invoice posting",
-    "invoicing/faktura_tabele.cpp": "the invoice's tables",
-    "invoicing/polecenia_archiwum_faktur.cpp": "menu commands of the invoice archive",
-    "invoicing/polecenia_faktur.cpp": "menu commands of the invoices",
-    "invoicing/wydruk_archiwum_faktur.cpp": "the archive's printout",
-}
+TEMPORARY = {}
 
 GLOBAL = re.compile(r"(?<![\w.>:])Bazy[A-Z]\w*\b(?!\s*\()|\bMKsiega\s*\(")
 FORM_NAME = re.compile(r"^[a-z][A-Z0-9]{1,2}_(?:[a-z]?[A-Z])[A-Za-z0-9]*$")

@@ -361,7 +361,7 @@ TEST_F(ZestawienieStron, AnalizaDlugiejNazwyTowaru) {
   a.setIndexDefs({{"IndexNazwa", "Nazwa0"}});
   a.setIndexName("IndexNazwa");
   a.open();
-  wypelnijAnalize(a, 2, 0, core::Date::fromYmd(2012, 1, 1), core::Date::fromYmd(2012, 1, 31));
+  wypelnijAnalize(a, n, p, 2, 0, core::Date::fromYmd(2012, 1, 1), core::Date::fromYmd(2012, 1, 31));
   a.close();
   p.close();
   n.close();

@@ -9,6 +9,7 @@
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -346,7 +347,7 @@ std::string zrzutKartCzasuPracyRoku(db::DataSet& karty, db::DataSet& bBiorca,
       double plan = 0;
       for (karty.first(); !karty.eof(); karty.next()) {
         if (karty.fieldByName("NrPracowni").asInteger() != numer) continue;
-        const auto m = core::strToIntDef(core::trim(karty.fieldByName("LpMiesiac").asString()), 0);
+        const auto m = core::Period::monthFromText(karty.fieldByName("LpMiesiac").asString());
         if (m < 1 || m > 12) continue;
         auto& mc = w[std::size_t(m)];
         static const char* kSumy[] = {"Plann_00", "Praca_00", "Godz1_00", "Godz2_00", "Nocne_00"};

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -151,7 +152,7 @@ std::optional<KryteriumEwidencji> kryteriumEwidencji(int kod, const std::string&
     k.warunek = rownePole("Rodzaj_Sro", {litera}, rok);
     if (wydruk != R::ArkuszSpisu) return;
     // The stock-taking of the year's end finds no asset sold or liquidated within the year.
-    k.warunek = [rodzajIRok = k.warunek, r = core::strToIntDef(rok, 0)](db::DataSet& e) {
+    k.warunek = [rodzajIRok = k.warunek, r = core::Period::yearFromText(rok)](db::DataSet& e) {
       if (!rodzajIRok(e)) return false;
       if (core::trim(e.fieldByName("Status").asString()) != "S") return true;
       const core::Date likwidacja = e.fieldByName("DatLikwida").asDate();

@@ -9,6 +9,7 @@
 #include "data/pomocnicze.h"
 #include "data/wiersz_wazny.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
@@ -184,7 +185,7 @@ DowodWewnetrzny dowodPojazdu(int miesiac, const std::string& numerPojazdu,
 }
 
 bool przejazdWRoku(core::Date data, const std::string& rok) {
-  const long long r = core::strToIntDef(core::trim(rok), 0);
+  const int r = core::Period::yearFromText(rok);
   return r == 0 || data.isEmpty() || data.year() == r;
 }
 
@@ -269,9 +270,9 @@ bool stawkaZTabeli(db::Table& ryczalt, RodzajPojazdu rodzaj, core::Date data,
 
 std::string ostrzezenieStawekRoku(db::Table& ryczalt, RodzajPojazdu rodzaj,
                                   const std::string& rok) {
-  const long long r = core::strToIntDef(core::trim(rok), 0);
-  if (r < 1 || r > 9999) return "";
-  const core::Date styczen = core::Date::fromYmd(static_cast<int>(r), 1, 1);
+  const int r = core::Period::yearFromText(rok);
+  if (r == 0) return "";
+  const core::Date styczen = core::Date::fromYmd(r, 1, 1);
   if (rodzaj != RodzajPojazdu::Samochod) return ostrzezenieStawekJednosladow(styczen);
   return ostrzezenieNajnowszegoWiersza(ui::tableFileName(ryczalt),
                                        najnowszaStawka(stawkiZTabeli(ryczalt)), styczen);

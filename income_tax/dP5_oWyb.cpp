@@ -11,6 +11,7 @@
 #include "data/GBazy.h"
 #include "data/stan.h"
 #include "income_tax/dP5_deklaracja.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/forms/confirm_row.h"
 #include "platform/forms/messages.h"
@@ -126,8 +127,9 @@ void TDeklaracja_Pit5_OknoWyboru::KlawZatwierdzClick() {
   }
   const bool kwartal = kwartalnaForma(podatnik().fieldByName("CZYLINIOWY").asString());
   core::Period okres;
-  const int rok =
-      ComboBoxRok->count() > 0 ? ComboBoxRok->currentText().toInt() : MKsiega().okresRoboczy.year();
+  const int rok = ComboBoxRok->count() > 0
+                      ? core::Period::yearFromText(ss(ComboBoxRok->currentText()))
+                      : MKsiega().okresRoboczy.year();
   const std::string blad =
       sprawdzOkresPit5(kwartal, rok, ss((kwartal ? ComboBox3 : ComboBox2)->currentText()), okres);
   if (!blad.empty()) {

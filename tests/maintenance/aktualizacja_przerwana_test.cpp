@@ -77,6 +77,16 @@ struct FirmaDoAktualizacji : testy::Foldery {
   }
 };
 
+// The update killed once the month family is built and its mark written.
+void zabijPoRodzinieMiesiecy(const FirmaDoAktualizacji& f) {
+  ASSERT_EQ(dbtest::exitCode(dbtest::spawn([&] {
+              db::setKillStep(3);
+              testy::ZapisPostepu postep;
+              aktualizujStrukturyBaz(f.firma, "2024", false, postep);
+            })),
+            9);
+}
+
 TEST(PrzerwanaAktualizacjaStruktur, KazdaTabelaZostajeCala) {
   int zabite = 0;
   for (long krok = 1;; ++krok) {
@@ -179,12 +189,7 @@ namespace {
 // kill without giving that hold up: another workstation still cannot take the company.
 TEST(PrzerwanaAktualizacjaStruktur, DokonczenieZostawiaFirmeWylacznie) {
   FirmaDoAktualizacji f;
-  ASSERT_EQ(dbtest::exitCode(dbtest::spawn([&] {
-              db::setKillStep(3);  // the month family built, its mark written
-              testy::ZapisPostepu postep;
-              aktualizujStrukturyBaz(f.firma, "2024", false, postep);
-            })),
-            9);
+  ASSERT_NO_FATAL_FAILURE(zabijPoRodzinieMiesiecy(f));
   ASSERT_TRUE(core::fileExists(f.firma + kZnacznikAktualizacji));
   FirmaNaWylacznosc wylacznie(f.firma, "aktualizacja struktur baz danych");
   ASSERT_TRUE(wylacznie.wzieta());
@@ -207,12 +212,7 @@ namespace {
 // name) is named with what to check, not as a table busy for a while.
 TEST(PrzerwanaAktualizacjaStruktur, NieudanaZamianaNazwanaBezPonawiania) {
   FirmaDoAktualizacji f;
-  ASSERT_EQ(dbtest::exitCode(dbtest::spawn([&] {
-              db::setKillStep(3);  // the month family built, its mark written
-              testy::ZapisPostepu postep;
-              aktualizujStrukturyBaz(f.firma, "2024", false, postep);
-            })),
-            9);
+  ASSERT_NO_FATAL_FAILURE(zabijPoRodzinieMiesiecy(f));
   const std::string styczen = nazwaMiesiaca(1, 1, "2024");
   core::removeFile(f.firma + styczen);
   core::createFolders(f.firma + styczen + "/zajete");

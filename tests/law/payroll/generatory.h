@@ -44,6 +44,31 @@ struct PrzypadekRachunkow {
   std::vector<int> kolejnoscWpisania;  // indices of `rachunki` in the order they are entered
 };
 
+// The month's whole pay from the payer: the salary and every bill of the month.
+inline Grosze placaMiesiaca(const PrzypadekRachunkow& p) {
+  Grosze miesiac = p.placa;
+  for (const auto& r : p.rachunki) miesiac += r.kwota;
+  return miesiac;
+}
+
+// The oracle's bills of a case in the order they are entered, each knowing the month's whole
+// pay from the payer.
+inline std::vector<Rachunek> rachunkiWyroczni(const PrzypadekRachunkow& p) {
+  std::vector<Rachunek> wejscie;
+  const Grosze miesiac = placaMiesiaca(p);
+  for (int i : p.kolejnoscWpisania) {
+    const RachunekPrzypadku& r = p.rachunki[static_cast<std::size_t>(i)];
+    Rachunek x;
+    x.osoba = p.osoba;
+    x.rodzaj = r.rodzaj;
+    x.wyplata = {p.rok, p.miesiac, r.dzien};
+    x.kwota = r.kwota;
+    x.placaMiesiaca = miesiac;
+    wejscie.push_back(x);
+  }
+  return wejscie;
+}
+
 // The owner's month of his own DRA and the PIT-5 of the month after.
 struct PrzypadekWlasciciela {
   Osoba osoba = Osoba::WlascicielPelny;

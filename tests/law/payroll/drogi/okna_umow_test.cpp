@@ -201,20 +201,7 @@ void drogaOkien(const PrzypadekRachunkow& p, Okno okno, FirmyLat& firmy, Zgodnos
     }
   }
   // The oracle: the bills in the order the program stands them (payment, then entry).
-  std::vector<Rachunek> wejscie;
-  Grosze miesiac = p.placa;
-  for (const auto& r : p.rachunki) miesiac += r.kwota;
-  for (int i : p.kolejnoscWpisania) {
-    const RachunekPrzypadku& r = p.rachunki[i];
-    Rachunek x;
-    x.osoba = p.osoba;
-    x.rodzaj = r.rodzaj;
-    x.wyplata = {p.rok, p.miesiac, r.dzien};
-    x.kwota = r.kwota;
-    x.placaMiesiaca = miesiac;
-    wejscie.push_back(x);
-  }
-  const std::vector<Wyplata> oczekiwane = rachunkiRoku(wejscie, listy);
+  const std::vector<Wyplata> oczekiwane = rachunkiRoku(rachunkiWyroczni(p), listy);
   for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
     const int i = p.kolejnoscWpisania[k];
     naRekord(u, zapisane[i].rekord);

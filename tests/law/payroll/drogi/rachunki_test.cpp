@@ -309,20 +309,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     if (nazwane) przeliczWPorzadku(u, p, zapisane);
   }
   // The oracle: the bills in the order the program stands them (payment, then entry).
-  std::vector<Rachunek> wejscie;
-  Grosze miesiac = p.placa;
-  for (const auto& r : p.rachunki) miesiac += r.kwota;
-  for (int i : p.kolejnoscWpisania) {
-    const RachunekPrzypadku& r = p.rachunki[i];
-    Rachunek x;
-    x.osoba = p.osoba;
-    x.rodzaj = r.rodzaj;
-    x.wyplata = {p.rok, p.miesiac, r.dzien};
-    x.kwota = r.kwota;
-    x.placaMiesiaca = miesiac;
-    wejscie.push_back(x);
-  }
-  const std::vector<Wyplata> oczekiwane = rachunkiRoku(wejscie, listy);
+  const std::vector<Wyplata> oczekiwane = rachunkiRoku(rachunkiWyroczni(p), listy);
   for (std::size_t k = 0; k < p.kolejnoscWpisania.size(); ++k) {
     const int i = p.kolejnoscWpisania[k];
     for (u.first(); !u.eof(); u.next())
@@ -355,7 +342,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     MiesiacPracownika m;
     m.wyplata = {p.rok, p.miesiac, 1};
     m.brutto = p.placa;
-    m.placaMiesiaca = miesiac;
+    m.placaMiesiaca = placaMiesiaca(p);
     lista = miesiacPracownika(m);
   }
   // The person's PIT-11 of the year fetched from the lists and bills: employment (row 1) and

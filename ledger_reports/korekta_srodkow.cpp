@@ -114,8 +114,18 @@ core::Period okresDeklaracji(db::DataSet& d) {
 
 }  // namespace
 
-int miesiacDeklaracji(db::DataSet& d) {
-  return okresDeklaracji(d).lastMonth();
+core::Period okresDeklaracjiSprawdzony(db::DataSet& d) {
+  const core::Period deklaracja = okresDeklaracji(d);
+  if (!deklaracja.isEmpty()) return deklaracja;
+  const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
+  const std::string rk = tekstPrzyciety(d, "D_ROK"),
+                    numer = tekstPrzyciety(d, kwartalna ? "D_KWARTAL" : "D_MIESIAC");
+  // A row without any period is no declaration; one with a wrong period would count at a
+  // period it does not have.
+  if (rk.empty() && numer.empty()) return {};
+  throw core::UserError(std::string("Deklaracja VAT-7 ma niepoprawny okres (rok \"") + rk +
+                        (kwartalna ? "\", kwartał \"" : "\", miesiąc \"") + numer +
+                        "\").  Popraw okres deklaracji ...");
 }
 
 bool nieruchomoscWgKst(const std::string& numerKst) {
@@ -126,18 +136,8 @@ bool nieruchomoscWgKst(const std::string& numerKst) {
 OkresyOdliczenia czytajOkresyOdliczenia(db::DataSet& d) {
   OkresyOdliczenia o;
   for (d.first(); !d.eof(); d.next()) {
-    const core::Period deklaracja = okresDeklaracji(d);
-    if (deklaracja.isEmpty()) {
-      const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
-      const std::string rk = tekstPrzyciety(d, "D_ROK"),
-                        numer = tekstPrzyciety(d, kwartalna ? "D_KWARTAL" : "D_MIESIAC");
-      // A row without any period is no declaration; one with a wrong period would deduct at
-      // a period it does not have.
-      if (rk.empty() && numer.empty()) continue;
-      throw core::UserError(std::string("Deklaracja VAT-7 ma niepoprawny okres (rok \"") + rk +
-                            (kwartalna ? "\", kwartał \"" : "\", miesiąc \"") + numer +
-                            "\").  Popraw okres deklaracji ...");
-    }
+    const core::Period deklaracja = okresDeklaracjiSprawdzony(d);
+    if (deklaracja.isEmpty()) continue;
     const int rok = deklaracja.year(), mc = deklaracja.lastMonth();
     const OkresOdliczenia okres{mc, d.fieldByName("DD4_NETTO").asCurrency()};
     for (int m = deklaracja.firstMonth(); m <= mc; ++m) o[{rok, m}] = okres;

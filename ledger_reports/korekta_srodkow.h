@@ -12,6 +12,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/table.h"
 
@@ -48,9 +49,9 @@ struct SrodekKorekty {
   bool wOkresieKorekty(int rok) const { return rok >= rokPrzyjecia && rok < rokPrzyjecia + lata; }
 };
 
-// The month a declaration row speaks for: D_MIESIAC, or the quarter's last month for "K"; 0
-// when D_ROK and that field are not a period ("3a", "13").
-int miesiacDeklaracji(db::DataSet& deklaracja);
+// The period of the current declaration row; the empty period for a row without any; throws
+// core::UserError naming the row's texts when its period is wrong ("3a", a fifth quarter).
+core::Period okresDeklaracjiSprawdzony(db::DataSet& deklaracja);
 
 // The period of a declaration that holds the VAT of (year, month): its month in the year's
 // table of the correction (the quarter's last month for "K") and its coefficient DD4_Netto;

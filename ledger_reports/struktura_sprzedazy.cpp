@@ -87,8 +87,9 @@ void czytajDeklaracjeWskaznika(db::DataSet& d, core::Period okresRoboczy, Miesia
     if (tekstPrzyciety(d, "D_ROK") != rok) continue;
     const bool kwartalna = tekstPrzyciety(d, "DEKLAVAT7K") == "K";
     if (krok) krok(kwartalna ? 3 : 1);
-    const int mc = miesiacDeklaracji(d);
-    if (mc < 1 || mc > 12) continue;
+    const core::Period okres = okresDeklaracjiSprawdzony(d);
+    if (okres.isEmpty()) continue;
+    const int mc = okres.lastMonth();
     auto c = [&d](const char* p) { return d.fieldByName(p).asCurrency(); };
     // P_31, the supplies taxed at the buyer, carry the right to deduct (art. 90 ust. 3).
     const core::Currency opodatkowana = c("DC2_NETTO") + c("DC3_NETTO") + c("DC41_NETTO") +
@@ -150,9 +151,10 @@ DeklaracjeKorekty czytajDeklaracjeKorekty(db::DataSet& d, core::Period okresRobo
   const std::string rok = okresRoboczy.yearText();
   for (d.first(); !d.eof(); d.next()) {
     if (tekstPrzyciety(d, "D_ROK") != rok) continue;
-    const int mc = miesiacDeklaracji(d);
+    const core::Period okres = okresDeklaracjiSprawdzony(d);
+    if (okres.isEmpty()) continue;
+    const int mc = okres.lastMonth();
     if (k.rok == 2004 && mc <= 4) continue;
-    if (mc < 1 || mc > 12) continue;
     auto c = [&d](const char* p) { return d.fieldByName(p).asCurrency(); };
     MiesiacKorekty& m = k.miesiace[mc];
     m.dd31 = c("DD31_VAT");

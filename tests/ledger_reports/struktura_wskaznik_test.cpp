@@ -13,6 +13,7 @@
 #include "ledger_reports/eU_iStru.h"
 #include "ledger_reports/struktura_sprzedazy.h"
 #include "platform/core/text.h"
+#include "platform/core/user_error.h"
 #include "platform/forms/qt_text.h"
 
 namespace {
@@ -344,6 +345,32 @@ TEST(KorektaNaliczonego, FormularzWspolczynnikIWydruk) {
   ASSERT_EQ(f.wydruki.size(), 1u);
   const auto t = Firma::teksty(f.wydruki[0]);
   EXPECT_NE(std::find(t.begin(), t.end(), "."), t.end());
+}
+
+// A declaration of the year with a wrong period is refused by name on the coefficient screen and
+// in the year's correction, as in the fixed assets' correction, instead of left out of the sums.
+TEST(StrukturaSprzedazy, DeklaracjaBlednegoOkresuNazwana) {
+  for (const char* zly : {"3a", "13"}) {
+    SCOPED_TRACE(zly);
+    Firma f;
+    deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", "03"}, {"DC6_NETTO", "1000"}});
+    deklaracja(f, {{"D_ROK", "2012"}, {"D_MIESIAC", zly}, {"DC6_NETTO", "500"}});
+    OtwartaTabela t(BazyRejestr->bDekVat7);
+    MiesiaceWskaznika m{};
+    for (int i = 0; i < 2; ++i) {
+      try {
+        if (i == 0)
+          czytajDeklaracjeWskaznika(BazyRejestr->bDekVat7, core::Period::month(2012, 12), m);
+        else
+          czytajDeklaracjeKorekty(BazyRejestr->bDekVat7, core::Period::month(2012, 12));
+        ADD_FAILURE() << "no refusal";
+      } catch (const core::UserError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string("miesiąc \"") + zly + "\""),
+                  std::string::npos)
+            << e.what();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -154,8 +154,7 @@ void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplat
   lista->append();
   w.zapisz(*lista);
   bool policzono = false;
-  const std::vector<std::string> k =
-      obliczWierszListy(tabeleListyPlac(), *lista, policzono, false);
+  const std::vector<std::string> k = obliczWierszListy(tabeleListyPlac(), *lista, policzono, false);
   RC_ASSERT(policzono);
   zapiszWierszListy(*lista, BazyLista->bZasilki);
   const bool przeliczyc = std::any_of(k.begin(), k.end(), [](const std::string& t) {

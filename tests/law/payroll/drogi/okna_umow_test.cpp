@@ -154,12 +154,7 @@ void drogaOkien(const PrzypadekRachunkow& p, Okno okno, FirmyLat& firmy, Zgodnos
     else
       driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
           [&](TOknoEdycji_UmowaZRachunkiem& f) {
-            u.fieldByName("DataUmowy").setAsDate(d1);
-            u.fieldByName("Od_KiedyUM").setAsDate(d1);
-            u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
-            u.fieldByName("DataRachun").setAsDate(wyplata);
-            u.fieldByName("DataWypla").setAsDate(wyplata);
-            u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+            wpiszUmoweZRachunkiem(u, d1, wyplata, r.kwota);
             ui::press(*f.KlawOblicz);
             ui::press(*f.KlawZatwierdz);
           },

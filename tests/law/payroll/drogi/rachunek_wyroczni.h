@@ -6,9 +6,23 @@
 #include <vector>
 
 #include "data/rekord.h"
+#include "platform/core/date.h"
+#include "platform/dbase/table.h"
 #include "porownanie.h"
 
 namespace law::payroll::drogi {
+
+// The dates and the amount of a contract with its bill as the user types them into its window:
+// concluded and begun on `zawarta`, ending, billed and paid on `wyplata`.
+inline void wpiszUmoweZRachunkiem(db::Table& u, core::Date zawarta, core::Date wyplata,
+                                  Grosze kwota) {
+  u.fieldByName("DataUmowy").setAsDate(zawarta);
+  u.fieldByName("Od_KiedyUM").setAsDate(zawarta);
+  u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
+  u.fieldByName("DataRachun").setAsDate(wyplata);
+  u.fieldByName("DataWypla").setAsDate(wyplata);
+  u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(kwota));
+}
 
 // Every field of the stored bill `w` of `kwota` and `rodzaj` against `o`; the bill reaches the
 // cells of the rows it bears, the cap crossed, the authors' limit, the flat tax and the own

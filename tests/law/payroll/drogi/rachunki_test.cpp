@@ -31,6 +31,7 @@
 #include "platform/forms/edit_form.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
+#include "rachunek_wyroczni.h"
 #include "zus/dokumenty_rozliczeniowe.h"
 #include "zus/plik_kedu.h"
 #include "zus/zestaw_rozliczeniowy.h"
@@ -266,12 +267,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
       bool zapisany = false;
       driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
           [&](TOknoEdycji_UmowaZRachunkiem& f) {
-            u.fieldByName("DataUmowy").setAsDate(d1);
-            u.fieldByName("Od_KiedyUM").setAsDate(d1);
-            u.fieldByName("Do_KiedyUM").setAsDate(wyplata);
-            u.fieldByName("DataRachun").setAsDate(wyplata);
-            u.fieldByName("DataWypla").setAsDate(wyplata);
-            u.fieldByName("KwotaUmowy").setAsCurrency(naWalute(r.kwota));
+            wpiszUmoweZRachunkiem(u, d1, wyplata, r.kwota);
             ui::press(*f.KlawOblicz);
             ui::press(*f.KlawZatwierdz);
             zapisany = f.modalResult() == ui::mrOk;
@@ -317,24 +313,14 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     const Rekord w = Rekord::zBiezacego(u);
     const Wyplata& o = oczekiwane[k];
     const std::string przypadek = opis.str() + "; rachunek " + std::to_string(i + 1);
-    for (const Pole& f : polaWyplaty("KwotaBruto")) {
-      zgodnosc.porownaj(droga, p.osoba, f.pole, f.wiersz, zWaluty(w.kwota(f.pole)), o.*f.wartosc,
-                        przypadek);
-      pokrycie().trafiony(f.wiersz, droga, nazwa(p.osoba));
-    }
     const RachunekPrzypadku& r = p.rachunki[i];
-    if (o.podstawaER && o.podstawaER < r.kwota)
-      pokrycie().trafiony(wiersze::kCapPrzekroczony, droga, nazwa(p.osoba));
-    if (r.rodzaj == "UA" && o.koszty < procent(5000, r.kwota))
-      pokrycie().trafiony(wiersze::kLimitAutorski, droga, nazwa(p.osoba));
+    porownajRachunek(zgodnosc, droga, p.osoba, w, o, r.kwota, r.rodzaj, przypadek);
     for (std::size_t j = 0; j < p.rachunki.size(); ++j)
       if (static_cast<int>(j) != i && p.rachunki[j].dzien == r.dzien)
         pokrycie().trafiony(wiersze::kJedenDzien, droga, nazwa(p.osoba));
     for (std::size_t j = 0; j < k; ++j)
       if (p.rachunki[p.kolejnoscWpisania[j]].dzien > r.dzien)
         pokrycie().trafiony(wiersze::kKolejnosc, droga, nazwa(p.osoba));
-    if (o.zrodlo == Zrodlo::Ryczalt) pokrycie().trafiony(wiersze::kRyczalt, droga, nazwa(p.osoba));
-    if (art8_ust2a(p.osoba)) pokrycie().trafiony(wiersze::kTytul, droga, nazwa(p.osoba));
   }
   // The own employee's list of the month, as the oracle gives it.
   std::optional<Wyplata> lista;
@@ -356,12 +342,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     nowaInformacjaPit11(d, okresPit11(std::to_string(p.rok)), {});
     d.ustawLiczbe("NrPracowni", nr);
     pobierzPit11(d, folder);
-    const std::pair<const char*, Grosze> pola[] = {
-        {"C01_Przych", pit.przychodPraca},     {"C01_Koszty", pit.kosztyPraca},
-        {"C01_Zalicz", pit.zaliczkaPraca},     {"C07_Przych", pit.przychodDzialalnosc},
-        {"C07_Koszty", pit.kosztyDzialalnosc}, {"C07_Zalicz", pit.zaliczkaDzialalnosc},
-        {"CKwota_001", pit.spoleczne},         {"CKwota_002", pit.zdrowotna}};
-    for (const auto& [pole, wartosc] : pola) {
+    for (const auto& [pole, wartosc] : polaPit11(pit)) {
       zgodnosc.porownaj(kDrogaPit, p.osoba, std::string("PIT-11 ") + pole, wiersze::kPit11,
                         zWaluty(d.kwota(pole)), wartosc, opis.str());
       pokrycie().trafiony(wiersze::kPit11, kDrogaPit, nazwa(p.osoba));

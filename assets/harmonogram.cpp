@@ -294,6 +294,11 @@ std::optional<Currency> limitPodzialu(Currency wartosc, Currency kup, Currency r
   return std::nullopt;
 }
 
+// The deductible share of an instalment: czesc / calosc of it.
+struct UdzialKosztowy {
+  Currency czesc, calosc;
+};
+
 // The split of the write-off found in an asset's rows: from the month of its first split
 // instalment each instalment is a cost in the share limit / the value it is computed on (an
 // improvement raises the value and lowers the share), or in the entered proportion when the
@@ -303,7 +308,7 @@ struct PodzialRat {
   std::optional<Currency> limit;
   Currency kup, rata;  // the entered proportion kup / rata
   // The instalment computed on `podstawa` as its deductible part over its whole.
-  std::pair<Currency, Currency> udzial(Currency podstawa) const {
+  UdzialKosztowy udzial(Currency podstawa) const {
     if (limit && podstawa > Currency()) return {*limit, podstawa};
     return {kup, rata};
   }
@@ -347,8 +352,8 @@ void podzielRaty(std::vector<OperacjaSrodka>& wiersze, const std::vector<RataPla
     const int rok = miesiacWiersza(w).rok;
     if (numerWiersza(w) < p.od) continue;
     const Currency kwota = w.zmUmorzen + w.zmUmorzen0;
-    const auto [czesc, calosc] = p.udzial(raty[i].podstawa);
-    const DokladnaKwota udzial = czescKwoty(kwota, czesc, calosc);
+    const UdzialKosztowy u = p.udzial(raty[i].podstawa);
+    const DokladnaKwota udzial = czescKwoty(kwota, u.czesc, u.calosc);
     if (raty[i].nowa) {
       w.zmUmorzen = zaokraglijDoGroszy(udzial);
       w.zmUmorzen0 = kwota - w.zmUmorzen;
@@ -678,9 +683,6 @@ namespace {
 // deductible part is its share of the instalment rounded to a grosz: the multiple of 2 zł
 // nearest to the entered proportion of the value that gives back the entered part is the
 // limit. When none does (a split made for another reason), the entered proportion stands.
-struct UdzialKosztowy {
-  Currency czesc, calosc;
-};
 UdzialKosztowy udzialKosztowy(Currency wartosc, Currency kup, Currency rata) {
   if (const std::optional<Currency> limit = limitPodzialu(wartosc, kup, rata))
     return {*limit, wartosc};

@@ -16,6 +16,7 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/znaki.h"
+#include "fixtures/uklad_kott.h"
 #include "ledger/dokument_miesiaca.h"
 #include "maintenance/import_dokumentow.h"
 #include "maintenance/import_zrodla.h"
@@ -238,31 +239,7 @@ TEST(ZrodlaImportu, ZbiorBinarnyIZaDlugieWierszeSaOdrzucane) {
 // --- KOTT ---
 
 void kottTabela(const std::string& folder, bool zNbr, int dlugoscNumeru = 20) {
-  using F = db::FieldDef;
-  std::vector<F> pola = {F::character("NR_FAKTURY", dlugoscNumeru),
-                         F::character("NRNIP", 13),
-                         F::character("OPERACJA", 1),
-                         F::character("KONTRAHENT", 40),
-                         F::character("ADRES", 40),
-                         F::character("ZDARZENIE", 30),
-                         F::character("TYPFAKTURY", 1),
-                         F::date("WYSTAWIONO"),
-                         F::date("SPRZEDANO"),
-                         F::date("TERMIN_PLA"),
-                         F{"KWOTA_22", db::FieldType::Numeric, 12, 2},
-                         F{"VAT_22", db::FieldType::Numeric, 12, 2},
-                         F{"KWOTA_7", db::FieldType::Numeric, 12, 2},
-                         F{"VAT_7", db::FieldType::Numeric, 12, 2},
-                         F{"KWOTA_2", db::FieldType::Numeric, 12, 2},
-                         F{"VAT_2", db::FieldType::Numeric, 12, 2},
-                         F{"KWOTA_0K", db::FieldType::Numeric, 12, 2},
-                         F{"KWOTA_0E", db::FieldType::Numeric, 12, 2},
-                         F{"KWOTA_ZW", db::FieldType::Numeric, 12, 2},
-                         F::character("T_OPERACJI", 2),
-                         F{"KWOTA_SUMA", db::FieldType::Numeric, 12, 2},
-                         F::character("UWAGI", 10)};
-  if (zNbr) pola.push_back(F{"KWOTA_NBR", db::FieldType::Numeric, 12, 2});
-  db::createTable(folder + "MAR2024F.DBF", pola);
+  db::createTable(folder + "MAR2024F.DBF", fixtures::polaKott(dlugoscNumeru, zNbr));
 }
 
 using Pola = std::vector<std::pair<std::string, std::string>>;

@@ -11,6 +11,7 @@
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
 #include "firma_programu.h"
+#include "fixtures/uklad_kott.h"
 #include "maintenance/import_dokumentow.h"
 #include "platform/core/codepage.h"
 #include "platform/core/files.h"
@@ -248,33 +249,9 @@ std::string cdn(const std::vector<Dokument>& dokumenty, int wariant) {
 // texts in Mazovia. No kontra.dbf: the cards come from the company's own.
 std::string kott(const std::string& katalog, core::Date miesiac,
                  const std::vector<Dokument>& dokumenty, int) {
-  using F = db::FieldDef;
-  auto n = [](const char* pole) { return F{pole, db::FieldType::Numeric, 12, 2}; };
   const std::string plik =
       core::left(nazwaMiesiaca(1, miesiac.month(), std::to_string(miesiac.year())), 7) + "F.DBF";
-  db::createTable(katalog + plik, {F::character("NR_FAKTURY", 20),
-                                   F::character("NRNIP", 13),
-                                   F::character("OPERACJA", 1),
-                                   F::character("KONTRAHENT", 40),
-                                   F::character("ADRES", 40),
-                                   F::character("ZDARZENIE", 30),
-                                   F::character("TYPFAKTURY", 1),
-                                   F::date("WYSTAWIONO"),
-                                   F::date("SPRZEDANO"),
-                                   F::date("TERMIN_PLA"),
-                                   n("KWOTA_22"),
-                                   n("VAT_22"),
-                                   n("KWOTA_7"),
-                                   n("VAT_7"),
-                                   n("KWOTA_2"),
-                                   n("VAT_2"),
-                                   n("KWOTA_0K"),
-                                   n("KWOTA_0E"),
-                                   n("KWOTA_ZW"),
-                                   F::character("T_OPERACJI", 2),
-                                   n("KWOTA_SUMA"),
-                                   F::character("UWAGI", 10),
-                                   n("KWOTA_NBR")});
+  db::createTable(katalog + plik, fixtures::polaKott());
   db::Table t("bZrodlo");
   t.setFolder(katalog);
   t.setTableName(plik);

@@ -233,8 +233,12 @@ std::vector<std::string> pobierzPit4(WierszDeklaracji& d, const std::string& fol
           const std::string typ = tekstPola(t, "LpTypListy");
           if (jestRodzajemPit4(typ, {"UN", "R5"})) {
             podatnik(t);
-            Currency s = kDeklaracjaPit4(t, "Rozne001M4") + kDeklaracjaPit4(t, "Rozne002M4") +
-                         kDeklaracjaPit4(t, "Rozne005M4");
+            // The bill's payout as the lists count theirs: its gross, in whichever column its
+            // insurance put it, less the insured's social contributions. The health base is
+            // not added to the gross of a bill insured for health only, which it repeats.
+            Currency s = kDeklaracjaPit4(t, "Lista007M4") + kDeklaracjaPit4(t, "Rozne001M4") +
+                         kDeklaracjaPit4(t, "Rozne005M4") - kDeklaracjaPit4(t, "Ubezp001M4") -
+                         kDeklaracjaPit4(t, "Ubezp002M4") - kDeklaracjaPit4(t, "Ubezp003M4");
             dodajPit4(d, "C1_Wyplaty", zaokraglijDoGroszy(s));
             zaliczka("C1_Zalicki", kDeklaracjaPit4(t, "Rozne008M4"));
           } else if (!rachunekRyczaltowy(t)) {

@@ -76,6 +76,28 @@ TEST(PobraniePit4, MiesiacWyplatyPrzezGraniceRoku) {
   EXPECT_EQ(s.kwota("C1_Zalicki"), zl("0"));
 }
 
+// Outwork bills as the bill computation stores them: the gross sits in the column of the bill's
+// insurance and the health base repeats it less the social contributions. Each bill's payout is
+// counted once, as a list row's is: 862,90 + 500 + 300.
+TEST(PobraniePit4, WyplatyPracyNakladczejWgKolumnyUbezpieczenia) {
+  FirmaPit f;
+  wyplata(f, "UmMc2015.dbf", "UN", "2015", "04",
+          {{"Lista007M4", "1000"},
+           {"Ubezp001M4", "97.60"},
+           {"Ubezp002M4", "15"},
+           {"Ubezp003M4", "24.50"},
+           {"Rozne002M4", "862.90"},
+           {"Rozne008M4", "96"}});
+  wyplata(f, "UmMc2015.dbf", "R5", "2015", "04",
+          {{"Rozne001M4", "500"}, {"Rozne002M4", "500"}, {"Rozne008M4", "54"}});
+  wyplata(f, "UmMc2015.dbf", "UN", "2015", "04", {{"Rozne005M4", "300"}, {"Rozne008M4", "43"}});
+  WierszDeklaracji d = pit4("201504");
+  EXPECT_TRUE(pobierzPit4(d, f.program).empty());
+  EXPECT_EQ(d.kwota("C1_Wyplaty"), zl("1662.90"));
+  EXPECT_EQ(d.kwota("C1_Zalicki"), zl("193"));
+  EXPECT_EQ(d.liczba("C1_PLiczba"), 3);
+}
+
 TEST(PobraniePit4, NadplataZaliczanaNaZaliczkeReszteZwracana) {
   struct Przypadek {
     const char *zaliczka, *nadplata, *zaliczenie, *zwrot;

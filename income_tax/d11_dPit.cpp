@@ -1,5 +1,6 @@
 #include "income_tax/d11_dPit.h"
 
+#include "income_tax/deklaracja_pit11.h"
 #include "income_tax/formularz_pit.h"
 #include "platform/core/text.h"
 
@@ -36,7 +37,8 @@ TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
       {
           {"1. Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, "
            "zasiłki pieniężne z ubezpieczenia społecznego",
-           {k(d, 29, "C01_Przych"), k(d, 30, "C01_Koszty"), k(d, 31, "C01_Dochod"),
+           {komorka(29, kwotaFormularzaPit11(d, "C01_Przych")),
+            komorka(30, kwotaFormularzaPit11(d, "C01_Koszty")), k(d, 31, "C01_Dochod"),
             k(d, 32, "C01_Zwolni"), k(d, 33, "C01_Zalicz", kWzorZaliczki1)}},
           {"   w tym przychody, do których zastosowano koszty art. 22 ust. 9 pkt 3 ustawy",
            {k(d, 34, "C02_Przych"), k(d, 35, "C02_Koszty"), brak, brak, brak}},
@@ -57,7 +59,8 @@ TDeklaracja_PIT11_WydrukPoltaxStr123::TDeklaracja_PIT11_WydrukPoltaxStr123(
            {k(d, 53, "C08_Przych"), k(d, 54, "C08_Koszty"), k(d, 55, "C08_Dochod"), brak,
             k(d, 56, "C08_Zalicz", z)}},
           {"8. Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy",
-           {k(d, 57, "C11_Przych"), brak, k(d, 58, "C11_Dochod"), brak, k(d, 59, "C11_Zalicz", z)}},
+           {komorka(57, kwotaFormularzaPit11(d, "C11_Przych")), brak, k(d, 58, "C11_Dochod"), brak,
+            k(d, 59, "C11_Zalicz", z)}},
           {"   w tym przychody, do których zastosowano koszty art. 22 ust. 9 pkt 1-3 ustawy",
            {k(d, 60, "CKwota_007"), k(d, 61, "C11_Koszty"), brak, brak, brak}},
           {"9. Należności wynikające z umowy aktywizacyjnej",

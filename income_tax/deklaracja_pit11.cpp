@@ -381,6 +381,14 @@ void obliczPit11(WierszDeklaracji& d) {
   d.ustawKwote("C11_Dochod", k("C11_Przych") + k("CKwota_007") - k("C11_Koszty"));
 }
 
+Currency kwotaFormularzaPit11(const WierszDeklaracji& d, const std::string& pole) {
+  static const std::pair<const char*, const char*> zPodwierszem[] = {
+      {"C01_Przych", "C02_Przych"}, {"C01_Koszty", "C02_Koszty"}, {"C11_Przych", "CKwota_007"}};
+  for (const auto& [wiersz, podwiersz] : zPodwierszem)
+    if (pole == wiersz) return d.kwota(wiersz) + d.kwota(podwiersz);
+  return d.kwota(pole);
+}
+
 std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& folder,
                                       const std::string& katalogProgramu) {
   const int rok = rokTekstu(d.tekst("LpRok"));

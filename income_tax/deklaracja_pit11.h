@@ -60,6 +60,12 @@ int rodzajKosztowPracy(const WierszDeklaracji& d, int ile);
 void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu);
 // Income of every row of a PIT-11: revenue less costs, at currency precision.
 void obliczPit11(WierszDeklaracji& d);
+// The amount the PIT-11 form shows for a position of its rows 1 and 8: the form's sub-rows
+// ("w tym": of which the costs of art. 22 ust. 9 were applied) are part of their row, while the
+// information keeps a row's other revenue and its sub-row apart, so the row's revenue and
+// costs are the two fields together ("C01_Przych" with "C02_Przych", "C01_Koszty" with
+// "C02_Koszty", "C11_Przych" with "CKwota_007"). Any other field is its own amount.
+core::Currency kwotaFormularzaPit11(const WierszDeklaracji& d, const std::string& pole);
 
 // Sums the payouts of the PIT-40's tax year (its LpRok) as pobierzPit11 does, by the PIT-40's
 // rows. Runs obliczPit40.

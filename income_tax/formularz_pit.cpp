@@ -39,6 +39,10 @@ Komorka komorka(const WierszDeklaracji& d, int numer, const char* pole, const ch
   return {numer, kwota(d, pole, wzor)};
 }
 
+Komorka komorka(int numer, core::Currency k) {
+  return {numer, kwotaWgWzoru(kWzorKwoty, k, true)};
+}
+
 void przygotujRaport(rep::Report& r, const std::string& tytul, rep::Rows& strony) {
   r.title = tytul;
   r.page.leftMargin = 9;

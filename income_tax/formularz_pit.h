@@ -55,5 +55,7 @@ std::string kwota(const WierszDeklaracji& d, const char* pole, const char* wzor 
 // A cell of the income table: the position and the field's amount by its picture.
 Komorka komorka(const WierszDeklaracji& d, int numer, const char* pole,
                 const char* wzor = kWzorKwoty);
+// A numbered cell of an amount the record does not hold in one field.
+Komorka komorka(int numer, core::Currency kwota);
 
 }  // namespace formularz_pit

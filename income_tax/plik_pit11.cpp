@@ -16,6 +16,7 @@ enum class Rodzaj {
   KwotaZawsze,  // the field, 0 included
   Tekst,        // the text field, when it is not blank
   Zero,         // the fixed amount "0.00", when the condition field is not 0
+  Wiersz,       // the form's amount of a row with its "of which" sub-row, when it is not 0
 };
 
 struct Pozycja {
@@ -29,11 +30,11 @@ struct Pozycja {
 // The amount positions of the PIT-11 (variant 23) from P_29 to P_75.
 const std::vector<Pozycja>& pozycjePit11() {
   static const std::vector<Pozycja> p = {
-      {29, "C01_Przych"},
-      {30, "C01_Koszty"},
+      {29, "C01_Przych", Rodzaj::Wiersz},
+      {30, "C01_Koszty", Rodzaj::Wiersz},
       {31, "C01_Dochod"},
       {32, "C01_Zwolni"},
-      {33, "C01_Zalicz", Rodzaj::Kwota, "C01_Przych"},
+      {33, "C01_Zalicz", Rodzaj::Kwota, "C01_Przych", "C02_Przych"},
       {34, "C02_Przych"},
       {35, "C02_Koszty"},
       {36, "C03_Przych"},
@@ -57,7 +58,7 @@ const std::vector<Pozycja>& pozycjePit11() {
       {54, "C08_Koszty"},
       {55, "C08_Dochod"},
       {56, "C08_Zalicz"},
-      {57, "C11_Przych", Rodzaj::Kwota, "C11_Przych", "CKwota_007"},
+      {57, "C11_Przych", Rodzaj::Wiersz},
       {58, "C11_Dochod"},
       {59, "C11_Zalicz"},
       {60, "CKwota_007"},
@@ -154,6 +155,10 @@ void pozycjeXml(PlikXml& x, const WierszDeklaracji& d, const std::vector<Pozycja
         break;
       case Rodzaj::Zero:
         if (niezero(p.warunek1)) x.element(znacznik, "0.00");
+        break;
+      case Rodzaj::Wiersz:
+        if (const core::Currency k = kwotaFormularzaPit11(d, p.pole); !k.isZero())
+          x.element(znacznik, kwotaXml(k));
         break;
     }
   }

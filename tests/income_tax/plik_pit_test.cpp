@@ -131,10 +131,30 @@ TEST(PlikPit11, PozycjeWarunkowe) {
        [](WierszDeklaracji& d) { d.ustawKwote("C01_Przych", zl("100")); },
        {"<P_29>100</P_29>", "<P_33>0</P_33>"},
        {"<P_38>0</P_38>", "<P_28>1</P_28>"}},
+      // A sub-row ("w tym") is part of its row's revenue and costs on the form.
       {"tylko prawa autorskie w CKwota_007",
        [](WierszDeklaracji& d) { d.ustawKwote("CKwota_007", zl("200")); },
-       {"<P_57>0</P_57>", "<P_60>200</P_60>"},
-       {"<P_33>0</P_33>"}},
+       {"<P_57>200</P_57>", "<P_60>200</P_60>"},
+       {"<P_33>0</P_33>", "<P_57>0</P_57>"}},
+      {"inne prawa autorskie i podwiersz",
+       [](WierszDeklaracji& d) {
+         d.ustawKwote("C11_Przych", zl("10"));
+         d.ustawKwote("CKwota_007", zl("1000"));
+         d.ustawKwote("C11_Koszty", zl("500"));
+       },
+       {"<P_57>1010</P_57>", "<P_60>1000</P_60>", "<P_61>500</P_61>"},
+       {}},
+      {"stosunek pracy z podwierszem kosztów autorskich",
+       [](WierszDeklaracji& d) {
+         d.ustawKwote("C01_Przych", zl("0"));
+         d.ustawKwote("C01_Koszty", zl("0"));
+         d.ustawKwote("C02_Przych", zl("6000"));
+         d.ustawKwote("C02_Koszty", zl("3000"));
+         d.ustawKwote("C01_Zalicz", zl("540"));
+       },
+       {"<P_29>6000</P_29>", "<P_30>3000</P_30>", "<P_33>540</P_33>", "<P_34>6000</P_34>",
+        "<P_35>3000</P_35>"},
+       {}},
       {"trzeci znak kosztów i PIT-R",
        [](WierszDeklaracji& d) {
          d.ustawTekst("Informac_3", "X");

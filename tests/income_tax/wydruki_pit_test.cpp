@@ -8,6 +8,7 @@
 #include "income_tax/d11_dPit.h"
 #include "income_tax/d11_dZes.h"
 #include "income_tax/d40_dPit.h"
+#include "income_tax/deklaracja_pit11.h"
 #include "kits/formularz_urzedowy.h"
 #include "platform/core/text.h"
 #include "platform/reports/page.h"
@@ -76,6 +77,21 @@ TEST(WydrukPit11, PozycjeWPolach) {
   EXPECT_EQ(tekst(s2, "P_77"), "");
   for (int n : {29, 31, 33, 70}) wPolu(s2, n);
   EXPECT_EQ(tekst(doc.pages[2], "Strona"), "3/3");
+}
+
+// Row 8 prints the authors' revenue of its sub-row within its own revenue, as the file does.
+TEST(WydrukPit11, PodwierszWPrzychodzieWiersza) {
+  WierszDeklaracji d = informacjaPit11();
+  d.ustawKwote("C11_Przych", zl("10"));
+  d.ustawKwote("CKwota_007", zl("60000"));
+  d.ustawKwote("C11_Koszty", zl("30000"));
+  obliczPit11(d);
+  const rep::Document doc = TDeklaracja_PIT11_WydrukPoltaxStr123(d).QuickRep1.prepare();
+  const rep::Page& s2 = doc.pages[1];
+  EXPECT_EQ(tekst(s2, "P_57"), "60 010,00");
+  EXPECT_EQ(tekst(s2, "P_58"), "30 010,00");
+  EXPECT_EQ(tekst(s2, "P_60"), "60 000,00");
+  EXPECT_EQ(tekst(s2, "P_61"), "30 000,00");
 }
 
 TEST(WydrukPit, IdentyfikatorINazwyPlatnika) {

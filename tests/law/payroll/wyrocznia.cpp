@@ -245,8 +245,7 @@ Wyplata miesiacPracownika(const MiesiacPracownika& m) {
       art6_ust2(m.osoba, m.wyplata.rok),
       m.osoba == Osoba::PracownikPoWieku && art104b_ust2(m.urodzenia, m.kobieta, m.wyplata));
   // The employer's sick pay bears no social contributions but is in the health base.
-  w.podstawaZdrowotna =
-      art81_ust1(brutto, w.spoleczneUbezpieczonego()) + w.wynagrodzenieChorobowe;
+  w.podstawaZdrowotna = art81_ust1(brutto, w.spoleczneUbezpieczonego()) + w.wynagrodzenieChorobowe;
   w.koszty = m.listaDodatkowa ? 0 : art22_ust2(m.kosztyPodwyzszone);
   w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
   const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
@@ -359,11 +358,16 @@ void dopisz(PolaPit& p, const Wyplata& w) {
       p.zaliczkaPraca += w.zaliczka;
       break;
     case Zrodlo::Dzialalnosc:
-    case Zrodlo::PrawaAutorskie:
       p.pit4rDzialalnosc += w.zaliczka;
       p.przychodDzialalnosc += w.przychod;
       p.kosztyDzialalnosc += w.koszty;
       p.zaliczkaDzialalnosc += w.zaliczka;
+      break;
+    case Zrodlo::PrawaAutorskie:
+      p.pit4rDzialalnosc += w.zaliczka;
+      p.przychodAutorskie += w.przychod;
+      p.kosztyAutorskie += w.koszty;
+      p.zaliczkaAutorskie += w.zaliczka;
       break;
     case Zrodlo::Ryczalt:
       p.pit8arRyczalt += w.zaliczka;

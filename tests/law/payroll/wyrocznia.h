@@ -130,6 +130,9 @@ struct PolaPit {
   // PIT-11: revenue, costs, advance of employment and of the activity; the contributions.
   Grosze przychodPraca = 0, kosztyPraca = 0, zaliczkaPraca = 0;
   Grosze przychodDzialalnosc = 0, kosztyDzialalnosc = 0, zaliczkaDzialalnosc = 0;
+  // PIT-11 row 8: authors' rights (art. 18), all of it revenue with the 50 % costs of art. 22
+  // ust. 9 pkt 3, so its sub-row; the PIT-4R counts its advance in row 9 with the activity's.
+  Grosze przychodAutorskie = 0, kosztyAutorskie = 0, zaliczkaAutorskie = 0;
   Grosze spoleczne = 0, zdrowotna = 0;
 };
 void dopisz(PolaPit& p, const Wyplata& w);

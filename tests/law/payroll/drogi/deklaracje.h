@@ -45,6 +45,25 @@ inline std::map<int, Grosze> plikPit11Osoby(const std::string& folder, int nr, i
   }
 }
 
+// The person's PIT-11 row 8 of the year read back from its file against the oracle's authors'
+// rights: the sub-row of the 50 % costs is part of the row's revenue ("w tym"), the row has no
+// costs column but the sub-row's, its income the revenue less them.
+inline void porownajPit11Autorskie(Zgodnosc& zgodnosc, const std::string& droga, Osoba osoba,
+                                   const std::string& folder, int nr, int rok, const PolaPit& pit,
+                                   const std::string& opis) {
+  const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, rok);
+  const std::pair<int, Grosze> pola[] = {{57, pit.przychodAutorskie},
+                                         {58, pit.przychodAutorskie - pit.kosztyAutorskie},
+                                         {59, pit.zaliczkaAutorskie},
+                                         {60, pit.przychodAutorskie},
+                                         {61, pit.kosztyAutorskie}};
+  for (const auto& [n, wartosc] : pola) {
+    zgodnosc.porownaj(droga, osoba, "PIT-11 P_" + std::to_string(n), wiersze::kPit11Autorskie,
+                      pozycja(p11, n), wartosc, opis);
+    pokrycie().trafiony(wiersze::kPit11Autorskie, droga, nazwa(osoba));
+  }
+}
+
 // The person's PIT-40 of the year: fetched from the lists and computed as the table's
 // " Pobierz" does, written as its file, the positions read back.
 inline std::map<int, Grosze> plikPit40Osoby(const std::string& folder, int nr, int rok) {

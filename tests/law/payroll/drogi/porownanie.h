@@ -152,6 +152,8 @@ inline constexpr const char* kFpPrzedWiekiem =
     "KEDU.md the Labour Fund and FGSP of a person past the age, before it (art. 104b ust. 2)";
 inline constexpr const char* kChorobowe =
     "KEDU.md the sick pay of an employee (art. 92 KP, art. 36 ustawy zasilkowej)";
+inline constexpr const char* kPit11Autorskie =
+    "PIT-11.md P_57 .. P_61 of the file, authors' rights with their sub-row (art. 18)";
 inline constexpr const char* kPit11Plik =
     "PIT-11.md P_29 .. P_33, P_70, P_72 of the file (art. 39 ust. 1)";
 inline constexpr const char* kPit40Plik =

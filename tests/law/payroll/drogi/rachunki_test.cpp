@@ -332,9 +332,13 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
     lista = miesiacPracownika(m);
   }
   // The person's PIT-11 of the year fetched from the lists and bills: employment (row 1) and
-  // the activity of art. 13 pkt 8 (the authors' bills stand in rows of their own, not compared
-  // here), the social and the deducted health contributions.
-  if (p.osoba != Osoba::Autor) {
+  // the activity of art. 13 pkt 8, the social and the deducted health contributions; the
+  // authors' bills in row 8 of its file.
+  if (p.osoba == Osoba::Autor) {
+    PolaPit pit;
+    for (const Wyplata& o : oczekiwane) dopisz(pit, o);
+    porownajPit11Autorskie(zgodnosc, kDrogaPit, p.osoba, folder, nr, p.rok, pit, opis.str());
+  } else {
     PolaPit pit;
     for (const Wyplata& o : oczekiwane) dopisz(pit, o);
     if (lista) dopisz(pit, *lista);
@@ -428,6 +432,7 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
                   {Osoba::PracownikZlecenie, Osoba::PracownikDzielo, Osoba::PracownikDo200,
                    Osoba::Zleceniobiorca, Osoba::Student, Osoba::UbezpieczonyGdzieIndziej,
                    Osoba::Dzielo, Osoba::ZlecenieDo200});
+  sprawdzPokrycie(kDrogaPit, {wiersze::kPit11Autorskie}, {Osoba::Autor});
   sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik, wiersze::kPit4R9Plik}, gen::osobyRachunkow());
   sprawdzPokrycie(kDrogaPit8AR, {wiersze::kPit8ARPlik}, gen::osobyRachunkow());
   sprawdzPokrycie(kDrogaRca, {wiersze::kRca},

@@ -23,6 +23,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/rekord.h"
 #include "data/wiersz_wazny.h"
+#include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "income_tax/deklaracja_pit4.h"
@@ -331,11 +332,15 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
       if (r.wyplata().rok != r.data.rok) pokrycie().trafiony(kRokWyplaty, kDroga, nazwa(p.osoba));
     }
     if (!k) continue;
-    // The person's PIT-11 of the year from the lists and bills paid in it (the authors' bills
-    // stand in rows of their own, not compared here).
-    if (p.osoba == Osoba::Autor) continue;
+    // The person's PIT-11 of the year from the lists and bills paid in it; the authors' bills
+    // in row 8 of its file.
     PolaPit pit;
     for (const Wyplata& o : lata[rok].rachunki) dopisz(pit, o);
+    if (p.osoba == Osoba::Autor) {
+      porownajPit11Autorskie(zgodnosc, kDrogaPit, p.osoba, folder, nr, rok, pit,
+                             opis.str() + "; PIT-11 " + std::to_string(rok));
+      continue;
+    }
     for (const Wyplata& o : lata[rok].listy) dopisz(pit, o);
     WierszDeklaracji d;
     nowaInformacjaPit11(d, okresPit11(std::to_string(rok)), {});
@@ -382,6 +387,7 @@ TEST(DrogiPlac, UmowyKilkuletnie) {
   for (Osoba o : gen::osobyRachunkow())
     if (o != Osoba::Autor) zPit11.push_back(o);
   sprawdzPokrycie(kDrogaPit, {wiersze::kPit11}, zPit11);
+  sprawdzPokrycie(kDrogaPit, {wiersze::kPit11Autorskie}, {Osoba::Autor});
   sprawdzPokrycie(kDrogaPit8, {wiersze::kRyczalt}, {Osoba::ZlecenieDo200, Osoba::PracownikDo200});
   sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyRachunkow(),
                   {{wiersze::kRyczalt, Osoba::ZlecenieDo200},

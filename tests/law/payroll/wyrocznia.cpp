@@ -358,17 +358,15 @@ void dopisz(PolaPit& p, const Wyplata& w) {
       p.zaliczkaPraca += w.zaliczka;
       break;
     case Zrodlo::Dzialalnosc:
+    case Zrodlo::PrawaAutorskie: {
+      // One row of the PIT-4R for both; the PIT-11 has a row for each.
+      const bool autorskie = w.zrodlo == Zrodlo::PrawaAutorskie;
       p.pit4rDzialalnosc += w.zaliczka;
-      p.przychodDzialalnosc += w.przychod;
-      p.kosztyDzialalnosc += w.koszty;
-      p.zaliczkaDzialalnosc += w.zaliczka;
+      (autorskie ? p.przychodAutorskie : p.przychodDzialalnosc) += w.przychod;
+      (autorskie ? p.kosztyAutorskie : p.kosztyDzialalnosc) += w.koszty;
+      (autorskie ? p.zaliczkaAutorskie : p.zaliczkaDzialalnosc) += w.zaliczka;
       break;
-    case Zrodlo::PrawaAutorskie:
-      p.pit4rDzialalnosc += w.zaliczka;
-      p.przychodAutorskie += w.przychod;
-      p.kosztyAutorskie += w.koszty;
-      p.zaliczkaAutorskie += w.zaliczka;
-      break;
+    }
     case Zrodlo::Ryczalt:
       p.pit8arRyczalt += w.zaliczka;
       return;

@@ -96,6 +96,19 @@ std::vector<Pole> polaListySpecjalnej() {
   return pola;
 }
 
+// The positions of a person's PIT file the road compares: the first of the activity's row
+// (revenue, costs, income, advance), employment's revenue (costs after it) and advance, the
+// social and the deducted health contributions.
+struct UkladPit {
+  bool pit40;
+  const char *droga, *wiersz, *pole;
+  int dzialalnosc, przychodPracy, zaliczkaPracy, spoleczne, zdrowotna;
+};
+constexpr UkladPit kUkladPit11{
+    false, kDrogaPit11, wiersze::kPit11Wiersz6Plik, "PIT-11 P_", 49, 29, 33, 70, 72};
+constexpr UkladPit kUkladPit40{
+    true, kDrogaPit40, wiersze::kPit40Wiersz5Plik, "PIT-40 P_", 44, 29, 32, 61, 70};
+
 }  // namespace
 
 TEST(DrogiPlac, ListaSpecjalna) {
@@ -145,28 +158,26 @@ TEST(DrogiPlac, ListaSpecjalna) {
         zgodnosc.porownaj(kDroga, kto, pole, wiersze::kZarzad, zWaluty(rows[i].kwota(pole)), 0,
                           przypadek);
     }
-    // His PIT-11 of the year read back from its file: row 6 of art. 13, nothing of employment
-    // and no contributions.
-    const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, p.rok);
+    // His PIT-11 of the year and the PIT-40 the payer makes of it, read back from their files:
+    // row 6 (row 5 of the PIT-40) of art. 13, nothing of employment and no contributions.
     const Grosze dochod = pit.przychodDzialalnosc - pit.kosztyDzialalnosc;
-    const std::pair<int, Grosze> pola11[] = {
-        {49, pit.przychodDzialalnosc}, {50, pit.kosztyDzialalnosc}, {51, dochod},
-        {52, pit.zaliczkaDzialalnosc}, {29, pit.przychodPraca},     {30, pit.kosztyPraca},
-        {33, pit.zaliczkaPraca},       {70, pit.spoleczne},         {72, pit.zdrowotna}};
-    for (const auto& [n, wartosc] : pola11)
-      zgodnosc.porownaj(kDrogaPit11, kto, "PIT-11 P_" + std::to_string(n),
-                        wiersze::kPit11Wiersz6Plik, pozycja(p11, n), wartosc, opis.str());
-    pokrycie().trafiony(wiersze::kPit11Wiersz6Plik, kDrogaPit11, nazwa(kto));
-    // The PIT-40 the payer makes of the same year: row 5, nothing in row 1.
-    const std::map<int, Grosze> p40 = plikPit40Osoby(folder, nr, p.rok);
-    const std::pair<int, Grosze> pola40[] = {
-        {44, pit.przychodDzialalnosc}, {45, pit.kosztyDzialalnosc}, {46, dochod},
-        {47, pit.zaliczkaDzialalnosc}, {29, pit.przychodPraca},     {30, pit.kosztyPraca},
-        {32, pit.zaliczkaPraca},       {61, pit.spoleczne},         {70, pit.zdrowotna}};
-    for (const auto& [n, wartosc] : pola40)
-      zgodnosc.porownaj(kDrogaPit40, kto, "PIT-40 P_" + std::to_string(n),
-                        wiersze::kPit40Wiersz5Plik, pozycja(p40, n), wartosc, opis.str());
-    pokrycie().trafiony(wiersze::kPit40Wiersz5Plik, kDrogaPit40, nazwa(kto));
+    for (const UkladPit& u : {kUkladPit11, kUkladPit40}) {
+      const std::map<int, Grosze> plik =
+          u.pit40 ? plikPit40Osoby(folder, nr, p.rok) : plikPit11Osoby(folder, nr, p.rok);
+      const std::pair<int, Grosze> pozycje[] = {{u.dzialalnosc, pit.przychodDzialalnosc},
+                                                {u.dzialalnosc + 1, pit.kosztyDzialalnosc},
+                                                {u.dzialalnosc + 2, dochod},
+                                                {u.dzialalnosc + 3, pit.zaliczkaDzialalnosc},
+                                                {u.przychodPracy, pit.przychodPraca},
+                                                {u.przychodPracy + 1, pit.kosztyPraca},
+                                                {u.zaliczkaPracy, pit.zaliczkaPraca},
+                                                {u.spoleczne, pit.spoleczne},
+                                                {u.zdrowotna, pit.zdrowotna}};
+      for (const auto& [n, wartosc] : pozycje)
+        zgodnosc.porownaj(u.droga, kto, u.pole + std::to_string(n), u.wiersz, pozycja(plik, n),
+                          wartosc, opis.str());
+      pokrycie().trafiony(u.wiersz, u.droga, nazwa(kto));
+    }
     // The payer's PIT-4R and PIT-8AR read back: each month's row 9 grew by his advances of
     // art. 41 ust. 1, row 1 (art. 31, 32) and the PIT-8AR's flat tax by nothing.
     const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok),

@@ -8,12 +8,15 @@
 #include <rapidcheck.h>
 
 #include "../generatory.h"
+#include "data/GBazyLis.h"
+#include "data/otwarta_tabela.h"
 #include "data/rekord.h"
 #include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit4.h"
 #include "lista_dodatkowa.h"
 #include "odczyt_plac.h"
+#include "personnel/pracownicy.h"
 #include "platform/core/date.h"
 #include "platform/core/period.h"
 #include "porownanie.h"
@@ -82,6 +85,18 @@ void kartaCzlonkaZarzadu(db::Table& t, const PrzypadekZarzadu& p, int nr) {
   t.fieldByName("BiorcPESEL").setAsString(pesel(nr));
 }
 
+// Whether the person picker offers person `nr` in its group `grupa` ("tylko osoby zarządzające"
+// 5, with which the special list's "- Nowy" opens it; "tylko sami pracownicy" 3).
+bool wybieralny(int nr, int grupa) {
+  OtwartaTabela b(BazyLista->bBiorca);
+  ustawFiltrGrupy(*b, filtrGrupyWyboru(grupa));
+  bool jest = false;
+  for (b->first(); !b->eof() && !jest; b->next())
+    jest = b->fieldByName("NrPracowni").asInteger() == nr;
+  ustawFiltrGrupy(*b, {});
+  return jest;
+}
+
 // The fields of a special-list row and the oracle's figure of each, with the docs/law row of the
 // board member: his fee is in the allowance taxed only (`Rozne005M4`), the gross that bears
 // contributions (`Lista012M4`) and the reduction of the tax (`LpUlga`) are none.
@@ -123,6 +138,8 @@ TEST(DrogiPlac, ListaSpecjalna) {
     const std::string folder = firmy.firma(p.rok);
     const int nr = firmy.nowaOsoba();
     FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) { kartaCzlonkaZarzadu(t, p, nr); });
+    RC_ASSERT(wybieralny(nr, 5));   // the special list's "- Nowy" offers him
+    RC_ASSERT(!wybieralny(nr, 3));  // the basic and additional lists do not
     // The payer's annual declarations before his fees: the case adds to them.
     const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok),
                                 pit8arPrzed = plikPit8ARRoku(folder, p.rok);

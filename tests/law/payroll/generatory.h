@@ -310,4 +310,71 @@ inline rc::Gen<PrzypadekWlasciciela> wlasciciele() {
 }
 
 }  // namespace gen
+
+// A board member's fees of one year on the special lists, one a month in some of its months
+// (list 1), in one of them sometimes a second on another special list of the same day (list 2),
+// each above the 200 zł of the flat tax; the card's relief switch, which the special list does
+// not take.
+struct PrzypadekZarzadu {
+  int rok = 2015;
+  struct Honorarium {
+    int miesiac = 1, dzien = 1;
+    Grosze kwota = 0;
+    int lista = 1;
+  };
+  std::vector<Honorarium> honoraria;  // in the order of the months
+  std::string ulga = "X";
+};
+
+inline std::ostream& operator<<(std::ostream& o, const PrzypadekZarzadu& p) {
+  o << nazwa(Osoba::CzlonekZarzadu) << ", lista specjalna " << p.rok << ", ulga na karcie '"
+    << p.ulga << "', honoraria:";
+  for (const auto& h : p.honoraria)
+    o << ' ' << h.miesiac << '/' << h.dzien << (h.lista > 1 ? " (lista 2) " : " ") << h.kwota / 100
+      << ',' << (h.kwota % 100) / 10 << h.kwota % 10;
+  return o;
+}
+
+namespace gen {
+
+// Fees from 200,01 zł: near the flat tax's 200 zł, an ordinary one, a large one.
+inline rc::Gen<Grosze> honorarium() {
+  return rc::gen::weightedOneOf<Grosze>({{2, zakres<Grosze>(zl(200, 1), zl(500) + 1)},
+                                         {3, kwota(500, 5000)},
+                                         {2, kwota(5000, 30000)}});
+}
+
+inline rc::Gen<PrzypadekZarzadu> zarzad() {
+  return rc::gen::mapcat(
+      rc::gen::tuple(rok(), zakres(1, 7), kolejnosc(12),
+                     rc::gen::element(std::string("X"), std::string("_"), std::string("2"))),
+      [](const std::tuple<int, int, std::vector<int>, std::string>& t) {
+        const auto& [r, n, miesiace, ulga] = t;
+        // The first n months of a permutation of the year's, in their order.
+        std::vector<int> wybrane(miesiace.begin(), miesiace.begin() + n);
+        std::sort(wybrane.begin(), wybrane.end());
+        return rc::gen::map(
+            rc::gen::tuple(
+                rc::gen::container<std::vector<std::pair<int, Grosze>>>(
+                    static_cast<std::size_t>(n), rc::gen::pair(zakres(1, 29), honorarium())),
+                // The month of a second fee (its index; n: none) and its amount.
+                rc::gen::weightedOneOf<int>({{2, rc::gen::just(n)}, {1, zakres(0, n)}}),
+                honorarium()),
+            [r, wybrane,
+             ulga](const std::tuple<std::vector<std::pair<int, Grosze>>, int, Grosze>& x) {
+              const auto& [h, drugie, kwota] = x;
+              PrzypadekZarzadu p;
+              p.rok = r;
+              p.ulga = ulga;
+              for (std::size_t i = 0; i < wybrane.size(); ++i) {
+                p.honoraria.push_back({wybrane[i] + 1, h[i].first, h[i].second});
+                if (static_cast<int>(i) == drugie)
+                  p.honoraria.push_back({wybrane[i] + 1, h[i].first, kwota, 2});
+              }
+              return p;
+            });
+      });
+}
+
+}  // namespace gen
 }  // namespace law::payroll

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace law::payroll {
 
@@ -41,6 +42,8 @@ const char* nazwa(Osoba o) {
       return "wlasciciel, podstawa preferencyjna";
     case Osoba::WlascicielWlasne:
       return "wlasciciel, wlasne podstawy";
+    case Osoba::CzlonekZarzadu:
+      return "członek zarządu (uchwała)";
   }
   return "?";
 }
@@ -389,6 +392,39 @@ void dopisz(PolaRca& p, const Wyplata& w) {
   p.c4 += w.zdrowotna;
   p.fp += w.funduszPracy;
   p.fgsp += w.fgsp;
+}
+
+// ---- A board member paid by resolution -----------------------------------------------------
+
+bool art6_ust1_zarzad() {
+  return false;
+}
+
+bool art66_ust1_zarzad(Dzien wyplata) {
+  return !(wyplata < Dzien{2017, 1, 1});
+}
+
+Grosze art22_ust9_pkt5(Grosze przychod, Grosze uzyte) {
+  return std::clamp<Grosze>(przychod, 0, std::max<Grosze>(0, art22_ust2(false) - uzyte));
+}
+
+Wyplata czlonekZarzadu(const WyplataZarzadu& z) {
+  // The oracle's dated tables serve 2014-2016; from 2017 the fee bears a health contribution it
+  // does not compute.
+  rok(z.wyplata.rok);
+  if (art6_ust1_zarzad() || art66_ust1_zarzad(z.wyplata))
+    throw std::out_of_range("czlonek zarzadu ubezpieczony: poza 2014-2016");
+  Wyplata w;
+  w.przychod = z.kwota;
+  w.zrodlo = Zrodlo::Dzialalnosc;
+  w.koszty = art22_ust9_pkt5(z.kwota, z.uzyteKosztyMiesiaca);
+  // No contributions: the income is the revenue less the costs; art. 41 ust. 1 takes 18 % of it
+  // with no reducing amount, the base and the advance in whole złote (art. 63 § 1 Ordynacji).
+  w.podstawaPodatku = z.kwota - w.koszty;
+  w.podatek = art41_ust1(doZlotych(w.podstawaPodatku));
+  w.zaliczka = doZlotych(w.podatek);
+  domknij(w);
+  return w;
 }
 
 }  // namespace law::payroll

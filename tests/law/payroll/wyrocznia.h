@@ -33,6 +33,7 @@ enum class Osoba {
   WlascicielPelny,           // the owner on the full base
   WlascicielPreferencyjny,   // the owner on the preferential base
   WlascicielWlasne,          // the owner declaring bases of his own
+  CzlonekZarzadu,            // a board member appointed and paid by resolution (art. 13 pkt 7)
 };
 const char* nazwa(Osoba o);
 bool pracownikPlatnika(Osoba o);
@@ -123,7 +124,7 @@ OdliczeniaPit5 odliczeniaPit5(const DraWlasciciela& draPoprzedniegoMiesiaca);
 
 // The positions of the PIT forms a payout feeds, summed over payouts.
 struct PolaPit {
-  // PIT-4R: the advances of employment (art. 32) and of the activity of art. 13 pkt 8 (art. 41).
+  // PIT-4R: the advances of employment (art. 32) and of the activity of art. 13 pkt 7-9 (art. 41).
   Grosze pit4rPraca = 0, pit4rDzialalnosc = 0;
   // PIT-8AR: the flat tax of art. 30 ust. 1 pkt 5a.
   Grosze pit8arRyczalt = 0;
@@ -235,5 +236,34 @@ Grosze art41_ust1(Grosze podstawa);
 // PIT act, art. 30 ust. 1 pkt 5a: 18 % of the revenue of a mandate of at most 200 zł, only for
 // one who is not the payer's employee.
 bool art30_ust1_pkt5a(Osoba o, const std::string& rodzaj, Grosze kwota);
+
+// ---- A board member paid by resolution -----------------------------------------------------
+// One fee of a member of a company's organ appointed by resolution (art. 13 pkt 7 ustawy o PIT),
+// with no contract with the payer, paid on the special list; above 200 zł (at most 200 zł is the
+// flat tax of art. 30 ust. 1 pkt 5a, not this payout). docs/law/PIT-11.md "P_49 .. P_52 (row 6),
+// a board member's fee", KEDU.md "a member of a company's organ appointed by resolution".
+struct WyplataZarzadu {
+  Dzien wyplata;
+  Grosze kwota = 0;
+  Grosze uzyteKosztyMiesiaca = 0;  // the costs his earlier fees of the month took
+};
+// The fee's every figure: no contribution, the costs of art. 22 ust. 9 pkt 5, the advance of
+// art. 41 ust. 1, the revenue of the activity (row 6 of the PIT-11, row 9 of the PIT-4R).
+Wyplata czlonekZarzadu(const WyplataZarzadu& z);
+// ZUS system act art. 6 ust. 1 (docs/law/KEDU.md "a member of a company's organ appointed by
+// resolution"): the titles of the pension and disability insurance name employees, outworkers,
+// mandataries, those in business and the others listed; a board member appointed by resolution
+// with no contract with the payer is none of them, so the fee bears no social contribution.
+bool art6_ust1_zarzad();
+// Health-care benefits act art. 66 ust. 1 (the same row): before 2017 its list named no title for
+// a member of a board paid for it; such members became insured from 1 January 2017. Whether the
+// fee paid on `wyplata` bears the health contribution.
+bool art66_ust1_zarzad(Dzien wyplata);
+// PIT act art. 22 ust. 9 pkt 5 with ust. 2 pkt 1 (docs/law/PIT-11.md "P_49 .. P_52 (row 6), a
+// board member's fee"): for the revenue of art. 13 pkt 7 and 9 the costs are those of ust. 2
+// pkt 1, 111,25 zł a month from one payer (not the 20 % of pkt 4), never above the revenue: a
+// second fee of the month has what the earlier ones left (`uzyte`). Paid monthly within a year,
+// the twelve months never pass the yearly 1 335 zł of ust. 2 pkt 1.
+Grosze art22_ust9_pkt5(Grosze przychod, Grosze uzyte = 0);
 
 }  // namespace law::payroll

@@ -18,6 +18,8 @@
 #include "data/rekord.h"
 #include "deklaracje.h"
 #include "firmy_lat.h"
+#include "lista_dodatkowa.h"
+#include "odczyt_plac.h"
 #include "payroll/listy_dodatkowe.h"
 #include "payroll/poprawianie_listy.h"
 #include "payroll/tabele_listy_plac.h"
@@ -38,18 +40,6 @@ constexpr const char* kDrogaDodatkowa = "lista dodatkowa";
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
   return {};
-}
-
-std::vector<Rekord> wierszeListy(const std::string& folder, int rok, int nr) {
-  db::Table t;
-  t.setFolder(folder);
-  t.setTableName("LPMC" + std::to_string(rok) + ".dBF");
-  t.open();
-  std::vector<Rekord> w;
-  for (t.first(); !t.eof(); t.next())
-    if (t.fieldByName("NrPracowni").asInteger() == nr) w.push_back(Rekord::zBiezacego(t));
-  t.close();
-  return w;
 }
 
 core::Date ostatni(int rok, int miesiac) {
@@ -138,29 +128,14 @@ core::Currency wpiszChorobowe(const std::string& folder, int nr, const Przypadek
 // user is told.
 void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplata,
                  const std::string& folder) {
-  OtwartaTabela lista(BazyLista->bListaPlac);
-  Rekord dawca, osoba;
-  {
-    OtwartaTabela d(BazyLista->bDawca), b(BazyLista->bBiorca);
-    d->first();
-    dawca = Rekord::zBiezacego(*d);
-    RC_ASSERT(b->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
-    osoba = Rekord::zBiezacego(*b);
-  }
-  Rekord w = nowyWierszDodatkowy("LD", "001 Premia", core::Period::month(p.rok, miesiac), wyplata,
-                                 osoba, dawca, folder);
-  w.ustawKwote("Dodat001M4", naWalute(p.premia));
-  rozlozWyplateDodatkowa(w);
-  lista->append();
-  w.zapisz(*lista);
-  bool policzono = false;
-  const std::vector<std::string> k = obliczWierszListy(tabeleListyPlac(), *lista, policzono, false);
-  RC_ASSERT(policzono);
-  zapiszWierszListy(*lista, BazyLista->bZasilki);
+  const std::vector<std::string> k = wpiszWierszDodatkowy(
+      "LD", "001 Premia", nr, core::Period::month(p.rok, miesiac), wyplata, p.premia, folder);
   const bool przeliczyc = std::any_of(k.begin(), k.end(), [](const std::string& t) {
     return t.find("Przelicz te wiersze") != std::string::npos;
   });
   if (!przeliczyc) return;
+  OtwartaTabela lista(BazyLista->bListaPlac);
+  bool policzono = false;
   const std::string klucz = kluczListy(ostatni(p.rok, miesiac));
   for (lista->first(); !lista->eof(); lista->next())
     if (lista->fieldByName("NrPracowni").asInteger() == nr &&

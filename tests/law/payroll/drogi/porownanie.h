@@ -170,6 +170,16 @@ inline constexpr const char* kPit8ARPlik =
 inline constexpr const char* kFpListyMiesiaca =
     "KEDU.md the Labour Fund of a row, the month's lists together (art. 104 ust. 1)";
 inline constexpr const char* kTytul = "KEDU.md contracts with the own employee (art. 8 ust. 2a)";
+inline constexpr const char* kZarzadBezTytulu =
+    "KEDU.md a member of a company's organ appointed by resolution (art. 6 ust. 1, art. 66 ust. 1)";
+inline constexpr const char* kZarzad =
+    "PIT-11.md P_49 .. P_52 (row 6), a board member's fee (art. 22 ust. 9 pkt 5, art. 41 ust. 1)";
+inline constexpr const char* kZarzadDrugaLista =
+    "PIT-11.md P_49 .. P_52 (row 6), a board member's second fee of a month (art. 22 ust. 9 pkt 5)";
+inline constexpr const char* kPit11Wiersz6Plik =
+    "PIT-11.md P_49 .. P_52 row 6 of the file, P_29 .. P_33, P_70, P_72 none (art. 13 pkt 7)";
+inline constexpr const char* kPit40Wiersz5Plik =
+    "PIT-11.md PIT-40 P_44 .. P_47 row 5 of the file, P_29 .. P_32 none (art. 13 pkt 7)";
 }  // namespace wiersze
 
 // The fields of a payroll row or a bill, the same names on both but for the revenue: a list's

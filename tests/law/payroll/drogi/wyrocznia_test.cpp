@@ -2,6 +2,8 @@
 // means the act's figure and not the oracle's own mistake.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "../tabele.h"
 #include "../wyrocznia.h"
 
@@ -186,6 +188,46 @@ TEST(WyroczniaPlac, PodstawyWlascicielaZOgloszen) {
   EXPECT_EQ(rok(2016).podstawaWlasciciela, zl(2433));
   EXPECT_EQ(rok(2014).podstawaZdrowotnaWlasciciela, zl(3004, 49));
   EXPECT_EQ(rok(2016).ograniczenie30, zl(121650));
+}
+
+// A board member's fees (art. 13 pkt 7), no contributions: costs 111,25 (art. 22 ust. 9 pkt 5),
+// 18 % of the income in whole złote (art. 41 ust. 1), the advance in whole złote. 200,01: income
+// 88,76, base 89, 16,02, advance 16; 1 111,75: 1 000,50 is 1 001 (half up), 180,18, 180;
+// 1 136,25: 1 025, 184,50 is 185 (half up); 30 000: 29 888,75 is 29 889, 5 380,02, 5 380.
+// Insured for health only from 2017, which the oracle does not serve.
+TEST(WyroczniaPlac, CzlonekZarzaduLiczonyRecznie) {
+  struct Przypadek {
+    Dzien dzien;
+    Grosze kwota, podstawa, podatek, zaliczka, netto;
+  };
+  const Przypadek przypadki[] = {
+      {{2014, 3, 10}, zl(200, 1), zl(88, 76), zl(16, 2), zl(16), zl(184, 1)},
+      {{2015, 6, 30}, zl(1111, 75), zl(1000, 50), zl(180, 18), zl(180), zl(931, 75)},
+      {{2015, 12, 1}, zl(1136, 25), zl(1025), zl(184, 50), zl(185), zl(951, 25)},
+      {{2016, 12, 31}, zl(30000), zl(29888, 75), zl(5380, 2), zl(5380), zl(24620)},
+  };
+  for (const Przypadek& p : przypadki) {
+    const Wyplata w = czlonekZarzadu({p.dzien, p.kwota});
+    EXPECT_EQ(w.przychod, p.kwota);
+    EXPECT_EQ(w.koszty, zl(111, 25));
+    EXPECT_EQ(w.podstawaPodatku, p.podstawa);
+    EXPECT_EQ(w.podatek, p.podatek);
+    EXPECT_EQ(w.zaliczka, p.zaliczka);
+    EXPECT_EQ(w.netto, p.netto);
+    EXPECT_EQ(w.kosztPracodawcy, p.kwota);
+    EXPECT_EQ(w.podstawaER + w.podstawaZdrowotna + w.spoleczneUbezpieczonego() + w.wypadkowa +
+                  w.emerytalnaP + w.rentowaP + w.funduszPracy + w.fgsp + w.zdrowotna,
+              0);
+    PolaPit pit;
+    dopisz(pit, w);
+    EXPECT_EQ(pit.przychodDzialalnosc, p.kwota);
+    EXPECT_EQ(pit.pit4rDzialalnosc, p.zaliczka);
+    EXPECT_EQ(pit.przychodPraca + pit.pit4rPraca + pit.pit8arRyczalt, 0);
+  }
+  EXPECT_EQ(art22_ust9_pkt5(zl(100)), zl(100));
+  EXPECT_FALSE(art66_ust1_zarzad({2016, 12, 31}));
+  EXPECT_TRUE(art66_ust1_zarzad({2017, 1, 1}));
+  EXPECT_THROW(czlonekZarzadu({{2017, 1, 31}, zl(3000)}), std::out_of_range);
 }
 
 }  // namespace

@@ -125,8 +125,16 @@ std::vector<std::string> obliczWierszListy(const TabeleListyPlac& tabele, db::Ta
     return {ui::failureText(
         e, "Baza  danych  (z umowami)  jest  niedostępna!    Powtórz  operację  za  chwilę  ...")};
   }
-  const DaneWyliczenia dane{osoba, dawca,     stawki,
-                            skala, minimalna, bazaFunduszuPracy(inne, osoba) + rachunki};
+  Currency kosztySpecjalnych;
+  for (const Rekord& r : inne)
+    if (core::trim(r.tekst("LpTypListy")) == "LS") kosztySpecjalnych += r.kwota("LpKoszty");
+  const DaneWyliczenia dane{osoba,
+                            dawca,
+                            stawki,
+                            skala,
+                            minimalna,
+                            bazaFunduszuPracy(inne, osoba) + rachunki,
+                            kosztySpecjalnych};
   std::vector<std::string> komunikaty = ostrzezenia;
   for (std::string& k : WyliczListePlac(w, dane)) komunikaty.push_back(std::move(k));
   // The other lists of the month waived on a pay this row now lifts to the minimum are named.

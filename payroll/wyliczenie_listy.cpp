@@ -194,7 +194,11 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   // 12. Costs of earning.
   const std::string koszty = osoba.tekst("KOSZTYPRZY");
   if (typ == "LS") {
-    w.ustawKwote("LpKoszty", koszty == "0" ? zero : skala.kwota("PRKOSZTYNO"));
+    // A fee of a board is given the employment's monthly costs (111,25 zł "miesięcznie"): a
+    // second fee paid in the month takes what the earlier ones left of them.
+    w.ustawKwote("LpKoszty", koszty == "0" ? zero
+                                           : std::max(zero, skala.kwota("PRKOSZTYNO") -
+                                                                d.kosztyListSpecjalnychMiesiaca));
   } else if (typ == "LP") {
     if (koszty == "X")
       w.ustawKwote("LpKoszty", skala.kwota("PRKOSZTYPO"));

@@ -22,7 +22,8 @@ void dodajOstrzezenieNajnowszego(const std::vector<Rekord>& wiersze, const std::
 // settings (LPDAWCA), the contribution rates in force at the payout date (UBSKALA), the
 // income-tax scale of the payout year (PODDOCH), the minimum wage in force (LPMINIMA) and the
 // Labour Fund bases (gross pay with sick pay) of the person's other rows paid in the same
-// month, which the minimum wage is compared with together with the row's own.
+// month, which the minimum wage is compared with together with the row's own, and the costs
+// his other special-list rows of the month took (the monthly costs are given once a month).
 struct DaneWyliczenia {
   const Rekord& osoba;
   const Rekord& dawca;
@@ -30,6 +31,7 @@ struct DaneWyliczenia {
   const Rekord& skala;
   core::Currency minimalna;
   core::Currency bazyFunduszuPracyMiesiaca{};
+  core::Currency kosztyListSpecjalnychMiesiaca{};
 };
 
 // Computes the row from its pay components to the net pay and the employer's cost. Gives the

@@ -124,3 +124,46 @@ TEST(ListyDodatkowe, ObliczenieListySpecjalnejIZmianaDat) {
   EXPECT_EQ(lista.fieldByName("LpMcWypla").asString(), "06");
   EXPECT_EQ(lista.fieldByName("LpNrReczny").asString(), "Zarząd");
 }
+
+// The monthly costs of a board's fee are given once a month: a second special list paid in the
+// month takes none when the first took them (1 000 zł less 111,25 of costs earlier; the second
+// fee of 500 zł taxed at 18 % whole: 90 zł).
+TEST(ListyDodatkowe, DrugaListaSpecjalnaMiesiacaBezKosztow) {
+  FirmaPlac f;
+  f.dodajPracownika(1, "Kowalski", "3000");
+  auto wiersz = [&](const char* klucz, const char* kwota, const char* koszty) {
+    f.dodaj("LPMC2015.dBF", [&](db::Table& t) {
+      t.fieldByName("LpTypListy").setAsString("LS");
+      t.fieldByName("LpNrIndeks").setAsString(klucz);
+      t.fieldByName("LpNrSystem").setAsString(std::string(klucz).substr(6));
+      t.fieldByName("NrPracowni").setAsInteger(1);
+      t.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 5, 20));
+      t.fieldByName("LpRkWypla").setAsString("2015");
+      t.fieldByName("LpMcWypla").setAsString("05");
+      t.fieldByName("Dodat001M4").setAsCurrency(zl(kwota));
+      t.fieldByName("Dodat001M7").setAsString("N");
+      t.fieldByName("Dodat001M8").setAsString("T");
+      t.fieldByName("Rozne005M4").setAsCurrency(zl(kwota));
+      t.fieldByName("LpKoszty").setAsCurrency(zl(koszty));
+    });
+  };
+  wiersz("201505001", "1000", "111,25");
+  wiersz("201505002", "500", "0");
+  db::Table& lista = BazyLista->bListaPlac;
+  OtwartaTabela l(lista);
+  lista.last();
+  lista.edit();
+  bool policzono = false;
+  EXPECT_TRUE(obliczWierszListy(tabeleListyPlac(), lista, policzono, false).empty());
+  lista.post();
+  EXPECT_EQ(lista.fieldByName("LpNrIndeks").asString(), "201505002");
+  EXPECT_EQ(lista.fieldByName("LpKoszty").asCurrency(), zl("0"));
+  EXPECT_EQ(lista.fieldByName("Rozne008M4").asCurrency(), zl("90"));
+  // The first computed again keeps its costs: the second took none of them.
+  lista.first();
+  lista.edit();
+  EXPECT_TRUE(obliczWierszListy(tabeleListyPlac(), lista, policzono, false).empty());
+  lista.post();
+  EXPECT_EQ(lista.fieldByName("LpKoszty").asCurrency(), zl("111,25"));
+  EXPECT_EQ(lista.fieldByName("Rozne008M4").asCurrency(), zl("160"));
+}

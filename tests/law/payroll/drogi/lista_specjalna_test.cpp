@@ -31,42 +31,6 @@ constexpr const char* kDrogaPit4R = "PIT-4R z listy specjalnej, plik";
 constexpr const char* kDrogaPit8AR = "PIT-8AR z listy specjalnej, plik";
 constexpr const char* kDrogaKedu = "plik KEDU z listy specjalnej";
 
-// The disagreements of this road (see ZnanyBlad). A second fee of a month on another special
-// list: the act gives the monthly costs once (art. 22 ust. 9 pkt 5 with ust. 2 pkt 1), the
-// program's computation of the special list gives every row the monthly amount, as the list's
-// rule has it; left for a decision, not mended. Known only within the costs of one month
-// (111,25) and, for the tax, the advances and the net pay, within 18 % of them in whole złote.
-std::vector<ZnanyBlad> znaneListySpecjalnej() {
-  const std::string punkt = "zarzad: koszty drugiej listy specjalnej miesiaca";
-  const Osoba kto = Osoba::CzlonekZarzadu;
-  std::set<std::string> wiersz9;
-  for (int m = 1; m <= 12; ++m) wiersz9.insert("PIT-4R P_" + std::to_string(*pozycjaPit4R(9, m)));
-  return {
-      {kDroga, {kto}, {"LpKoszty", "LpPodstawa"}, wiersze::kZarzadDrugaLista, punkt, zl(111, 25)},
-      {kDroga,
-       {kto},
-       {"LpPodatek", "Rozne008M4", "Wypla001M4"},
-       wiersze::kZarzadDrugaLista,
-       punkt,
-       zl(21)},
-      {kDrogaPit11,
-       {kto},
-       {"PIT-11 P_50", "PIT-11 P_51"},
-       wiersze::kZarzadDrugaLista,
-       punkt,
-       zl(111, 25)},
-      {kDrogaPit11, {kto}, {"PIT-11 P_52"}, wiersze::kZarzadDrugaLista, punkt, zl(21)},
-      {kDrogaPit40,
-       {kto},
-       {"PIT-40 P_45", "PIT-40 P_46"},
-       wiersze::kZarzadDrugaLista,
-       punkt,
-       zl(111, 25)},
-      {kDrogaPit40, {kto}, {"PIT-40 P_47"}, wiersze::kZarzadDrugaLista, punkt, zl(21)},
-      {kDrogaPit4R, {kto}, wiersz9, wiersze::kZarzadDrugaLista, punkt, zl(21)},
-  };
-}
-
 // The card of a board member appointed by resolution: offered for the special lists only, no
 // salary, no date of hire, the insurance switches unchecked, no dates of registration and the
 // title code left blank (the person editor stores it so after its question), the ordinary costs.
@@ -127,7 +91,7 @@ constexpr UkladPit kUkladPit40{
 }  // namespace
 
 TEST(DrogiPlac, ListaSpecjalna) {
-  Zgodnosc zgodnosc(znaneListySpecjalnej());
+  Zgodnosc zgodnosc({});
   FirmyLat firmy;
   const Osoba kto = Osoba::CzlonekZarzadu;
   const bool ok = rc::check("the board's fees on the special list are the act's", [&](void) {

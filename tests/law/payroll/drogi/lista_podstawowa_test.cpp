@@ -43,19 +43,12 @@ constexpr const char* kDrogaKedu = "plik KEDU z list, RCA i RSA miesiaca";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
-  const std::set<Osoba> macierzynski = {Osoba::PracownicaNaMacierzynskim};
-  const char* caly = "KEDU.md the maternity benefit of an employee, a month wholly on leave";
-  std::vector<ZnanyBlad> z;
-  // A month wholly on leave keeps the thirtieths a month of 28 to 30 days leaves of the salary.
-  for (const char* droga : {kDroga, kDrogaKedu, kDrogaPit11, kDrogaPit40, kDrogaPit4R})
-    z.push_back({droga, macierzynski, {}, caly, "macierzynski: miesiac caly na urlopie"});
   // The sickness and accident bases of an employee too small to give a grosz are left out.
-  z.push_back({kDrogaKedu,
-               macierzynski,
-               {"RCA 0110 III.B.5", "RCA 0110 III.B.6"},
-               "KEDU.md RCA III.B.5, III.B.6",
-               "macierzynski: podstawy 0110 ponizej grosza"});
-  return z;
+  return {{kDrogaKedu,
+           {Osoba::PracownicaNaMacierzynskim},
+           {"RCA 0110 III.B.5", "RCA 0110 III.B.6"},
+           "KEDU.md RCA III.B.5, III.B.6",
+           "macierzynski: podstawy 0110 ponizej grosza"}};
 }
 
 std::vector<Rekord> wierszeListy(const std::string& folder, int rok, int nr) {

@@ -379,6 +379,48 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
   }
 }
 
+// The sickness and accident bases of an employee's row are written however small (0,10 zł gives
+// neither contribution a grosz); a mandate's row without the voluntary sickness insurance has
+// no sickness base, and a base without contributions on a title other than an employee's is
+// written as before, not at all.
+TEST(DokumentyRozliczeniowe, PodstawyChorobowaIWypadkowaPracownika) {
+  const struct {
+    const char *k1, *k2, *podstawa, *chorobowa, *wypadkowa;
+    const char *p5, *p6;  // the elements written, nullptr when left out
+  } przypadki[] = {
+      {"01", "10", "0.10", "0", "0", "<p5>0.10</p5>", "<p6>0.10</p6>"},
+      {"01", "10", "0", "0", "0", nullptr, nullptr},
+      {"04", "11", "0.10", "0", "0", nullptr, nullptr},
+      {"04", "11", "1000", "0", "18", nullptr, "<p6>1000.00</p6>"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.k1) + p.k2 + " " + p.podstawa);
+    zus::ZestawRozliczeniowy z;
+    zus::WierszRcx w;
+    w.nazwisko = "Nowak";
+    w.kod1 = p.k1;
+    w.kod2 = p.k2;
+    w.kod3 = "0";
+    w.kod4 = "0";
+    w.pwsEmRent = w.pwsChoWyp = Currency::parse(p.podstawa);
+    w.pracChorob = Currency::parse(p.chorobowa);
+    w.platWypadk = Currency::parse(p.wypadkowa);
+    w.zsumuj();
+    z.rcx.push_back(w);
+    zus::NaglowekRozliczenia n{
+        core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+    zus::PlikKedu kedu(n.dataWypelnienia);
+    zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
+    const std::string x = kedu.tresc();
+    const std::string b = x.substr(x.find("<B>"), x.find("</B>") - x.find("<B>"));
+    for (const auto& [znacznik, oczekiwany] : {std::pair{"<p5>", p.p5}, std::pair{"<p6>", p.p6}})
+      if (oczekiwany)
+        EXPECT_NE(b.find(oczekiwany), std::string::npos) << znacznik;
+      else
+        EXPECT_EQ(b.find(znacznik), std::string::npos) << znacznik;
+  }
+}
+
 // The payer's DRA sums the fund contributions of the RCA rows; an RSA row writes its break code
 // only when it has three characters and its days only when there are some.
 TEST(DokumentyRozliczeniowe, FunduszeDraIPrzerwyRsa) {
@@ -729,8 +771,9 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
 // filing with the staff gets his row from UBDZIAL.
 // The owner's amounts of 2016: 60 % of the forecast average wage 4 055 zł (the cap of 121 650
 // is thirty times of it) = 2 433,00 for the social contributions, 75 % of 4 280,78 zł =
-// 3 210,59 for health; pension 19,52 % = 474,92, accident 1,80 % = 43,79, health 9 % = 288,95. A period past the newest row's year (2017
-// here) takes that row and says so once, naming the table and where it is filled in.
+// 3 210,59 for health; pension 19,52 % = 474,92, accident 1,80 % = 43,79, health 9 % = 288,95. A
+// period past the newest row's year (2017 here) takes that row and says so once, naming the table
+// and where it is filled in.
 TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
   wlascicielPlatnikiem();
   for (const char* rok : {"2016", "2017"}) {

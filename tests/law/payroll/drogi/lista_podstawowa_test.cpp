@@ -43,12 +43,7 @@ constexpr const char* kDrogaKedu = "plik KEDU z list, RCA i RSA miesiaca";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
-  // The sickness and accident bases of an employee too small to give a grosz are left out.
-  return {{kDrogaKedu,
-           {Osoba::PracownicaNaMacierzynskim},
-           {"RCA 0110 III.B.5", "RCA 0110 III.B.6"},
-           "KEDU.md RCA III.B.5, III.B.6",
-           "macierzynski: podstawy 0110 ponizej grosza"}};
+  return {};
 }
 
 std::vector<Rekord> wierszeListy(const std::string& folder, int rok, int nr) {

@@ -334,6 +334,30 @@ TEST_F(Rozliczenie, NazwaPlikuZSymbolemIBez) {
   EXPECT_EQ(bez, folderPP + "/201603rozliczeniowe.xml");
 }
 
+namespace {
+// An RCA row of Nowak under the title given (parts "0", "0").
+zus::WierszRcx wierszRcx(const char* k1, const char* k2) {
+  zus::WierszRcx w;
+  w.nazwisko = "Nowak";
+  w.kod1 = k1;
+  w.kod2 = k2;
+  w.kod3 = "0";
+  w.kod4 = "0";
+  return w;
+}
+// The KEDU file of March 2016 of the one RCA row, its contributions summed.
+std::string plikJednegoWierszaRca(zus::WierszRcx w) {
+  w.zsumuj();
+  zus::ZestawRozliczeniowy z;
+  z.rcx.push_back(w);
+  zus::NaglowekRozliczenia n{
+      core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+  zus::PlikKedu kedu(n.dataWypelnienia);
+  zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
+  return kedu.tresc();
+}
+}  // namespace
+
 // The RCA block's elements by title: employee, "0510"/"0570", "0511" and a "12" benefit title.
 TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
   struct Przypadek {
@@ -352,23 +376,11 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
       {"12", "10", {"<p9>", "<p14>", "<p15>", "<p16>"}, {"<p11>", "<p12>", "<p10>"}, "<p3>"},
   };
   for (const Przypadek& p : przypadki) {
-    zus::ZestawRozliczeniowy z;
-    zus::WierszRcx w;
-    w.nazwisko = "Nowak";
-    w.kod1 = p.k1;
-    w.kod2 = p.k2;
-    w.kod3 = "0";
-    w.kod4 = "0";
+    zus::WierszRcx w = wierszRcx(p.k1, p.k2);
     w.pracChorob = Currency::parse("50");
     w.platWypadk = Currency::parse("34");
     w.pracZdrZus = Currency::parse("10");
-    w.zsumuj();
-    z.rcx.push_back(w);
-    zus::NaglowekRozliczenia n{
-        core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
-    zus::PlikKedu kedu(n.dataWypelnienia);
-    zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
-    const std::string x = kedu.tresc();
+    const std::string x = plikJednegoWierszaRca(w);
     const std::string b = x.substr(x.find("<B>"), x.find("</B>") - x.find("<B>"));
     for (const char* e : p.sa) EXPECT_NE(b.find(e), std::string::npos) << p.k1 << p.k2 << e;
     for (const char* e : p.niema) EXPECT_EQ(b.find(e), std::string::npos) << p.k1 << p.k2 << e;
@@ -395,23 +407,11 @@ TEST(DokumentyRozliczeniowe, PodstawyChorobowaIWypadkowaPracownika) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::string(p.k1) + p.k2 + " " + p.podstawa);
-    zus::ZestawRozliczeniowy z;
-    zus::WierszRcx w;
-    w.nazwisko = "Nowak";
-    w.kod1 = p.k1;
-    w.kod2 = p.k2;
-    w.kod3 = "0";
-    w.kod4 = "0";
+    zus::WierszRcx w = wierszRcx(p.k1, p.k2);
     w.pwsEmRent = w.pwsChoWyp = Currency::parse(p.podstawa);
     w.pracChorob = Currency::parse(p.chorobowa);
     w.platWypadk = Currency::parse(p.wypadkowa);
-    w.zsumuj();
-    z.rcx.push_back(w);
-    zus::NaglowekRozliczenia n{
-        core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
-    zus::PlikKedu kedu(n.dataWypelnienia);
-    zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
-    const std::string x = kedu.tresc();
+    const std::string x = plikJednegoWierszaRca(w);
     const std::string b = x.substr(x.find("<B>"), x.find("</B>") - x.find("<B>"));
     for (const auto& [znacznik, oczekiwany] : {std::pair{"<p5>", p.p5}, std::pair{"<p6>", p.p6}})
       if (oczekiwany)

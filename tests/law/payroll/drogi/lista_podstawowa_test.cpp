@@ -22,7 +22,6 @@
 #include "data/rekord.h"
 #include "deklaracje.h"
 #include "firmy_lat.h"
-#include "kedu.h"
 #include "payroll/listy_dodatkowe.h"
 #include "payroll/poprawianie_listy.h"
 #include "payroll/tabele_listy_plac.h"
@@ -30,6 +29,7 @@
 #include "personnel/pracownicy.h"
 #include "platform/core/text.h"
 #include "porownanie.h"
+#include "raporty_zus.h"
 
 namespace law::payroll::drogi {
 namespace {
@@ -44,18 +44,6 @@ constexpr const char* kDrogaKedu = "plik KEDU z list, RCA i RSA miesiaca";
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
   return {};
-}
-
-std::vector<Rekord> wierszeListy(const std::string& folder, int rok, int nr) {
-  db::Table t;
-  t.setFolder(folder);
-  t.setTableName("LPMC" + std::to_string(rok) + ".dBF");
-  t.open();
-  std::vector<Rekord> w;
-  for (t.first(); !t.eof(); t.next())
-    if (t.fieldByName("NrPracowni").asInteger() == nr) w.push_back(Rekord::zBiezacego(t));
-  t.close();
-  return w;
 }
 
 core::Date ostatni(int rok, int miesiac) {

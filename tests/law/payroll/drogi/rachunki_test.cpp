@@ -26,13 +26,16 @@
 #include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
-#include "kedu.h"
+#include "odczyt_plac.h"
 #include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
 #include "platform/forms/edit_form.h"
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
 #include "rachunek_wyroczni.h"
+#include "zus/dokumenty_rozliczeniowe.h"
+#include "zus/plik_kedu.h"
+#include "zus/zestaw_rozliczeniowy.h"
 
 namespace law::payroll::drogi {
 namespace {

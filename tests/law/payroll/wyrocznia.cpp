@@ -17,6 +17,8 @@ const char* nazwa(Osoba o) {
       return "pracujacy emeryt (po 55/60 latach)";
     case Osoba::PracownikChory:
       return "pracownik na wynagrodzeniu chorobowym";
+    case Osoba::PracownicaNaMacierzynskim:
+      return "pracownica na zasilku macierzynskim";
     case Osoba::PracownikZlecenie:
       return "wlasny pracownik, zlecenie";
     case Osoba::PracownikDzielo:
@@ -41,8 +43,6 @@ const char* nazwa(Osoba o) {
       return "wlasciciel, podstawa preferencyjna";
     case Osoba::WlascicielWlasne:
       return "wlasciciel, wlasne podstawy";
-    case Osoba::PracownicaNaMacierzynskim:
-      return "pracownica na zasilku macierzynskim";
   }
   return "?";
 }
@@ -287,12 +287,12 @@ Wyplata miesiacPracownika(const MiesiacPracownika& m) {
   }
   // The employer's sick pay bears no social contributions but is in the health base.
   w.podstawaZdrowotna = art81_ust1(brutto, w.spoleczneUbezpieczonego()) + w.wynagrodzenieChorobowe;
+  w.koszty = m.listaDodatkowa ? 0 : art22_ust2(m.kosztyPodwyzszone);
+  w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
   // The monthly costs come off the employment's revenue only, never more than it: none in a
-  // month with only the maternity benefit. The benefit is taxed with the pay (art. 31, 32).
-  w.koszty = m.listaDodatkowa ? 0
-                              : std::min(art22_ust2(m.kosztyPodwyzszone),
-                                         std::max<Grosze>(0, brutto + w.wynagrodzenieChorobowe));
-  w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty) + w.zasilekMacierzynski;
+  // month with only the maternity benefit, which is taxed with the pay (art. 31, 32).
+  w.koszty = std::min(w.koszty, std::max<Grosze>(0, brutto + w.wynagrodzenieChorobowe));
+  w.podstawaPodatku += w.zasilekMacierzynski;
   const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
   const bool ulga = m.pit2 && !m.listaDodatkowa;
   w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, ulga);
@@ -417,6 +417,14 @@ void dopisz(PolaPit& p, const Wyplata& w) {
   p.zdrowotna += w.zdrowotnaOdliczana;
 }
 
+PolaRca rcaZasilkuMacierzynskiego(const Wyplata& w) {
+  PolaRca p;
+  p.b4 = w.podstawaERZasilku;
+  p.b15 = w.emerytalnaBudzet;
+  p.b16 = w.rentowaBudzet;
+  return p;
+}
+
 void dopisz(PolaRca& p, const Wyplata& w) {
   p.b4 += w.podstawaER;
   p.b5 += w.podstawaChorobowa;
@@ -431,14 +439,6 @@ void dopisz(PolaRca& p, const Wyplata& w) {
   p.c4 += w.zdrowotna;
   p.fp += w.funduszPracy;
   p.fgsp += w.fgsp;
-}
-
-PolaRca rcaZasilkuMacierzynskiego(const Wyplata& w) {
-  PolaRca p;
-  p.b4 = w.podstawaERZasilku;
-  p.b15 = w.emerytalnaBudzet;
-  p.b16 = w.rentowaBudzet;
-  return p;
 }
 
 }  // namespace law::payroll

@@ -1,5 +1,7 @@
 #include "payroll/dane_wiersza.h"
 
+#include <algorithm>
+
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "payroll/wyliczenie_listy.h"
@@ -214,6 +216,10 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
   auto dodaj = [&w](const char* pole, Currency kwota) {
     w.ustawKwote(pole, w.kwota(pole) + kwota);
   };
+  // The days of the list's month the entries taken cover, and the components they reduced.
+  const core::Period miesiac = core::Period::fromTexts(rokKlucza(K), miesiacKlucza(K));
+  std::vector<bool> nieobecny(miesiac.isMonth() ? miesiac.lastDay().day() : 0, false);
+  std::vector<std::string> zmniejszone;
   for (size_t i = 0; i < wpisy.size(); ++i) {
     const Rekord& z = wpisy[i];
     if (z.tekst("LPROK") != rokKlucza(K) || z.tekst("LPMIESIAC") != miesiacKlucza(K) ||
@@ -227,8 +233,14 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
     const Currency dzielnik = godzinami ? w.kwota("GodRobocze") : Currency::fromUnits(30);
     const Currency n = godzinami ? liczbaJakoKwota(z.calkowite("GodZasRobo"))
                                  : liczbaJakoKwota(z.calkowite("DniZasilek"));
+    const core::Date od = z.data("DATAODDNIA"), doDnia = z.data("DATADODNIA");
+    if (!nieobecny.empty() && !od.isEmpty() && !doDnia.isEmpty())
+      for (core::Date d = std::max(od, miesiac.firstDay());
+           !(d > doDnia) && !(d > miesiac.lastDay()); d = d.addDays(1))
+        nieobecny[static_cast<size_t>(d.day() - 1)] = true;
     auto zmniejsz = [&](const std::string& skladnik) {
       const std::string pole = skladnik + "M4";
+      zmniejszone.push_back(pole);
       Currency nowa = w.kwota(pole) - iloczyn(stawkaNa(osoba.kwota(pole), dzielnik), n);
       if (nowa < zeroDaneWiersza) nowa = zeroDaneWiersza;
       w.ustawKwote(pole, nowa);
@@ -240,6 +252,12 @@ std::vector<size_t> pobierzInformacjeZKatotekiZasilkow(Rekord& w, const Rekord& 
       if (dawca.tekst(std::string(s) + "Z2") == "T") zmniejsz(s);
     wziete.push_back(i);
   }
+  // A month wholly away leaves nothing of the components reduced for it: the pay is due for the
+  // work done (art. 80 of the labour code), while the thirtieths taken off a month of 28, 29 or
+  // 30 days would leave some of it.
+  if (!nieobecny.empty() &&
+      std::all_of(nieobecny.begin(), nieobecny.end(), [](bool b) { return b; }))
+    for (const std::string& pole : zmniejszone) w.ustawKwote(pole, zeroDaneWiersza);
   return wziete;
 }
 

@@ -430,3 +430,79 @@ TEST(KluczListy, RokWyplatyAlboOdmowa) {
     }
   }
 }
+
+// A month wholly on leave or sick leaves no pay of the components reduced for it, however many
+// days it has: the thirtieths of 30 days of 1 750,00 (58,33 each) left 0,10, and 28 days of a
+// February of 3 000,00 left 200,00. A month only partly away keeps the rest of its thirtieths.
+TEST(DaneZKartotekiZasilkow, MiesiacCalyNieobecnyBezPlacy) {
+  auto wpis = [](const char* rok, const char* mc, const char* kod, Date od, Date doDnia) {
+    Rekord z;
+    z.ustawTekstPrzyciety("LpRok", rok);
+    z.ustawTekstPrzyciety("LpMiesiac", mc);
+    z.ustawKwote("NrPracowni", Currency::fromUnits(7));
+    z.ustawTekstPrzyciety("KodZasilku", kod);
+    z.ustawKwote("KL4Wyplaty", zl("100"));
+    z.ustawDate("DataOdDnia", od);
+    z.ustawDate("DataDoDnia", doDnia);
+    z.ustawKwote("DniZasilek", Currency::fromUnits(doDnia - od + 1));
+    return z;
+  };
+  const struct {
+    const char* opis;
+    const char* klucz;
+    const char* placa;
+    std::vector<Rekord> wpisy;
+    const char* podstawowa;
+    const char* premia;
+  } przypadki[] = {
+      {"kwiecien caly na macierzynskim",
+       "201504000",
+       "1750",
+       {wpis("2015", "04", "2", Date::fromYmd(2015, 4, 1), Date::fromYmd(2015, 4, 30))},
+       "0",
+       "0"},
+      {"luty 28 dni na macierzynskim",
+       "201502000",
+       "3000",
+       {wpis("2015", "02", "2", Date::fromYmd(2015, 2, 1), Date::fromYmd(2015, 2, 28))},
+       "0",
+       "0"},
+      {"miesiac z dwoch wpisow: choroba i macierzynski",
+       "201504000",
+       "1750",
+       {wpis("2015", "04", "0", Date::fromYmd(2015, 4, 1), Date::fromYmd(2015, 4, 10)),
+        wpis("2015", "04", "2", Date::fromYmd(2015, 4, 11), Date::fromYmd(2015, 4, 30))},
+       "0",
+       "0"},
+      // 1 750,00 - 29 x 58,33; 200,00 - 29 x 6,67.
+      {"od drugiego dnia kwietnia",
+       "201504000",
+       "1750",
+       {wpis("2015", "04", "2", Date::fromYmd(2015, 4, 2), Date::fromYmd(2015, 4, 30))},
+       "58,43",
+       "6,57"},
+      // A March entry settled in April does not make April a month away.
+      {"wpis marca rozliczony w kwietniu",
+       "201504000",
+       "1750",
+       {wpis("2015", "04", "2", Date::fromYmd(2015, 3, 2), Date::fromYmd(2015, 3, 31))},
+       "0,10",
+       "0"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Rekord d = dawca();
+    d.ustawTekstPrzyciety("CzyWyplaca", "T");
+    d.ustawTekstPrzyciety("Lista005Z2", "T");
+    Rekord os = osoba();
+    os.ustawKwote("Lista001M4", zl(p.placa));
+    os.ustawKwote("Lista005M4", zl("200"));
+    Rekord w = nowyWiersz();
+    w.ustawKwote("Lista001M4", zl(p.placa));
+    w.ustawKwote("Lista005M4", zl("200"));
+    pobierzInformacjeZKatotekiZasilkow(w, os, d, p.wpisy, p.klucz);
+    EXPECT_EQ(w.kwota("Lista001M4"), zl(p.podstawowa));
+    EXPECT_EQ(w.kwota("Lista005M4"), zl(p.premia));
+    EXPECT_EQ(w.kwota("Rozne004M4"), zl(p.wpisy.back().tekst("KodZasilku") == "2" ? "100" : "0"));
+  }
+}

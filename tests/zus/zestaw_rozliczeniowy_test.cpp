@@ -334,6 +334,30 @@ TEST_F(Rozliczenie, NazwaPlikuZSymbolemIBez) {
   EXPECT_EQ(bez, folderPP + "/201603rozliczeniowe.xml");
 }
 
+namespace {
+// An RCA row of Nowak under the title given (parts "0", "0").
+zus::WierszRcx wierszRcx(const char* k1, const char* k2) {
+  zus::WierszRcx w;
+  w.nazwisko = "Nowak";
+  w.kod1 = k1;
+  w.kod2 = k2;
+  w.kod3 = "0";
+  w.kod4 = "0";
+  return w;
+}
+// The KEDU file of March 2016 of the one RCA row, its contributions summed.
+std::string plikJednegoWierszaRca(zus::WierszRcx w) {
+  w.zsumuj();
+  zus::ZestawRozliczeniowy z;
+  z.rcx.push_back(w);
+  zus::NaglowekRozliczenia n{
+      core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
+  zus::PlikKedu kedu(n.dataWypelnienia);
+  zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
+  return kedu.tresc();
+}
+}  // namespace
+
 // The RCA block's elements by title: employee, "0510"/"0570", "0511" and a "12" benefit title.
 TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
   struct Przypadek {
@@ -352,23 +376,11 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
       {"12", "10", {"<p9>", "<p14>", "<p15>", "<p16>"}, {"<p11>", "<p12>", "<p10>"}, "<p3>"},
   };
   for (const Przypadek& p : przypadki) {
-    zus::ZestawRozliczeniowy z;
-    zus::WierszRcx w;
-    w.nazwisko = "Nowak";
-    w.kod1 = p.k1;
-    w.kod2 = p.k2;
-    w.kod3 = "0";
-    w.kod4 = "0";
+    zus::WierszRcx w = wierszRcx(p.k1, p.k2);
     w.pracChorob = Currency::parse("50");
     w.platWypadk = Currency::parse("34");
     w.pracZdrZus = Currency::parse("10");
-    w.zsumuj();
-    z.rcx.push_back(w);
-    zus::NaglowekRozliczenia n{
-        core::Period::month(2016, 3), "2", "1.80", {}, Date::fromYmd(2016, 4, 1)};
-    zus::PlikKedu kedu(n.dataWypelnienia);
-    zus::dopiszDokumentyRozliczeniowe(kedu, z, n, nullptr, nullptr, [](const std::string&) {});
-    const std::string x = kedu.tresc();
+    const std::string x = plikJednegoWierszaRca(w);
     const std::string b = x.substr(x.find("<B>"), x.find("</B>") - x.find("<B>"));
     for (const char* e : p.sa) EXPECT_NE(b.find(e), std::string::npos) << p.k1 << p.k2 << e;
     for (const char* e : p.niema) EXPECT_EQ(b.find(e), std::string::npos) << p.k1 << p.k2 << e;
@@ -376,6 +388,36 @@ TEST(DokumentyRozliczeniowe, BlokRcaWedlugTytulu) {
               std::string::npos)
         << p.k1 << p.k2;
     EXPECT_NE(b.find("<p28>84.00</p28>"), std::string::npos);
+  }
+}
+
+// The sickness and accident bases of an employee's row are written however small (0,10 zł gives
+// neither contribution a grosz); a mandate's row without the voluntary sickness insurance has
+// no sickness base, and a base without contributions on a title other than an employee's is
+// written as before, not at all.
+TEST(DokumentyRozliczeniowe, PodstawyChorobowaIWypadkowaPracownika) {
+  const struct {
+    const char *k1, *k2, *podstawa, *chorobowa, *wypadkowa;
+    const char *p5, *p6;  // the elements written, nullptr when left out
+  } przypadki[] = {
+      {"01", "10", "0.10", "0", "0", "<p5>0.10</p5>", "<p6>0.10</p6>"},
+      {"01", "10", "0", "0", "0", nullptr, nullptr},
+      {"04", "11", "0.10", "0", "0", nullptr, nullptr},
+      {"04", "11", "1000", "0", "18", nullptr, "<p6>1000.00</p6>"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.k1) + p.k2 + " " + p.podstawa);
+    zus::WierszRcx w = wierszRcx(p.k1, p.k2);
+    w.pwsEmRent = w.pwsChoWyp = Currency::parse(p.podstawa);
+    w.pracChorob = Currency::parse(p.chorobowa);
+    w.platWypadk = Currency::parse(p.wypadkowa);
+    const std::string x = plikJednegoWierszaRca(w);
+    const std::string b = x.substr(x.find("<B>"), x.find("</B>") - x.find("<B>"));
+    for (const auto& [znacznik, oczekiwany] : {std::pair{"<p5>", p.p5}, std::pair{"<p6>", p.p6}})
+      if (oczekiwany)
+        EXPECT_NE(b.find(oczekiwany), std::string::npos) << znacznik;
+      else
+        EXPECT_EQ(b.find(znacznik), std::string::npos) << znacznik;
   }
 }
 
@@ -729,8 +771,9 @@ TEST_F(Rozliczenie, DokumentyPlikuNumerowaneRaz) {
 // filing with the staff gets his row from UBDZIAL.
 // The owner's amounts of 2016: 60 % of the forecast average wage 4 055 zł (the cap of 121 650
 // is thirty times of it) = 2 433,00 for the social contributions, 75 % of 4 280,78 zł =
-// 3 210,59 for health; pension 19,52 % = 474,92, accident 1,80 % = 43,79, health 9 % = 288,95. A period past the newest row's year (2017
-// here) takes that row and says so once, naming the table and where it is filled in.
+// 3 210,59 for health; pension 19,52 % = 474,92, accident 1,80 % = 43,79, health 9 % = 288,95. A
+// period past the newest row's year (2017 here) takes that row and says so once, naming the table
+// and where it is filled in.
 TEST_F(Rozliczenie, KwotyWlascicielaRoku2016IOkresPoNajnowszymWierszu) {
   wlascicielPlatnikiem();
   for (const char* rok : {"2016", "2017"}) {

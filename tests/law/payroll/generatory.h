@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "wyrocznia.h"
@@ -28,7 +30,25 @@ struct PrzypadekListy {
   // 0 none).
   int premiaMiesiac = 0;
   Grosze premia = 0;
+  // The maternity leave from day `macierzynskiDzienOd` of month `macierzynskiOd` (1-based; 0
+  // none) through the last month, ending on its day `macierzynskiDzienDo` (0: the leave goes on
+  // past the month), the benefit at `procentMacierzynskiego` % of the base.
+  int macierzynskiOd = 0, macierzynskiDzienOd = 1, macierzynskiDzienDo = 0;
+  int procentMacierzynskiego = 100;
 };
+
+// The days of month `miesiac` (1-based) of the case on maternity leave: first and last day, none
+// (0, 0) outside the leave.
+inline std::pair<int, int> dniMacierzynskiegoWMiesiacu(const PrzypadekListy& p, int miesiac) {
+  const int n = static_cast<int>(p.place.size());
+  if (!p.macierzynskiOd || miesiac < p.macierzynskiOd || miesiac > n) return {0, 0};
+  static constexpr int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool przestepny = p.rok % 4 == 0;  // 2016 within 2014-2016
+  const int ostatni = miesiac == 2 && przestepny ? 29 : dni[miesiac - 1];
+  const int od = miesiac == p.macierzynskiOd ? p.macierzynskiDzienOd : 1;
+  const int do_ = miesiac == n && p.macierzynskiDzienDo ? p.macierzynskiDzienDo : ostatni;
+  return {od, do_};
+}
 
 // One person's bills of one month, and the order they are entered in.
 struct RachunekPrzypadku {
@@ -88,6 +108,12 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
   if (p.osoba == Osoba::PracownikChory)
     o << " (chory w ostatnim miesiacu od " << p.chorobaOd << ". dnia przez " << p.dniChoroby
       << " dni)";
+  if (p.macierzynskiOd)
+    o << " (urlop macierzynski od " << p.macierzynskiDzienOd << ". dnia miesiaca "
+      << p.macierzynskiOd << " do "
+      << (p.macierzynskiDzienDo ? std::to_string(p.macierzynskiDzienDo) + ". dnia ostatniego"
+                                : std::string("konca ostatniego"))
+      << " miesiaca, zasilek " << p.procentMacierzynskiego << " %)";
   if (p.premiaMiesiac)
     o << " (premia na liscie dodatkowej w miesiacu " << p.premiaMiesiac << ": " << p.premia / 100
       << ',' << (p.premia % 100) / 10 << p.premia % 10 << ")";
@@ -152,6 +178,9 @@ inline rc::Gen<Grosze> placaOsoby(Osoba o, int r) {
            {1, zakres<Grosze>(minimalna, minimalna + zl(400))}});
     case Osoba::PracownikChory:
       return kwota(1750, 9000);
+    case Osoba::PracownicaNaMacierzynskim:
+      // Small salaries: the months of the case with the benefit stay below the yearly cap.
+      return kwota(1750, 6000);
     default:
       return placa();
   }
@@ -171,10 +200,44 @@ inline rc::Gen<Dzien> urodziny(int r, bool kobieta) {
 }
 
 inline const std::vector<Osoba>& osobyList() {
-  static const std::vector<Osoba> o = {Osoba::Pracownik, Osoba::PracownikNiepelnyEtat,
-                                       Osoba::PracownikPierwszyRok, Osoba::PracownikPoWieku,
-                                       Osoba::PracownikChory};
+  static const std::vector<Osoba> o = {
+      Osoba::Pracownik,        Osoba::PracownikNiepelnyEtat, Osoba::PracownikPierwszyRok,
+      Osoba::PracownikPoWieku, Osoba::PracownikChory,        Osoba::PracownicaNaMacierzynskim};
   return o;
+}
+
+// A case on maternity leave: full months first, then the leave from some month through the
+// last one, beginning on its first day or within it and ending with the last month or within
+// it; a fortnight at least when it begins and ends in one month. Small salaries (placaOsoby),
+// the benefit at 100 % or, as she may apply, at 80 %.
+inline rc::Gen<PrzypadekListy> listaMacierzynska(int r) {
+  const auto przypadek = rc::gen::mapcat(zakres(2, 7), [r](int n) {
+    const Osoba osoba = Osoba::PracownicaNaMacierzynskim;
+    return rc::gen::build<PrzypadekListy>(
+        rc::gen::set(&PrzypadekListy::osoba, rc::gen::just(osoba)),
+        rc::gen::set(&PrzypadekListy::rok, rc::gen::just(r)),
+        rc::gen::set(&PrzypadekListy::place,
+                     rc::gen::container<std::vector<Grosze>>(n, placaOsoby(osoba, r))),
+        rc::gen::set(&PrzypadekListy::kosztyPodwyzszone, rc::gen::arbitrary<bool>()),
+        rc::gen::set(
+            &PrzypadekListy::pit2,
+            rc::gen::weightedOneOf<bool>({{4, rc::gen::just(true)}, {1, rc::gen::just(false)}})),
+        rc::gen::set(&PrzypadekListy::kobieta, rc::gen::just(true)),
+        rc::gen::set(&PrzypadekListy::macierzynskiOd, zakres(2, n + 1)),
+        rc::gen::set(&PrzypadekListy::macierzynskiDzienOd,
+                     rc::gen::weightedOneOf<int>({{2, rc::gen::just(1)}, {3, zakres(2, 29)}})),
+        rc::gen::set(&PrzypadekListy::macierzynskiDzienDo,
+                     rc::gen::weightedOneOf<int>({{3, rc::gen::just(0)}, {2, zakres(1, 29)}})),
+        rc::gen::set(
+            &PrzypadekListy::procentMacierzynskiego,
+            rc::gen::weightedOneOf<int>({{4, rc::gen::just(100)}, {1, rc::gen::just(80)}})));
+  });
+  return rc::gen::map(przypadek, [](PrzypadekListy p) {
+    if (p.macierzynskiOd == static_cast<int>(p.place.size()) && p.macierzynskiDzienDo &&
+        p.macierzynskiDzienDo < p.macierzynskiDzienOd + 13)
+      p.macierzynskiDzienDo = 0;
+    return p;
+  });
 }
 
 inline rc::Gen<PrzypadekListy> listy() {
@@ -182,6 +245,7 @@ inline rc::Gen<PrzypadekListy> listy() {
       rc::gen::tuple(rc::gen::elementOf(osobyList()), rok(), rc::gen::arbitrary<bool>()),
       [](const std::tuple<Osoba, int, bool>& t) {
         const auto [osoba, r, kobieta] = t;
+        if (osoba == Osoba::PracownicaNaMacierzynskim) return listaMacierzynska(r);
         return rc::gen::build<PrzypadekListy>(
             rc::gen::set(&PrzypadekListy::osoba, rc::gen::just(osoba)),
             rc::gen::set(&PrzypadekListy::rok, rc::gen::just(r)),

@@ -18,6 +18,8 @@ const char* nazwa(Osoba o) {
       return "pracujacy emeryt (po 55/60 latach)";
     case Osoba::PracownikChory:
       return "pracownik na wynagrodzeniu chorobowym";
+    case Osoba::PracownicaNaMacierzynskim:
+      return "pracownica na zasilku macierzynskim";
     case Osoba::PracownikZlecenie:
       return "wlasny pracownik, zlecenie";
     case Osoba::PracownikDzielo:
@@ -51,7 +53,7 @@ const char* nazwa(Osoba o) {
 bool umowaOPrace(Osoba o) {
   return o == Osoba::Pracownik || o == Osoba::PracownikNiepelnyEtat ||
          o == Osoba::PracownikPierwszyRok || o == Osoba::PracownikPoWieku ||
-         o == Osoba::PracownikChory;
+         o == Osoba::PracownikChory || o == Osoba::PracownicaNaMacierzynskim;
 }
 bool pracownikPlatnika(Osoba o) {
   return umowaOPrace(o) || o == Osoba::PracownikZlecenie || o == Osoba::PracownikDzielo ||
@@ -148,6 +150,24 @@ Grosze par12_ust1(Grosze placa, int dni) {
   return placa - (2 * placa + 30) / 60 * dni;
 }
 
+Grosze art80_kp(Grosze placa, int dni, int dniMiesiaca) {
+  if (dni >= dniMiesiaca) return 0;
+  return std::max<Grosze>(0, par12_ust1(placa, dni));
+}
+
+Grosze art31_ust1(Grosze podstawa, int procent, int dni) {
+  // A day's benefit: podstawa x procent / 3000, to the grosz (half up), then times the days.
+  return (2 * podstawa * procent + 3000) / (2 * 3000) * dni;
+}
+
+SkladkiZasilku art6_ust1_pkt19(Grosze zasilek, Grosze uzyta, int r) {
+  SkladkiZasilku s;
+  s.podstawa = art19_ust1(zasilek, uzyta, r);
+  s.emerytalna = procent(kEmerytalnaUbezpieczony + kEmerytalnaPlatnik, s.podstawa);
+  s.rentowa = procent(kRentowaUbezpieczony + kRentowaPlatnik, s.podstawa);
+  return s;
+}
+
 Grosze art22_ust2(bool podwyzszone) {
   return podwyzszone ? kKosztyPracyPodwyzszone : kKosztyPracy;
 }
@@ -207,6 +227,12 @@ bool art30_ust1_pkt5a(Osoba o, const std::string& rodzaj, Grosze kwota) {
 // ---- The payouts ---------------------------------------------------------------------------
 
 namespace {
+int dniMiesiaca(int rok, int miesiac) {
+  static constexpr int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool przestepny = (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+  return miesiac == 2 && przestepny ? 29 : dni[miesiac - 1];
+}
+
 void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool chorobowe,
                       Grosze placaMiesiaca, Grosze minimalna, bool bezFunduszy = false) {
   w.podstawaER = art19_ust1(przychod, uzyta, d.rok);
@@ -227,8 +253,10 @@ void skladkiSpoleczne(Wyplata& w, Grosze przychod, Grosze uzyta, Dzien d, bool c
 }
 
 void domknij(Wyplata& w) {
-  w.netto = w.przychod + w.wynagrodzenieChorobowe - w.spoleczneUbezpieczonego() - w.zdrowotna -
-            w.zaliczka;
+  // The maternity benefit is paid with the pay on the insurance's account: in the net pay, not
+  // in the employer's cost.
+  w.netto = w.przychod + w.wynagrodzenieChorobowe + w.zasilekMacierzynski -
+            w.spoleczneUbezpieczonego() - w.zdrowotna - w.zaliczka;
   w.kosztPracodawcy = w.przychod + w.wynagrodzenieChorobowe + w.emerytalnaP + w.rentowaP +
                       w.wypadkowa + w.funduszPracy + w.fgsp;
 }
@@ -240,17 +268,34 @@ Wyplata miesiacPracownika(const MiesiacPracownika& m) {
   // regulation on the bases, § 2 ust. 1 pkt 15), so none for health either (art. 81 ust. 1 ustawy
   // o świadczeniach opieki zdrowotnej); it is revenue of the employment (art. 12 ust. 1 ustawy o
   // PIT). The Labour Fund compares the month's pay as if worked in full.
-  const Grosze brutto = m.dniChoroby ? par12_ust1(m.brutto, m.dniChoroby) : m.brutto;
+  const Grosze brutto =
+      m.dniMacierzynskiego
+          ? art80_kp(m.brutto, m.dniMacierzynskiego, dniMiesiaca(m.wyplata.rok, m.wyplata.miesiac))
+      : m.dniChoroby ? par12_ust1(m.brutto, m.dniChoroby)
+                     : m.brutto;
   w.przychod = brutto;
   if (m.dniChoroby) w.wynagrodzenieChorobowe = art92_kp(m.podstawaChorobowego, m.dniChoroby);
   skladkiSpoleczne(
       w, brutto, m.uzytaPodstawaER, m.wyplata, true, m.placaMiesiaca ? m.placaMiesiaca : m.brutto,
       art6_ust2(m.osoba, m.wyplata.rok),
       m.osoba == Osoba::PracownikPoWieku && art104b_ust2(m.urodzenia, m.kobieta, m.wyplata));
+  if (m.dniMacierzynskiego) {
+    w.zasilekMacierzynski =
+        art31_ust1(m.podstawaMacierzynskiego, m.procentMacierzynskiego, m.dniMacierzynskiego);
+    const SkladkiZasilku s =
+        art6_ust1_pkt19(w.zasilekMacierzynski, m.uzytaPodstawaER + w.podstawaER, m.wyplata.rok);
+    w.podstawaERZasilku = s.podstawa;
+    w.emerytalnaBudzet = s.emerytalna;
+    w.rentowaBudzet = s.rentowa;
+  }
   // The employer's sick pay bears no social contributions but is in the health base.
   w.podstawaZdrowotna = art81_ust1(brutto, w.spoleczneUbezpieczonego()) + w.wynagrodzenieChorobowe;
   w.koszty = m.listaDodatkowa ? 0 : art22_ust2(m.kosztyPodwyzszone);
   w.podstawaPodatku = std::max<Grosze>(0, w.podstawaZdrowotna - w.koszty);
+  // The monthly costs come off the employment's revenue only, never more than it: none in a
+  // month with only the maternity benefit, which is taxed with the pay (art. 31, 32).
+  w.koszty = std::min(w.koszty, std::max<Grosze>(0, brutto + w.wynagrodzenieChorobowe));
+  w.podstawaPodatku += w.zasilekMacierzynski;
   const Grosze podstawaZl = doZlotych(w.podstawaPodatku);
   const bool ulga = m.pit2 && !m.listaDodatkowa;
   w.podatek = art32_ust1(podstawaZl, m.wczesniejszaPodstawa, ulga);
@@ -356,7 +401,7 @@ void dopisz(PolaPit& p, const Wyplata& w) {
   switch (w.zrodlo) {
     case Zrodlo::Praca:
       p.pit4rPraca += w.zaliczka;
-      p.przychodPraca += w.przychod + w.wynagrodzenieChorobowe;
+      p.przychodPraca += w.przychod + w.wynagrodzenieChorobowe + w.zasilekMacierzynski;
       p.kosztyPraca += w.koszty;
       p.zaliczkaPraca += w.zaliczka;
       break;
@@ -376,6 +421,14 @@ void dopisz(PolaPit& p, const Wyplata& w) {
   }
   p.spoleczne += w.spoleczneUbezpieczonego();
   p.zdrowotna += w.zdrowotnaOdliczana;
+}
+
+PolaRca rcaZasilkuMacierzynskiego(const Wyplata& w) {
+  PolaRca p;
+  p.b4 = w.podstawaERZasilku;
+  p.b15 = w.emerytalnaBudzet;
+  p.b16 = w.rentowaBudzet;
+  return p;
 }
 
 void dopisz(PolaRca& p, const Wyplata& w) {

@@ -16,24 +16,25 @@ namespace law::payroll {
 
 // Who the person is to the payer: the kind decides the titles of insurance and the tax rule.
 enum class Osoba {
-  Pracownik,                 // on a contract of employment, full time
-  PracownikNiepelnyEtat,     // on a contract of employment, part time
-  PracownikPierwszyRok,      // in his first year of work, paid from 80 % of the minimum wage
-  PracownikPoWieku,          // a working pensioner: a woman of 55 or a man of 60 and more
-  PracownikChory,            // an employee on sick pay for some days of the month
-  PracownikZlecenie,         // the payer's own employee on a mandate (art. 8 ust. 2a)
-  PracownikDzielo,           // the payer's own employee on a contract for specific work
-  PracownikDo200,            // the payer's own employee on a mandate of at most 200 zł
-  Zleceniobiorca,            // an outside mandate, no other title of insurance
-  Student,                   // an outside mandate, a student under 26
-  UbezpieczonyGdzieIndziej,  // an outside mandate, employed elsewhere at the minimum wage
-  Autor,                     // an outside contract for specific work with authors' rights
-  Dzielo,                    // an outside contract for specific work
-  ZlecenieDo200,             // an outside mandate of at most 200 zł (a student)
-  WlascicielPelny,           // the owner on the full base
-  WlascicielPreferencyjny,   // the owner on the preferential base
-  WlascicielWlasne,          // the owner declaring bases of his own
-  CzlonekZarzadu,            // a board member appointed and paid by resolution (art. 13 pkt 7)
+  Pracownik,                  // on a contract of employment, full time
+  PracownikNiepelnyEtat,      // on a contract of employment, part time
+  PracownikPierwszyRok,       // in his first year of work, paid from 80 % of the minimum wage
+  PracownikPoWieku,           // a working pensioner: a woman of 55 or a man of 60 and more
+  PracownikChory,             // an employee on sick pay for some days of the month
+  PracownikZlecenie,          // the payer's own employee on a mandate (art. 8 ust. 2a)
+  PracownikDzielo,            // the payer's own employee on a contract for specific work
+  PracownikDo200,             // the payer's own employee on a mandate of at most 200 zł
+  Zleceniobiorca,             // an outside mandate, no other title of insurance
+  Student,                    // an outside mandate, a student under 26
+  UbezpieczonyGdzieIndziej,   // an outside mandate, employed elsewhere at the minimum wage
+  Autor,                      // an outside contract for specific work with authors' rights
+  Dzielo,                     // an outside contract for specific work
+  ZlecenieDo200,              // an outside mandate of at most 200 zł (a student)
+  WlascicielPelny,            // the owner on the full base
+  WlascicielPreferencyjny,    // the owner on the preferential base
+  WlascicielWlasne,           // the owner declaring bases of his own
+  CzlonekZarzadu,             // a board member appointed and paid by resolution (art. 13 pkt 7)
+  PracownicaNaMacierzynskim,  // an employee on maternity leave, paid the benefit by the payer
 };
 const char* nazwa(Osoba o);
 bool pracownikPlatnika(Osoba o);
@@ -58,6 +59,10 @@ struct Wyplata {
   Grosze podatek = 0, zaliczka = 0;
   Grosze netto = 0, kosztPracodawcy = 0;
   Zrodlo zrodlo = Zrodlo::Praca;
+  // The maternity benefit the payer pays with the list, and the benefit's own title of insurance
+  // (art6_ust1_pkt19): its pension and disability base and the contributions the budget finances.
+  Grosze zasilekMacierzynski = 0;
+  Grosze podstawaERZasilku = 0, emerytalnaBudzet = 0, rentowaBudzet = 0;
   Grosze spoleczneUbezpieczonego() const { return emerytalnaU + rentowaU + chorobowa; }
 };
 
@@ -77,6 +82,11 @@ struct MiesiacPracownika {
   // off it) and the base of the sick pay (art36_ust1).
   int dniChoroby = 0;
   Grosze podstawaChorobowego = 0;
+  // Days of maternity leave in the month (the salary `brutto` is then the month's salary before
+  // they are taken off it), the benefit's base (art36_ust1) and its percentage (art31_ust1).
+  int dniMacierzynskiego = 0;
+  Grosze podstawaMacierzynskiego = 0;
+  int procentMacierzynskiego = 100;
   // A row of an additional list of the month (a bonus after the basic list): the month's costs
   // (art. 22 ust. 2) and its reduction of the tax (art. 32 ust. 3) were taken on the basic list.
   bool listaDodatkowa = false;
@@ -143,8 +153,20 @@ void dopisz(PolaPit& p, const Wyplata& w);
 struct PolaRca {
   Grosze b4 = 0, b5 = 0, b6 = 0, b7 = 0, b8 = 0, b9 = 0, b11 = 0, b12 = 0, b14 = 0;
   Grosze c1 = 0, c4 = 0, fp = 0, fgsp = 0;
+  // The budget's pension and disability contributions (III.B.15, III.B.16) and health (III.C.3).
+  Grosze b15 = 0, b16 = 0, c3 = 0;
 };
 void dopisz(PolaRca& p, const Wyplata& w);
+// The RCA row of its own under title 1240 of a month's maternity benefit (docs/law/KEDU.md "the
+// maternity benefit of an employee"): the benefit's base and the budget's contributions only.
+PolaRca rcaZasilkuMacierzynskiego(const Wyplata& w);
+
+// The RSA row of a benefit paid in the month: the benefit's code, its days and amount.
+struct PolaRsa {
+  int kod = 0;
+  int dni = 0;
+  Grosze kwota = 0;
+};
 
 // ---- The rules, each by its article ------------------------------------------------------
 // ZUS system act, art. 19 ust. 1 (docs/law/KEDU.md "RCA III.B.4", the yearly cap row): the
@@ -208,6 +230,28 @@ Grosze art92_kp(Grosze podstawa, int dni);
 // The regulation on the pay for the time work is not done (29 May 1996) § 12 ust. 1: the
 // monthly salary less its thirtieth part (to the grosz) for each day of sickness.
 Grosze par12_ust1(Grosze placa, int dni);
+// Labour code art. 80 with § 12 ust. 1 of the regulation of 29 May 1996 (docs/law/KEDU.md "the
+// maternity benefit of an employee"): the pay is due for the work done; the monthly salary of a
+// month with days of leave paid by a benefit is cut by a thirtieth for each day (par12_ust1),
+// never below nothing, and a month of `dniMiesiaca` days wholly on leave leaves no pay at all
+// (a February of 28 days does not keep 2/30 of it).
+Grosze art80_kp(Grosze placa, int dni, int dniMiesiaca);
+// Benefits act art. 31 ust. 1 and 3 with art. 36 (docs/law/KEDU.md "the maternity benefit of an
+// employee"): the monthly maternity benefit is 100 % of the base (80 % for the whole when the
+// insured so applied); a day's benefit is a thirtieth of the monthly one, to the grosz as ZUS
+// pays it, for every calendar day of the leave.
+Grosze art31_ust1(Grosze podstawa, int procent, int dni);
+// ZUS system act art. 6 ust. 1 pkt 19 (docs/law/KEDU.md "the maternity benefit of an employee"):
+// one receiving the maternity benefit is insured for pension and disability on it; the base is
+// the benefit's amount (art. 18), within the yearly cap with the pay of the year (art. 19
+// ust. 1); the contributions at the full rates, 19,52 % and 8 %, are financed by the state
+// budget in full (art. 16); no sickness, accident, Labour Fund or FGŚP, and no health
+// contribution on it (art. 81 ust. 1 ustawy o świadczeniach opieki zdrowotnej: the health base
+// of an employee is his pay's base, which the benefit is not).
+struct SkladkiZasilku {
+  Grosze podstawa = 0, emerytalna = 0, rentowa = 0;
+};
+SkladkiZasilku art6_ust1_pkt19(Grosze zasilek, Grosze uzyta, int rok);
 // PIT act, art. 22 ust. 2 pkt 1 and 2: the monthly costs of one employment.
 Grosze art22_ust2(bool podwyzszone);
 // PIT act, art. 22 ust. 9 pkt 4: 20 % of the revenue less the insured's social contributions.

@@ -5,11 +5,15 @@
 // the user marks it), or a working pensioner (his card's exemption dates filled by the
 // personnel routine from his birthday), or on sick pay in the last month: his sickness entry
 // made as the sickness form makes it (the base of the program's own routine over the months'
-// lists, the employer's 80 %), then the list takes it.
+// lists, the employer's 80 %), then the list takes it; or on maternity leave from some month to
+// the last, the payer paying the benefit: each month's entry made as the sickness form makes it
+// (code "2", the RCA title 1240, " &Oblicz" with the program's own base, "Zatwierdź"), the list
+// takes the benefit, and the month's KEDU file gives her RCA rows and the RSA row back.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
 #include "../generatory.h"
+#include "absences/obliczanie_zasilku.h"
 #include "absences/podstawa_zasilku.h"
 #include "absences/wpisy_zasilku.h"
 #include "data/GBazy.h"
@@ -27,6 +31,7 @@
 #include "personnel/pracownicy.h"
 #include "platform/core/text.h"
 #include "porownanie.h"
+#include "raporty_zus.h"
 
 namespace law::payroll::drogi {
 namespace {
@@ -36,6 +41,7 @@ constexpr const char* kDrogaPit11 = "PIT-11 z list, plik";
 constexpr const char* kDrogaPit4R = "PIT-4R z list, plik";
 constexpr const char* kDrogaPit40 = "PIT-40 z list, plik";
 constexpr const char* kDrogaDodatkowa = "lista dodatkowa";
+constexpr const char* kDrogaKedu = "plik KEDU z list, RCA i RSA miesiaca";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
@@ -61,6 +67,16 @@ void kartaOsoby(db::Table& t, const PrzypadekListy& p) {
     case Osoba::PracownikChory:
       // Insured from the year's first day: the base is the average of its full months.
       t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
+      break;
+    case Osoba::PracownicaNaMacierzynskim:
+      // As the one on sick pay, and reported to ZUS under her employment title by her PESEL.
+      t.fieldByName("Przyjecie").setAsDate(core::Date::fromYmd(p.rok, 1, 1));
+      t.fieldByName("BiorcaPlec").setAsString("K");
+      t.fieldByName("BiorcPESEL")
+          .setAsString(pesel(static_cast<int>(t.fieldByName("NrPracowni").asInteger())));
+      for (const auto& [pole, kod] : {std::pair{"KodTytulu1", "01"}, std::pair{"KodTytulu2", "10"},
+                                      std::pair{"KodTytulu3", "0"}, std::pair{"KodTytulu4", "0"}})
+        t.fieldByName(pole).setAsString(kod);
       break;
     case Osoba::PracownikPoWieku: {
       const core::Date ur =
@@ -122,6 +138,160 @@ core::Currency wpiszChorobowe(const std::string& folder, int nr, const Przypadek
   return pz.lpSred6Mcy;
 }
 
+// Whether the payer pays the benefits with the lists ("CzyWyplaca"): set for a case on maternity
+// leave, the company's own setting given back after it.
+class WyplacanieZasilkow {
+ public:
+  explicit WyplacanieZasilkow(bool wlacz) {
+    if (!wlacz) return;
+    OtwartaTabela d(BazyLista->bDawca);
+    d->first();
+    poprzednie_ = d->fieldByName("CzyWyplaca").asString();
+    ustaw("T");
+  }
+  ~WyplacanieZasilkow() {
+    if (!poprzednie_.empty()) ustaw(poprzednie_);
+  }
+  WyplacanieZasilkow(const WyplacanieZasilkow&) = delete;
+  WyplacanieZasilkow& operator=(const WyplacanieZasilkow&) = delete;
+
+ private:
+  static void ustaw(const std::string& w) {
+    OtwartaTabela d(BazyLista->bDawca);
+    d->first();
+    d->edit();
+    d->fieldByName("CzyWyplaca").setAsString(w);
+    d->post();
+  }
+  std::string poprzednie_;
+};
+
+// The maternity benefit of the leave's days `od`..`doDnia` of `miesiac` entered as the sickness
+// form enters it: a new entry after the person's last one (with its percent), the code "2"
+// picked (the ZUS code 311 and 100 %; 80 % typed when she so applied), the RCA title 1240 00, the
+// first and the last day (the days and the list's month filled in), " &Oblicz" (the base of the
+// months before the leave, or the previous entry's taken over) and "Zatwierdź". Gives the
+// entry's base and amount.
+struct WpisMacierzynski {
+  core::Currency podstawa, kwota;
+};
+WpisMacierzynski wpiszMacierzynski(int nr, const PrzypadekListy& p, int miesiac, int od,
+                                   int doDnia) {
+  OtwartaTabela dawca(BazyLista->bDawca), biorca(BazyLista->bBiorca), robocze(BazyLista->bRobocze),
+      zasilki(BazyLista->bZasilki);
+  dawca->first();
+  RC_ASSERT(biorca->locate("NrPracowni", {db::Value(static_cast<long long>(nr))}));
+  db::Table& z = *zasilki;
+  StanZasilku stan;
+  int ostatni = 0;
+  core::Date najpozniej;
+  for (z.first(); !z.eof(); z.next())
+    if (z.fieldByName("NrPracowni").asInteger() == nr) {
+      const core::Date d = z.fieldByName("DataOdDnia").asDate();
+      stan.inneWpisy.push_back({d, z.fieldByName("DataDoDnia").asDate()});
+      if (!ostatni || d > najpozniej) {
+        ostatni = z.recNo();
+        najpozniej = d;
+      }
+    }
+  if (ostatni) {
+    z.setRecNo(ostatni);
+    stan.poprzedni = poprzedniWpisZasilku(z);
+  }
+  stan.dataOd6Mcy = stan.poprzedni.dataOd6Mcy;
+  stan.dataDo6Mcy = stan.poprzedni.dataDo6Mcy;
+  z.append();
+  z.fieldByName("NrPracowni").setAsInteger(nr);
+  z.fieldByName("Nazwisko").setAsString(biorca->fieldByName("Nazwisko").asString());
+  z.fieldByName("PierwszeIm").setAsString(biorca->fieldByName("PierwszeIm").asString());
+  z.fieldByName("ProcentZas").setAsCurrency(stan.poprzedni.procentZas);
+  z.fieldByName("KodZasilku").setAsString("2");
+  const WyborKoduZasilku kod = wybierzKodZasilku("2");
+  z.fieldByName("KodPrzerwy").setAsString(kod.kodPrzerwy);
+  z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(kod.procent));
+  if (p.procentMacierzynskiego != kod.procent)
+    z.fieldByName("ProcentZas").setAsCurrency(core::Currency::fromUnits(p.procentMacierzynskiego));
+  for (const auto& [pole, czesc] : {std::pair{"Kod1Tytul1", "12"}, std::pair{"Kod1Tytul2", "40"},
+                                    std::pair{"Kod1Tytul3", "0"}, std::pair{"Kod1Tytul4", "0"}})
+    z.fieldByName(pole).setAsString(czesc);
+  z.fieldByName("DataOdDnia").setAsDate(core::Date::fromYmd(p.rok, miesiac, od));
+  z.fieldByName("DataDoDnia").setAsDate(core::Date::fromYmd(p.rok, miesiac, doDnia));
+  ZrodlaZasilku zr;
+  zr.dawca = &*dawca;
+  zr.biorca = &*biorca;
+  zr.robocze = &*robocze;
+  zr.folderKart = BazyLista->bCzasPracy.folder();
+  zr.folderList = BazyLista->bListaPlac.folder();
+  zr.folderUmow = BazyUmowy->bUmowy.folder();
+  const std::string blad = wypelnijPoDacieKonca(z, stan, zr);
+  RC_ASSERT(blad.empty());
+  const KomunikatyZasilku m = obliczZasilek(z, stan, zr);
+  RC_ASSERT(m.pierwszy.empty());
+  przyjmijZasilek(z, stan, BazyKsiega->bDochodowy);
+  RC_ASSERT(zasilekPrzyjety(z));
+  const WpisMacierzynski w{z.fieldByName("LpSred6Mcy").asCurrency(),
+                           z.fieldByName("KL4Wyplaty").asCurrency()};
+  z.post();
+  return w;
+}
+
+// The digits of a value of a KEDU file as a number (a date "2015-03-01" as 20150301); 0 when
+// there is none.
+Grosze liczbaKedu(const std::string& d) {
+  std::string cyfry;
+  for (char c : d)
+    if (c >= '0' && c <= '9') cyfry += c;
+  return cyfry.empty() ? 0 : std::stoll(cyfry);
+}
+
+// The month's KEDU file of a case on maternity leave read back: her RCA row under her employment
+// title (the pay of the month), the row of its own under 1240 (the benefit) and the RSA row.
+void porownajKedu(Zgodnosc& zgodnosc, const PrzypadekListy& p, int nr, int miesiac, int od,
+                  int doDnia, const Wyplata& o, const std::string& przypadek) {
+  const std::string xml = plikRozliczeniowy(p.rok, miesiac);
+  const std::string id = pesel(nr);
+  const char* kto = nazwa(p.osoba);
+  PolaRca rca;
+  dopisz(rca, o);
+  const PolaRca zas = rcaZasilkuMacierzynskiego(o);
+  const std::string pracy = blokRaportu(xml, "ZUSRCA", id, "0110");
+  const std::string zasilku = blokRaportu(xml, "ZUSRCA", id, "1240");
+  using Pola = std::vector<std::tuple<const char*, const char*, Grosze>>;
+  const Pola polaPracy = {{"B", "p4", rca.b4},   {"B", "p5", rca.b5},   {"B", "p6", rca.b6},
+                          {"B", "p7", rca.b7},   {"B", "p8", rca.b8},   {"B", "p9", rca.b9},
+                          {"B", "p11", rca.b11}, {"B", "p12", rca.b12}, {"B", "p14", rca.b14},
+                          {"C", "p1", rca.c1},   {"C", "p4", rca.c4}};
+  const Pola polaZasilku = {{"B", "p4", zas.b4},   {"B", "p5", zas.b5},   {"B", "p6", zas.b6},
+                            {"B", "p7", zas.b7},   {"B", "p8", zas.b8},   {"B", "p9", zas.b9},
+                            {"B", "p11", zas.b11}, {"B", "p12", zas.b12}, {"B", "p14", zas.b14},
+                            {"B", "p15", zas.b15}, {"B", "p16", zas.b16}, {"C", "p1", zas.c1},
+                            {"C", "p3", zas.c3},   {"C", "p4", zas.c4}};
+  for (const auto& [blok, pola, wiersz, tytul] :
+       {std::tuple{&pracy, &polaPracy, wiersze::kRca, "0110"},
+        std::tuple{&zasilku, &polaZasilku, wiersze::kRcaZasilku, "1240"}}) {
+    for (const auto& [czesc, tag, wartosc] : *pola)
+      zgodnosc.porownaj(kDrogaKedu, p.osoba,
+                        std::string("RCA ") + tytul + " III." + czesc + "." + (tag + 1), wiersz,
+                        kwotaBloku(*blok, czesc, tag), wartosc, przypadek);
+    pokrycie().trafiony(wiersz, kDrogaKedu, kto);
+  }
+  const std::string rsa = blokRaportu(xml, "ZUSRSA", id);
+  RC_ASSERT(!rsa.empty());
+  const PolaRsa oczekiwane{311, doDnia - od + 1, o.zasilekMacierzynski};
+  const std::string kodRsa = tekstBloku(rsa, "B", "p2");
+  const std::pair<const char*, std::pair<Grosze, Grosze>> polaRsa[] = {
+      {"RSA III.B.2", {kodRsa.empty() ? 0 : std::stoll(kodRsa), oczekiwane.kod}},
+      {"RSA III.B.3", {liczbaKedu(tekstBloku(rsa, "B", "p3")), p.rok * 10000 + miesiac * 100 + od}},
+      {"RSA III.B.4",
+       {liczbaKedu(tekstBloku(rsa, "B", "p4")), p.rok * 10000 + miesiac * 100 + doDnia}},
+      {"RSA III.B.5", {liczbaKedu(tekstBloku(rsa, "B", "p5")), oczekiwane.dni}},
+      {"RSA III.B.6", {kwotaBloku(rsa, "B", "p6"), oczekiwane.kwota}}};
+  for (const auto& [pole, wartosci] : polaRsa)
+    zgodnosc.porownaj(kDrogaKedu, p.osoba, pole, wiersze::kRsaZasilku, wartosci.first,
+                      wartosci.second, przypadek);
+  pokrycie().trafiony(wiersze::kRsaZasilku, kDrogaKedu, kto);
+}
+
 // A bonus of the month paid on an additional list the day of the basic list, entered as the
 // additional list's table and edit form enter it: the new row, the payment, " &Oblicz" and
 // "Zatwierdź"; the basic row the computation names for the Labour Fund computed again, as the
@@ -170,6 +340,8 @@ TEST(DrogiPlac, ListaPodstawowa) {
     });
     Grosze uzyta = 0, podstawy = 0;
     core::Currency podstawaChorobowego;
+    std::map<int, WpisMacierzynski> wpisyMacierzynskie;
+    const WyplacanieZasilkow wyplacanie(p.macierzynskiOd != 0);
     // The payer's PIT-4R before this person's lists: the case adds his advances to it.
     const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok);
     for (std::size_t m = 0; m < p.place.size(); ++m) {
@@ -179,6 +351,8 @@ TEST(DrogiPlac, ListaPodstawowa) {
       });
       if (p.dniChoroby && m + 1 == p.place.size())
         podstawaChorobowego = wpiszChorobowe(folder, nr, p, miesiac);
+      if (const auto [od, doDnia] = dniMacierzynskiegoWMiesiacu(p, miesiac); od)
+        wpisyMacierzynskie[miesiac] = wpiszMacierzynski(nr, p, miesiac, od, doDnia);
       ParametryListy par;
       par.D1 = core::Date::fromYmd(p.rok, miesiac, 1);
       par.D2 = ostatni(p.rok, miesiac);
@@ -198,6 +372,7 @@ TEST(DrogiPlac, ListaPodstawowa) {
     std::vector<Wyplata> wczesniejsze;
     PolaPit pit;
     std::map<int, Grosze> zaliczkiMiesiecy;
+    Grosze podstawaMacierzynskiego = 0;
     for (std::size_t m = 0; m < p.place.size(); ++m) {
       MiesiacPracownika mp;
       mp.wyplata = {p.rok, static_cast<int>(m) + 1, ostatni(p.rok, static_cast<int>(m) + 1).day()};
@@ -220,8 +395,29 @@ TEST(DrogiPlac, ListaPodstawowa) {
         zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kChorobowe,
                           zWaluty(podstawaChorobowego), mp.podstawaChorobowego, przypadek);
       }
+      const auto [odM, doM] = dniMacierzynskiegoWMiesiacu(p, static_cast<int>(m) + 1);
+      if (odM) {
+        // The base of the months before the leave, taken over by the entries continuing it.
+        if (!podstawaMacierzynskiego) podstawaMacierzynskiego = art36_ust1(wczesniejsze);
+        mp.dniMacierzynskiego = doM - odM + 1;
+        mp.podstawaMacierzynskiego = podstawaMacierzynskiego;
+        mp.procentMacierzynskiego = p.procentMacierzynskiego;
+      }
       const Wyplata o = miesiacPracownika(mp);
       wczesniejsze.push_back(o);
+      if (odM) {
+        const WpisMacierzynski& wpis = wpisyMacierzynskie.at(static_cast<int>(m) + 1);
+        zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kMacierzynski,
+                          zWaluty(wpis.podstawa), mp.podstawaMacierzynskiego, przypadek);
+        zgodnosc.porownaj(kDroga, p.osoba, "KL4Wyplaty", wiersze::kMacierzynski,
+                          zWaluty(wpis.kwota), o.zasilekMacierzynski, przypadek);
+        const char* kto = nazwa(p.osoba);
+        const bool caly = mp.dniMacierzynskiego == ostatni(p.rok, static_cast<int>(m) + 1).day();
+        pokrycie().trafiony(caly ? wiersze::kMacierzynskiCaly : wiersze::kMacierzynskiCzesc, kDroga,
+                            kto);
+        if (p.procentMacierzynskiego == 80)
+          pokrycie().trafiony(wiersze::kMacierzynski80, kDroga, kto);
+      }
       dopisz(pit, o);
       zaliczkiMiesiecy[static_cast<int>(m) + 1] += o.zaliczka;
       const char* kto = nazwa(p.osoba);
@@ -238,15 +434,20 @@ TEST(DrogiPlac, ListaPodstawowa) {
                                 ? wiersze::kFpWiek
                                 : wiersze::kFpPrzedWiekiem,
                             kDroga, kto);
-      uzyta += o.podstawaER;
+      // The benefit's base counts in the yearly cap with the pay (art. 19 ust. 1).
+      uzyta += o.podstawaER + o.podstawaERZasilku;
       podstawy += o.podstawaPodatku;
       std::vector<Pole> pola = polaWyplaty();
       pola.push_back({"Rozne001M4", &Wyplata::wynagrodzenieChorobowe, wiersze::kChorobowe});
+      pola.push_back({"Rozne004M4", &Wyplata::zasilekMacierzynski, wiersze::kMacierzynski});
       for (const Pole& f : pola) {
         zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[wiersz].kwota(f.pole)),
                           o.*f.wartosc, przypadek);
-        if (f.wiersz != wiersze::kChorobowe || chory) pokrycie().trafiony(f.wiersz, kDroga, kto);
+        if ((f.wiersz != wiersze::kChorobowe || chory) &&
+            (f.wiersz != wiersze::kMacierzynski || odM))
+          pokrycie().trafiony(f.wiersz, kDroga, kto);
       }
+      if (odM) porownajKedu(zgodnosc, p, nr, static_cast<int>(m) + 1, odM, doM, o, przypadek);
       ++wiersz;
       if (!zPremia) continue;
       // The bonus on the additional list, after the basic row in the cap and the year's base.
@@ -283,6 +484,7 @@ TEST(DrogiPlac, ListaPodstawowa) {
                         pozycja(p11, n), wartosc, opis.str());
       pokrycie().trafiony(wiersze::kPit11Plik, kDrogaPit11, nazwa(p.osoba));
     }
+    if (p.macierzynskiOd) pokrycie().trafiony(wiersze::kPit11Zasilek, kDrogaPit11, nazwa(p.osoba));
     // The PIT-40 of the year read back from its file: the payer's annual computation.
     const std::map<int, Grosze> p40 = plikPit40Osoby(folder, nr, p.rok);
     const Pit40 roczne = art37_pit40(pit);
@@ -318,13 +520,20 @@ TEST(DrogiPlac, ListaPodstawowa) {
                    {wiersze::kFpPierwszyRok, Osoba::PracownikPierwszyRok},
                    {wiersze::kFpWiek, Osoba::PracownikPoWieku},
                    {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},
-                   {wiersze::kChorobowe, Osoba::PracownikChory}});
+                   {wiersze::kChorobowe, Osoba::PracownikChory},
+                   {wiersze::kMacierzynski, Osoba::PracownicaNaMacierzynskim},
+                   {wiersze::kMacierzynskiCaly, Osoba::PracownicaNaMacierzynskim},
+                   {wiersze::kMacierzynskiCzesc, Osoba::PracownicaNaMacierzynskim},
+                   {wiersze::kMacierzynski80, Osoba::PracownicaNaMacierzynskim}});
+  sprawdzPokrycie(kDrogaKedu, {wiersze::kRca, wiersze::kRcaZasilku, wiersze::kRsaZasilku},
+                  {Osoba::PracownicaNaMacierzynskim});
   sprawdzPokrycie(kDrogaDodatkowa, wierszePolWyplaty(),
                   {Osoba::Pracownik, Osoba::PracownikNiepelnyEtat, Osoba::PracownikPierwszyRok,
                    Osoba::PracownikPoWieku},
                   {{wiersze::kProg, Osoba::Pracownik},
                    {wiersze::kFpListyMiesiaca, Osoba::PracownikNiepelnyEtat}});
-  sprawdzPokrycie(kDrogaPit11, {wiersze::kPit11Plik}, gen::osobyList());
+  sprawdzPokrycie(kDrogaPit11, {wiersze::kPit11Plik}, gen::osobyList(),
+                  {{wiersze::kPit11Zasilek, Osoba::PracownicaNaMacierzynskim}});
   sprawdzPokrycie(kDrogaPit4R, {wiersze::kPit4RPlik}, gen::osobyList());
   sprawdzPokrycie(
       kDrogaPit40, {wiersze::kPit40Plik}, gen::osobyList(),

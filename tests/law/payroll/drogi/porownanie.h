@@ -142,6 +142,20 @@ inline constexpr const char* kJedenDzien = "KEDU.md RCA III.B.4, bills of one da
 inline constexpr const char* kKolejnosc = "KEDU.md RCA III.B.4, bills entered out of order";
 inline constexpr const char* kRca = "KEDU.md RCA III.B.4 .. III.C.4 of the month's row";
 inline constexpr const char* kPit11 = "PIT-11.md rows 1 and 6, contributions (art. 39 ust. 1)";
+inline constexpr const char* kMacierzynski =
+    "KEDU.md the maternity benefit of an employee (art. 31 ust. 1, 36 ustawy zasilkowej)";
+inline constexpr const char* kMacierzynskiCaly =
+    "KEDU.md the maternity benefit of an employee, a month wholly on leave (art. 80 KP)";
+inline constexpr const char* kMacierzynskiCzesc =
+    "KEDU.md the maternity benefit of an employee, the leave begins or ends (par. 12 ust. 1)";
+inline constexpr const char* kMacierzynski80 =
+    "KEDU.md the maternity benefit of an employee, 80 % (art. 31 ust. 3 ustawy zasilkowej)";
+inline constexpr const char* kRcaZasilku =
+    "KEDU.md RCA III.B.4, III.B.15, III.B.16 under title 1240 (art. 6 ust. 1 pkt 19)";
+inline constexpr const char* kRsaZasilku =
+    "KEDU.md RSA III.B.1 .. III.B.6, the maternity benefit's code 311";
+inline constexpr const char* kPit11Zasilek =
+    "PIT-11.md P_29, the maternity benefit paid by the payer (art. 31, 32 ust. 1)";
 inline constexpr const char* kFpNiepelny =
     "KEDU.md the Labour Fund of a part-time employee (art. 104 ust. 1)";
 inline constexpr const char* kFpPierwszyRok =

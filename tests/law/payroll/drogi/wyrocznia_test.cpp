@@ -102,6 +102,65 @@ TEST(WyroczniaPlac, RodzajePracownikaLiczoneRecznie) {
   }
 }
 
+// An employee on maternity leave, the base 3 000,00, the salary 3 500,00. April 2015 wholly on
+// leave: no pay (a February's 28 days of 3 000,00 leave none either, where 28 thirtieths left
+// 200,00), the benefit 30 x 100,00 = 3 000,00 on the 1240 row (19,52 % 585,60, 8 % 240,00, the
+// budget's), no costs, the tax 18 % of 3 000 = 540,00 - 46,33 = 493,67, 494, nothing for health,
+// 2 506,00 paid. March 2015 from the 16th at 80 %: the pay 3 500,00 - 16 x 116,67 = 1 633,28, its
+// contributions 159,41 + 24,50 + 40,02 = 223,93, health 9 % of 1 409,35 = 126,84 (7,75 %
+// 109,22), the benefit 16 x 80,00 = 1 280,00 (249,86 and 102,40 on its row), the base 1 409,35 -
+// 111,25 + 1 280,00 = 2 578,10, 2 578: 464,04 - 46,33 = 417,71 - 109,22 = 308,49, 308; paid
+// 1 633,28 + 1 280,00 - 223,93 - 126,84 - 308 = 2 254,51; the Labour Fund of the salary in full.
+TEST(WyroczniaPlac, MacierzynskiLiczonyRecznie) {
+  EXPECT_EQ(art80_kp(zl(3000), 28, 28), 0);
+  EXPECT_EQ(par12_ust1(zl(3000), 28), zl(200));
+  EXPECT_EQ(art31_ust1(zl(2000), 80, 31), zl(1653, 23));
+
+  MiesiacPracownika kwiecien;
+  kwiecien.wyplata = {2015, 4, 30};
+  kwiecien.osoba = Osoba::PracownicaNaMacierzynskim;
+  kwiecien.brutto = zl(3500);
+  kwiecien.dniMacierzynskiego = 30;
+  kwiecien.podstawaMacierzynskiego = zl(3000);
+  const Wyplata k = miesiacPracownika(kwiecien);
+  EXPECT_EQ(k.przychod, 0);
+  EXPECT_EQ(k.spoleczneUbezpieczonego(), 0);
+  EXPECT_EQ(k.zasilekMacierzynski, zl(3000));
+  EXPECT_EQ(k.podstawaERZasilku, zl(3000));
+  EXPECT_EQ(k.emerytalnaBudzet, zl(585, 60));
+  EXPECT_EQ(k.rentowaBudzet, zl(240));
+  EXPECT_EQ(k.koszty, 0);
+  EXPECT_EQ(k.podstawaPodatku, zl(3000));
+  EXPECT_EQ(k.zdrowotna, 0);
+  EXPECT_EQ(k.zaliczka, zl(494));
+  EXPECT_EQ(k.netto, zl(2506));
+  EXPECT_EQ(k.kosztPracodawcy, 0);
+  const PolaRca r = rcaZasilkuMacierzynskiego(k);
+  EXPECT_EQ(r.b4, zl(3000));
+  EXPECT_EQ(r.b15, zl(585, 60));
+  EXPECT_EQ(r.b16, zl(240));
+  EXPECT_EQ(r.b7 + r.b8 + r.b9 + r.b11 + r.b12 + r.b14 + r.c1 + r.c4, 0);
+
+  MiesiacPracownika marzec = kwiecien;
+  marzec.wyplata = {2015, 3, 31};
+  marzec.dniMacierzynskiego = 16;
+  marzec.procentMacierzynskiego = 80;
+  const Wyplata m = miesiacPracownika(marzec);
+  EXPECT_EQ(m.przychod, zl(1633, 28));
+  EXPECT_EQ(m.spoleczneUbezpieczonego(), zl(223, 93));
+  EXPECT_EQ(m.podstawaZdrowotna, zl(1409, 35));
+  EXPECT_EQ(m.zdrowotna, zl(126, 84));
+  EXPECT_EQ(m.zdrowotnaOdliczana, zl(109, 22));
+  EXPECT_EQ(m.zasilekMacierzynski, zl(1280));
+  EXPECT_EQ(m.emerytalnaBudzet, zl(249, 86));
+  EXPECT_EQ(m.rentowaBudzet, zl(102, 40));
+  EXPECT_EQ(m.koszty, zl(111, 25));
+  EXPECT_EQ(m.podstawaPodatku, zl(2578, 10));
+  EXPECT_EQ(m.zaliczka, zl(308));
+  EXPECT_EQ(m.netto, zl(2254, 51));
+  EXPECT_EQ(m.funduszPracy, zl(40, 2));
+}
+
 // The scale of 2015 on a year's base: 40 084 zł, 18 % = 7 215,12 less 556,02 = 6 659,10; 100 000
 // zł, 14 839,02 + 32 % of 14 472 = 4 631,04, 19 470,06. The PIT-40 of a year of 48 000 zł,
 // costs 1 335, contributions 6 580,80, health 3 209,99, advances 3 500: base 40 084, tax

@@ -99,8 +99,13 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
 Currency placaFunduszuPracy(const Rekord& w, const Rekord& osoba) {
   const Currency brutto = w.kwota("Lista012M4"), chorobowe = w.kwota("Rozne001M4");
   if (w.tekst("LpTypListy") != "LP" || osoba.tekst("GodzinEtat") != "E") return brutto + chorobowe;
-  const Currency potracone = osoba.kwota("Lista001M4") - w.kwota("Lista001M4");
-  return brutto + std::max(chorobowe, potracone);
+  // The month recomputed is the pay the days of absence took off added back; the sick pay paid
+  // for them is no base of the pension contributions the act compares, so it does not count
+  // even where it is more than what it replaces. A card with no salary gives nothing to
+  // recompute from: the sick pay stands for the days then.
+  const Currency placa = osoba.kwota("Lista001M4");
+  if (placa <= zero) return brutto + chorobowe;
+  return brutto + std::max(zero, placa - w.kwota("Lista001M4"));
 }
 
 bool funduszPracyNalezny(const Rekord& w, const DaneWyliczenia& d) {

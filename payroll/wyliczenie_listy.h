@@ -42,7 +42,9 @@ std::vector<std::string> WyliczListePlac(Rekord& wiersz, const DaneWyliczenia& d
 // The pay of a row that the Labour Fund waiver compares with the minimum wage, recomputed to
 // the month (the act waives the fund where the pay "w przeliczeniu na okres miesiąca" is below
 // the minimum): the row's gross with, on a basic list of a salaried person, the basic pay the
-// part of the month and the absences took off added back, or the sick pay where that is more.
+// part of the month and the absences took off added back (the sick pay for them is no base of
+// the contributions compared, so it is not counted even where it is more; with no salary on
+// the card the sick pay stands for the days).
 core::Currency placaFunduszuPracy(const Rekord& wiersz, const Rekord& osoba);
 // Whether a stored row with no Labour Fund would have it computed again with `dane` (the
 // month's other lists as they stand now).

@@ -236,6 +236,9 @@ TEST(WyliczenieListy, FunduszPracyWPrzeliczeniuNaMiesiac) {
       {"pół etatu", "875", "875", "0", "0"},
       // Half-time, three days sick: 875 - 3 x 29,17 = 787,49, recomputed 875.
       {"pół etatu, trzy dni choroby", "875", "787,49", "70", "0"},
+      // Two days sick on a salary of 1 700: 1 700 - 2 x 56,67 = 1 586,66 with a sick pay of 200
+      // from a higher base; recomputed 1 700, below 1 750 (with the sick pay it would be above).
+      {"chorobowe wyższe niż potrącenie", "1700", "1586,66", "200", "0"},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.opis);

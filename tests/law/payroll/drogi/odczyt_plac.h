@@ -41,29 +41,6 @@ inline std::string pesel(int nr) {
   return s + std::to_string((10 - suma % 10) % 10);
 }
 
-// The amount of tag `p` of block `blok` ("B", "C") in the RCA's block III of the person with
-// `pesel`; -1 when the file has none.
-inline Grosze kwotaRca(const std::string& xml, const std::string& pesel, const std::string& blok,
-                       const std::string& p) {
-  const auto rca = xml.find("<ZUSRCA");
-  if (rca == std::string::npos) return -1;
-  const auto osoba = xml.find("<p4>" + pesel + "</p4>", rca);
-  if (osoba == std::string::npos) return -1;
-  const auto koniec = xml.find("</III>", osoba);
-  const auto b = xml.find("<" + blok + ">", osoba);
-  if (b == std::string::npos || b > koniec) return 0;
-  const auto bk = xml.find("</" + blok + ">", b);
-  // Past the title of insurance of block B (p1 with parts of its own).
-  std::string w = xml.substr(b, bk - b);
-  if (blok == "B")
-    if (const auto t = w.find("</p1>", w.find("</p1>") + 1); t != std::string::npos)
-      w = w.substr(t);
-  const auto s = w.find("<" + p + ">");
-  if (s == std::string::npos) return 0;
-  const auto e = w.find("</" + p + ">", s);
-  return core::Currency::parse(w.substr(s + p.size() + 2, e - s - p.size() - 2)).raw() / 100;
-}
-
 // The month's settlement set gathered and written into a KEDU file as the settlement form does.
 inline std::string plikRozliczeniowy(int r, int m) {
   const core::Period okres = core::Period::month(r, m);

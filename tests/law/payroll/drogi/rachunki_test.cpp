@@ -33,6 +33,7 @@
 #include "platform/forms/test_driver.h"
 #include "porownanie.h"
 #include "rachunek_wyroczni.h"
+#include "raporty_zus.h"
 #include "zus/dokumenty_rozliczeniowe.h"
 #include "zus/plik_kedu.h"
 #include "zus/zestaw_rozliczeniowy.h"

@@ -60,4 +60,11 @@ inline Grosze kwotaBloku(const std::string& blok, const std::string& czesc, cons
   return t.empty() ? 0 : core::Currency::parse(t).raw() / 100;
 }
 
+// The amount of tag `p` of part `czesc` ("B", "C") of the person's first RCA block III; -1 when
+// the file has none.
+inline Grosze kwotaRca(const std::string& xml, const std::string& pesel, const std::string& czesc,
+                       const std::string& p) {
+  return kwotaBloku(blokRaportu(xml, "ZUSRCA", pesel), czesc, p);
+}
+
 }  // namespace law::payroll::drogi

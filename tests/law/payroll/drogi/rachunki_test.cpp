@@ -26,6 +26,7 @@
 #include "deklaracje.h"
 #include "firmy_lat.h"
 #include "income_tax/deklaracja_pit11.h"
+#include "karta_osoby.h"
 #include "odczyt_plac.h"
 #include "payroll/tabele_listy_plac.h"
 #include "payroll/tworzenie_listy.h"
@@ -58,19 +59,6 @@ std::vector<ZnanyBlad> znaneRachunkow() {
 core::Date ostatni(int rok, int miesiac) {
   return miesiac == 12 ? core::Date::fromYmd(rok, 12, 31)
                        : core::Date::fromYmd(rok, miesiac + 1, 1).addDays(-1);
-}
-
-// The contractor's card as the payer keeps it for the kind of person.
-void kartaOsoby(db::Table& t, Osoba o, core::Date od) {
-  const bool pracownik = pracownikPlatnika(o);
-  t.fieldByName("WidocznyLP").setAsString(pracownik ? "X" : "_");
-  t.fieldByName("WidocznyUZ").setAsString("X");
-  const bool spoleczne = pracownik || o == Osoba::Zleceniobiorca;
-  for (const char* f : {"Emerytalne", "Rentowe", "Wypadkowe"})
-    t.fieldByName(f).setAsString(spoleczne ? "X" : "_");
-  t.fieldByName("Chorobowe").setAsString(pracownik ? "X" : "_");
-  if (spoleczne) t.fieldByName("DSpoleczne").setAsDate(od);
-  if (spoleczne || o == Osoba::UbezpieczonyGdzieIndziej) t.fieldByName("DZdrowotne").setAsDate(od);
 }
 
 // The title of insurance on the person's card: an employee's 0110, a mandate's 0411, health
@@ -170,7 +158,7 @@ void drogaRachunkow(const PrzypadekRachunkow& p, FirmyLat& firmy, Zgodnosc& zgod
   const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok),
                               pit8arPrzed = plikPit8ARRoku(folder, p.rok);
   FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
-    kartaOsoby(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
+    kartaZleceniobiorcy(t, p.osoba, core::Date::fromYmd(2014, 1, 2));
     t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.placa));
     t.fieldByName("BiorcPESEL").setAsString(pesel(nr));
     for (const auto& [pole, w] : kodTytulu(p.osoba)) t.fieldByName(pole).setAsString(w);

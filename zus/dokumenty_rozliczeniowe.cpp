@@ -88,9 +88,9 @@ void blokRca(PlikXml& x, const WierszRcx& w, int numer) {
   // The sickness and accident bases go with their contributions; an employee (01xx) is insured
   // for both (art. 11 ust. 1, art. 12 ust. 1), so his base is written also when it is too small
   // to give a grosz of either (a month's pay of 0,10 zł left after the days of leave).
-  const bool pracownik = w.kod1 == "01" && w.pwsChoWyp > core::Currency{};
-  if (pracownik || w.pracChorob > core::Currency{}) kwota(x, "p5", w.pwsChoWyp);
-  if (pracownik || w.platWypadk > core::Currency{}) kwota(x, "p6", w.pwsChoWyp);
+  const bool podstawaPracownika = w.kod1 == "01" && w.pwsChoWyp > core::Currency{};
+  if (podstawaPracownika || w.pracChorob > core::Currency{}) kwota(x, "p5", w.pwsChoWyp);
+  if (podstawaPracownika || w.platWypadk > core::Currency{}) kwota(x, "p6", w.pwsChoWyp);
   kwota(x, "p7", w.pracEmeryt);
   kwota(x, "p8", w.pracRentow);
   if (tytul != "0511") kwota(x, "p9", w.pracChorob);

@@ -98,8 +98,8 @@ std::string nazwaKopii(const PlikZestawu& plik);
 // "KOPIA.ROK" there.
 inline const char* const kPlikRokuArchiwum = "ARCHIWUM.ROK";
 
-// A restore or a copy over a company refused because its set is not whole; what() is the
-// message for the user. Nothing of the company has been changed.
+// A restore or a copy over a company refused because its set is not whole (or not of the year
+// asked); what() is the message for the user. Nothing of the company has been changed.
 class NiekompletnyZestaw : public core::UserError {
  public:
   using core::UserError::UserError;
@@ -149,11 +149,13 @@ struct KopiaFirmy {
   std::string rok;
 };
 // Checks the input in order; "" when the copy may start, else the message to show (directions
-// 2 and 4 also refuse a source whose copy is not whole, as kopiujFirme does). When the
-// target must be made, it is created (the whole path) and proved writable; `ostrzezenie` is
-// set when an existing folder without a configuration table will be overwritten, `pytanie`
-// (when given) to the question to ask before a send or an external archive writes over a
-// folder that holds a firm, naming it ("" otherwise).
+// 2 and 4 also refuse a source whose copy is not whole or whose mark names another year than
+// `rok`, as kopiujFirme does). When the target must be made, it is created (the whole path)
+// and proved writable; `ostrzezenie` is set when an existing folder without a configuration
+// table will be overwritten, `pytanie` (when given) to the question to ask before a send or an
+// external archive writes over a folder that holds a firm, naming it, and before a fetch or an
+// external restore replaces a firm with a copy whose configuration names another firm, naming
+// both ("" otherwise).
 std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie,
                                 std::string* pytanie = nullptr);
 // The copy itself: safety copies in the receiving folder (directions 2 and 4), then the files
@@ -161,7 +163,8 @@ std::string przygotujKopieFirmy(const KopiaFirmy& kopia, bool& ostrzezenie,
 // firm too) is held alone, else OdmowaKopii.
 // Directions 1 and 3 pass over a link (named in the result) and mark the copy whole at its
 // end, with each file and its size, when nothing was passed over. Directions 2 and 4 take the firm
-// whole or not at all: NiekompletnyZestaw, changing nothing, for a source that is not whole, lacks
+// whole or not at all: NiekompletnyZestaw, changing nothing, for a source that is not whole or
+// was made for another year than the copy's (its mark says the year), lacks
 // a table the receiving folder has or holds a link in place of a table; OdmowaKopii when a safety
 // copy or a copy beside the tables fails; the receiving tables are replaced together once every
 // file is copied beside them. The least progress maximum of the direction; a firm with more tables

@@ -659,6 +659,31 @@ std::string nazwaFirmyWFolderze(const std::string& folder) {
   }
 }
 
+// "" when the copy in `zrodlo` was made for year `rok`, else why it is not taken: a copy of
+// one year fetched for another would replace the firm's tables of the year without a year
+// and keep its own month and year-named tables of the other, a firm of two generations. A
+// copy whose mark names no year (an earlier version) is taken for any year.
+std::string bladRokuKopii(const std::string& zrodlo, const std::string& rok) {
+  const Znacznik z = czytajZnacznik(zrodlo, kPlikKopiiFirmy);
+  if (z.rok.empty() || z.rok == rok) return {};
+  return "Kopia danych w folderze  " + zrodlo + "  została sporządzona za rok  " + z.rok +
+         " , a do pobrania wpisano rok  " + rok + " .\nWpisz rok  " + z.rok +
+         "  i powtórz ...  Dane firmy nie zostały zmienione.";
+}
+
+// The question to ask before the firm in `zrodlo` replaces the firm in `cel`, "" when both
+// configurations name the same firm.
+std::string pytanieOInnaFirme(const std::string& zrodlo, const std::string& cel) {
+  const std::string kopii = nazwaFirmyWFolderze(zrodlo), biezacej = nazwaFirmyWFolderze(cel);
+  if (core::upper(kopii) == core::upper(biezacej)) return {};
+  auto nazwa = [](const std::string& n) {
+    return n.empty() ? std::string("(bez nazwy)") : "\"" + n + "\"";
+  };
+  return "Kopia danych w folderze  " + zrodlo + "  zawiera dane firmy  " + nazwa(kopii) +
+         " , a nie firmy  " + nazwa(biezacej) + " .\nPobranie zastąpi wszystkie dane firmy  " +
+         nazwa(biezacej) + "  danymi firmy  " + nazwa(kopii) + " .\n\nCzy kontynuować ?";
+}
+
 }  // namespace
 
 std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie, std::string* pytanie) {
@@ -677,8 +702,12 @@ std::string przygotujKopieFirmy(const KopiaFirmy& k, bool& ostrzezenie, std::str
   if (!core::fileExistsIgnoreCase(zrodlo, "KONFIG.DBF"))
     return "Brak dokumentów do kopiowania:  " + zrodlo;
   if (core::fileExistsIgnoreCase(cel, "KONFIG.DBF")) {
-    if (k.kierunek == 2 || k.kierunek == 4)
-      return bladKopiiFirmy(zrodlo, zestawKopiiFirmy(k.kierunek, rok));
+    if (k.kierunek == 2 || k.kierunek == 4) {
+      std::string blad = bladRokuKopii(zrodlo, rok);
+      if (blad.empty()) blad = bladKopiiFirmy(zrodlo, zestawKopiiFirmy(k.kierunek, rok));
+      if (blad.empty() && pytanie) *pytanie = pytanieOInnaFirme(zrodlo, cel);
+      return blad;
+    }
     if (pytanie) {
       const std::string nazwa = nazwaFirmyWFolderze(cel);
       *pytanie = "Folder  " + cel + "  zawiera dane firmy" +
@@ -753,7 +782,8 @@ WynikKopiiFirmy kopiujFirme(const KopiaFirmy& k, Postep& postep) {
     if (!brakujace.empty())
       throw NiekompletnyZestaw(kopia + "nie zawiera tabel, które ma firma:  " + lista(brakujace) +
                                kDaneBezZmian);
-    const std::string blad = bladKopiiFirmy(zrodlo, zestaw);
+    std::string blad = bladRokuKopii(zrodlo, rok);
+    if (blad.empty()) blad = bladKopiiFirmy(zrodlo, zestaw);
     if (!blad.empty()) throw NiekompletnyZestaw(blad);
   }
   // The bar steps once per file of the set, twice over a company (its safety copy first).

@@ -6,6 +6,7 @@
 // after him restores whole invoices.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QComboBox>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "data/otwarcie.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "maintenance/xC_sCopy.h"
 #include "platform/dbase/process_fixture.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/gtest_driver.h"
@@ -291,7 +293,7 @@ TEST(CalaFirma, ArchiwumObokZapisujacegoKolegi) {
 }
 
 // The firm's name lines in its configuration.
-void nazwijFirme(const std::string& folder, const std::string& nazwa) {
+void nadajNazweFirmy(const std::string& folder, const std::string& nazwa) {
   testy::Tabela konfig(folder, "KONFIG.dBF");
   konfig.open();
   konfig.first();
@@ -308,7 +310,7 @@ TEST(CalaFirma, WyslanieDoFolderuOtwartejFirmyKolegi) {
   Firmy f;
   zalozFirme(f.firma, "1");
   zalozFirme(f.istniejaca, "2");
-  nazwijFirme(f.istniejaca, "Kowalski Sp. z o.o.");
+  nadajNazweFirmy(f.istniejaca, "Kowalski Sp. z o.o.");
   for (const int kierunek : {1, 3}) {
     SCOPED_TRACE(kierunek);
     const KopiaFirmy k{kierunek, f.firma, f.istniejaca, kRok};
@@ -486,6 +488,84 @@ TEST(CalaFirma, OdtworzeniePoZewnetrznymPrzywracaUstawieniaWydruku) {
   odtworzBazy(f.program, stan.rok, postep);
   EXPECT_EQ(znaki(f.program, "konfDruk.dBF"), "8");
   kazdaTabela(f.program, "3", "restored after the external restore");
+}
+
+// A client's copy of 2024 fetched with another year typed (the form proposes the working
+// year) is refused by both the check and the copy, naming both years, and the receiving firm
+// keeps every table; with the copy's year it comes whole.
+TEST(CalaFirma, KopiaInnegoRokuNiePobrana) {
+  Firmy f;
+  zalozFirme(f.firma, "1");
+  f.kopiuj(1, f.firma, f.nosnik);
+  zalozFirme(f.istniejaca, "2");
+  const std::string blad = "Kopia danych w folderze  " + f.nosnik +
+                           "  została sporządzona za rok  2024 , a do pobrania wpisano rok  "
+                           "2025 .\nWpisz rok  2024  i powtórz ...  Dane firmy nie zostały "
+                           "zmienione.";
+  for (const int kierunek : {2, 4}) {
+    SCOPED_TRACE(kierunek);
+    const KopiaFirmy pobranie{kierunek, f.nosnik, f.istniejaca, "2025"};
+    bool ostrzezenie = false;
+    EXPECT_EQ(przygotujKopieFirmy(pobranie, ostrzezenie), blad);
+    pobranieOdmowione(pobranie, blad);
+    kazdaTabela(f.istniejaca, "2", "after the refused fetch");
+    EXPECT_FALSE(core::fileExistsIgnoreCase(f.istniejaca, "KONFIG.dBK")) << "no safety copy";
+  }
+  f.kopiuj(2, f.nosnik, f.istniejaca);
+  kazdaTabela(f.istniejaca, "1", "fetched with the copy's year");
+}
+
+// An external restore from a medium holding another firm's archive names the copy's firm and
+// the open one and asks, No the default; No changes nothing, Yes replaces the firm. The open
+// firm's own archive is restored without the question.
+TEST(CalaFirma, OdtworzenieArchiwumInnejFirmyPyta) {
+  Firmy f;
+  zalozFirme(f.firma, "1");
+  nadajNazweFirmy(f.firma, "Beta");
+  const std::string nosnik = f.temp.subfolder("pendrive") + "/";
+  f.kopiuj(3, f.firma, nosnik + "Kopia SYSTEM TOLMAR/");
+  zalozFirme(f.program, "2");
+  nadajNazweFirmy(f.program, "Alfa");
+  const std::string kopia = nosnik + "Kopia SYSTEM TOLMAR/";
+  const std::string pytanie = "Kopia danych w folderze  " + kopia +
+                              "  zawiera dane firmy  \"Beta\" , a nie firmy  \"Alfa\" .\nPobranie "
+                              "zastąpi wszystkie dane firmy  \"Alfa\"  danymi firmy  \"Beta\" "
+                              ".\n\nCzy kontynuować ?";
+  ui::GTestDriver driver;
+  driver.onMessage("Skopiowane pliki firmy", ui::mrOk);
+  MKsiega().wartoscPrzekazana = core::Currency::fromUnits(4);
+  const auto odtworz = [&](int odpowiedz) {
+    driver.onMessage("zawiera dane firmy", odpowiedz, 1);
+    TKopiujFirme_DyskNaped form;
+    form.wypelnij();
+    form.DriveComboBox1->setCurrentText(QString::fromStdString(nosnik));
+    form.KlawZatwierdzClick();
+  };
+  odtworz(ui::mrNo);
+  ASSERT_EQ(driver.messageTexts(), std::vector<std::string>{pytanie});
+  kazdaTabela(f.program, "2", "after No");
+  EXPECT_FALSE(core::fileExistsIgnoreCase(f.program, "KONFIG.dBK")) << "no safety copy";
+  odtworz(ui::mrYes);
+  kazdaTabela(f.program, "1", "after Yes");
+  EXPECT_EQ(driver.messageTexts().front(), pytanie);
+
+  // Now the open firm is the archive's own: restored again without a question.
+  testy::Tabela t(f.program, "KONTRAH.dBF");
+  t.open();
+  t.first();
+  t.edit();
+  poleZnaku(t).setAsString("3");
+  t.post();
+  t.close();
+  const std::size_t pytan = driver.messageTexts().size();
+  TKopiujFirme_DyskNaped form;
+  form.wypelnij();
+  form.DriveComboBox1->setCurrentText(QString::fromStdString(nosnik));
+  form.KlawZatwierdzClick();
+  for (std::size_t i = pytan; i < driver.messageTexts().size(); ++i)
+    EXPECT_EQ(driver.messageTexts()[i].find("zawiera dane firmy"), std::string::npos)
+        << driver.messageTexts()[i];
+  EXPECT_EQ(znaki(f.program, "KONTRAH.dBF"), "1");
 }
 
 }  // namespace

@@ -163,28 +163,36 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
   OtwartaTabela otwarteZrodlo(*zrodlo);
   w.wPliku = zrodlo->recordCount();
   postep.pokaz(w.wPliku, 0);
-  auto klucze = kluczeDokumentow(*dokumenty);
+  // The documents to join, by their record in the file: a pair of number and NIP already in
+  // the month, or met earlier in the file, is passed over.
+  std::vector<int> nowe;
+  {
+    auto klucze = kluczeDokumentow(*dokumenty);
+    db::Field& numer = zrodlo->fieldByName("NR_FAKTURY");
+    db::Field& nip = zrodlo->fieldByName("NRNIP");
+    for (zrodlo->first(); !zrodlo->eof(); zrodlo->next())
+      if (klucze.emplace(numer.asString(), nip.asString()).second) nowe.push_back(zrodlo->recNo());
+  }
+  if (nowe.empty()) {
+    postep.ustaw(w.wPliku);
+    return w;
+  }
   const KartyOdbiorcy karty(folderFirmy);
-  // The tables are flushed once, at the end of the run (also when it fails part way).
-  auto utrwal = [&] {
-    for (db::Table* t : {dokumenty.get(), sumy.get(), konfig.get()}) t->flush();
-  };
+  // The whole fetch is one unit of work: the documents, KONFIG's number and the year row are
+  // on the disk together or not at all, after a kill and after a power failure alike (the
+  // journal, naming every record the fetch appends, is flushed once before the first change,
+  // the tables at the commit). A fetch cut short is rolled back at the next opening of the
+  // company or by the next fetch, which then joins every document again.
+  db::UnitOfWork zapis(folderFirmy, "pobranie dokumentów miesiąca z pliku \"" + plik + "\"");
+  konfig->first();
+  zapis.enlist(*dokumenty);
+  zapis.lockRows({{konfig.get(), static_cast<std::uint32_t>(konfig->recNo())},
+                  {sumy.get(), static_cast<std::uint32_t>(sumy->recNo())}});
+  zapis.reserveAppends(*dokumenty, static_cast<int>(nowe.size()));
   try {
-    for (zrodlo->first(); !zrodlo->eof(); zrodlo->next()) {
-      postep.ustaw(zrodlo->recNo());
-      const std::string numer = zrodlo->fieldByName("NR_FAKTURY").asString();
-      const std::string nip = zrodlo->fieldByName("NRNIP").asString();
-      if (klucze.count({numer, nip})) continue;
-      // Each document with its number and its share of the year row is one unit of work: a
-      // kill keeps every document whole, and the year row is held for one document only. The
-      // units are bulk ones: a flush per document would make a month of documents take
-      // minutes; a power failure may lose the run's last documents, never split one.
-      db::UnitOfWork zapis(folderFirmy, "pobranie dokumentu numer \"" + numer + "\"",
-                           db::Durability::Bulk);
-      konfig->first();
-      zapis.enlist(*dokumenty);
-      zapis.lockRows({{konfig.get(), static_cast<std::uint32_t>(konfig->recNo())},
-                      {sumy.get(), static_cast<std::uint32_t>(sumy->recNo())}});
+    for (const int nr : nowe) {
+      zrodlo->setRecNo(nr);
+      postep.ustaw(nr);
       dokumenty->append();
       przepiszDokument(*zrodlo, *dokumenty, karty);
       dokumenty->fieldByName("SYSTEM_NR").setAsInteger(nastepnyNumerSystemowy(*konfig));
@@ -192,21 +200,14 @@ WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& 
       sumy->edit();
       uaktualnijBazeRoczneZestawienia(1, *dokumenty, *sumy);
       sumy->post();
-      zapis.commit();
-      klucze.emplace(numer, nip);
-      ++w.dolaczone;
     }
+    zapis.commit();
   } catch (...) {
     for (db::Table* t : {dokumenty.get(), sumy.get()})
       if (t->state() != db::DataSetState::Browse) t->cancel();
-    try {
-      utrwal();
-    } catch (...) {
-      // The first failure is the one the user reads.
-    }
     throw;
   }
-  utrwal();
+  w.dolaczone = static_cast<int>(nowe.size());
   postep.ustaw(w.wPliku);
   return w;
 }

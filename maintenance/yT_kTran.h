@@ -25,9 +25,10 @@ struct WynikPobrania {
 // whose invoice number and NIP are both those of a row already there is skipped; each new row
 // takes the next System_Nr of KONFIG, no open item and the receiver's own counterparty card of
 // its NIP (a Polish NIP by its digits, an EU VAT number with or without its country code; none
-// when no card holds it, never the sender's card number), and goes into
-// the month's year row, each document with its number and year-row share as one unit of work.
-// A failure part-way is thrown; the documents joined before it stay, each whole.
+// when no card holds it, never the sender's card number), and goes into the month's year row.
+// The whole fetch is one unit of work: a failure part-way is thrown and nothing stays, and a
+// fetch cut by a kill or a power failure is rolled back whole at the next opening of the
+// company (or by the next fetch), never leaving documents without their year-row share.
 WynikPobrania pobierzMiesiac(const std::string& folderFirmy, const std::string& naped,
                              core::Period okres, Postep& postep);
 std::string komunikatPobrania(const WynikPobrania& wynik);

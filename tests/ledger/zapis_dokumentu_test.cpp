@@ -160,13 +160,14 @@ TEST(ZapisDokumentu, PrzerwanyNaKazdymKrokuCalyAlboWcale) {
 }
 
 // Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
-// The month fetch of three documents, killed at each step: each document is a unit of four
-// steps (its number, its month row, the year row, the commit); the documents before the
-// kill stay whole, the one in progress is undone, and step 13 is never reached. Every step
-// of the first document, and one of each later one.
+// The month fetch of three documents, killed at each step: the fetch is one unit (the month
+// rows, the numbers and the year row together), so a kill at any step leaves none of the
+// documents, the year row and the counter as they were, and the next opening undoes it once;
+// the first step the fetch no longer reaches finds all three whole.
 TEST(ZapisDokumentu, PobranieMiesiacaPrzerwaneZostawiaCaleDokumenty) {
-  for (long krok : {1, 2, 3, 4, 7, 12, 13}) {
+  for (long krok = 1;; ++krok) {
     SCOPED_TRACE("krok " + std::to_string(krok));
+    ASSERT_LE(krok, 30) << "the fetch of three documents takes a few steps";
     Firma f;
     const std::string naped = f.t.katalog.subfolder("naped") + "/";
     {
@@ -188,14 +189,17 @@ TEST(ZapisDokumentu, PobranieMiesiacaPrzerwaneZostawiaCaleDokumenty) {
     }
     const long long licznik = stan(f.t.folder).licznik;
     const pid_t pid = stanowisko(f.t.folder, 0, "", krok);
-    EXPECT_EQ(kodWyjscia(pid), krok <= 12 ? 9 : 0);
+    const bool zabity = kodWyjscia(pid) == 9;
     const std::vector<std::string> komunikaty = wycofajPrzerwaneZapisy(f.t.folder);
-    const int cale = krok <= 12 ? static_cast<int>((krok - 1) / 4) : 3;
+    const int cale = zabity ? 0 : 3;
     const Stan s = stan(f.t.folder);
-    EXPECT_EQ(komunikaty.size(), krok <= 12 ? 1u : 0u);
+    EXPECT_EQ(komunikaty.size(), zabity ? 1u : 0u);
     EXPECT_EQ(s.dokumenty, cale);
     EXPECT_EQ(s.rokNetto, zl("100") * cale);
     EXPECT_EQ(s.licznik, licznik + cale);
+    if (zabity) continue;
+    EXPECT_GT(krok, 6) << "each document's number, row and year row is a step of the fetch";
+    break;
   }
 }
 

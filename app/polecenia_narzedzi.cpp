@@ -216,8 +216,9 @@ void MKoniecRokuClick(TMKsiega& okno) {
       zamknijRok(BazyKsiega->bKonfig, folder, s.okresKonfiguracji.yearText());
   if (!w.wierszeNowegoRoku.empty()) {
     ui::info("Zamknięcie roku nie zostało wykonane: rok " + s.okresKonfiguracji.yearText() +
-             " został już raz zamknięty, a w tabelach nowego roku są zapisy wprowadzone "
-             "później do przeniesionych dokumentów, które ponowne zamknięcie by usunęło:\n" +
+             " został już raz zamknięty, a w tabelach nowego roku są zapisy i zapłaty "
+             "wprowadzone później do przeniesionych dokumentów, które ponowne zamknięcie by "
+             "usunęło lub cofnęło:\n" +
              wiersze(w.wierszeNowegoRoku) +
              "\nOtwarty okres firmy pozostaje bez zmian; żadna tabela nie została zmieniona.");
     return;

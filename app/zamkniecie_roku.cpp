@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <unordered_set>
 
 #include "data/kalendarz.h"
@@ -56,9 +57,10 @@ class Wiersze {
 
 // The documents of the old year, by number.
 using Dokumenty = std::unordered_set<long long>;
-// Walks the open old-year table, noting the document of every row, and gives the rows to
-// carry, each as its stored field bytes.
-using Wybor = std::function<Wiersze(db::Table&, Dokumenty&)>;
+// Walks the open old-year table, noting the document of every row (`dokumenty`) and of every
+// row it carries (`przeniesione`), and gives the rows to carry, each as its stored field
+// bytes.
+using Wybor = std::function<Wiersze(db::Table&, Dokumenty& dokumenty, Dokumenty& przeniesione)>;
 
 const std::string kBladZamkniecia = "Błąd zamknięcia roku:  ";
 
@@ -119,6 +121,9 @@ struct Przeniesienie {
   std::string indeks;  // source order ("" file order)
   Wybor wybierz;
   std::string czyszczonePole;  // emptied in every carried row ("" none)
+  // A mark the new year's browsing sets on a carried row (the choice of the month's waiting
+  // documents), which says nothing of the document: left out when rows are compared.
+  std::string znacznik;
 };
 
 // A table to carry, as found before anything was copied.
@@ -168,16 +173,18 @@ WierszeTabeli czytajWiersze(const std::string& folder, const std::string& plik,
   return w;
 }
 
-// The rows a rerun would replace that no run carried: in the new-year table, a row of a
-// document of the old year that is no row of the former run's copy of the source nor of the
-// source now was entered in the new year (a payment of January after a backup of December was
-// restored). Each is named with its document; a table of another layout than its sources is
-// not judged.
+// What the new year did to the documents a former run carried, which a rerun would undo (a
+// backup of December restored after the closing): in the new-year table, a row of a document
+// of the old year that is no row of the former run's copy of the source nor of the source now
+// was entered or changed in the new year (a payment of January in a correction register, a
+// part payment of a waiting cash-method document); a document the former run carried of which
+// the table holds no row any more went in the new year (a waiting document paid in full). Each
+// is named with its document; a table of another layout than its sources is not judged.
 void wierszeNowegoRoku(const std::string& folder, const Krok& k, const WierszeTabeli& poprzednie,
-                       WynikZamknieciaRoku& wynik) {
+                       const Dokumenty& przeniesionePoprzednio, WynikZamknieciaRoku& wynik) {
   const Przeniesienie& p = *k.p;
-  const WierszeTabeli zrodlo = czytajWiersze(folder, k.plikZrodla, p.czyszczonePole);
-  const WierszeTabeli cel = czytajWiersze(folder, k.plikCelu, p.czyszczonePole);
+  const WierszeTabeli zrodlo = czytajWiersze(folder, k.plikZrodla, p.znacznik);
+  const WierszeTabeli cel = czytajWiersze(folder, k.plikCelu, p.znacznik);
   if (cel.szerokosci != poprzednie.szerokosci || cel.szerokosci != zrodlo.szerokosci) return;
   std::unordered_set<std::string> przeniesione;
   Dokumenty dokumenty;
@@ -186,13 +193,29 @@ void wierszeNowegoRoku(const std::string& folder, const Krok& k, const WierszeTa
       przeniesione.insert(bajty);
       dokumenty.insert(numer);
     }
-  std::vector<long long> nazwane;
-  for (const auto& [numer, bajty] : cel.wiersze)
-    if (dokumenty.count(numer) && !przeniesione.count(bajty) &&
-        std::find(nazwane.begin(), nazwane.end(), numer) == nazwane.end()) {
-      nazwane.push_back(numer);
-      wynik.wierszeNowegoRoku.push_back(k.plikCelu + "  dokument nr " + std::to_string(numer));
-    }
+  std::set<long long> nazwane;
+  Dokumenty wCelu;
+  for (const auto& [numer, bajty] : cel.wiersze) {
+    wCelu.insert(numer);
+    if (dokumenty.count(numer) && !przeniesione.count(bajty)) nazwane.insert(numer);
+  }
+  for (long long numer : przeniesionePoprzednio)
+    if (!wCelu.count(numer)) nazwane.insert(numer);
+  for (long long numer : nazwane)
+    wynik.wierszeNowegoRoku.push_back(k.plikCelu + "  dokument nr " + std::to_string(numer));
+}
+
+// The documents a run carried from the old-year table `plik` (a former run's safety copy).
+Dokumenty przeniesioneZ(const std::string& folder, const std::string& plik,
+                        const Przeniesienie& p) {
+  db::Table t("bBazaPomoc");
+  t.setFolder(folder);
+  t.setTableName(plik);
+  t.setReadOnly(true);
+  OtwartaTabela otwarta(t);
+  Dokumenty dokumenty, przeniesione;
+  p.wybierz(t, dokumenty, przeniesione);
+  return przeniesione;
 }
 
 // The step of `p` with the safety copies it needs added to `kopie`; none when its source is
@@ -213,10 +236,11 @@ std::optional<Krok> przygotuj(const std::string& folder, const Przeniesienie& p,
   try {
     const std::string kopiaZrodla = core::changeExtension(k.plikZrodla, ".DBA");
     if (p.kopiaZrodla && core::fileExistsIgnoreCase(folder, kopiaZrodla)) {
-      const WierszeTabeli poprzednie =
-          czytajWiersze(folder, nazwaPliku(folder, kopiaZrodla), p.czyszczonePole);
+      const std::string kopia = nazwaPliku(folder, kopiaZrodla);
+      const WierszeTabeli poprzednie = czytajWiersze(folder, kopia, p.znacznik);
       for (const auto& [numer, bajty] : poprzednie.wiersze) k.dokumentyStaregoRoku.insert(numer);
-      if (!k.nowyCel) wierszeNowegoRoku(folder, k, poprzednie, wynik);
+      if (!k.nowyCel)
+        wierszeNowegoRoku(folder, k, poprzednie, przeniesioneZ(folder, kopia, p), wynik);
     }
   } catch (const std::exception& e) {
     wynik.bledy.push_back(zPrzyczyna(k.blad, e));
@@ -249,7 +273,8 @@ void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& spluka
       zrodlo.setIndexDefs(opisTabeli(p.tabela).indeksy);
       if (!p.indeks.empty()) zrodlo.setIndexName(p.indeks);
       OtwartaTabela otwarte(zrodlo);
-      doPrzeniesienia = p.wybierz(zrodlo, k.dokumentyStaregoRoku);
+      Dokumenty przeniesione;
+      doPrzeniesienia = p.wybierz(zrodlo, k.dokumentyStaregoRoku, przeniesione);
       for (int i = 0; i < zrodlo.fieldCount(); ++i) szerokosci.push_back(zrodlo.field(i).width());
     }
     db::Table& cel = c.tabela;
@@ -262,14 +287,12 @@ void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& spluka
     const int pominiete = p.czyszczonePole.empty() ? -1 : cel.fieldByName(p.czyszczonePole).index();
     // What a former run carried for a document of the old year gives way to the document's
     // rows as they stand now (paid off or deleted meanwhile: none); the new year's own rows
-    // stay.
+    // stay. The rows now are appended first and the former ones removed after them, so that a
+    // kill between the two leaves a document twice, which the next run puts right, never
+    // without its rows, which it would take for the new year's work.
     std::vector<int> zastapione;
     for (cel.first(); !cel.eof(); cel.next())
       if (k.dokumentyStaregoRoku.count(numerDokumentu(cel))) zastapione.push_back(cel.recNo());
-    for (int nr : zastapione) {
-      cel.setRecNo(nr);
-      cel.remove();
-    }
     const int pola = std::min(cel.fieldCount(), static_cast<int>(szerokosci.size()));
     // A row of a source laid out as the table is set in one piece.
     bool takiUklad = pola == cel.fieldCount() && pola == static_cast<int>(szerokosci.size());
@@ -297,6 +320,10 @@ void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& spluka
       cel.post();
     }
     partia.end();
+    for (int nr : zastapione) {
+      cel.setRecNo(nr);
+      cel.remove();
+    }
     // On disk before the open period moves: a power failure after the move must not find the
     // new year without the rows it carried. The writes start now, beside the next table's
     // work; the closing waits for them with the calendar's.
@@ -308,7 +335,7 @@ void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& spluka
   }
 }
 
-Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
+Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeniesione) {
   Wiersze w;
   const std::size_t szerokosc = miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
@@ -316,14 +343,17 @@ Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty) {
   db::Field& ma = t.fieldByName("Kwota_MA");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-    if (!wn.asCurrency().isZero() || !ma.asCurrency().isZero()) dodajWiersz(w, t, szerokosc);
+    if (wn.asCurrency().isZero() && ma.asCurrency().isZero()) continue;
+    przeniesione.insert(nr.asInteger());
+    dodajWiersz(w, t, szerokosc);
   }
   return w;
 }
 
 // The documents whose payments do not cover them, each with the rows of its number that
-// follow it (its payments).
-Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
+// follow it (its payments), in the order of the numbers (rows of one number in the table's
+// order: a table read in file order gives what its walk by `Ind_SYSTEM` gives).
+Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeniesione) {
   struct Pozycja {
     long long numer;
     std::string rodzaj;
@@ -340,26 +370,33 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty) {
     dodajWiersz(wiersze, t, szerokosc);
     dokumenty.insert(p.back().numer);
   }
+  std::vector<std::size_t> kolejnosc(p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) kolejnosc[i] = i;
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                   [&](std::size_t a, std::size_t b) { return p[a].numer < p[b].numer; });
   std::vector<std::size_t> niezaplacone;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    if (p[i].rodzaj != "DOKUMENT") continue;
+  for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+    const Pozycja& dokument = p[kolejnosc[i]];
+    if (dokument.rodzaj != "DOKUMENT") continue;
     core::Currency zaplacono;
     std::size_t koniec = i;
-    for (; koniec < p.size() && p[koniec].numer == p[i].numer; ++koniec)
-      if (p[koniec].rodzaj == "ZAPŁATA") zaplacono += p[koniec].kwota;
-    if (zaplacono == p[i].kwota) continue;
-    for (std::size_t j = i; j < koniec; ++j) niezaplacone.push_back(j);
+    for (; koniec < kolejnosc.size() && p[kolejnosc[koniec]].numer == dokument.numer; ++koniec)
+      if (p[kolejnosc[koniec]].rodzaj == "ZAPŁATA") zaplacono += p[kolejnosc[koniec]].kwota;
+    if (zaplacono == dokument.kwota) continue;
+    przeniesione.insert(dokument.numer);
+    for (std::size_t j = i; j < koniec; ++j) niezaplacone.push_back(kolejnosc[j]);
   }
   wiersze.zostaw(niezaplacone);
   return wiersze;
 }
 
-Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty) {
+Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeniesione) {
   Wiersze w;
   const std::size_t szerokosc = miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
+    przeniesione.insert(nr.asInteger());
     dodajWiersz(w, t, szerokosc);
   }
   return w;
@@ -400,12 +437,15 @@ WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
   const std::string& nowy = wynik.nowyRok;
   const Przeniesienie kroki[] = {
       {"ROZ", "ROZ" + rok + ".DBF", "ROZ" + nowy + ".DBF", true, "", otwarteRozrachunki,
-       "ZnakWyboru"},
+       "ZnakWyboru", "ZnakWyboru"},
       {"K_PD", "K_PD" + rok + ".DBF", "K_PD" + nowy + ".dBF", true, "Ind_SYSTEM",
-       niezaplaconeDokumenty, ""},
+       niezaplaconeDokumenty, "", ""},
       {"KVAT", "KVAT" + rok + ".DBF", "KVAT" + nowy + ".dBF", true, "Ind_SYSTEM",
-       niezaplaconeDokumenty, ""},
-      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", false, "", wszystkie, ""},
+       niezaplaconeDokumenty, "", ""},
+      // The cash-method register is copied aside too: what the new year did to a carried
+      // waiting document (paid in full or in part) is known only against what was carried.
+      {"MKAS", "MKas" + rok + ".dbf", "MKas" + nowy + ".dbf", true, "", wszystkie, "",
+       "ZnakWyboru"},
   };
   // The safety copies first, all of them whole on disk before any table changes.
   std::vector<std::pair<std::string, std::string>> kopie;

@@ -8,8 +8,9 @@
 // document's rows as they stand now (none for a document deleted since, known from the former
 // run's safety copy of the source), and the table's own rows of the new year stay (it is
 // changed only after a safety copy). A rerun after the new year's work began (a backup of
-// December restored after the closing) would take away rows entered in the new year against
-// carried documents: it is refused, naming them, before anything changes.
+// December restored after the closing) would undo what the new year did to carried documents
+// (rows entered against them, a waiting cash-method document paid in full or in part): it is
+// refused, naming each such document of every carried table, before anything changes.
 #include <exception>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ struct WynikZamknieciaRoku {
   // "Błąd zamknięcia roku:  " lines, one per table whose rows were not all carried, each with
   // what failed.
   std::vector<std::string> bledy;
-  // A rerun refused before anything changed: rows entered in the new year against documents
-  // a former run carried ("K_PD2017.dBF  dokument nr 11"), which the rerun would replace.
+  // A rerun refused before anything changed: documents a former run carried that the new year
+  // changed ("K_PD2017.dBF  dokument nr 11", "MKas2017.dbf  dokument nr 30"), which the rerun
+  // would put back as the old year has them.
   std::vector<std::string> wierszeNowegoRoku;
   // New-year tables that already existed and were carried into, with their safety copies.
   std::vector<std::string> dopisane;
@@ -44,8 +46,8 @@ struct WynikZamknieciaRoku {
 
 // Closes year `rok` of the company in `folder` (ending with "/"). `bKonfig` is the company's
 // configuration component (held exclusively only for the final move of the open period).
-// Nothing of the old year is changed; safety copies ".DBA" of the open items and of both
-// correction registers are written beside them. The open period moves only when every step
-// succeeded.
+// Nothing of the old year is changed; safety copies ".DBA" of the open items, of both
+// correction registers and of the cash-method register are written beside them. The open period
+// moves only when every step succeeded.
 WynikZamknieciaRoku zamknijRok(db::Table& bKonfig, const std::string& folder,
                                const std::string& rok);

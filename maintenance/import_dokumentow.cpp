@@ -158,7 +158,8 @@ struct NowaKarta {
 };
 
 // The tables an import writes, held for the run, and the run's unit of work: the month rows,
-// KONFIG's next number, the year row and the cards change together or not at all.
+// KONFIG's next number, the year row and the cards change together or not at all, also under a
+// power failure at any flush of the commit (its journal reaches the disk before the tables).
 // The dates of a source document that decide its month (okresDokumentu).
 using DatyDokumentu = DatyObowiazku;
 
@@ -184,7 +185,7 @@ class CelImportu {
         otwartyMiesiac_(*miesiac_),
         otwartyRok_(*rok_),
         otwartyKontrah_(*kontrah_),
-        zapis_(f.folder, opis, db::Durability::Bulk) {
+        zapis_(f.folder, opis, db::Durability::AtCommit) {
     rok_->first();
     rok_->moveBy(f.okres.month() - 1);
     konfig_->first();
@@ -499,10 +500,10 @@ class CelImportu {
     miesiac_->fieldByName("NRKONTRAH").setAsInteger(dodajKarte(nowa));
   }
 
+  // The commit flushes the unit's tables.
   void zatwierdz() {
     rok_->post();
     zapis_.commit();
-    for (db::Table* t : {miesiac_.get(), rok_.get(), kontrah_.get(), konfig_.get()}) t->flush();
   }
 
   std::vector<Wiersz> wiersze;

@@ -405,7 +405,10 @@ void UnitOfWork::writeJournal() {
 void UnitOfWork::commit() {
   if (ended()) return;
   refuseWhenFailed();
-  if (durability_ == Durability::Flushed) {
+  // A unit flushed at its commit puts its whole journal on the disk before any of its tables.
+  if (durability_ == Durability::AtCommit && journalFd_ >= 0)
+    flushNewJournal(folder_, journalFd_, journalPath_);
+  if (durability_ != Durability::Bulk) {
     // Every table's writes are started before the first is flushed; a single table is flushed
     // alone.
     std::vector<TableFile*> open;
@@ -490,7 +493,7 @@ void UnitOfWork::finish(UnitState end) {
       const std::string blank(kMagicLength, '\0');
       voided =
           pwrite(journalFd_, blank.data(), blank.size(), 0) == static_cast<ssize_t>(blank.size());
-      if (voided && durability_ == Durability::Flushed) {
+      if (voided && durability_ != Durability::Bulk) {
         countFlush();
         voided = fdatasync(journalFd_) == 0;
       }
@@ -503,7 +506,7 @@ void UnitOfWork::finish(UnitState end) {
     } else {
       if (removeJournal) {
         ::unlink(journalPath_.c_str());
-        if (!voided && durability_ == Durability::Flushed) {
+        if (!voided && durability_ != Durability::Bulk) {
           try {
             syncFolder(folder_);
           } catch (const Error&) {

@@ -92,12 +92,19 @@ enum class Durability {
   // The journal is flushed to the disk before each change, the tables at the commit: the unit
   // is whole after a kill and after a power failure.
   Flushed,
-  // For long runs of units (a month fetch): the journal and the table changes are plain
-  // writes, handed to the system in that order and kept by it when the program is killed, so
-  // a kill never splits a unit; nothing is flushed per unit, the run flushes its tables once
-  // at its end. A power failure in the middle of the run may lose its last units (or leave
-  // one in part, the system being free to write its pages out of order).
+  // For long runs of units (a payroll list, a person a unit): the journal and the table changes
+  // are plain writes, handed to the system in that order and kept by it when the program is
+  // killed, so a kill never splits a unit; nothing is flushed per unit, the run flushes its
+  // tables once at its end. A power failure in the middle of the run may lose its last units
+  // (or leave one in part, the system being free to write its pages out of order).
   Bulk,
+  // For one long unit whose appends cannot be counted before it starts (a document import):
+  // written as a Bulk unit, then at the commit the journal is flushed (with its name), the
+  // tables after it and the void line last, so that a power failure at any of the commit's
+  // flushes finds the unit whole or its journal whole for the rollback. Until the commit
+  // nothing of the unit is flushed by it; a flush of one of its tables by another program in
+  // the meantime, or the system writing pages back early, may still leave part of it.
+  AtCommit,
 };
 
 // The state of a unit of work, as the table above has it.

@@ -22,10 +22,12 @@
 #include "maintenance/import_zrodla.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "maintenance/yT_kTran.h"
+#include "model_zasilania.h"
 #include "platform/core/codepage.h"
 #include "platform/core/currency.h"
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
+#include "platform/dbase/recovery.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/unit_of_work.h"
 #include "platform/forms/gtest_driver.h"
@@ -670,6 +672,61 @@ TEST(ImportEdi, ParagonyDniaWJednymWierszuIPonownyImport) {
   EXPECT_EQ(f.wiersze(), m);
   EXPECT_EQ(f.systemNr(), 4);
   f.rokRownyMiesiacowi();
+}
+
+// Holds invariant 4 and invariant 6 of the unit of work.
+// An import of 40 sales, each of its own buyer (a new card each), run in another process with
+// the power failing at each flush of it: the disk then holds, once the company is opened
+// again, the month, the year row, the cards and the next number as before the import, or
+// all 40 documents with their cards, their numbers and their whole share of the year row
+// (100,00 net and 23,00 VAT each); never the documents without their share.
+TEST(ImportEdi, ZanikZasilaniaNaKazdymUtrwaleniuCaleAlboWcale) {
+  Firma f;
+  std::vector<std::string> dokumenty;
+  for (int i = 10; i < 50; ++i)
+    dokumenty.push_back(dokumentEdi("FS", "", "FV/" + std::to_string(i),
+                                    "526-000-12-" + std::to_string(i), "20240306000000",
+                                    {"\"23\",23.0000,100.00,23.00"}));
+  const std::string plik = zapiszPlik(f, "dane.epp", edi("\"1.05\",3,1250,\"Subiekt\"", dokumenty));
+  // Rows of the month and of the cards, the March year row's net and VAT, the next number.
+  const auto stan = [&](const std::string& folder) {
+    testy::Tabela m(folder, f.plik), r(folder, "ROK2024.dBF"), k(folder, "KONTRAH.dBF"),
+        konfig(folder, "KONFIG.dBF");
+    for (db::Table* t : {&m, &r, &k, &konfig}) t->open();
+    r.setRecNo(3);
+    konfig.first();
+    const auto wiersze = [](db::Table& t) {
+      int n = 0;
+      for (t.first(); !t.eof(); t.next()) ++n;
+      return n;
+    };
+    const std::string s = std::to_string(wiersze(m)) + " dokumentów, " +
+                          std::to_string(wiersze(k)) + " kart, netto " +
+                          r.fieldByName("KWOTA_N22").asCurrency().toString() + ", VAT " +
+                          r.fieldByName("KWOTA_V22").asCurrency().toString() + ", numer " +
+                          std::to_string(konfig.fieldByName("SYSTEM_NR").asInteger());
+    for (db::Table* t : {&m, &r, &k, &konfig}) t->close();
+    return s;
+  };
+  const std::string przed = "0 dokumentów, 0 kart, netto 0,00 zł, VAT 0,00 zł, numer 1";
+  const std::string po = "40 dokumentów, 40 kart, netto 4 000,00 zł, VAT 920,00 zł, numer 41";
+  ASSERT_EQ(stan(f.firma), przed);
+  const std::string model = f.temp.subfolder("zasilanie");
+  const pid_t import = dbtest::spawn([&] {
+    testy::zacznijModelZasilania(f.firma, model);
+    importuj(f, "S", plik);
+    testy::zakonczModelZasilania();
+  });
+  ASSERT_EQ(dbtest::exitCode(import), 0);
+  ASSERT_EQ(stan(f.firma), po);
+  int ciec = 0;
+  for (; std::filesystem::exists(model + "/ciecie-" + std::to_string(ciec)); ++ciec) {
+    const std::string ciecie = model + "/ciecie-" + std::to_string(ciec) + "/";
+    db::recoverUnits(ciecie);
+    const std::string s = stan(ciecie);
+    EXPECT_TRUE(s == przed || s == po) << "a power failure at flush " << ciec << ": " << s;
+  }
+  EXPECT_GE(ciec, 3) << "the import flushed its journal and its tables";
 }
 
 TEST(ImportEdi, SekcjaBezPustejLiniiKonczySieNaNastepnymNaglowku) {

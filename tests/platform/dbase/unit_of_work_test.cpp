@@ -48,7 +48,8 @@ TEST(DbaseUnitOfWork, CommittedWholeAndFailedUndoneInItsOwnProgram) {
 }
 
 // A kill at each step: before each of the five writes, at the commit, and none. A bulk unit
-// flushes nothing, but what it wrote before the kill is the system's: it is undone as whole.
+// flushes nothing (one flushed at its commit nothing before it), but what it wrote before the
+// kill is the system's: it is undone as whole.
 namespace {
 void killAtEachStep(db::Durability durability) {
   for (long step = 1; step <= 7; ++step) {
@@ -92,6 +93,11 @@ TEST(DbaseUnitOfWork, KillAtEachStepLeavesAllOrNothingAfterRecovery) {
 // Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
 TEST(DbaseUnitOfWork, BulkUnitKilledAtEachStepIsUndoneWhole) {
   killAtEachStep(db::Durability::Bulk);
+}
+
+// Holds invariant 1, invariant 2 and invariant 6 of the unit of work.
+TEST(DbaseUnitOfWork, UnitFlushedAtCommitKilledAtEachStepIsUndoneWhole) {
+  killAtEachStep(db::Durability::AtCommit);
 }
 
 // Holds invariant 2 of the unit of work.

@@ -2,14 +2,9 @@
 // by another workstation: the month table the disk then holds opens with every document.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <map>
 
+#include "fixtures/model_zasilania.h"
 #include "ledger/sortowanie_miesiaca.h"
 #include "ledger/sumy_roku.h"
 #include "ledger/zapis_dokumentu.h"
@@ -18,104 +13,12 @@
 #include "stanowisko/proces.h"
 #include "tabele_ksiegi.h"
 
-namespace sortowanie_zasilanie_test {
-
-namespace fs = std::filesystem;
-
-// A model of the disk after a power failure, kept on the disk so that the processes of a test
-// share it: of each file the content it had at its last flush (by its inode, whatever name it
-// had then), and of the company folder the names (with their inodes) it had at its last flush;
-// nothing written after. After every flush the month table the disk would hold at that moment
-// is kept as one cut ("ciecie-N.dbf").
-std::string obserwowany;  // the company folder (its real path), empty when none
-std::string dysk;         // where the model is kept
-
-std::map<std::string, std::string> nazwyNaDysku() {
-  std::map<std::string, std::string> nazwy;
-  std::ifstream plik(dysk + "/nazwy");
-  std::string nazwa, inode;
-  while (std::getline(plik, nazwa, '\t') && std::getline(plik, inode)) nazwy[nazwa] = inode;
-  return nazwy;
-}
-
-void zapiszNazwy() {
-  std::ofstream plik(dysk + "/nazwy.nowe");
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(obserwowany, ec)) {
-    struct stat st;
-    if (e.is_regular_file() && ::stat(e.path().c_str(), &st) == 0)
-      plik << e.path().filename().string() << '\t' << st.st_ino << '\n';
-  }
-  plik.close();
-  fs::rename(dysk + "/nazwy.nowe", dysk + "/nazwy", ec);
-}
-
-void zapiszTresc(const std::string& inode, const std::string& bajty) {
-  std::ofstream(dysk + "/i" + inode, std::ios::binary)
-      .write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-}
-
-void zapiszCiecie() {
-  const auto nazwy = nazwyNaDysku();
-  const auto miesiac = nazwy.find("MAR2012.dBF");
-  int n = 0;
-  while (fs::exists(dysk + "/ciecie-" + std::to_string(n) + ".dbf")) ++n;
-  const std::string ciecie = dysk + "/ciecie-" + std::to_string(n) + ".dbf";
-  const std::string tresc = miesiac == nazwy.end() ? "" : dysk + "/i" + miesiac->second;
-  std::error_code ec;
-  if (!tresc.empty() && fs::exists(tresc))
-    fs::copy_file(tresc, ciecie, ec);
-  else
-    std::ofstream{ciecie};  // a name whose content never reached the disk: an empty file
-}
-
-void utrwalone(int fd) {
-  if (obserwowany.empty()) return;
-  char link[4096];
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  const ssize_t n = readlink(self.c_str(), link, sizeof link);
-  if (n <= 0) return;
-  const std::string sciezka(link, static_cast<size_t>(n));
-  struct stat st;
-  if (fstat(fd, &st) != 0) return;
-  if (sciezka == obserwowany) {
-    zapiszNazwy();
-  } else if (fs::path(sciezka).parent_path() == fs::path(obserwowany) && S_ISREG(st.st_mode)) {
-    std::string bajty(static_cast<size_t>(st.st_size), '\0');
-    if (pread(fd, bajty.data(), bajty.size(), 0) != static_cast<ssize_t>(bajty.size())) return;
-    zapiszTresc(std::to_string(st.st_ino), bajty);
-  } else {
-    return;
-  }
-  zapiszCiecie();
-}
-
-// The disk as the folder is now, every file and name on it.
-void zacznijModel(const std::string& folder, const std::string& miejsce) {
-  obserwowany = fs::canonical(folder).string();
-  dysk = miejsce;
-  for (const auto& e : fs::directory_iterator(obserwowany)) {
-    struct stat st;
-    if (e.is_regular_file() && ::stat(e.path().c_str(), &st) == 0)
-      zapiszTresc(std::to_string(st.st_ino), core::readFile(e.path().string()));
-  }
-  zapiszNazwy();
-}
-
-}  // namespace sortowanie_zasilanie_test
-
-extern "C" int fdatasync(int fd) {
-  sortowanie_zasilanie_test::utrwalone(fd);
-  return static_cast<int>(syscall(SYS_fdatasync, fd));
-}
-
-extern "C" int fsync(int fd) {
-  sortowanie_zasilanie_test::utrwalone(fd);
-  return static_cast<int>(syscall(SYS_fsync, fd));
-}
+TOLMAR_UTRWALENIA_PRZEZ_MODEL_ZASILANIA()
 
 namespace sortowanie_zasilanie_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kDokumentow = 40;
 
@@ -180,7 +83,7 @@ TEST(SortowanieMiesiaca, ZanikZasilaniaPoSortowaniuINastepnymZapisie) {
             0);
   t.bKontrahent.open();
   fixtures::TempFolder model("zasilanie");
-  zacznijModel(t.folder, model.path());
+  fixtures::zasilanie::zacznijModelZasilania(t.folder, model.path());
 
   sortujMiesiac(t.bMiesiac, RodzajSortowania::DataINumer, 1);
   t.bMiesiac.close();
@@ -189,12 +92,13 @@ TEST(SortowanieMiesiaca, ZanikZasilaniaPoSortowaniuINastepnymZapisie) {
     _exit(0);
   });
   EXPECT_EQ(dbtest::exitCode(drugie), 0);
-  obserwowany.clear();
+  fixtures::zasilanie::zakonczModelZasilania();
 
   EXPECT_EQ(dokumentyWPliku(t.folder, "MAR2012.dBF"), kDokumentow + 1);
   int ciec = 0;
-  for (; fs::exists(model.path() + "/ciecie-" + std::to_string(ciec) + ".dbf"); ++ciec) {
-    const int dokumenty = dokumentyWPliku(model.path(), "ciecie-" + std::to_string(ciec) + ".dbf");
+  for (; fs::exists(model.path() + "/ciecie-" + std::to_string(ciec)); ++ciec) {
+    const int dokumenty =
+        dokumentyWPliku(model.path() + "/ciecie-" + std::to_string(ciec) + "/", "MAR2012.dBF");
     EXPECT_GE(dokumenty, kDokumentow)
         << "a power failure at flush " << ciec << " leaves the month without its documents";
   }

@@ -16,13 +16,13 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "data/znaki.h"
+#include "fixtures/model_zasilania.h"
 #include "fixtures/uklad_kott.h"
 #include "ledger/dokument_miesiaca.h"
 #include "maintenance/import_dokumentow.h"
 #include "maintenance/import_zrodla.h"
 #include "maintenance/polecenia_konserwacji.h"
 #include "maintenance/yT_kTran.h"
-#include "model_zasilania.h"
 #include "platform/core/codepage.h"
 #include "platform/core/currency.h"
 #include "platform/core/text.h"
@@ -713,9 +713,9 @@ TEST(ImportEdi, ZanikZasilaniaNaKazdymUtrwaleniuCaleAlboWcale) {
   ASSERT_EQ(stan(f.firma), przed);
   const std::string model = f.temp.subfolder("zasilanie");
   const pid_t import = dbtest::spawn([&] {
-    testy::zacznijModelZasilania(f.firma, model);
+    fixtures::zasilanie::zacznijModelZasilania(f.firma, model);
     importuj(f, "S", plik);
-    testy::zakonczModelZasilania();
+    fixtures::zasilanie::zakonczModelZasilania();
   });
   ASSERT_EQ(dbtest::exitCode(import), 0);
   ASSERT_EQ(stan(f.firma), po);

@@ -7,9 +7,9 @@
 
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "fixtures/model_zasilania.h"
 #include "maintenance/roczne_zestawienia.h"
 #include "maintenance/yT_kTran.h"
-#include "model_zasilania.h"
 #include "platform/core/currency.h"
 #include "platform/dbase/process_fixture.h"
 #include "platform/dbase/recovery.h"
@@ -278,10 +278,10 @@ TEST(TransmisjaMiesiaca, PobranieZanikZasilaniaNaKazdymUtrwaleniuCaleAlboWcale) 
   ASSERT_EQ(stanPobrania(f.firma, f.plik), przed);
   const std::string model = f.temp.subfolder("zasilanie");
   const pid_t pobranie = dbtest::spawn([&] {
-    testy::zacznijModelZasilania(f.firma, model);
+    fixtures::zasilanie::zacznijModelZasilania(f.firma, model);
     Postep postep;
     pobierzMiesiac(f.firma, f.naped, core::Period::month(2024, 3), postep);
-    testy::zakonczModelZasilania();
+    fixtures::zasilanie::zakonczModelZasilania();
   });
   ASSERT_EQ(dbtest::exitCode(pobranie), 0);
   ASSERT_EQ(stanPobrania(f.firma, f.plik), po);

@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
+#include "ledger_reports/ewidencja.h"
 #include "ledger_reports/wydruki_rejestrow.h"
+#include "platform/dbase/query.h"
 #include "platform/dbase/table.h"
 #include "platform/reports/preview.h"
 #include "przebieg.h"
@@ -57,6 +60,9 @@ struct Ksiegi {
   std::string folder = folderBench("ksiega-bench");
   Ksiegi() {
     wypelnijKsiege(folder, "ROK300.DBF", kRokDuzejFirmy);
+    // The same documents as the month the menu's ledger query reads (January 2024).
+    std::filesystem::copy_file(folder + "ROK300.DBF",
+                               folder + nazwaMiesiaca(1, core::Period::month(2024, 1)));
     wypelnijKsiege(folder, "ROK30.DBF", kRokMalejFirmy);
     wypelnijKsiege(folder, "MIES25.DBF", kMiesiac);
   }
@@ -134,19 +140,32 @@ QApplication& aplikacjaProcesu() {
 
 constexpr const char* kPodgladWNowymProcesie = "--podglad-ksiegi-w-nowym-procesie";
 
-// In a process of its own (started with the folder): the preview of the 300 000 documents
-// opened, every page read from its first to its last and the last shown. Prints, in kB: the
-// resident memory before the table is opened, its peak, the peak of the process's own memory
-// (the heap, read every 100 pages: the table's file mapped for reading is the system's cache,
-// not the printout's), the bytes of the pages' records and the size of the table file; and the
-// pages.
-int podgladProcesu(const std::string& folder) {
+// In a process of its own (started with "<road>:<folder>"): the preview of the 300 000
+// documents opened, every page read from its first to its last and the last shown; the rows
+// come from the table itself (road "tabela") or from the menu's ledger query over the month
+// that holds them, as "Księga" prints them (road "zapytanie"). Prints, in kB: the resident
+// memory before the rows are opened, its peak, the peak of the process's own memory (the heap,
+// read every 100 pages: the table's file mapped for reading is the system's cache, not the
+// printout's), the bytes of the pages' records and the size of the table file; and the pages.
+int podgladProcesu(const std::string& parametr) {
+  const auto dwukropek = parametr.find(':');
+  if (dwukropek == std::string::npos) return 2;
+  const bool zapytanie = parametr.substr(0, dwukropek) == "zapytanie";
+  const std::string folder = parametr.substr(dwukropek + 1);
   aplikacjaProcesu();
   const long przed = statusKb("VmHWM");
   long sterta = statusKb("RssAnon");
   db::Table t;
-  otworz(t, folder, "ROK300.DBF");
-  TWydrukKsiega2007_A4 w(t, ustawieniaKsiegi());
+  db::Query q("bQueryPomoc");
+  if (zapytanie) {
+    for (const std::string& linia :
+         zapytanieKsiegi(folder, core::Period::month(2024, 1), false).sql)
+      q.addSql(linia);
+    q.open();
+  } else {
+    otworz(t, folder, "ROK300.DBF");
+  }
+  TWydrukKsiega2007_A4 w(zapytanie ? static_cast<db::DataSet&>(q) : t, ustawieniaKsiegi());
   rep::PreviewWindow okno(w.report, {}, nullptr);
   const rep::Pages& strony = okno.document().pages;
   std::size_t elementy = 0;
@@ -164,13 +183,16 @@ int podgladProcesu(const std::string& folder) {
 }
 const WejscieProcesuBench kWejsciePodgladu(kPodgladWNowymProcesie, podgladProcesu);
 
-std::string polecenieProcesu(const char* argument) {
+std::string polecenieProcesu(const char* argument, const std::string& droga = "") {
   return "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + argument + " '" +
-         ksiegi().folder + "'";
+         droga + ksiegi().folder + "'";
 }
 
+// The preview's memory with the rows read from the table (argument 0) or through the menu's
+// ledger query (1).
 void BM_KsiegaPamiecPodgladu300000(benchmark::State& state) {
-  const std::string polecenie = polecenieProcesu(kPodgladWNowymProcesie);
+  const std::string polecenie =
+      polecenieProcesu(kPodgladWNowymProcesie, state.range(0) ? "zapytanie:" : "tabela:");
   long przed = 0, szczyt = 0, sterta = 0, plik = 0;
   std::size_t strony = 0, rekordy = 0;
   for (auto _ : state) {
@@ -241,15 +263,20 @@ void BM_KsiegaMiesiacaWNowymProcesie(benchmark::State& state) {
 const PodsumowanieBench kPodsumowanie("ledger_reports_ksiega", [](const RatioReporter& r) {
   r.ratio("first page of 300 000 in the preview / whole printout of 30 000",
           "BM_KsiegaPodgladPierwszejStrony300000", "BM_KsiegaCalyWydruk30000/iterations:3");
-  if (const auto* run = r.find("BM_KsiegaPamiecPodgladu300000")) {
-    const auto& c = run->counters;
-    std::printf("%-58s %6.1f MB\n", "peak heap paging through 300 000 in the preview",
-                c.at("heap_peak_MB").value);
-    std::printf("%-58s %6.1f MB\n", "  of it the pages' records", c.at("records_MB").value);
-    std::printf("%-58s %6.1f MB\n", "peak resident memory with the table's file mapped",
-                c.at("peak_MB").value);
-    std::printf("%-58s %6.1f MB\n", "  the table file", c.at("table_MB").value);
-  }
+  for (const char* droga : {"0", "1"})
+    if (const auto* run = r.find(std::string("BM_KsiegaPamiecPodgladu300000/") + droga + "/")) {
+      const auto& c = run->counters;
+      std::printf("%s\n", *droga == '0' ? "the rows read from the table:"
+                                        : "the rows read through the menu's ledger query:");
+      std::printf("%-58s %6.1f MB\n", "  peak heap paging through 300 000 in the preview",
+                  c.at("heap_peak_MB").value);
+      std::printf("%-58s %6.1f MB\n", "    of it the pages' records", c.at("records_MB").value);
+      std::printf("%-58s %6.1f MB\n", "  peak resident memory with the table's file mapped",
+                  c.at("peak_MB").value);
+      std::printf("%-58s %6.1f MB\n", "  the table file", c.at("table_MB").value);
+      std::printf("%-58s %6.2f\n", "  peak heap / the table file",
+                  c.at("heap_peak_MB").value / c.at("table_MB").value);
+    }
   wypiszProporcjeBench(r, "BM_KsiegaMiesiacaWNowymProcesie",
                        "first month's ledger of a process / its later ones", "first_per_later");
 });
@@ -258,7 +285,11 @@ const PodsumowanieBench kPodsumowanie("ledger_reports_ksiega", [](const RatioRep
 
 BENCHMARK(BM_KsiegaPodgladPierwszejStrony300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KsiegaCalyWydruk30000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_KsiegaPamiecPodgladu300000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KsiegaPamiecPodgladu300000)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_KsiegaMiesiacaWNowymProcesie)
     ->UseManualTime()
     ->Iterations(5)

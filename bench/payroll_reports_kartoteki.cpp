@@ -112,15 +112,19 @@ void BM_PrzejscieWierszyRoku(benchmark::State& state) {
   }
 }
 
+// The cards of a code (first argument) printed to pages kept as the program keeps them, packed
+// records (second argument 0), or whole as they were laid out (1): the floor of the records.
 void BM_Kartoteki1000(benchmark::State& state) {
   Firma& f = firma();
   const int kod = static_cast<int>(state.range(0));
+  rep::setPageStorage(state.range(1) ? rep::PageStorage::Whole : rep::PageStorage::Records);
   ui::TestDriver driver;
   driver.onMessage("", ui::mrYes);
   for (auto _ : state) {
     f.strony = 0;
     wykonajPolecenieSqlMenu(kod);
   }
+  rep::setPageStorage(rep::PageStorage::Records);
   state.counters["pages"] = f.strony;
 }
 
@@ -189,8 +193,8 @@ const WejscieProcesuBench kWejscieKartotek(kNowyProces, kartotekiProcesu);
 void BM_KartotekiWNowymProcesie(benchmark::State& state) {
   Firma& f = firma();
   const std::string polecenie = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
-                                "' " + kNowyProces + " '" + std::to_string(state.range(0)) +
-                                ":" + f.folder + "'";
+                                "' " + kNowyProces + " '" + std::to_string(state.range(0)) + ":" +
+                                f.folder + "'";
   std::vector<double> pierwsze, pozniejsze, ilorazy, ilorazyProcesora, bledyPierwszych,
       bledyPozniejszych;
   int strony = 0;
@@ -251,9 +255,13 @@ void BM_KartotekiWNowymProcesie(benchmark::State& state) {
 // ones.
 const PodsumowanieBench kPodsumowanie("payroll_reports_kartoteki", [](const RatioReporter& r) {
   r.ratio("cards from lists of 1 000 persons / plain walk of the year's rows",
-          "BM_Kartoteki1000/38/iterations:1", "BM_PrzejscieWierszyRoku");
+          "BM_Kartoteki1000/38/0/iterations:1", "BM_PrzejscieWierszyRoku");
   r.ratio("short cards of 1 000 persons / plain walk of the year's rows",
-          "BM_Kartoteki1000/37/iterations:1", "BM_PrzejscieWierszyRoku");
+          "BM_Kartoteki1000/37/0/iterations:1", "BM_PrzejscieWierszyRoku");
+  r.ratio("cards from lists, page records / pages kept whole", "BM_Kartoteki1000/38/0/iterations:1",
+          "BM_Kartoteki1000/38/1/iterations:1");
+  r.ratio("short cards, page records / pages kept whole", "BM_Kartoteki1000/37/0/iterations:1",
+          "BM_Kartoteki1000/37/1/iterations:1");
   for (const char* kod : {"38", "37"})
     if (const auto* run = r.find(std::string("BM_KartotekiWNowymProcesie/") + kod + "/")) {
       const auto& c = run->counters;
@@ -262,13 +270,22 @@ const PodsumowanieBench kPodsumowanie("payroll_reports_kartoteki", [](const Rati
                   c.at("first_per_later").value, c.at("first_per_later_min").value,
                   c.at("first_per_later_max").value);
       std::printf("%-58s %6.2f\n", "  in processor time", c.at("first_per_later_cpu").value);
+      // A page fault brings one fresh page of memory (4 KiB) into the process.
+      std::printf("%-58s %6.1f\n", "  fresh memory a page of the first printing, KiB",
+                  c.at("first_page_faults").value * 4.0 / c.at("pages").value);
     }
 });
 
 }  // namespace
 
 BENCHMARK(BM_PrzejscieWierszyRoku)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Kartoteki1000)->Arg(38)->Arg(37)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Kartoteki1000)
+    ->Args({38, 0})
+    ->Args({38, 1})
+    ->Args({37, 0})
+    ->Args({37, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_KartotekiWNowymProcesie)
     ->Arg(38)
     ->Arg(37)

@@ -1,8 +1,15 @@
 #include "platform/dbase/query.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/core/codepage.h"
 #include "platform/core/files.h"
@@ -100,9 +107,117 @@ bool sameValue(std::string_view stored, const FieldDef& def, const Value& wanted
 
 }  // namespace
 
+// The rows of an open result, one after another at a fixed length, in a file of their own
+// that nothing names (it is gone with its last descriptor). A result keeps in memory only each
+// row's place here and its source record, so a printout of a year's ledger holds a few bytes a
+// row however wide the rows are; the rows are read back a block at a time as they are asked
+// for. They are the rows as they stood when the query opened: the tables themselves are closed
+// again after the query read them, so nothing is held against another workstation's work.
+class QueryResultRows {
+ public:
+  QueryResultRows(std::string owner, std::size_t rowLength)
+      : owner_(std::move(owner)),
+        rowLength_(std::max<std::size_t>(rowLength, 1)),
+        rowsPerBlock_(std::max<std::size_t>(1, kBlockBytes / rowLength_)) {}
+  ~QueryResultRows() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  QueryResultRows(const QueryResultRows&) = delete;
+  QueryResultRows& operator=(const QueryResultRows&) = delete;
+
+  // Adds a row of rowLength bytes; returns its place.
+  std::uint32_t add(std::string_view row) {
+    pending_.append(row.data(), row.size());
+    const std::uint32_t slot = slots_++;
+    if (pending_.size() >= kBlockBytes * 4) writePending();
+    return slot;
+  }
+  // The bytes of the row at `slot`; valid until the next call. Rows asked for one after
+  // another are read a block at a time; a row asked for out of order (a result sorted other
+  // than its tables) is read alone.
+  std::string_view read(std::uint32_t slot) {
+    if (!pending_.empty()) writePending();
+    if (slot < cacheFirst_ || slot >= cacheFirst_ + cacheRows_) {
+      const std::size_t wanted = slot == lastSlot_ + 1 ? rowsPerBlock_ : 1;
+      cacheRows_ = std::min<std::size_t>(wanted, slots_ - slot);
+      cacheFirst_ = slot;
+      cache_.resize(cacheRows_ * rowLength_);
+      readAt(static_cast<std::size_t>(slot) * rowLength_, cache_.data(), cache_.size());
+    }
+    lastSlot_ = slot;
+    return std::string_view(cache_).substr((slot - cacheFirst_) * rowLength_, rowLength_);
+  }
+  // Writes the row at `slot` anew (an edit of a live result).
+  void write(std::uint32_t slot, std::string_view row) {
+    if (!pending_.empty()) writePending();
+    writeAt(static_cast<std::size_t>(slot) * rowLength_, row.data(), row.size());
+    cacheRows_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+  void writePending() {
+    const std::size_t rows = pending_.size() / rowLength_;
+    writeAt(static_cast<std::size_t>(slots_ - rows) * rowLength_, pending_.data(), pending_.size());
+    pending_.clear();
+    cacheRows_ = 0;
+  }
+  int file() {
+    if (fd_ >= 0) return fd_;
+    const char* env = std::getenv("TMPDIR");
+    const std::string folder = env && *env ? env : "/tmp";
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+      std::string name = folder + "/tolmar-wynik-XXXXXX";
+      fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fd_ >= 0) ::unlink(name.c_str());
+    }
+    if (fd_ < 0)
+      throw Error(owner_, std::string("the query's result has no room: ") + std::strerror(errno),
+                  writeFailureKind(errno, ErrorKind::Other));
+    return fd_;
+  }
+  void writeAt(std::size_t offset, const char* bytes, std::size_t length) {
+    const int fd = file();
+    while (length > 0) {
+      const ssize_t n = ::pwrite(fd, bytes, length, static_cast<off_t>(offset));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        throw Error(
+            owner_,
+            std::string("the query's result has no room: ") + std::strerror(n < 0 ? errno : ENOSPC),
+            writeFailureKind(n < 0 ? errno : ENOSPC, ErrorKind::Other));
+      bytes += n;
+      offset += static_cast<std::size_t>(n);
+      length -= static_cast<std::size_t>(n);
+    }
+  }
+  void readAt(std::size_t offset, char* bytes, std::size_t length) {
+    while (length > 0) {
+      const ssize_t n = ::pread(file(), bytes, length, static_cast<off_t>(offset));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw Error(owner_, "the query's result could not be read back", ErrorKind::Read);
+      bytes += n;
+      offset += static_cast<std::size_t>(n);
+      length -= static_cast<std::size_t>(n);
+    }
+  }
+
+  std::string owner_;
+  std::size_t rowLength_;
+  std::size_t rowsPerBlock_;
+  int fd_ = -1;
+  std::uint32_t slots_ = 0;
+  std::string pending_;  // rows added and not written yet
+  std::string cache_;    // rows cacheFirst_ .. cacheFirst_ + cacheRows_ - 1, read last
+  std::size_t cacheFirst_ = 0, cacheRows_ = 0;
+  std::uint32_t lastSlot_ = static_cast<std::uint32_t>(-2);
+};
+
 struct Query::Impl {
   struct Row {
-    std::string data;         // the result's field bytes, one after the other
+    std::uint32_t slot = 0;   // its place among the result's rows
     std::uint32_t recno = 0;  // the source record (live results)
   };
 
@@ -118,8 +233,9 @@ struct Query::Impl {
   std::vector<FieldDef> defs;
   std::vector<std::size_t> offsets;
   std::vector<Row> rows;
-  std::vector<int> visible;  // rows passing the result's filter
-  int pos = 0;               // index into visible
+  std::unique_ptr<QueryResultRows> stored;  // the bytes of the rows
+  std::vector<int> visible;                 // rows passing the result's filter
+  int pos = 0;                              // index into visible
   bool eof = true, bof = true;
   std::string buffer;  // the record being edited or inserted
   bool live = false;
@@ -135,9 +251,11 @@ struct Query::Impl {
     return table;
   }
 
-  std::string_view field(const std::string& data, int i) const {
-    return std::string_view(data).substr(offsets[i], defs[i].width);
+  std::string_view field(std::string_view data, int i) const {
+    return data.substr(offsets[i], defs[i].width);
   }
+  // The bytes of a row; valid until the next row is read.
+  std::string_view data(const Row& row) const { return stored->read(row.slot); }
   bool hasRow() const { return !visible.empty(); }
   Row& current() { return rows[visible[pos]]; }
   const Row& current() const { return rows[visible[pos]]; }
@@ -214,9 +332,11 @@ void Query::open() {
   std::vector<FieldDef> defs;
   std::vector<std::size_t> offsets;
   std::vector<Impl::Row> rows;
+  std::unique_ptr<QueryResultRows> stored;
   std::vector<int> sourceFields;
   std::string sourcePath;
   std::size_t rowLength = 0;
+  std::string row;
 
   for (std::size_t n = 0; n < s.selects.size(); ++n) {
     const sql::Select& select = s.selects[n];
@@ -246,6 +366,7 @@ void Query::open() {
         defs.push_back(layout.fields[i]);
         rowLength += layout.fields[i].width;
       }
+      stored = std::make_unique<QueryResultRows>(errorSource(), rowLength);
     } else if (columns.size() != defs.size()) {
       throw Error(errorSource(), "the tables joined by UNION have different fields: " + select.path,
                   ErrorKind::Expression);
@@ -263,20 +384,27 @@ void Query::open() {
         return std::string_view(record + layout.offsets[i], layout.fields[i].width);
       };
       if (!condition->matches(reader)) continue;
-      Impl::Row row;
-      row.recno = recno;
-      row.data.reserve(rowLength);
+      row.clear();
       for (std::size_t c = 0; c < columns.size(); ++c)
-        row.data += fitted(reader(columns[c]), layout.fields[columns[c]], defs[c]);
-      rows.push_back(std::move(row));
+        row += fitted(reader(columns[c]), layout.fields[columns[c]], defs[c]);
+      rows.push_back(Impl::Row{stored->add(row), recno});
     }
     // UNION gives each distinct row of what it joins once; UNION ALL keeps every row. The
-    // joins are taken from left to right.
+    // joins are taken from left to right. Rows are told apart by a hash of their bytes, and
+    // those of one hash by the bytes themselves.
     if (n > 0 && !select.unionAll) {
-      std::unordered_set<std::string> seen;
+      std::unordered_multimap<std::size_t, std::size_t> seen;
       std::vector<Impl::Row> distinct;
-      for (auto& row : rows)
-        if (seen.insert(row.data).second) distinct.push_back(std::move(row));
+      for (const Impl::Row& r : rows) {
+        row.assign(stored->read(r.slot));
+        const std::size_t hash = std::hash<std::string_view>{}(row);
+        bool doubled = false;
+        for (auto [at, end] = seen.equal_range(hash); at != end && !doubled; ++at)
+          doubled = stored->read(distinct[at->second].slot) == row;
+        if (doubled) continue;
+        seen.emplace(hash, distinct.size());
+        distinct.push_back(r);
+      }
       rows = std::move(distinct);
     }
   }
@@ -290,20 +418,42 @@ void Query::open() {
                     ErrorKind::Expression);
       keys.push_back(i);
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const Impl::Row& a, const Impl::Row& b) {
-      for (int k : keys) {
-        std::string_view x = std::string_view(a.data).substr(offsets[k], defs[k].width);
-        std::string_view y = std::string_view(b.data).substr(offsets[k], defs[k].width);
-        int c = compareStored(x, y, defs[k]);
+    // The sort keys of every row, one after another, are all the sort holds of the rows.
+    std::size_t keyLength = 0;
+    std::vector<std::size_t> keyOffsets;
+    for (int k : keys) {
+      keyOffsets.push_back(keyLength);
+      keyLength += defs[k].width;
+    }
+    std::string sortKeys;
+    sortKeys.reserve(rows.size() * keyLength);
+    for (const Impl::Row& r : rows) {
+      const std::string_view data = stored->read(r.slot);
+      for (int k : keys) sortKeys.append(data.substr(offsets[k], defs[k].width));
+    }
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const std::string_view x = std::string_view(sortKeys).substr(a * keyLength, keyLength);
+      const std::string_view y = std::string_view(sortKeys).substr(b * keyLength, keyLength);
+      for (std::size_t k = 0; k < keys.size(); ++k) {
+        const int c = compareStored(x.substr(keyOffsets[k], defs[keys[k]].width),
+                                    y.substr(keyOffsets[k], defs[keys[k]].width), defs[keys[k]]);
         if (c != 0) return c < 0;
       }
       return false;
     });
+    std::string().swap(sortKeys);
+    std::vector<Impl::Row> sorted;
+    sorted.reserve(rows.size());
+    for (std::uint32_t i : order) sorted.push_back(rows[i]);
+    rows = std::move(sorted);
   }
 
   m.defs = std::move(defs);
   m.offsets = std::move(offsets);
   m.rows = std::move(rows);
+  m.stored = std::move(stored);
   m.sourceFields = std::move(sourceFields);
   m.sourcePath = std::move(sourcePath);
   m.live = requestLive && s.selects.size() == 1;
@@ -324,7 +474,10 @@ void Query::close() {
   Impl& m = *impl_;
   m.editing.reset();
   m.rows.clear();
+  m.rows.shrink_to_fit();
+  m.stored.reset();
   m.visible.clear();
+  m.visible.shrink_to_fit();
   m.buffer.clear();
   m.pos = 0;
   m.eof = m.bof = true;
@@ -340,8 +493,10 @@ void Query::filterChanged() {
     condition = Expression::compile(filter_, m.defs, errorSource());
   m.visible.clear();
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
-    const std::string& data = m.rows[i].data;
-    if (condition && !condition->matches([&](int f) { return m.field(data, f); })) continue;
+    if (condition) {
+      const std::string_view data = m.data(m.rows[i]);
+      if (!condition->matches([&](int f) { return m.field(data, f); })) continue;
+    }
     m.visible.push_back(static_cast<int>(i));
   }
   m.pos = 0;
@@ -496,7 +651,7 @@ void Query::edit() {
   table->edit();  // refuses a row deleted elsewhere or locked by another workstation
   std::string fresh;
   for (std::size_t c = 0; c < m.defs.size(); ++c) fresh += table->rawField(m.sourceFields[c]);
-  m.current().data = fresh;
+  m.stored->write(m.current().slot, fresh);
   m.buffer = std::move(fresh);
   m.editing = std::move(table);
   setState(DataSetState::Edit);
@@ -533,22 +688,20 @@ void Query::post() {
   }
   Table& table = inserting ? *opened : *m.editing;
   // An edit writes only the columns it changed.
+  const std::string before = inserting ? std::string() : std::string(m.data(m.current()));
   for (std::size_t c = 0; c < m.defs.size(); ++c) {
     std::string_view now = m.field(m.buffer, static_cast<int>(c));
-    if (!inserting && now == m.field(m.current().data, static_cast<int>(c))) continue;
+    if (!inserting && now == m.field(before, static_cast<int>(c))) continue;
     table.setRawField(m.sourceFields[c], std::string(now));
   }
   table.post();
   if (inserting) {
-    Impl::Row row;
-    row.data = m.buffer;
-    row.recno = static_cast<std::uint32_t>(table.recNo());
-    m.rows.push_back(std::move(row));
+    m.rows.push_back(Impl::Row{m.stored->add(m.buffer), static_cast<std::uint32_t>(table.recNo())});
     m.visible.push_back(static_cast<int>(m.rows.size()) - 1);
     m.pos = static_cast<int>(m.visible.size()) - 1;
     m.eof = m.bof = false;
   } else {
-    m.current().data = m.buffer;
+    m.stored->write(m.current().slot, m.buffer);
   }
   m.editing.reset();
   m.buffer.clear();
@@ -608,7 +761,7 @@ bool Query::locate(const std::string& fields, const std::vector<Value>& values,
     throw Error(errorSource(), "locate needs one value per field", ErrorKind::Other);
   if (state() != DataSetState::Browse) post();
   for (std::size_t v = 0; v < m.visible.size(); ++v) {
-    const std::string& data = m.rows[m.visible[v]].data;
+    const std::string_view data = m.data(m.rows[m.visible[v]]);
     bool all = true;
     for (std::size_t k = 0; k < columns.size() && all; ++k)
       all = sameValue(m.field(data, columns[k]), m.defs[columns[k]], values[k], options);
@@ -630,7 +783,7 @@ std::string Query::rawField(int index) const {
   if (state() == DataSetState::Edit || state() == DataSetState::Insert)
     return std::string(m.field(m.buffer, index));
   if (!m.hasRow()) return std::string(m.defs[index].width, ' ');
-  return std::string(m.field(m.current().data, index));
+  return std::string(m.field(m.data(m.current()), index));
 }
 
 void Query::setRawField(int index, std::string_view bytes) {

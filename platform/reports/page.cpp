@@ -1,7 +1,8 @@
 #include "platform/reports/page.h"
 
-#include <QByteArray>
+#include <lz4.h>
 #include <QImage>
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -182,10 +183,57 @@ struct RecordTable {
   }
 };
 
+// Packs and unpacks the page records. LZ4 rather than zlib: the records are already written
+// against the item before, so what is left to pack is the repetition of texts and fonts from row
+// to row, which LZ4 finds at several times zlib's speed. Its state is kept for the process, so
+// a page takes no fresh memory to be packed: a state set up and given back for every page would
+// cost its hundreds of kilobytes in new pages each time.
+class Packing {
+ public:
+  // The record packed into `out`: its length unpacked, then LZ4's block.
+  static void pack(const std::string& record, std::string& out) {
+    thread_local Packing packing;
+    const int bound = LZ4_compressBound(static_cast<int>(record.size()));
+    out.resize(sizeof(std::uint32_t) + static_cast<std::size_t>(bound));
+    const auto length = static_cast<std::uint32_t>(record.size());
+    std::memcpy(out.data(), &length, sizeof length);
+    const int packed =
+        LZ4_compress_fast_extState(packing.state_.data(), record.data(), out.data() + sizeof length,
+                                   static_cast<int>(record.size()), bound, 1);
+    if (packed <= 0) throw std::runtime_error("page record not packed");
+    out.resize(sizeof length + static_cast<std::size_t>(packed));
+  }
+  static void unpack(const std::string& packed, std::string& record) {
+    std::uint32_t length = 0;
+    if (packed.size() < sizeof length) throw std::runtime_error("page record damaged");
+    std::memcpy(&length, packed.data(), sizeof length);
+    record.resize(length);
+    const int n = LZ4_decompress_safe(packed.data() + sizeof length, record.data(),
+                                      static_cast<int>(packed.size() - sizeof length),
+                                      static_cast<int>(length));
+    if (n < 0 || static_cast<std::uint32_t>(n) != length)
+      throw std::runtime_error("page record damaged");
+  }
+
+ private:
+  Packing() : state_(static_cast<std::size_t>(LZ4_sizeofState())) {}
+  std::vector<char> state_;
+};
+
+namespace {
+PageStorage storageOfNewPages = PageStorage::Records;
+}  // namespace
+
+void setPageStorage(PageStorage storage) {
+  storageOfNewPages = storage;
+}
+
 struct Pages::Store {
-  // zlib's fastest packing: most of what the slower ones give, at a small part of their time.
-  static constexpr int kPacking = 1;
+  // One entry a page laid out: its packed record, or empty where the page is kept whole.
   std::vector<std::string> records;
+  const bool keptWhole = storageOfNewPages == PageStorage::Whole;
+  std::vector<Page> whole;
+  std::string packed;   // the packed record being written, its room kept from page to page
   std::string written;  // the record being written, its room kept from page to page
   RecordTable<std::string, std::string> names;
   RecordTable<Font, std::string> fonts;
@@ -202,7 +250,40 @@ struct Pages::Store {
     fonts.of(fontKey(Font()), Font());
   }
 
+  // The name of each item of the page last written, by its place on the page.
+  std::vector<std::uint32_t> namesOfPage;
+  std::size_t namesOfPageBefore = 0;
+
+  // Most items have the name of the item before, or of the item at their place on the page
+  // before (the pages of one printout repeat their bands): known by comparing, without hashing.
+  std::uint32_t nameOf(const std::string& name, std::uint32_t before, std::size_t index) {
+    std::uint32_t found = before;
+    if (name != names.entries[before]) {
+      if (index < namesOfPageBefore && name == names.entries[namesOfPage[index]])
+        found = namesOfPage[index];
+      else
+        found = names.of(name, name);
+    }
+    namesOfPage[index] = found;
+    return found;
+  }
+
+  // A document uses a handful of fonts: found by comparing them, without building a key; a
+  // document of many fonts looks them up by key.
+  std::uint32_t fontOf(const Font& font) {
+    constexpr std::size_t kComparedFonts = 16;
+    if (fonts.entries.size() <= kComparedFonts)
+      for (std::size_t i = 0; i < fonts.entries.size(); ++i)
+        if (sameFont(font, fonts.entries[i])) return static_cast<std::uint32_t>(i);
+    return fonts.of(fontKey(font), font);
+  }
+
   void add(const Page& page) {
+    if (keptWhole) {
+      whole.push_back(page);
+      records.emplace_back();
+      return;
+    }
     std::string& record = written;
     record.clear();
     Writer w(record);
@@ -215,17 +296,18 @@ struct Pages::Store {
     before.box = {};
     before.penWidth = 0;
     std::uint32_t nameBefore = 0, fontBefore = 0;
+    std::size_t itemIndex = 0;
+    namesOfPage.resize(page.items.size());
     for (const PageItem& item : page.items) {
       const unsigned codes[4] = {
           codeOf(item.box.left, before.box.left), codeOf(item.box.top, before.box.top),
           codeOf(item.box.width, before.box.width), codeOf(item.box.height, before.box.height)};
       const unsigned penCode = codeOf(item.penWidth, before.penWidth);
       // Most items have the name and font of the item before: known without a look-up.
-      const std::uint32_t name =
-          item.name == names.entries[nameBefore] ? nameBefore : names.of(item.name, item.name);
-      const std::uint32_t font = sameFont(item.font, fonts.entries[fontBefore])
-                                     ? fontBefore
-                                     : fonts.of(fontKey(item.font), item.font);
+      const std::uint32_t name = nameOf(item.name, nameBefore, itemIndex);
+      ++itemIndex;
+      const std::uint32_t font =
+          sameFont(item.font, fonts.entries[fontBefore]) ? fontBefore : fontOf(item.font);
       const unsigned lines = item.lines.empty()                                     ? kNoLines
                              : item.lines.size() == 1 && item.lines[0] == item.text ? kTextLine
                                                                                     : kOwnLines;
@@ -259,18 +341,17 @@ struct Pages::Store {
     }
     // The items of a page repeat their fonts, boxes and texts from row to row: packed, a
     // record takes a fraction of what it is written in.
-    const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(record.data()),
-                                        static_cast<qsizetype>(record.size()), kPacking);
-    bytes += static_cast<std::size_t>(packed.size());
-    records.emplace_back(packed.constData(), static_cast<std::size_t>(packed.size()));
+    namesOfPageBefore = page.items.size();
+    Packing::pack(record, packed);
+    bytes += packed.size();
+    records.emplace_back(packed);
   }
 
   Page make(std::size_t index) const {
-    const std::string& packed = records.at(index);
-    const QByteArray record = qUncompress(reinterpret_cast<const uchar*>(packed.data()),
-                                          static_cast<qsizetype>(packed.size()));
-    if (record.isEmpty()) throw std::runtime_error("page record damaged");
-    Reader r(record.constData(), record.constData() + record.size());
+    if (keptWhole) return whole.at(index);
+    thread_local std::string record;
+    Packing::unpack(records.at(index), record);
+    Reader r(record.data(), record.data() + record.size());
     Page page;
     page.number = static_cast<int>(r.number());
     page.width = r.raw<double>();
@@ -327,6 +408,10 @@ Pages::Pages() : store_(std::make_unique<Store>()) {}
 Pages::Pages(const Pages& other) : store_(std::make_unique<Store>()) {
   other.finish();
   const Store& o = *other.store_;
+  if (o.keptWhole) {
+    for (const Page& page : o.whole) store_->add(page);
+    return;
+  }
   store_->records = o.records;
   store_->names = o.names;
   store_->fonts = o.fonts;

@@ -130,6 +130,12 @@ struct Page {
   std::vector<const PageItem*> itemsNamed(const std::string& name) const;
 };
 
+// How the pages of the documents made from now on are kept: as packed records, the program's
+// way, or whole as they were laid out, at about a hundred times the memory. The benchmarks print
+// both, so that what the records cost in time is seen beside the floor.
+enum class PageStorage { Records, Whole };
+void setPageStorage(PageStorage storage);
+
 // The pages of a prepared report. Each is kept as a compact record of its items (texts, fonts
 // and names shared through tables of the document), so a printout of thousands of pages holds a
 // few kilobytes a page; a page is made whole again when it is read. Pages may be laid out on

@@ -517,6 +517,44 @@ TEST_F(QuerySql, UnionAllKeepsEqualRowsAndUnionJoinsFromTheLeft) {
   }
 }
 
+// A result wider and longer than the blocks its rows are read back in: every row in the order
+// asked, whole, and as the table stood when the query opened, also after the table is written
+// anew; a filter and a locate over it read the same rows.
+TEST_F(QuerySql, LargeSortedResultGivesTheTableAsItStoodAtTheOpening) {
+  const std::string folder = folder_->subfolder("large");
+  const std::vector<FieldDef> fields = {FieldDef::integer("NR"), FieldDef::character("OPIS", 250)};
+  constexpr int kRows = 3000;  // about 12 blocks of rows
+  auto opis = [](int nr, const char* kind) {
+    return std::string(kind) + " " + std::to_string(nr) + std::string(200, 'x') + "ąę";
+  };
+  std::vector<Record> rows;
+  for (int nr = kRows; nr >= 1; --nr)
+    rows.push_back(Record{{{"NR", std::to_string(nr)}, {"OPIS", opis(nr, "Dokument")}}});
+  querytest::writeTable(folder + "/rok.dbf", fields, rows);
+  db::Query q("bQueryPomoc");
+  q.addSql("Select * from " + db::quote(folder + "/ROK.DBF"));
+  q.addSql("ORDER BY NR");
+  q.open();
+  std::vector<Record> changed;
+  for (int nr = 1; nr <= 10; ++nr)
+    changed.push_back(Record{{{"NR", std::to_string(nr)}, {"OPIS", opis(nr, "Zmieniony")}}});
+  querytest::writeTable(folder + "/rok.dbf", fields, changed);
+  ASSERT_EQ(q.recordCount(), kRows);
+  int nr = 0;
+  for (q.first(); !q.eof(); q.next()) {
+    ++nr;
+    ASSERT_EQ(q.fieldByName("NR").asInteger(), nr);
+    ASSERT_EQ(q.fieldByName("OPIS").asString(), opis(nr, "Dokument"));
+  }
+  EXPECT_EQ(nr, kRows);
+  q.setFilter("NR>2990");
+  q.setFiltered(true);
+  EXPECT_EQ(q.recordCount(), 10);
+  EXPECT_TRUE(q.locate("NR", {2995LL}));
+  EXPECT_EQ(q.fieldByName("OPIS").asString(), opis(2995, "Dokument"));
+  q.close();
+}
+
 TEST_F(QuerySql, ResultFilterCursorAndLocate) {
   db::Query q("bQueryPomoc");
   for (const auto& line : lines({"Select * from '{F}LPMC2016.DBF'"})) q.addSql(line);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -138,6 +139,35 @@ TEST(PageRecords, EveryItemReadsBackAsItWasLaidOut) {
   EXPECT_THROW(pages.at(2), std::out_of_range);
   // The record is a small part of the items it holds.
   EXPECT_LT(pages.recordBytes(), 2 * first.items.size() * sizeof(PageItem) / 4);
+}
+
+// The names of a page are written against the item before and the item at the same place on
+// the page before: a page whose items shift (a card with one row more) or come in another order
+// reads back its own names, and so do pages kept whole, the floor of the benchmarks.
+TEST(PageRecords, ShiftedItemsReadBackTheirOwnNamesKeptAsRecordsOrWhole) {
+  for (auto storage : {rep::PageStorage::Records, rep::PageStorage::Whole}) {
+    SCOPED_TRACE(storage == rep::PageStorage::Whole ? "kept whole" : "records");
+    rep::setPageStorage(storage);
+    rep::Pages pages;
+    const Page first = samplePage(1);
+    Page shifted = samplePage(2);
+    PageItem extra;
+    extra.name = "WIERSZ";
+    extra.text = "dodatkowy";
+    shifted.items.insert(shifted.items.begin() + 1, extra);
+    Page reversed = samplePage(3);
+    std::reverse(reversed.items.begin(), reversed.items.end());
+    for (const Page* p : std::initializer_list<const Page*>{&first, &shifted, &reversed, &first})
+      pages.push_back(*p);
+    rep::setPageStorage(rep::PageStorage::Records);
+    ASSERT_EQ(pages.size(), 4u);
+    expectSamePage(pages.load(0), first);
+    expectSamePage(pages.load(1), shifted);
+    expectSamePage(pages.load(2), reversed);
+    expectSamePage(pages.load(3), first);
+    const rep::Pages copy = pages;
+    expectSamePage(copy.load(2), reversed);
+  }
 }
 
 // A register of `rows` amounts 1,00 .. rows,00 with a page sum in the footer and the total in

@@ -547,23 +547,30 @@ std::string opisRaty(core::Date dataOperac, bool jednorazowa30) {
 
 std::string metodaNiedozwolona(const SrodekTrwaly& s) {
   const std::string& kst = s.numerKst;
-  if (kst.empty() || kst[0] < '0' || kst[0] > '9') return {};
-  const int grupa = kst[0] - '0';
+  // The one-off and the degressive method are for fixed assets; an intangible is none, whatever
+  // symbol it carries.
+  const bool niematerialna = s.rodzajSro == "N";
+  const int grupa = kst.empty() || kst[0] < '0' || kst[0] > '9' ? -1 : kst[0] - '0';
+  if (grupa < 0 && !niematerialna) return {};
   const bool samochodOsobowy = kst.rfind("741", 0) == 0;
-  const bool grupy3do8 = grupa >= 3 && grupa <= 8 && !samochodOsobowy;
-  const std::string dla = "Środek trwały  " + wNazwie(s) + "  (symbol KŚT " + kst + ") ";
+  const bool grupy3do8 = !niematerialna && grupa >= 3 && grupa <= 8 && !samochodOsobowy;
+  const std::string symbol =
+      kst.empty() ? "" : std::string("(symbol ") + (grupa < 0 ? "" : "KŚT ") + kst + ") ";
+  const std::string dla =
+      std::string(niematerialna ? "Wartość niematerialna i prawna  " : "Środek trwały  ") +
+      wNazwie(s) + "  " + symbol + "nie może być amortyzowan" + (niematerialna ? "a" : "y");
   const std::string zmien = "\nZmień metodę amortyzacji na karcie środka trwałego ...";
   if (s.metodaAmo == "J" && s.wartoscAmo > kWartoscNiskocenna && !grupy3do8)
     return dla +
-           "nie może być amortyzowany jednorazowo: jednorazowy odpis przysługuje środkom "
-           "trwałym grup 3-8 KŚT z wyjątkiem samochodów osobowych (art. 22k ust. 7 ustawy o "
-           "podatku dochodowym od osób fizycznych)." +
+           " jednorazowo: jednorazowy odpis przysługuje środkom trwałym grup 3-8 KŚT z wyjątkiem "
+           "samochodów osobowych (art. 22k ust. 7 ustawy o podatku dochodowym od osób "
+           "fizycznych)." +
            zmien;
   if ((s.metodaAmo == "D" || s.metodaAmo == "B") && !grupy3do8)
     return dla +
-           "nie może być amortyzowany metodą degresywną: służy ona maszynom i urządzeniom "
-           "grup 3-6 i 8 KŚT oraz środkom transportu z wyjątkiem samochodów osobowych "
-           "(art. 22k ust. 1 ustawy o podatku dochodowym od osób fizycznych)." +
+           " metodą degresywną: służy ona maszynom i urządzeniom grup 3-6 i 8 KŚT oraz środkom "
+           "transportu z wyjątkiem samochodów osobowych (art. 22k ust. 1 ustawy o podatku "
+           "dochodowym od osób fizycznych)." +
            zmien;
   return {};
 }

@@ -466,8 +466,9 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
 
 std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja) {
   const SrodekTrwaly s = czytajSrodek(ewidencja);
+  // A one-off the act does not allow the asset is refused by the computation, not asked about.
   if (s.metodaAmo != "J" || s.status != "Z" || !(s.wartoscAmo > kWartoscNiskocenna) ||
-      s.datPrzyjec.isEmpty())
+      s.datPrzyjec.isEmpty() || !metodaNiedozwolona(s).empty())
     return {};
   const int rok = s.datPrzyjec.year();
   // A year past the last known limit would go unchecked: the last limit stands in, named.

@@ -545,6 +545,53 @@ TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaGrupy) {
   }
 }
 
+// Art. 22k ust. 7 and 1 speak of fixed assets, machines and means of transport: an intangible
+// (kind "N") is none of them whatever its symbol, so a licence of 20 000,00 zł accepted on
+// 10 March 2016 is written off linearly only (50 %: 10 000,00 a year, April-December 2016
+// 9/12 of it = 7 500,00); up to 3 500,00 zł it may go at once (art. 22d ust. 1).
+TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaRodzaju) {
+  struct Przypadek {
+    const char* rodzaj;
+    const char* kst;
+    const char* metoda;
+    const char* wartosc;
+    const char* artykul;  // nullptr: allowed
+  } przypadki[] = {{"N", "WNiP", "J", "20000", "art. 22k ust. 7"},
+                   {"N", "WNiP", "D", "20000", "art. 22k ust. 1"},
+                   {"N", "", "J", "20000", "art. 22k ust. 7"},
+                   {"N", "491", "J", "20000", "art. 22k ust. 7"},
+                   {"N", "491", "B", "20000", "art. 22k ust. 1"},
+                   {"N", "WNiP", "J", "3500,01", "art. 22k ust. 7"},
+                   {"N", "WNiP", "J", "3500", nullptr},
+                   {"N", "WNiP", "L", "20000", nullptr},
+                   {"S", "491", "J", "20000", nullptr},
+                   {"S", "491", "D", "20000", nullptr}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.rodzaj) + " " + p.kst + " " + p.metoda + " " + p.wartosc);
+    SrodekTrwaly s = srodek(p.metoda, p.wartosc, 100, 50, Date::fromYmd(2016, 3, 10));
+    s.rodzajSro = p.rodzaj;
+    s.numerKst = p.kst;
+    s.nazwaSro = "Licencja programu";
+    const std::string powod = metodaNiedozwolona(s);
+    if (!p.artykul) {
+      EXPECT_EQ(powod, "");
+      EXPECT_NO_THROW(policzone(s));
+      continue;
+    }
+    EXPECT_NE(powod.find(p.artykul), std::string::npos) << powod;
+    EXPECT_NE(powod.find("\"Licencja programu\""), std::string::npos) << powod;
+    EXPECT_NE(powod.find("Wartość niematerialna i prawna"), std::string::npos) << powod;
+    EXPECT_THROW(policzone(s), OdmowaAmortyzacji);
+  }
+  SrodekTrwaly licencja = srodek("L", "20000", 50, 50, Date::fromYmd(2016, 3, 10));
+  licencja.rodzajSro = "N";
+  licencja.numerKst = "WNiP";
+  Currency rok2016;
+  for (const auto& r : policzone(licencja))
+    if (r.status == "A" && r.dataOperac.year() == 2016) rok2016 += r.zmUmorzen;
+  EXPECT_EQ(rok2016, zl("7500"));
+}
+
 // The first-year 30 % (methods "A" and "B") left the act in 2007 (art. 22k ust. 7 took its
 // place): an asset accepted from 2007 on is computed so only after a question that says so.
 TEST(MetodyAmortyzacji, Metoda30ZPytaniemOdRoku2007) {

@@ -560,6 +560,11 @@ std::string metodaNiedozwolona(const SrodekTrwaly& s) {
       std::string(niematerialna ? "Wartość niematerialna i prawna  " : "Środek trwały  ") +
       wNazwie(s) + "  " + symbol + "nie może być amortyzowan" + (niematerialna ? "a" : "y");
   const std::string zmien = "\nZmień metodę amortyzacji na karcie środka trwałego ...";
+  if (grupa == 0 && !niematerialna && s.metodaAmo != "N")
+    return "Środek trwały  " + wNazwie(s) + "  " + symbol +
+           "jest gruntem, a grunty nie podlegają amortyzacji (art. 22c pkt 1 ustawy o podatku "
+           "dochodowym od osób fizycznych).\nZmień metodę amortyzacji na \"N - bez amortyzacji\" "
+           "na karcie środka trwałego ...";
   if (s.metodaAmo == "J" && s.wartoscAmo > kWartoscNiskocenna && !grupy3do8)
     return dla +
            " jednorazowo: jednorazowy odpis przysługuje środkom trwałym grup 3-8 KŚT z wyjątkiem "

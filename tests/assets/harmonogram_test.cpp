@@ -592,6 +592,37 @@ TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaRodzaju) {
   EXPECT_EQ(rok2016, zl("7500"));
 }
 
+// Art. 22c pkt 1: land is not depreciated. A plot (group 0) is refused every method but "N",
+// the one-off of a low value too; under "N" it stays in the register without an instalment.
+TEST(MetodyAmortyzacji, GruntNieJestAmortyzowany) {
+  struct Przypadek {
+    const char* kst;
+    const char* metoda;
+    const char* wartosc;
+    bool odmowa;
+  } przypadki[] = {{"010", "L", "48000", true},  {"0", "L", "48000", true},
+                   {"010", "D", "48000", true},  {"010", "J", "48000", true},
+                   {"010", "J", "3000", true},   {"010", "A", "48000", true},
+                   {"010", "N", "48000", false}, {"101", "L", "48000", false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.kst) + " " + p.metoda + " " + p.wartosc);
+    SrodekTrwaly s = srodek(p.metoda, p.wartosc, 2.5, 2.5, Date::fromYmd(2016, 3, 10));
+    s.numerKst = p.kst;
+    s.nazwaSro = "Działka";
+    const std::string powod = metodaNiedozwolona(s);
+    if (!p.odmowa) {
+      EXPECT_EQ(powod, "");
+      continue;
+    }
+    EXPECT_NE(powod.find("art. 22c pkt 1"), std::string::npos) << powod;
+    EXPECT_NE(powod.find(std::string("symbol KŚT ") + p.kst), std::string::npos) << powod;
+    EXPECT_THROW(policzone(s), OdmowaAmortyzacji);
+  }
+  SrodekTrwaly grunt = srodek("N", "48000", 0, 0, Date::fromYmd(2016, 3, 10));
+  grunt.numerKst = "010";
+  EXPECT_EQ(policzone(grunt).size(), 1u);
+}
+
 // The first-year 30 % (methods "A" and "B") left the act in 2007 (art. 22k ust. 7 took its
 // place): an asset accepted from 2007 on is computed so only after a question that says so.
 TEST(MetodyAmortyzacji, Metoda30ZPytaniemOdRoku2007) {

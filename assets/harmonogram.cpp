@@ -141,12 +141,17 @@ void ratyLiniowe(const SrodekTrwaly& s, double stawka, Currency v, Currency u, M
 
 // The plan of a declining-balance year from month `od`: the classification rate on the gross
 // value once its linear amount is not lower than the degressive amount on the net value (or
-// base), a linear plan then; the asset's rate on the base otherwise, the same instalment in
-// every month of the year.
-PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza, int od) {
+// base), a linear plan then and in every later plan (`poPrzejsciu`: the further write-offs stay
+// linear, an improvement after the switch included); the asset's rate on the base otherwise,
+// the same instalment in every month of the year.
+PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza, int od,
+                           bool& poPrzejsciu) {
   Currency degresywna = procent(core::Rate(s.stawkaAmo), baza, 100);
   Currency liniowa = procent(core::Rate(s.stawkaKst), brutto, 100);
-  if (liniowa >= degresywna) return PlanRatRoku::liniowy(s.stawkaKst, liniowa, od);
+  if (poPrzejsciu || liniowa >= degresywna) {
+    poPrzejsciu = true;
+    return PlanRatRoku::liniowy(s.stawkaKst, liniowa, od);
+  }
   PlanRatRoku p;
   p.stawka = s.stawkaAmo;
   p.roczna = degresywna;
@@ -158,8 +163,9 @@ PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza
 // Declining-balance instalments of method "B" from January `m`; `brutto` is the gross value
 // the rows carry. `dodatekBazy` raises the degressive base of later years (the one-off 30 %
 // does not lower it).
-void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, Currency brutto, Currency u, Miesiac m,
-                    Currency dodatekBazy, std::vector<OperacjaSrodka>& wynik) {
+void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, bool poPrzejsciu, Currency brutto,
+                    Currency u, Miesiac m, Currency dodatekBazy,
+                    std::vector<OperacjaSrodka>& wynik) {
   Currency r = brutto - u;
   if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
   while (r > Currency()) {
@@ -170,7 +176,7 @@ void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, Currency brutto, Cu
     m.nastepny();
     r = brutto - u;
     if (grudzien) {
-      plan = planDegresywny(s, brutto, r + dodatekBazy, 1);
+      plan = planDegresywny(s, brutto, r + dodatekBazy, 1, poPrzejsciu);
       if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
     }
   }
@@ -442,6 +448,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
   int planRok = 0;
   Currency planPodstawa = Currency::fromRaw(-1), rokRat, sumaRat;
   double planStawka = -1;
+  bool poPrzejsciu = false;  // a declining-balance asset's plans are linear from its switch on
   // An instalment stored before the first month (of the acceptance month) stays too.
   const int start = zostaja.empty() ? pierwszy : std::min(pierwszy, zostaja.begin()->first);
   for (int n = start;; ++n) {
@@ -476,7 +483,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
         if (degresywna) {
           // The base of a year is its opening net value with the year's changes of value.
           Currency baza = podstawa - otwarcie.aktUmorzen - umorzenieKorekt - sumaRat + rokRat;
-          plan = planDegresywny(s, podstawa, baza, m.miesiac);
+          plan = planDegresywny(s, podstawa, baza, m.miesiac, poPrzejsciu);
         } else {
           plan =
               PlanRatRoku::liniowy(stawka, procent(core::Rate(stawka), podstawa, 100), m.miesiac);
@@ -628,8 +635,10 @@ std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
   } else {  // "B"
     Currency jednorazowa = zaokraglijDoGroszy(kwotaRazy(v, 3, 10));
     wynik.push_back(rata(start, 30, v, jednorazowa, u0 + jednorazowa, true));
-    ratyDegresywne(s, planDegresywny(s, v, v - u0, 1), s.wartoscAmo, u0 + jednorazowa, styczen,
-                   jednorazowa, wynik);
+    bool poPrzejsciu = false;
+    const PlanRatRoku plan = planDegresywny(s, v, v - u0, 1, poPrzejsciu);
+    ratyDegresywne(s, plan, poPrzejsciu, s.wartoscAmo, u0 + jednorazowa, styczen, jednorazowa,
+                   wynik);
   }
   return wynik;
 }

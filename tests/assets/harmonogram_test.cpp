@@ -325,6 +325,36 @@ TEST(KorektaAmortyzacji, DegresywnaPodwyzszaRateOdMiesiacaPoUlepszeniu) {
   EXPECT_EQ(w.back().aktUmorzen, zl("104300"));
 }
 
+// Art. 22k ust. 1: from the year in which the degressive amount falls below the linear one the
+// further write-offs are linear, and they stay linear after an improvement. A press of
+// 60 000,00 zł at 28 % (classification 14 %) accepted on 10 December 2014: 2015 16 800,00,
+// 2016 28 % of 43 200,00 = 12 096,00, 2017 28 % of 31 104,00 = 8 709,12; in 2018 28 % of
+// 22 394,88 = 6 270,57 is below 14 % of 60 000,00 = 8 400,00: linear, 700,00 a month. Improved
+// by 100 000,00 on 15 March 2019: January-March 3 x 700,00, from April 14 % of 160 000,00 =
+// 22 400,00 a year, 9/12 of it 16 800,00, so 18 900,00 for 2019 and 22 400,00 for 2020.
+TEST(KorektaAmortyzacji, DegresywnaPoPrzejsciuNaLiniowaZostajeLiniowa) {
+  SrodekTrwaly s = srodek("D", "60000", 28, 14, Date::fromYmd(2014, 12, 10));
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2019, 3, 15), "FV/19", "100000", "0"), w),
+            SkutekZmiany::Zapisano);
+  const auto roku = [&w](int rok) {
+    Currency suma;
+    for (const auto& r : w)
+      if (r.status == "A" && r.dataOperac.year() == rok) suma += r.zmUmorzen;
+    return suma;
+  };
+  EXPECT_EQ(roku(2015), zl("16800"));
+  EXPECT_EQ(roku(2016), zl("12096"));
+  EXPECT_EQ(roku(2017), zl("8709,12"));
+  EXPECT_EQ(roku(2018), zl("8400"));
+  EXPECT_EQ(roku(2019), zl("18900"));
+  EXPECT_EQ(roku(2020), zl("22400"));
+  EXPECT_EQ(wMiesiacu(w, 2019, 3)->zmUmorzen, zl("700"));
+  EXPECT_EQ(wMiesiacu(w, 2019, 4)->zmUmorzen, zl("1866,67"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2019, 4)->stawkaAmo, 14);
+  EXPECT_EQ(w.back().aktUmorzen, zl("160000"));
+}
+
 // A correction row written on the first day of the month after the correction's date keeps
 // working from its own month when a later change computes the schedule again.
 TEST(KorektaAmortyzacji, ZapisanaOdPierwszegoDniaMiesiacaPoKorekcie) {

@@ -232,6 +232,18 @@ bool przeliczana(const SrodekTrwaly& s) {
   return s.metodaAmo == "L" || s.metodaAmo == "D";
 }
 
+// An improvement of a one-off asset made after the year of its entry: the one-off write-off
+// belongs to that year, so the improvement is written off linearly at the group's rate.
+bool ulepszenieJednorazowejPoRoku(const SrodekTrwaly& s, const OperacjaSrodka& k) {
+  return s.metodaAmo == "J" && k.status == "K" && !s.datPrzyjec.isEmpty() &&
+         !k.dataOperac.isEmpty() && k.dataOperac.year() > s.datPrzyjec.year();
+}
+
+// Whether the instalments after correction `k` are computed again when it changes.
+bool przeliczanaKorekta(const SrodekTrwaly& s, const OperacjaSrodka& k) {
+  return przeliczana(s) || ulepszenieJednorazowejPoRoku(s, k);
+}
+
 int numerMiesiaca(Miesiac m) {
   return m.rok * 12 + m.miesiac - 1;
 }
@@ -389,13 +401,17 @@ struct NowaStawka {
 // stored (their amounts carry the plan of their year on); from `od` on they are computed
 // again on the value in force in each month, with the rate of the replaced instalments (or
 // `nowa` where it takes over). No instalment follows a sale. The rows keep the record numbers
-// of the asset's rows in the new order, so that the table's order is the schedule's.
+// of the asset's rows in the new order, so that the table's order is the schedule's. A one-off
+// asset keeps the rows of its year of entry as stored; from the next year on its instalments
+// are the linear ones, at the group's rate, on its improvements of those years.
 void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int od,
               const NowaStawka* nowa = nullptr) {
   const OperacjaSrodka otwarcie = pierwszyWiersz(s, wiersze);
   const bool degresywna = s.metodaAmo == "D";
+  const bool jednorazowa = s.metodaAmo == "J";
   const int pierwszy = numerWiersza(otwarcie) + 1;
   od = std::max(od, pierwszy);
+  if (jednorazowa) od = std::max(od, numerMiesiaca({miesiacWiersza(otwarcie).rok + 1, 1}));
   const std::optional<PodzialRat> podzial = podzialWierszy(wiersze);
   std::vector<RataPlanu> raty;
 
@@ -463,15 +479,18 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
       dolacz(inne[nastepny++]);
     }
     // The value and write-off in force for this month's instalment.
-    Currency podstawa = otwarcie.aktWartosc, umorzenieKorekt;
+    Currency podstawa = jednorazowa ? Currency() : otwarcie.aktWartosc, umorzenieKorekt;
     for (const auto& k : inne)
-      if (k.status == "K" && miesiacSkutku(k) <= n) {
+      if (k.status == "K" && miesiacSkutku(k) <= n &&
+          (!jednorazowa || ulepszenieJednorazowejPoRoku(s, k))) {
         podstawa += k.zmWartosc;
         umorzenieKorekt += k.zmUmorzen;
       }
     auto stare = zostaja.find(n);
     if (n < od) {
       if (stare != zostaja.end()) stawka = stare->second.front().stawkaAmo;
+    } else if (jednorazowa) {
+      stawka = s.stawkaKst;
     } else if (nowa && n >= nowa->od && n < koniecNowej) {
       stawka = nowa->stawka;
     } else if (auto it = stareStawki.find(n); it != stareStawki.end()) {
@@ -648,7 +667,15 @@ SkutekZmiany korektaWartosci(const SrodekTrwaly& s, const WpisKorekty& wpis,
   if (!dataPoprawna(s, wpis)) return SkutekZmiany::Brak;
   const std::string& metoda = s.metodaAmo;
   std::vector<OperacjaSrodka> nowe = wiersze;
-  if (metoda == "J") {
+  const bool odpisana = std::any_of(nowe.begin(), nowe.end(), [&](const OperacjaSrodka& w) {
+    return w.status == "A" && miesiacWiersza(w).rok == s.datPrzyjec.year();
+  });
+  if (metoda == "J" && odpisana &&
+      ulepszenieJednorazowejPoRoku(s, wierszKorekty(nowe, wpis.data, wpis))) {
+    nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
+    przelicz(s, nowe, miesiacSkutku(nowe.back()));
+  } else if (metoda == "J") {
+    // Within the year of entry the improvement goes at once with the one-off write-off.
     nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
     const OperacjaSrodka k = nowe.back();
     Currency r = k.aktWartosc - k.aktUmorzen;
@@ -796,7 +823,11 @@ void usunWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int
   const bool sprzedazZRatami = usuniety.status == "S" &&
                                std::any_of(wiersze.begin(), wiersze.end(),
                                            [](const OperacjaSrodka& w) { return w.status == "A"; });
-  if ((usuniety.status == "K" || sprzedazZRatami) && przeliczana(s)) {
+  const bool poUlepszeniu =
+      std::any_of(wiersze.begin(), wiersze.end(),
+                  [&](const OperacjaSrodka& w) { return ulepszenieJednorazowejPoRoku(s, w); });
+  if ((usuniety.status == "K" && przeliczanaKorekta(s, usuniety)) ||
+      (sprzedazZRatami && (przeliczana(s) || poUlepszeniu))) {
     // The instalments computed on the corrected value go back to the value without it.
     przelicz(s, wiersze, miesiacSkutku(usuniety));
     return;
@@ -820,7 +851,7 @@ void poprawionoWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersz
   if (indeks < 0 || indeks >= static_cast<int>(wiersze.size())) return;
   OperacjaSrodka& w = wiersze[indeks];
   oznaczMiesiac(w);
-  if (w.status == "K" && przeliczana(s) && indeks > 0) {
+  if (w.status == "K" && przeliczanaKorekta(s, w) && indeks > 0) {
     // A corrected correction takes its place by its date; the instalments are computed again
     // from the earlier of its old place (after the row before it) and its new month.
     przelicz(s, wiersze, std::min(miesiacSkutku(w), numerWiersza(wiersze[indeks - 1]) + 1));

@@ -483,12 +483,15 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
     k->open();
     return k;
   };
+  // The one-off write-offs of the year are those of the assets entered in it; an asset written
+  // off in an earlier year has only the linear instalments of its later improvements here.
   std::set<long long> jednorazowe;
   {
     auto e = kopia(ewidencja);
     for (e->first(); !e->eof(); e->next())
       if (core::trim(tekst(*e, "Metoda_Amo")) == "J" &&
-          e->fieldByName("WartoscAmo").asCurrency() > kWartoscNiskocenna)
+          e->fieldByName("WartoscAmo").asCurrency() > kWartoscNiskocenna &&
+          e->fieldByName("DatPrzyjec").asDate().year() == rok)
         jednorazowe.insert(e->fieldByName("System_Sro").asInteger());
   }
   Currency suma = s.wartoscAmo;

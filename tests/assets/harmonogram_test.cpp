@@ -416,6 +416,44 @@ TEST(KorektaAmortyzacji, JednorazowaINieamortyzowana) {
 
 // Nothing is written for an empty or early date or a method without a correction procedure;
 // the command tells the user so.
+// Art. 22k ust. 7: the one-off write-off is made in the year of entry. A machine of 100 000,00 zł
+// (group 14 %) written off in March 2016 and improved by 20 000,00 on 20 May 2017 has the
+// improvement written off by the general rules: 14 % of 20 000,00 = 2 800,00 a year, from June
+// 2017 233,33 a month and December 233,35 (7/12 = 1 633,33 for 2017); 2018-2023 2 800,00 each
+// (18 433,33 so far), then 6 x 233,33 and the last 166,69 in July 2024. Deleting the
+// improvement takes its instalments with it.
+TEST(KorektaAmortyzacji, JednorazowaUlepszonaWKolejnymRokuLiniowo) {
+  SrodekTrwaly s = srodek("J", "100000", 100, 14, Date::fromYmd(2016, 3, 10));
+  s.numerKst = "491";
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2017, 5, 20), "FV/5", "20000", "0"), w),
+            SkutekZmiany::Zapisano);
+  const auto roku = [&w](int rok) {
+    Currency suma;
+    for (const auto& r : w)
+      if (r.status == "A" && r.dataOperac.year() == rok) suma += r.zmUmorzen;
+    return suma;
+  };
+  EXPECT_EQ(roku(2016), zl("100000"));
+  EXPECT_FALSE(wMiesiacu(w, 2017, 5));
+  EXPECT_EQ(wMiesiacu(w, 2017, 6)->zmUmorzen, zl("233,33"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2017, 6)->stawkaAmo, 14);
+  EXPECT_EQ(wMiesiacu(w, 2017, 12)->zmUmorzen, zl("233,35"));
+  EXPECT_EQ(roku(2017), zl("1633,33"));
+  EXPECT_EQ(roku(2018), zl("2800"));
+  EXPECT_EQ(roku(2023), zl("2800"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2024, 7, 31));
+  EXPECT_EQ(w.back().zmUmorzen, zl("166,69"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("120000"));
+  EXPECT_EQ(w.back().aktWartosc, zl("120000"));
+
+  const auto korekta = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+  usunWiersz(s, w, static_cast<int>(korekta - w.begin()));
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w.back().aktUmorzen, zl("100000"));
+  EXPECT_EQ(w.back().aktWartosc, zl("100000"));
+}
+
 TEST(KorektaAmortyzacji, BezZapisu) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);

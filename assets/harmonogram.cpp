@@ -606,6 +606,24 @@ std::string metodaNiedozwolona(const SrodekTrwaly& s) {
   return {};
 }
 
+std::string pytanieUlepszenia(const SrodekTrwaly& s, const WpisKorekty& wpis,
+                              const std::vector<OperacjaSrodka>& wiersze) {
+  if (wpis.data.isEmpty() || !(wpis.wartosc > Currency())) return {};
+  const int rok = wpis.data.year();
+  Currency suma = wpis.wartosc;
+  for (const OperacjaSrodka& w : wiersze)
+    if (w.status == "K" && w.zmWartosc > Currency() && !w.dataOperac.isEmpty() &&
+        w.dataOperac.year() == rok)
+      suma += w.zmWartosc;
+  if (suma > kWartoscNiskocenna) return {};
+  return "Wydatki na ulepszenie środka trwałego  " + wNazwie(s) + "  w " + std::to_string(rok) +
+         " r. wyniosą " + suma.toString() + ", nie więcej niż " + kWartoscNiskocenna.toString() +
+         ": środek trwały uważa się za ulepszony, gdy suma wydatków na jego ulepszenie w roku "
+         "podatkowym przekracza 3 500 zł, a mniejsze wydatki są kosztem uzyskania przychodu od "
+         "razu (art. 22g ust. 17 ustawy o podatku dochodowym od osób fizycznych).\nCzy mimo to "
+         "podwyższyć wartość początkową (np. korekta ceny nabycia)?";
+}
+
 std::string ostrzezenieMetody30(const SrodekTrwaly& s) {
   // The first-year write-off of 30 % (art. 22k ust. 4-6 of the PIT act) gave way from 2007 to
   // the one-off write-off up to 50 000 euro of art. 22k ust. 7.

@@ -116,6 +116,13 @@ inline constexpr int kOstatniRokLimituJednorazowych = 2016;
 // transport but passenger cars); an intangible (kind "N") has neither, whatever its symbol.
 std::string metodaNiedozwolona(const SrodekTrwaly& srodek);
 
+// The question before a correction that raises the value when the raises of the value dated in
+// its tax year (this one and the asset's corrections of that year) come to no more than
+// kWartoscNiskocenna: such expenses are no improvement but a cost at once, unless the
+// correction is one of the purchase price; "" otherwise.
+std::string pytanieUlepszenia(const SrodekTrwaly& srodek, const WpisKorekty& wpis,
+                              const std::vector<OperacjaSrodka>& wiersze);
+
 // The question before computing methods "A" / "B" (30 % in the first year) for an asset
 // accepted from 2007 on, when the act no longer has that write-off; "" otherwise.
 std::string ostrzezenieMetody30(const SrodekTrwaly& srodek);

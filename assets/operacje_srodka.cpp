@@ -520,6 +520,11 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
          core::trim(s.nazwaSro) + "\"  ?";
 }
 
+std::string ostrzezenieUlepszenia(db::Table& ewidencja, db::Table& amortyzacja) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  return pytanieUlepszenia(s, wpisSrodka(ewidencja), czytajOperacje(amortyzacja, s.systemSro));
+}
+
 std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj) {
   const std::string koniec = "  Nic nie zostało zapisane ...";
   SrodekTrwaly s = czytajSrodek(ewidencja);

@@ -454,6 +454,44 @@ TEST(KorektaAmortyzacji, JednorazowaUlepszonaWKolejnymRokuLiniowo) {
   EXPECT_EQ(w.back().aktWartosc, zl("100000"));
 }
 
+// Art. 22g ust. 17: an asset is improved when the expenses of a tax year on it pass 3 500 zł.
+// A raise of the value that brings the year's raises to no more than that asks first; the
+// earlier 2 000,00 of 10 February 2017 counts in 2017 only.
+TEST(KorektaAmortyzacji, UlepszenieDo3500ZPytaniem) {
+  SrodekTrwaly s = srodek("L", "48000", 10, 10, Date::fromYmd(2016, 3, 10));
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2017, 2, 10), "FV/1", "2000", "0"), w),
+            SkutekZmiany::Zapisano);
+  struct Przypadek {
+    Date data;
+    const char* wartosc;
+    const char* umorzenie;
+    const char* suma;  // nullptr: no question
+  } przypadki[] = {
+      {Date::fromYmd(2017, 6, 1), "1500", "0", "3 500,00"},
+      {Date::fromYmd(2017, 6, 1), "1500,01", "0", nullptr},
+      {Date::fromYmd(2016, 11, 5), "3500", "0", "3 500,00"},
+      {Date::fromYmd(2016, 11, 5), "3500,01", "0", nullptr},
+      {Date::fromYmd(2018, 1, 2), "100", "0", "100,00"},
+      {Date::fromYmd(2017, 6, 1), "-500", "0", nullptr},
+      {Date::fromYmd(2017, 6, 1), "0", "100", nullptr},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.data.toString() + " " + p.wartosc);
+    const std::string pytanie =
+        pytanieUlepszenia(s, wpis(p.data, "FV/2", p.wartosc, p.umorzenie), w);
+    if (!p.suma) {
+      EXPECT_EQ(pytanie, "");
+      continue;
+    }
+    EXPECT_NE(pytanie.find(std::to_string(p.data.year()) + " r. wyniosą " + p.suma + " zł"),
+              std::string::npos)
+        << pytanie;
+    EXPECT_NE(pytanie.find("art. 22g ust. 17"), std::string::npos) << pytanie;
+    EXPECT_NE(pytanie.find("Czy mimo to"), std::string::npos) << pytanie;
+  }
+}
+
 TEST(KorektaAmortyzacji, BezZapisu) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);

@@ -237,13 +237,17 @@ TWydrukSrodkiTrwale_ArkuszSpisuZNatury::TWydrukSrodkiTrwale_ArkuszSpisuZNatury(
   rep::Column nazwa = tekstTSqlMenu("Nazwa przedmiotu spisu z natury", "Nazwa_Sro", 250);
   nazwa.fit = true;
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
-  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 110);
+  nazwa.under->fit = true;
+  // Both whole dates side by side: "dd-MM-yyyy / dd-MM-yyyy".
+  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 128);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
   rep::Column kst = tekstTSqlMenu("Symbol KŚT", "Numer_KST", 90);
+  kst.fit = true;
   kst.under = podKwota("Dokument nabycia", "DokNabycia");
+  kst.under->fit = true;
   rep::Column wartosc = kwota("Wartość", "BZ_Wartosc", 90);
   wartosc.summed = true;
-  rep::Column uwagi = tekstTSqlMenu("Uwagi", {}, 140);
+  rep::Column uwagi = tekstTSqlMenu("Uwagi", {}, 122);
   rep::ColumnStyle styl;
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(

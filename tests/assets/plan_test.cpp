@@ -15,6 +15,8 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/render.h"
+#include "platform/reports/text_extents.h"
 #include "zrzuty_srodkow.h"
 
 namespace plan_test {
@@ -395,6 +397,45 @@ TEST_F(RejestrPlanu, WydrukPlanuIArkusza) {
   const rep::Document da = arkusz.QuickRep1.prepare();
   ASSERT_EQ(da.pages.size(), 1u);
   EXPECT_EQ(da.pages[0].itemsNamed("D_1").size(), 4u);
+}
+
+// The stock-taking sheet prints every box whole with the widest text its field holds: a name of
+// 100 and a number, symbol and purchase document of 20 wide letters, both dates and a value of
+// the nine digits the amount mask groups.
+TEST_F(RejestrPlanu, ArkuszSpisuDrukujeKazdePoleCale) {
+  const int numer = srodek("Prasa", "S", "491", 2014);
+  ASSERT_TRUE(e.locate("System_Sro", {db::Value(static_cast<double>(numer))}));
+  e.edit();
+  e.fieldByName("Nazwa_Sro").setAsString(std::string(100, 'W'));
+  e.fieldByName("NrEwidency").setAsString(std::string(20, 'W'));
+  e.fieldByName("Numer_KST").setAsString(std::string(20, 'W'));
+  e.fieldByName("DokNabycia").setAsString(std::string(20, 'W'));
+  e.fieldByName("DatNabycia").setAsDate(core::Date::fromYmd(2014, 8, 28));
+  e.fieldByName("DatPrzyjec").setAsDate(core::Date::fromYmd(2014, 8, 28));
+  e.fieldByName("WartoscAmo").setAsCurrency(zl("888888888,88"));
+  e.post();
+  a.first();
+  a.edit();
+  a.fieldByName("ZmWartosc").setAsCurrency(zl("888888888,88"));
+  a.fieldByName("AktWartosc").setAsCurrency(zl("888888888,88"));
+  a.post();
+  obliczPlanAmortyzacji(e, a, "2024");
+  const auto k = kryteriumEwidencji(52, "2024");
+  WierszeZWarunkiem wiersze(e, k->warunek);
+  TWydrukSrodkiTrwale_ArkuszSpisuZNatury arkusz(
+      wiersze, {"Jantar s.c.", "Opole", k->tytul, "15-03-2024", "."});
+  const rep::Document d = arkusz.QuickRep1.prepare();
+  ASSERT_EQ(d.pages.size(), 1u);
+  EXPECT_EQ(d.pages[0].findTexts("28-08-2014 / 28-08-2014").size(), 1u);
+  EXPECT_EQ(d.pages[0].findTexts("888 888 888,88").size(), 2u) << "the row and its total";
+  std::string uciete;
+  for (const rep::PageItem* i : rep::cutTexts(d.pages[0]))
+    uciete += i->name + " \"" + i->text + "\" (" +
+              std::to_string(rep::textWidth(i->font, i->text)) + " > " +
+              std::to_string(i->box.width) + ")\n";
+  EXPECT_EQ(uciete, "");
+  if (const char* png = std::getenv("TOLMAR_PNG_ARKUSZA"))
+    rep::renderPage(d.pages[0], 96).save(png);
 }
 
 TEST_F(RejestrPlanu, DekretyMiesiacaWgLokalizacjiIKst) {

@@ -521,7 +521,8 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
             raty.push_back({wynik.size(), podstawa, false});
             dolacz(w);
           }
-      } else if (Currency r = v - u; r > Currency()) {
+      } else if (Currency r = v - u; r > Currency() && !(jednorazowa && podstawa.isZero())) {
+        // A one-off asset's improvement of a later year is written off from the next month.
         if (plan.miesieczna <= Currency()) odmowZerowejRaty(s);
         Currency z = plan.rata(m.miesiac, r);
         rokRat += z;

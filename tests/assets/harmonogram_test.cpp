@@ -420,8 +420,8 @@ TEST(KorektaAmortyzacji, JednorazowaINieamortyzowana) {
 // (group 14 %) written off in March 2016 and improved by 20 000,00 on 20 May 2017 has the
 // improvement written off by the general rules: 14 % of 20 000,00 = 2 800,00 a year, from June
 // 2017 233,33 a month and December 233,35 (7/12 = 1 633,33 for 2017); 2018-2023 2 800,00 each
-// (18 433,33 so far), then 6 x 233,33 and the last 166,69 in July 2024. Deleting the
-// improvement takes its instalments with it.
+// (18 433,33 so far), then 6 x 233,33 and the last 166,69 in July 2024. Editing the
+// improvement computes its instalments again, deleting it takes them with it.
 TEST(KorektaAmortyzacji, JednorazowaUlepszonaWKolejnymRokuLiniowo) {
   SrodekTrwaly s = srodek("J", "100000", 100, 14, Date::fromYmd(2016, 3, 10));
   s.numerKst = "491";
@@ -447,7 +447,15 @@ TEST(KorektaAmortyzacji, JednorazowaUlepszonaWKolejnymRokuLiniowo) {
   EXPECT_EQ(w.back().aktUmorzen, zl("120000"));
   EXPECT_EQ(w.back().aktWartosc, zl("120000"));
 
-  const auto korekta = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+  // Edited to 10 000,00: 1 400,00 a year, 7/12 = 816,67 for 2017.
+  auto korekta = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+  korekta->zmWartosc = zl("10000");
+  poprawionoWiersz(s, w, static_cast<int>(korekta - w.begin()), zl("20000"), Currency());
+  EXPECT_EQ(roku(2016), zl("100000"));
+  EXPECT_EQ(roku(2017), zl("816,67"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("110000"));
+
+  korekta = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
   usunWiersz(s, w, static_cast<int>(korekta - w.begin()));
   ASSERT_EQ(w.size(), 2u);
   EXPECT_EQ(w.back().aktUmorzen, zl("100000"));

@@ -73,6 +73,14 @@ std::optional<OperacjaSrodka> wMiesiacu(const std::vector<OperacjaSrodka>& w, in
   return std::nullopt;
 }
 
+// The write-offs of year `rok` in the rows.
+Currency odpisyRoku(const std::vector<OperacjaSrodka>& w, int rok) {
+  Currency suma;
+  for (const auto& r : w)
+    if (r.status == "A" && r.dataOperac.year() == rok) suma += r.zmUmorzen;
+  return suma;
+}
+
 struct Rata {
   int rok, miesiac;
   const char* kwota;
@@ -337,12 +345,7 @@ TEST(KorektaAmortyzacji, DegresywnaPoPrzejsciuNaLiniowaZostajeLiniowa) {
   auto w = policzone(s);
   ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2019, 3, 15), "FV/19", "100000", "0"), w),
             SkutekZmiany::Zapisano);
-  const auto roku = [&w](int rok) {
-    Currency suma;
-    for (const auto& r : w)
-      if (r.status == "A" && r.dataOperac.year() == rok) suma += r.zmUmorzen;
-    return suma;
-  };
+  const auto roku = [&w](int rok) { return odpisyRoku(w, rok); };
   EXPECT_EQ(roku(2015), zl("16800"));
   EXPECT_EQ(roku(2016), zl("12096"));
   EXPECT_EQ(roku(2017), zl("8709,12"));
@@ -428,12 +431,7 @@ TEST(KorektaAmortyzacji, JednorazowaUlepszonaWKolejnymRokuLiniowo) {
   auto w = policzone(s);
   ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2017, 5, 20), "FV/5", "20000", "0"), w),
             SkutekZmiany::Zapisano);
-  const auto roku = [&w](int rok) {
-    Currency suma;
-    for (const auto& r : w)
-      if (r.status == "A" && r.dataOperac.year() == rok) suma += r.zmUmorzen;
-    return suma;
-  };
+  const auto roku = [&w](int rok) { return odpisyRoku(w, rok); };
   EXPECT_EQ(roku(2016), zl("100000"));
   EXPECT_FALSE(wMiesiacu(w, 2017, 5));
   EXPECT_EQ(wMiesiacu(w, 2017, 6)->zmUmorzen, zl("233,33"));
@@ -700,10 +698,7 @@ TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaRodzaju) {
   SrodekTrwaly licencja = srodek("L", "20000", 50, 50, Date::fromYmd(2016, 3, 10));
   licencja.rodzajSro = "N";
   licencja.numerKst = "WNiP";
-  Currency rok2016;
-  for (const auto& r : policzone(licencja))
-    if (r.status == "A" && r.dataOperac.year() == 2016) rok2016 += r.zmUmorzen;
-  EXPECT_EQ(rok2016, zl("7500"));
+  EXPECT_EQ(odpisyRoku(policzone(licencja), 2016), zl("7500"));
 }
 
 // Art. 22c pkt 1: land is not depreciated. A plot (group 0) is refused every method but "N",

@@ -141,12 +141,17 @@ void ratyLiniowe(const SrodekTrwaly& s, double stawka, Currency v, Currency u, M
 
 // The plan of a declining-balance year from month `od`: the classification rate on the gross
 // value once its linear amount is not lower than the degressive amount on the net value (or
-// base), a linear plan then; the asset's rate on the base otherwise, the same instalment in
-// every month of the year.
-PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza, int od) {
+// base), a linear plan then and in every later plan (`poPrzejsciu`: the further write-offs stay
+// linear, an improvement after the switch included); the asset's rate on the base otherwise,
+// the same instalment in every month of the year.
+PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza, int od,
+                           bool& poPrzejsciu) {
   Currency degresywna = procent(core::Rate(s.stawkaAmo), baza, 100);
   Currency liniowa = procent(core::Rate(s.stawkaKst), brutto, 100);
-  if (liniowa >= degresywna) return PlanRatRoku::liniowy(s.stawkaKst, liniowa, od);
+  if (poPrzejsciu || liniowa >= degresywna) {
+    poPrzejsciu = true;
+    return PlanRatRoku::liniowy(s.stawkaKst, liniowa, od);
+  }
   PlanRatRoku p;
   p.stawka = s.stawkaAmo;
   p.roczna = degresywna;
@@ -158,8 +163,9 @@ PlanRatRoku planDegresywny(const SrodekTrwaly& s, Currency brutto, Currency baza
 // Declining-balance instalments of method "B" from January `m`; `brutto` is the gross value
 // the rows carry. `dodatekBazy` raises the degressive base of later years (the one-off 30 %
 // does not lower it).
-void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, Currency brutto, Currency u, Miesiac m,
-                    Currency dodatekBazy, std::vector<OperacjaSrodka>& wynik) {
+void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, bool poPrzejsciu, Currency brutto,
+                    Currency u, Miesiac m, Currency dodatekBazy,
+                    std::vector<OperacjaSrodka>& wynik) {
   Currency r = brutto - u;
   if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
   while (r > Currency()) {
@@ -170,7 +176,7 @@ void ratyDegresywne(const SrodekTrwaly& s, PlanRatRoku plan, Currency brutto, Cu
     m.nastepny();
     r = brutto - u;
     if (grudzien) {
-      plan = planDegresywny(s, brutto, r + dodatekBazy, 1);
+      plan = planDegresywny(s, brutto, r + dodatekBazy, 1, poPrzejsciu);
       if (r > Currency() && plan.miesieczna <= Currency()) odmowZerowejRaty(s);
     }
   }
@@ -224,6 +230,18 @@ OperacjaSrodka wierszKorekty(const std::vector<OperacjaSrodka>& wiersze, Date da
 // Methods whose instalments are computed again after a change of value, rate or sale.
 bool przeliczana(const SrodekTrwaly& s) {
   return s.metodaAmo == "L" || s.metodaAmo == "D";
+}
+
+// An improvement of a one-off asset made after the year of its entry: the one-off write-off
+// belongs to that year, so the improvement is written off linearly at the group's rate.
+bool ulepszenieJednorazowejPoRoku(const SrodekTrwaly& s, const OperacjaSrodka& k) {
+  return s.metodaAmo == "J" && k.status == "K" && !s.datPrzyjec.isEmpty() &&
+         !k.dataOperac.isEmpty() && k.dataOperac.year() > s.datPrzyjec.year();
+}
+
+// Whether the instalments after correction `k` are computed again when it changes.
+bool przeliczanaKorekta(const SrodekTrwaly& s, const OperacjaSrodka& k) {
+  return przeliczana(s) || ulepszenieJednorazowejPoRoku(s, k);
 }
 
 int numerMiesiaca(Miesiac m) {
@@ -383,13 +401,17 @@ struct NowaStawka {
 // stored (their amounts carry the plan of their year on); from `od` on they are computed
 // again on the value in force in each month, with the rate of the replaced instalments (or
 // `nowa` where it takes over). No instalment follows a sale. The rows keep the record numbers
-// of the asset's rows in the new order, so that the table's order is the schedule's.
+// of the asset's rows in the new order, so that the table's order is the schedule's. A one-off
+// asset keeps the rows of its year of entry as stored; from the next year on its instalments
+// are the linear ones, at the group's rate, on its improvements of those years.
 void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int od,
               const NowaStawka* nowa = nullptr) {
   const OperacjaSrodka otwarcie = pierwszyWiersz(s, wiersze);
   const bool degresywna = s.metodaAmo == "D";
+  const bool jednorazowa = s.metodaAmo == "J";
   const int pierwszy = numerWiersza(otwarcie) + 1;
   od = std::max(od, pierwszy);
+  if (jednorazowa) od = std::max(od, numerMiesiaca({miesiacWiersza(otwarcie).rok + 1, 1}));
   const std::optional<PodzialRat> podzial = podzialWierszy(wiersze);
   std::vector<RataPlanu> raty;
 
@@ -442,6 +464,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
   int planRok = 0;
   Currency planPodstawa = Currency::fromRaw(-1), rokRat, sumaRat;
   double planStawka = -1;
+  bool poPrzejsciu = false;  // a declining-balance asset's plans are linear from its switch on
   // An instalment stored before the first month (of the acceptance month) stays too.
   const int start = zostaja.empty() ? pierwszy : std::min(pierwszy, zostaja.begin()->first);
   for (int n = start;; ++n) {
@@ -456,15 +479,18 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
       dolacz(inne[nastepny++]);
     }
     // The value and write-off in force for this month's instalment.
-    Currency podstawa = otwarcie.aktWartosc, umorzenieKorekt;
+    Currency podstawa = jednorazowa ? Currency() : otwarcie.aktWartosc, umorzenieKorekt;
     for (const auto& k : inne)
-      if (k.status == "K" && miesiacSkutku(k) <= n) {
+      if (k.status == "K" && miesiacSkutku(k) <= n &&
+          (!jednorazowa || ulepszenieJednorazowejPoRoku(s, k))) {
         podstawa += k.zmWartosc;
         umorzenieKorekt += k.zmUmorzen;
       }
     auto stare = zostaja.find(n);
     if (n < od) {
       if (stare != zostaja.end()) stawka = stare->second.front().stawkaAmo;
+    } else if (jednorazowa) {
+      stawka = s.stawkaKst;
     } else if (nowa && n >= nowa->od && n < koniecNowej) {
       stawka = nowa->stawka;
     } else if (auto it = stareStawki.find(n); it != stareStawki.end()) {
@@ -476,7 +502,7 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
         if (degresywna) {
           // The base of a year is its opening net value with the year's changes of value.
           Currency baza = podstawa - otwarcie.aktUmorzen - umorzenieKorekt - sumaRat + rokRat;
-          plan = planDegresywny(s, podstawa, baza, m.miesiac);
+          plan = planDegresywny(s, podstawa, baza, m.miesiac, poPrzejsciu);
         } else {
           plan =
               PlanRatRoku::liniowy(stawka, procent(core::Rate(stawka), podstawa, 100), m.miesiac);
@@ -495,7 +521,8 @@ void przelicz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int o
             raty.push_back({wynik.size(), podstawa, false});
             dolacz(w);
           }
-      } else if (Currency r = v - u; r > Currency()) {
+      } else if (Currency r = v - u; r > Currency() && !(jednorazowa && podstawa.isZero())) {
+        // A one-off asset's improvement of a later year is written off from the next month.
         if (plan.miesieczna <= Currency()) odmowZerowejRaty(s);
         Currency z = plan.rata(m.miesiac, r);
         rokRat += z;
@@ -547,25 +574,55 @@ std::string opisRaty(core::Date dataOperac, bool jednorazowa30) {
 
 std::string metodaNiedozwolona(const SrodekTrwaly& s) {
   const std::string& kst = s.numerKst;
-  if (kst.empty() || kst[0] < '0' || kst[0] > '9') return {};
-  const int grupa = kst[0] - '0';
+  // The one-off and the degressive method are for fixed assets; an intangible is none, whatever
+  // symbol it carries.
+  const bool niematerialna = s.rodzajSro == "N";
+  const int grupa = kst.empty() || kst[0] < '0' || kst[0] > '9' ? -1 : kst[0] - '0';
+  if (grupa < 0 && !niematerialna) return {};
   const bool samochodOsobowy = kst.rfind("741", 0) == 0;
-  const bool grupy3do8 = grupa >= 3 && grupa <= 8 && !samochodOsobowy;
-  const std::string dla = "Środek trwały  " + wNazwie(s) + "  (symbol KŚT " + kst + ") ";
+  const bool grupy3do8 = !niematerialna && grupa >= 3 && grupa <= 8 && !samochodOsobowy;
+  const std::string symbol =
+      kst.empty() ? "" : std::string("(symbol ") + (grupa < 0 ? "" : "KŚT ") + kst + ") ";
+  const std::string dla =
+      std::string(niematerialna ? "Wartość niematerialna i prawna  " : "Środek trwały  ") +
+      wNazwie(s) + "  " + symbol + "nie może być amortyzowan" + (niematerialna ? "a" : "y");
   const std::string zmien = "\nZmień metodę amortyzacji na karcie środka trwałego ...";
+  if (grupa == 0 && !niematerialna && s.metodaAmo != "N")
+    return "Środek trwały  " + wNazwie(s) + "  " + symbol +
+           "jest gruntem, a grunty nie podlegają amortyzacji (art. 22c pkt 1 ustawy o podatku "
+           "dochodowym od osób fizycznych).\nZmień metodę amortyzacji na \"N - bez amortyzacji\" "
+           "na karcie środka trwałego ...";
   if (s.metodaAmo == "J" && s.wartoscAmo > kWartoscNiskocenna && !grupy3do8)
     return dla +
-           "nie może być amortyzowany jednorazowo: jednorazowy odpis przysługuje środkom "
-           "trwałym grup 3-8 KŚT z wyjątkiem samochodów osobowych (art. 22k ust. 7 ustawy o "
-           "podatku dochodowym od osób fizycznych)." +
+           " jednorazowo: jednorazowy odpis przysługuje środkom trwałym grup 3-8 KŚT z wyjątkiem "
+           "samochodów osobowych (art. 22k ust. 7 ustawy o podatku dochodowym od osób "
+           "fizycznych)." +
            zmien;
   if ((s.metodaAmo == "D" || s.metodaAmo == "B") && !grupy3do8)
     return dla +
-           "nie może być amortyzowany metodą degresywną: służy ona maszynom i urządzeniom "
-           "grup 3-6 i 8 KŚT oraz środkom transportu z wyjątkiem samochodów osobowych "
-           "(art. 22k ust. 1 ustawy o podatku dochodowym od osób fizycznych)." +
+           " metodą degresywną: służy ona maszynom i urządzeniom grup 3-6 i 8 KŚT oraz środkom "
+           "transportu z wyjątkiem samochodów osobowych (art. 22k ust. 1 ustawy o podatku "
+           "dochodowym od osób fizycznych)." +
            zmien;
   return {};
+}
+
+std::string pytanieUlepszenia(const SrodekTrwaly& s, const WpisKorekty& wpis,
+                              const std::vector<OperacjaSrodka>& wiersze) {
+  if (wpis.data.isEmpty() || !(wpis.wartosc > Currency())) return {};
+  const int rok = wpis.data.year();
+  Currency suma = wpis.wartosc;
+  for (const OperacjaSrodka& w : wiersze)
+    if (w.status == "K" && w.zmWartosc > Currency() && !w.dataOperac.isEmpty() &&
+        w.dataOperac.year() == rok)
+      suma += w.zmWartosc;
+  if (suma > kWartoscNiskocenna) return {};
+  return "Wydatki na ulepszenie środka trwałego  " + wNazwie(s) + "  w " + std::to_string(rok) +
+         " r. wyniosą " + suma.toString() + ", nie więcej niż " + kWartoscNiskocenna.toString() +
+         ": środek trwały uważa się za ulepszony, gdy suma wydatków na jego ulepszenie w roku "
+         "podatkowym przekracza 3 500 zł, a mniejsze wydatki są kosztem uzyskania przychodu od "
+         "razu (art. 22g ust. 17 ustawy o podatku dochodowym od osób fizycznych).\nCzy mimo to "
+         "podwyższyć wartość początkową (np. korekta ceny nabycia)?";
 }
 
 std::string ostrzezenieMetody30(const SrodekTrwaly& s) {
@@ -616,8 +673,10 @@ std::vector<OperacjaSrodka> naliczRaty(const SrodekTrwaly& s,
   } else {  // "B"
     Currency jednorazowa = zaokraglijDoGroszy(kwotaRazy(v, 3, 10));
     wynik.push_back(rata(start, 30, v, jednorazowa, u0 + jednorazowa, true));
-    ratyDegresywne(s, planDegresywny(s, v, v - u0, 1), s.wartoscAmo, u0 + jednorazowa, styczen,
-                   jednorazowa, wynik);
+    bool poPrzejsciu = false;
+    const PlanRatRoku plan = planDegresywny(s, v, v - u0, 1, poPrzejsciu);
+    ratyDegresywne(s, plan, poPrzejsciu, s.wartoscAmo, u0 + jednorazowa, styczen, jednorazowa,
+                   wynik);
   }
   return wynik;
 }
@@ -627,7 +686,15 @@ SkutekZmiany korektaWartosci(const SrodekTrwaly& s, const WpisKorekty& wpis,
   if (!dataPoprawna(s, wpis)) return SkutekZmiany::Brak;
   const std::string& metoda = s.metodaAmo;
   std::vector<OperacjaSrodka> nowe = wiersze;
-  if (metoda == "J") {
+  const bool odpisana = std::any_of(nowe.begin(), nowe.end(), [&](const OperacjaSrodka& w) {
+    return w.status == "A" && miesiacWiersza(w).rok == s.datPrzyjec.year();
+  });
+  if (metoda == "J" && odpisana &&
+      ulepszenieJednorazowejPoRoku(s, wierszKorekty(nowe, wpis.data, wpis))) {
+    nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
+    przelicz(s, nowe, miesiacSkutku(nowe.back()));
+  } else if (metoda == "J") {
+    // Within the year of entry the improvement goes at once with the one-off write-off.
     nowe.push_back(wierszKorekty(nowe, wpis.data, wpis));
     const OperacjaSrodka k = nowe.back();
     Currency r = k.aktWartosc - k.aktUmorzen;
@@ -775,7 +842,11 @@ void usunWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int
   const bool sprzedazZRatami = usuniety.status == "S" &&
                                std::any_of(wiersze.begin(), wiersze.end(),
                                            [](const OperacjaSrodka& w) { return w.status == "A"; });
-  if ((usuniety.status == "K" || sprzedazZRatami) && przeliczana(s)) {
+  const bool poUlepszeniu =
+      std::any_of(wiersze.begin(), wiersze.end(),
+                  [&](const OperacjaSrodka& w) { return ulepszenieJednorazowejPoRoku(s, w); });
+  if ((usuniety.status == "K" && przeliczanaKorekta(s, usuniety)) ||
+      (sprzedazZRatami && (przeliczana(s) || poUlepszeniu))) {
     // The instalments computed on the corrected value go back to the value without it.
     przelicz(s, wiersze, miesiacSkutku(usuniety));
     return;
@@ -799,7 +870,7 @@ void poprawionoWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersz
   if (indeks < 0 || indeks >= static_cast<int>(wiersze.size())) return;
   OperacjaSrodka& w = wiersze[indeks];
   oznaczMiesiac(w);
-  if (w.status == "K" && przeliczana(s) && indeks > 0) {
+  if (w.status == "K" && przeliczanaKorekta(s, w) && indeks > 0) {
     // A corrected correction takes its place by its date; the instalments are computed again
     // from the earlier of its old place (after the row before it) and its new month.
     przelicz(s, wiersze, std::min(miesiacSkutku(w), numerWiersza(wiersze[indeks - 1]) + 1));

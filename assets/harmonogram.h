@@ -109,11 +109,19 @@ std::optional<core::Currency> limitJednorazowych(int rok);
 // The last year whose limit the program knows; a later year is checked against it, saying so.
 inline constexpr int kOstatniRokLimituJednorazowych = 2016;
 
-// Why the act does not allow the asset's method, "" when it does or the classification symbol
-// is not given: the one-off write-off of an asset above kWartoscNiskocenna is for groups 3-8
-// of the classification except passenger cars (KŚT 741), and so is the degressive method
-// (machines of groups 3-6 and 8, means of transport but passenger cars).
+// Why the act does not allow the asset's method, "" when it does or a fixed asset carries no
+// symbol of a group: land (group 0) is not depreciated; the one-off write-off of an asset above
+// kWartoscNiskocenna is for fixed assets of groups 3-8 of the classification except passenger
+// cars (KŚT 741), and so is the degressive method (machines of groups 3-6 and 8, means of
+// transport but passenger cars); an intangible (kind "N") has neither, whatever its symbol.
 std::string metodaNiedozwolona(const SrodekTrwaly& srodek);
+
+// The question before a correction that raises the value when the raises of the value dated in
+// its tax year (this one and the asset's corrections of that year) come to no more than
+// kWartoscNiskocenna: such expenses are no improvement but a cost at once, unless the
+// correction is one of the purchase price; "" otherwise.
+std::string pytanieUlepszenia(const SrodekTrwaly& srodek, const WpisKorekty& wpis,
+                              const std::vector<OperacjaSrodka>& wiersze);
 
 // The question before computing methods "A" / "B" (30 % in the first year) for an asset
 // accepted from 2007 on, when the act no longer has that write-off; "" otherwise.

@@ -1,5 +1,6 @@
 #include "assets/karta_srodka.h"
 
+#include "assets/operacje_srodka.h"
 #include "platform/core/currency.h"
 #include "platform/core/text.h"
 
@@ -83,6 +84,10 @@ std::string komunikatKarty(BladKarty b) {
       break;
   }
   return {};
+}
+
+std::string metodaNiedozwolonaKarty(db::DataSet& e) {
+  return metodaNiedozwolona(czytajSrodek(e));
 }
 
 void kopiujKlasyfikacje(db::DataSet& k, db::DataSet& e, bool podstawaZablokowana) {

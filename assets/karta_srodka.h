@@ -29,6 +29,9 @@ enum class BladKarty {
 };
 BladKarty sprawdzKarteSrodka(db::DataSet& ewidencja);
 std::string komunikatKarty(BladKarty blad);
+// Why the act does not allow the card's method for its kind, symbol and value (as the
+// computation judges it, metodaNiedozwolona), "" when it does.
+std::string metodaNiedozwolonaKarty(db::DataSet& ewidencja);
 
 // The chosen classification group: symbol and name, and the group's rate into both rates
 // unless the card's depreciation basis is locked (an asset no longer in status "Z").

@@ -466,8 +466,9 @@ void zapiszPoprawkeOperacji(db::Table& ewidencja, db::Table& amortyzacja, long l
 
 std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja) {
   const SrodekTrwaly s = czytajSrodek(ewidencja);
+  // A one-off the act does not allow the asset is refused by the computation, not asked about.
   if (s.metodaAmo != "J" || s.status != "Z" || !(s.wartoscAmo > kWartoscNiskocenna) ||
-      s.datPrzyjec.isEmpty())
+      s.datPrzyjec.isEmpty() || !metodaNiedozwolona(s).empty())
     return {};
   const int rok = s.datPrzyjec.year();
   // A year past the last known limit would go unchecked: the last limit stands in, named.
@@ -482,12 +483,15 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
     k->open();
     return k;
   };
+  // The one-off write-offs of the year are those of the assets entered in it; an asset written
+  // off in an earlier year has only the linear instalments of its later improvements here.
   std::set<long long> jednorazowe;
   {
     auto e = kopia(ewidencja);
     for (e->first(); !e->eof(); e->next())
       if (core::trim(tekst(*e, "Metoda_Amo")) == "J" &&
-          e->fieldByName("WartoscAmo").asCurrency() > kWartoscNiskocenna)
+          e->fieldByName("WartoscAmo").asCurrency() > kWartoscNiskocenna &&
+          e->fieldByName("DatPrzyjec").asDate().year() == rok)
         jednorazowe.insert(e->fieldByName("System_Sro").asInteger());
   }
   Currency suma = s.wartoscAmo;
@@ -514,6 +518,11 @@ std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja
          "działalność" +
          ktoryLimit + ".\nCzy mimo to naliczyć jednorazowy odpis dla:  \"" +
          core::trim(s.nazwaSro) + "\"  ?";
+}
+
+std::string ostrzezenieUlepszenia(db::Table& ewidencja, db::Table& amortyzacja) {
+  const SrodekTrwaly s = czytajSrodek(ewidencja);
+  return pytanieUlepszenia(s, wpisSrodka(ewidencja), czytajOperacje(amortyzacja, s.systemSro));
 }
 
 std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZmiany rodzaj) {

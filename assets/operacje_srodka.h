@@ -68,6 +68,10 @@ std::string powodBezZapisu(db::Table& ewidencja, db::Table& amortyzacja, RodzajZ
 // through copies of their own, whatever the link between them.
 std::string ostrzezenieJednorazowej(db::Table& ewidencja, db::Table& amortyzacja);
 
+// The question before a value correction of the register's current asset (the panel's entry
+// in its fields) that is no improvement by its year's sum, as pytanieUlepszenia; "" otherwise.
+std::string ostrzezenieUlepszenia(db::Table& ewidencja, db::Table& amortyzacja);
+
 // The question before "Usuń naliczenie" when it would delete write-offs of the years before
 // `rokRoboczy` (closed years, already posted): each year with its instalments and their sum;
 // "" when no such row would go.

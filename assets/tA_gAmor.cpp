@@ -363,6 +363,14 @@ void TAmortyzacjaSrodkowTrwalych_Tabela::KlawDobrzeClick() {
   try {
     if (e.state() != db::DataSetState::Browse) e.post();
     const std::string powod = powodBezZapisu(e, a, tryb_);
+    if (powod.empty() && tryb_ == RodzajZmiany::Korekta) {
+      const std::string pytanie = ostrzezenieUlepszenia(e, a);
+      if (!pytanie.empty() && ui::ask(pytanie, ui::mrNo, ui::kTitleWarning) != ui::mrYes) {
+        coMaBycWidoczne(0);
+        TabelaDokument->setFocus();
+        return;
+      }
+    }
     a.disableControls();
     SkutekZmiany skutek = SkutekZmiany::Brak;
     try {

@@ -111,9 +111,13 @@ TEwidencjaSrodkowTrwalych_Wydruk::TEwidencjaSrodkowTrwalych_Wydruk(rep::Rows& wi
   nazwa.under->text = [](rep::Rows& w) {
     return dataPola(w, "DatNabycia") + " / " + dataPola(w, "DatPrzyjec");
   };
+  // The number, the document and the symbol hold 20 characters: wider ones print smaller.
   rep::Column nr = kolumna("Nr ewidencyjny", "NrEwidency", 130);
+  nr.fit = true;
   nr.under = rep::CellLine{"Dokument nabycia", "DokNabycia"};
+  nr.under->fit = true;
   rep::Column kst = kolumna("Symbol KŚT", "Numer_KST", 100);
+  kst.fit = true;
   kst.under = rep::CellLine{"Wartość początkowa "};
   kst.under->text = [](rep::Rows& w) {
     return core::formatFloat("### ### ##0.00", w.currency("WartoscAmo"));
@@ -127,6 +131,7 @@ TEwidencjaSrodkowTrwalych_Wydruk::TEwidencjaSrodkowTrwalych_Wydruk(rep::Rows& wi
   metoda.under->text = [](rep::Rows& w) {
     return dataPola(w, "DatLikwida") + "  " + core::trim(w.text("DokLikwida"));
   };
+  metoda.under->fit = true;
   rep::ColumnStyle styl;
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(

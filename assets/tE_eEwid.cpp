@@ -167,8 +167,13 @@ bool TEwidencjaSrodkowTrwalych_Edycja::validate() {
   const BladKarty b = sprawdzKarteSrodka(BazySrodki->bSrTrEwidencja);
   QWidget* fokus = nullptr;
   switch (b) {
-    case BladKarty::Poprawna:
-      return true;
+    case BladKarty::Poprawna: {
+      // A method the act does not allow the asset is refused here already; a locked card keeps
+      // the method it was computed with.
+      if (zablokowana_) return true;
+      const std::string powod = metodaNiedozwolonaKarty(BazySrodki->bSrTrEwidencja);
+      return powod.empty() || refuse(powod, ListaMetoda);
+    }
     case BladKarty::BrakNumeru:
       fokus = EditNrEwidency;
       break;

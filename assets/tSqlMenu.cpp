@@ -103,17 +103,22 @@ TWydrukSrodkiTrwale_PlanAmortyzacji::TWydrukSrodkiTrwale_PlanAmortyzacji(
   r.setRows(&wiersze);
   rep::Band& strona = naglowekWydrukuSrodkow(r, n.firma, n.miasto, n.tytul, n.dataDruku, 58);
   rep::Column lp = rep::Column::lineNumber("Lp.", 24);
+  // The number, the documents and the symbol hold 20 characters: wider ones print smaller.
   rep::Column nazwa = tekstTSqlMenu("Nazwa środka trwałego", "Nazwa_Sro", 122);
   nazwa.fit = true;
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
+  nazwa.under->fit = true;
   rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 154);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
   daty.under = rep::CellLine{"Data likwidacji / sprzedaży, nr dokumentu "};
   daty.under->text = [](rep::Rows& w) {
     return data(w, "DatLikwida") + " " + core::trim(w.text("DokLikwida"));
   };
+  daty.under->fit = true;
   rep::Column kst = tekstTSqlMenu("Symbol KŚT", "Numer_KST", 70);
+  kst.fit = true;
   kst.under = podKwota("Dokument nabycia", "DokNabycia");
+  kst.under->fit = true;
   rep::Column metoda = dwaWiersze(tekstTSqlMenu("Metoda,stawka", {}, 66), "umorzenia ");
   metoda.text = [](rep::Rows& w) {
     return core::trim(w.text("Metoda_Amo")) + " " + stawkaRoku(w) + "%";
@@ -237,13 +242,17 @@ TWydrukSrodkiTrwale_ArkuszSpisuZNatury::TWydrukSrodkiTrwale_ArkuszSpisuZNatury(
   rep::Column nazwa = tekstTSqlMenu("Nazwa przedmiotu spisu z natury", "Nazwa_Sro", 250);
   nazwa.fit = true;
   nazwa.under = podKwota("Nr ewidencyjny", "NrEwidency");
-  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 110);
+  nazwa.under->fit = true;
+  // Both whole dates side by side: "dd-MM-yyyy / dd-MM-yyyy".
+  rep::Column daty = tekstTSqlMenu("Data nabycia / przyjęcia ", {}, 128);
   daty.text = [](rep::Rows& w) { return data(w, "DatNabycia") + " / " + data(w, "DatPrzyjec"); };
   rep::Column kst = tekstTSqlMenu("Symbol KŚT", "Numer_KST", 90);
+  kst.fit = true;
   kst.under = podKwota("Dokument nabycia", "DokNabycia");
+  kst.under->fit = true;
   rep::Column wartosc = kwota("Wartość", "BZ_Wartosc", 90);
   wartosc.summed = true;
-  rep::Column uwagi = tekstTSqlMenu("Uwagi", {}, 140);
+  rep::Column uwagi = tekstTSqlMenu("Uwagi", {}, 122);
   rep::ColumnStyle styl;
   styl.ruleUnderRows = true;
   kolumny_ = std::make_unique<rep::ColumnPrintout>(

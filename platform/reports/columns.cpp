@@ -119,6 +119,7 @@ void ColumnPrintout::buildDetail() {
         const Column& column = columns_[i];
         st.visible = column.under->visible;
         if (st.visible) st.text = cellText(column, &*column.under, *report_.rows());
+        if (st.visible && column.under->fit) st.font = fittingFont(st.font, st.text, st.box.width);
       };
     }
     if (c.summed) {

@@ -30,6 +30,8 @@ struct CellLine {
   std::function<std::string(Rows&)> text = {};
   std::function<core::Currency(Rows&)> amount = {};
   bool visible = true;
+  // A text wider than the cell prints in a smaller type, so that none of it is cut.
+  bool fit = false;
 };
 
 struct Column {

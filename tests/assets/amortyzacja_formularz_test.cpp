@@ -123,6 +123,7 @@ TEST_F(TabelaAmortyzacji, PanelBezZapisuMowiDlaczego) {
 // the acceptance month or a January is refused with the reason (art. 22i ust. 5).
 TEST_F(TabelaAmortyzacji, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
   driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage("Wydatki na ulepszenie środka trwałego", ui::mrYes, 2);
   driver.onMessage("Czy usunąć bieżący rekord ?", ui::mrYes, 1);
   driver.onMessage(
       "Stawkę amortyzacyjną można zmienić od miesiąca przyjęcia środka trwałego do "
@@ -159,6 +160,38 @@ TEST_F(TabelaAmortyzacji, KorektyWDowolnejKolejnosciIUsuniecieKorekty) {
     wpiszPanel(t, Date::fromYmd(2024, 3, 10), "10", "0");
     t.KlawDobrzeClick();
     EXPECT_DOUBLE_EQ(e.fieldByName("Stawka_Amo").asFloat(), 7);
+  });
+}
+
+// Art. 22g ust. 17: expenses of a year up to 3 500 zł are a cost, not an improvement; the panel
+// asks before raising the value by them (a price correction may be meant). No writes nothing,
+// Yes writes the correction; 2 000,00 + 1 600,00 of the same year pass the limit unasked.
+TEST_F(TabelaAmortyzacji, UlepszenieDo3500ZPytaniem) {
+  driver.onMessage("Czy wykonać funkcję naliczenia rat amortyzacyjnych", ui::mrYes, 1);
+  driver.onMessage("w 2025 r. wyniosą 2 000,00 zł, nie więcej niż 3 500,00 zł", ui::mrNo, 1);
+  driver.onMessage("w 2025 r. wyniosą 2 000,00 zł, nie więcej niż 3 500,00 zł", ui::mrYes, 1);
+  const auto korekty = [this] {
+    int n = 0;
+    for (a.first(); !a.eof(); a.next())
+      if (core::trim(a.fieldByName("Status").asString()) == "K") ++n;
+    return n;
+  };
+  naTabeli([&](TAmortyzacjaSrodkowTrwalych_Tabela& t) {
+    e.first();
+    t.BitBtn7Click();
+    for (int proba : {0, 1}) {
+      t.BitBtn12Click(t.BitBtn9);
+      wpiszPanel(t, Date::fromYmd(2025, 6, 20), "2000", "0");
+      t.KlawDobrzeClick();
+      EXPECT_FALSE(t.panelOtwarty());
+      EXPECT_EQ(korekty(), proba) << "No writes nothing, Yes the correction";
+    }
+    t.BitBtn12Click(t.BitBtn9);
+    wpiszPanel(t, Date::fromYmd(2025, 9, 15), "1600", "0");
+    t.KlawDobrzeClick();
+    EXPECT_EQ(korekty(), 2);
+    a.last();
+    EXPECT_EQ(a.fieldByName("AktWartosc").asCurrency(), zl("13600"));
   });
 }
 

@@ -147,6 +147,42 @@ TEST_F(Ewidencja, NowySrodekPrzezKarteZFiltremWyposazenia) {
   a.close();
 }
 
+// The card refuses the method the act does not allow the asset, as the computation would: a
+// licence (kind "N") at once above 3 500 zł (art. 22k ust. 7) and a plot (group 0) depreciated
+// at all (art. 22c pkt 1); with the method changed the card is saved.
+TEST_F(Ewidencja, KartaOdmawiaMetodyNiedozwolonej) {
+  e.open();
+  z.otwarte.push_back(&e);
+  TEwidencjaSrodkowTrwalych_Tabela grid;
+  driver.onMessage("nie może być amortyzowana jednorazowo", ui::mrOk, 1);
+  driver.onMessage("grunty nie podlegają amortyzacji (art. 22c pkt 1", ui::mrOk, 1);
+  struct Przypadek {
+    const char *rodzaj, *kst, *metoda;
+    int dozwolona;  // the list's item: "L - liniowa", "N - bez amortyzacji"
+  } przypadki[] = {{"N", "WNiP", "J", 0}, {"S", "010", "L", 3}};
+  for (const auto& p : przypadki) {
+    driver.onForm<TEwidencjaSrodkowTrwalych_Edycja>(
+        [&](TEwidencjaSrodkowTrwalych_Edycja& k) {
+          KartaSrodka karta;
+          karta.nrEwidency = std::string("ST/") + p.kst;
+          karta.rodzaj = p.rodzaj;
+          karta.symbolKst = p.kst;
+          karta.metoda = p.metoda;
+          karta.wartosc = "20000";
+          wypelnijKarte(karta);
+          ui::press(*k.KlawZatwierdz);
+          EXPECT_TRUE(k.isRunning()) << p.kst;
+          k.ListaMetoda->wybierz(p.dozwolona);
+          ui::press(*k.KlawZatwierdz);
+        },
+        1);
+    grid.pattern().runCommand("KlawNowy");
+  }
+  ASSERT_EQ(e.recordCount(), 2);
+  for (e.first(); !e.eof(); e.next())
+    EXPECT_EQ(metodaNiedozwolonaKarty(e), "") << e.fieldByName("Numer_KST").asString();
+}
+
 TEST_F(Ewidencja, UsuniecieNaliczonegoOdmowione) {
   przykladowaEwidencja(z);
   a.close();

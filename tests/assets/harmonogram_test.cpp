@@ -73,6 +73,14 @@ std::optional<OperacjaSrodka> wMiesiacu(const std::vector<OperacjaSrodka>& w, in
   return std::nullopt;
 }
 
+// The write-offs of year `rok` in the rows.
+Currency odpisyRoku(const std::vector<OperacjaSrodka>& w, int rok) {
+  Currency suma;
+  for (const auto& r : w)
+    if (r.status == "A" && r.dataOperac.year() == rok) suma += r.zmUmorzen;
+  return suma;
+}
+
 struct Rata {
   int rok, miesiac;
   const char* kwota;
@@ -325,6 +333,31 @@ TEST(KorektaAmortyzacji, DegresywnaPodwyzszaRateOdMiesiacaPoUlepszeniu) {
   EXPECT_EQ(w.back().aktUmorzen, zl("104300"));
 }
 
+// Art. 22k ust. 1: from the year in which the degressive amount falls below the linear one the
+// further write-offs are linear, and they stay linear after an improvement. A press of
+// 60 000,00 zł at 28 % (classification 14 %) accepted on 10 December 2014: 2015 16 800,00,
+// 2016 28 % of 43 200,00 = 12 096,00, 2017 28 % of 31 104,00 = 8 709,12; in 2018 28 % of
+// 22 394,88 = 6 270,57 is below 14 % of 60 000,00 = 8 400,00: linear, 700,00 a month. Improved
+// by 100 000,00 on 15 March 2019: January-March 3 x 700,00, from April 14 % of 160 000,00 =
+// 22 400,00 a year, 9/12 of it 16 800,00, so 18 900,00 for 2019 and 22 400,00 for 2020.
+TEST(KorektaAmortyzacji, DegresywnaPoPrzejsciuNaLiniowaZostajeLiniowa) {
+  SrodekTrwaly s = srodek("D", "60000", 28, 14, Date::fromYmd(2014, 12, 10));
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2019, 3, 15), "FV/19", "100000", "0"), w),
+            SkutekZmiany::Zapisano);
+  const auto roku = [&w](int rok) { return odpisyRoku(w, rok); };
+  EXPECT_EQ(roku(2015), zl("16800"));
+  EXPECT_EQ(roku(2016), zl("12096"));
+  EXPECT_EQ(roku(2017), zl("8709,12"));
+  EXPECT_EQ(roku(2018), zl("8400"));
+  EXPECT_EQ(roku(2019), zl("18900"));
+  EXPECT_EQ(roku(2020), zl("22400"));
+  EXPECT_EQ(wMiesiacu(w, 2019, 3)->zmUmorzen, zl("700"));
+  EXPECT_EQ(wMiesiacu(w, 2019, 4)->zmUmorzen, zl("1866,67"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2019, 4)->stawkaAmo, 14);
+  EXPECT_EQ(w.back().aktUmorzen, zl("160000"));
+}
+
 // A correction row written on the first day of the month after the correction's date keeps
 // working from its own month when a later change computes the schedule again.
 TEST(KorektaAmortyzacji, ZapisanaOdPierwszegoDniaMiesiacaPoKorekcie) {
@@ -386,6 +419,85 @@ TEST(KorektaAmortyzacji, JednorazowaINieamortyzowana) {
 
 // Nothing is written for an empty or early date or a method without a correction procedure;
 // the command tells the user so.
+// Art. 22k ust. 7: the one-off write-off is made in the year of entry. A machine of 100 000,00 zł
+// (group 14 %) written off in March 2016 and improved by 20 000,00 on 20 May 2017 has the
+// improvement written off by the general rules: 14 % of 20 000,00 = 2 800,00 a year, from June
+// 2017 233,33 a month and December 233,35 (7/12 = 1 633,33 for 2017); 2018-2023 2 800,00 each
+// (18 433,33 so far), then 6 x 233,33 and the last 166,69 in July 2024. Editing the
+// improvement computes its instalments again, deleting it takes them with it.
+TEST(KorektaAmortyzacji, JednorazowaUlepszonaWKolejnymRokuLiniowo) {
+  SrodekTrwaly s = srodek("J", "100000", 100, 14, Date::fromYmd(2016, 3, 10));
+  s.numerKst = "491";
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2017, 5, 20), "FV/5", "20000", "0"), w),
+            SkutekZmiany::Zapisano);
+  const auto roku = [&w](int rok) { return odpisyRoku(w, rok); };
+  EXPECT_EQ(roku(2016), zl("100000"));
+  EXPECT_FALSE(wMiesiacu(w, 2017, 5));
+  EXPECT_EQ(wMiesiacu(w, 2017, 6)->zmUmorzen, zl("233,33"));
+  EXPECT_DOUBLE_EQ(wMiesiacu(w, 2017, 6)->stawkaAmo, 14);
+  EXPECT_EQ(wMiesiacu(w, 2017, 12)->zmUmorzen, zl("233,35"));
+  EXPECT_EQ(roku(2017), zl("1633,33"));
+  EXPECT_EQ(roku(2018), zl("2800"));
+  EXPECT_EQ(roku(2023), zl("2800"));
+  EXPECT_EQ(w.back().dataOperac, Date::fromYmd(2024, 7, 31));
+  EXPECT_EQ(w.back().zmUmorzen, zl("166,69"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("120000"));
+  EXPECT_EQ(w.back().aktWartosc, zl("120000"));
+
+  // Edited to 10 000,00: 1 400,00 a year, 7/12 = 816,67 for 2017.
+  auto korekta = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+  korekta->zmWartosc = zl("10000");
+  poprawionoWiersz(s, w, static_cast<int>(korekta - w.begin()), zl("20000"), Currency());
+  EXPECT_EQ(roku(2016), zl("100000"));
+  EXPECT_EQ(roku(2017), zl("816,67"));
+  EXPECT_EQ(w.back().aktUmorzen, zl("110000"));
+
+  korekta = std::find_if(w.begin(), w.end(), [](auto& r) { return r.status == "K"; });
+  usunWiersz(s, w, static_cast<int>(korekta - w.begin()));
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w.back().aktUmorzen, zl("100000"));
+  EXPECT_EQ(w.back().aktWartosc, zl("100000"));
+}
+
+// Art. 22g ust. 17: an asset is improved when the expenses of a tax year on it pass 3 500 zł.
+// A raise of the value that brings the year's raises to no more than that asks first; the
+// earlier 2 000,00 of 10 February 2017 counts in 2017 only.
+TEST(KorektaAmortyzacji, UlepszenieDo3500ZPytaniem) {
+  SrodekTrwaly s = srodek("L", "48000", 10, 10, Date::fromYmd(2016, 3, 10));
+  auto w = policzone(s);
+  ASSERT_EQ(korektaWartosci(s, wpis(Date::fromYmd(2017, 2, 10), "FV/1", "2000", "0"), w),
+            SkutekZmiany::Zapisano);
+  struct Przypadek {
+    Date data;
+    const char* wartosc;
+    const char* umorzenie;
+    const char* suma;  // nullptr: no question
+  } przypadki[] = {
+      {Date::fromYmd(2017, 6, 1), "1500", "0", "3 500,00"},
+      {Date::fromYmd(2017, 6, 1), "1500,01", "0", nullptr},
+      {Date::fromYmd(2016, 11, 5), "3500", "0", "3 500,00"},
+      {Date::fromYmd(2016, 11, 5), "3500,01", "0", nullptr},
+      {Date::fromYmd(2018, 1, 2), "100", "0", "100,00"},
+      {Date::fromYmd(2017, 6, 1), "-500", "0", nullptr},
+      {Date::fromYmd(2017, 6, 1), "0", "100", nullptr},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.data.toString() + " " + p.wartosc);
+    const std::string pytanie =
+        pytanieUlepszenia(s, wpis(p.data, "FV/2", p.wartosc, p.umorzenie), w);
+    if (!p.suma) {
+      EXPECT_EQ(pytanie, "");
+      continue;
+    }
+    EXPECT_NE(pytanie.find(std::to_string(p.data.year()) + " r. wyniosą " + p.suma + " zł"),
+              std::string::npos)
+        << pytanie;
+    EXPECT_NE(pytanie.find("art. 22g ust. 17"), std::string::npos) << pytanie;
+    EXPECT_NE(pytanie.find("Czy mimo to"), std::string::npos) << pytanie;
+  }
+}
+
 TEST(KorektaAmortyzacji, BezZapisu) {
   SrodekTrwaly s = srodek("L", "10000", 7, 7, Date::fromYmd(2023, 5, 15));
   auto w = policzone(s);
@@ -543,6 +655,81 @@ TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaGrupy) {
       EXPECT_THROW(policzone(s), OdmowaAmortyzacji);
     }
   }
+}
+
+// Art. 22k ust. 7 and 1 speak of fixed assets, machines and means of transport: an intangible
+// (kind "N") is none of them whatever its symbol, so a licence of 20 000,00 zł accepted on
+// 10 March 2016 is written off linearly only (50 %: 10 000,00 a year, April-December 2016
+// 9/12 of it = 7 500,00); up to 3 500,00 zł it may go at once (art. 22d ust. 1).
+TEST(MetodyAmortyzacji, MetodaNiedozwolonaDlaRodzaju) {
+  struct Przypadek {
+    const char* rodzaj;
+    const char* kst;
+    const char* metoda;
+    const char* wartosc;
+    const char* artykul;  // nullptr: allowed
+  } przypadki[] = {{"N", "WNiP", "J", "20000", "art. 22k ust. 7"},
+                   {"N", "WNiP", "D", "20000", "art. 22k ust. 1"},
+                   {"N", "", "J", "20000", "art. 22k ust. 7"},
+                   {"N", "491", "J", "20000", "art. 22k ust. 7"},
+                   {"N", "491", "B", "20000", "art. 22k ust. 1"},
+                   {"N", "WNiP", "J", "3500,01", "art. 22k ust. 7"},
+                   {"N", "WNiP", "J", "3500", nullptr},
+                   {"N", "WNiP", "L", "20000", nullptr},
+                   {"S", "491", "J", "20000", nullptr},
+                   {"S", "491", "D", "20000", nullptr}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.rodzaj) + " " + p.kst + " " + p.metoda + " " + p.wartosc);
+    SrodekTrwaly s = srodek(p.metoda, p.wartosc, 100, 50, Date::fromYmd(2016, 3, 10));
+    s.rodzajSro = p.rodzaj;
+    s.numerKst = p.kst;
+    s.nazwaSro = "Licencja programu";
+    const std::string powod = metodaNiedozwolona(s);
+    if (!p.artykul) {
+      EXPECT_EQ(powod, "");
+      EXPECT_NO_THROW(policzone(s));
+      continue;
+    }
+    EXPECT_NE(powod.find(p.artykul), std::string::npos) << powod;
+    EXPECT_NE(powod.find("\"Licencja programu\""), std::string::npos) << powod;
+    EXPECT_NE(powod.find("Wartość niematerialna i prawna"), std::string::npos) << powod;
+    EXPECT_THROW(policzone(s), OdmowaAmortyzacji);
+  }
+  SrodekTrwaly licencja = srodek("L", "20000", 50, 50, Date::fromYmd(2016, 3, 10));
+  licencja.rodzajSro = "N";
+  licencja.numerKst = "WNiP";
+  EXPECT_EQ(odpisyRoku(policzone(licencja), 2016), zl("7500"));
+}
+
+// Art. 22c pkt 1: land is not depreciated. A plot (group 0) is refused every method but "N",
+// the one-off of a low value too; under "N" it stays in the register without an instalment.
+TEST(MetodyAmortyzacji, GruntNieJestAmortyzowany) {
+  struct Przypadek {
+    const char* kst;
+    const char* metoda;
+    const char* wartosc;
+    bool odmowa;
+  } przypadki[] = {{"010", "L", "48000", true},  {"0", "L", "48000", true},
+                   {"010", "D", "48000", true},  {"010", "J", "48000", true},
+                   {"010", "J", "3000", true},   {"010", "A", "48000", true},
+                   {"010", "N", "48000", false}, {"101", "L", "48000", false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.kst) + " " + p.metoda + " " + p.wartosc);
+    SrodekTrwaly s = srodek(p.metoda, p.wartosc, 2.5, 2.5, Date::fromYmd(2016, 3, 10));
+    s.numerKst = p.kst;
+    s.nazwaSro = "Działka";
+    const std::string powod = metodaNiedozwolona(s);
+    if (!p.odmowa) {
+      EXPECT_EQ(powod, "");
+      continue;
+    }
+    EXPECT_NE(powod.find("art. 22c pkt 1"), std::string::npos) << powod;
+    EXPECT_NE(powod.find(std::string("symbol KŚT ") + p.kst), std::string::npos) << powod;
+    EXPECT_THROW(policzone(s), OdmowaAmortyzacji);
+  }
+  SrodekTrwaly grunt = srodek("N", "48000", 0, 0, Date::fromYmd(2016, 3, 10));
+  grunt.numerKst = "010";
+  EXPECT_EQ(policzone(grunt).size(), 1u);
 }
 
 // The first-year 30 % (methods "A" and "B") left the act in 2007 (art. 22k ust. 7 took its

@@ -421,6 +421,36 @@ TEST_F(OperacjeSrodka, JednorazoweOdpisyPonadLimitRoku) {
   }
 }
 
+// The limit of 2017 (that of 2016, 212 000,00 zł) counts the one-off write-offs of the assets
+// entered in 2017: the linear instalments of a machine written off in 2016 and improved by
+// 20 000,00 in May 2017 (1 633,33 in 2017) are not among them, so 211 000,00 stays below it.
+TEST_F(OperacjeSrodka, LimitJednorazowychBezRatUlepszen) {
+  KartaSrodka k;
+  k.metoda = "J";
+  k.wartosc = "100000";
+  k.stawka = 100;
+  k.stawkaKst = 14;
+  k.przyjecie = Date::fromYmd(2016, 3, 10);
+  naSrodek(wprowadzSrodek(k));
+  ASSERT_EQ(naliczAmortyzacje(e, a), WynikNaliczenia::Naliczono);
+  e.edit();
+  e.fieldByName("DatKorekty").setAsDate(Date::fromYmd(2017, 5, 20));
+  e.fieldByName("DokKorekty").setAsString("FV/5");
+  e.fieldByName("WarKorekty").setAsCurrency(zl("20000"));
+  e.fieldByName("UmoKorekty").setAsCurrency(Currency());
+  ASSERT_EQ(zatwierdzZmiane(e, a, RodzajZmiany::Korekta, {}), SkutekZmiany::Zapisano);
+  for (const char* wartosc : {"211000", "212000,01"}) {
+    SCOPED_TRACE(wartosc);
+    KartaSrodka nowa = k;
+    nowa.nazwa = std::string("Prasa ") + wartosc;
+    nowa.nrEwidency = std::string("ST/") + wartosc;
+    nowa.wartosc = wartosc;
+    nowa.przyjecie = Date::fromYmd(2017, 9, 1);
+    naSrodek(wprowadzSrodek(nowa));
+    EXPECT_EQ(ostrzezenieJednorazowej(e, a).empty(), std::string(wartosc) == "211000");
+  }
+}
+
 }  // namespace
 
 }  // namespace operacje_srodka_test

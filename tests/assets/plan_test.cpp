@@ -8,6 +8,7 @@
 #include "assets/harmonogram.h"
 #include "assets/operacje_srodka.h"
 #include "assets/plan_amortyzacji.h"
+#include "assets/tE_dEwid.h"
 #include "assets/tSqlMenu.h"
 #include "assets/wydruki_srodkow.h"
 #include "data/GBazy.h"
@@ -15,6 +16,8 @@
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/screenshot.h"
+#include "platform/reports/render.h"
+#include "platform/reports/text_extents.h"
 #include "zrzuty_srodkow.h"
 
 namespace plan_test {
@@ -395,6 +398,59 @@ TEST_F(RejestrPlanu, WydrukPlanuIArkusza) {
   const rep::Document da = arkusz.QuickRep1.prepare();
   ASSERT_EQ(da.pages.size(), 1u);
   EXPECT_EQ(da.pages[0].itemsNamed("D_1").size(), 4u);
+}
+
+// The stock-taking sheet, the year's register and the register printout print every box whole
+// with the widest text its field holds: a name of 100 and a number, symbol and documents of 20
+// wide letters, every date and a value of the nine digits the amount mask groups (sold after
+// the year, so that the sheet of the year still lists it).
+TEST_F(RejestrPlanu, WydrukiDrukujaKazdePoleCale) {
+  const int numer = srodek("Prasa", "S", "491", 2014);
+  ASSERT_TRUE(e.locate("System_Sro", {db::Value(static_cast<double>(numer))}));
+  e.edit();
+  for (const char* pole :
+       {"NrEwidency", "Numer_KST", "DokNabycia", "NrSeryjny", "DokPrzyjec", "DokLikwida"})
+    e.fieldByName(pole).setAsString(std::string(20, 'W'));
+  e.fieldByName("Nazwa_Sro").setAsString(std::string(100, 'W'));
+  e.fieldByName("DatNabycia").setAsDate(core::Date::fromYmd(2014, 8, 28));
+  e.fieldByName("DatPrzyjec").setAsDate(core::Date::fromYmd(2014, 8, 28));
+  e.fieldByName("DatLikwida").setAsDate(core::Date::fromYmd(2025, 1, 2));
+  e.fieldByName("WartoscAmo").setAsCurrency(zl("888888888,88"));
+  e.post();
+  a.first();
+  a.edit();
+  a.fieldByName("ZmWartosc").setAsCurrency(zl("888888888,88"));
+  a.fieldByName("AktWartosc").setAsCurrency(zl("888888888,88"));
+  a.post();
+  obliczPlanAmortyzacji(e, a, "2024");
+  const auto uciete = [](const rep::Document& d) {
+    std::string u;
+    for (const rep::Page& p : d.pages)
+      for (const rep::PageItem* i : rep::cutTexts(p))
+        u += i->name + " \"" + i->text + "\" (" + std::to_string(rep::textWidth(i->font, i->text)) +
+             " > " + std::to_string(i->box.width) + ")\n";
+    return u;
+  };
+  const auto k = kryteriumEwidencji(52, "2024");
+  WierszeZWarunkiem wiersze(e, k->warunek);
+  TWydrukSrodkiTrwale_ArkuszSpisuZNatury arkusz(
+      wiersze, {"Jantar s.c.", "Opole", k->tytul, "15-03-2024", "."});
+  const rep::Document d = arkusz.QuickRep1.prepare();
+  ASSERT_EQ(d.pages.size(), 1u);
+  EXPECT_EQ(d.pages[0].findTexts("28-08-2014 / 28-08-2014").size(), 1u);
+  EXPECT_EQ(d.pages[0].findTexts("888 888 888,88").size(), 2u) << "the row and its total";
+  EXPECT_EQ(uciete(d), "");
+  if (const char* png = std::getenv("TOLMAR_PNG_ARKUSZA"))
+    rep::renderPage(d.pages[0], 96).save(png);
+
+  const auto rejestr = kryteriumEwidencji(2, "2024");
+  WierszeZWarunkiem wszystkie(e, rejestr->warunek);
+  TWydrukSrodkiTrwale_PlanAmortyzacji plan(
+      wszystkie, {"Jantar s.c.", "Opole", rejestr->tytul, "15-03-2024", "."});
+  EXPECT_EQ(uciete(plan.QuickRep1.prepare()), "") << "plan";
+  WierszeZWarunkiem grid(e, {});
+  TEwidencjaSrodkowTrwalych_Wydruk ewidencja(grid, "Jantar s.c.", "Opole", "15-03-2024");
+  EXPECT_EQ(uciete(ewidencja.QuickRep1.prepare()), "") << "ewidencja";
 }
 
 TEST_F(RejestrPlanu, DekretyMiesiacaWgLokalizacjiIKst) {

@@ -67,6 +67,11 @@ void przykladowaEwidencja(ZrzutSrodkow& z) {
   KartaSrodka k;
   k.nazwa = "Tokarka uniwersalna TUR-50";
   wprowadzSrodek(k);
+  // Bought before its acceptance: the printouts show the purchase date beside the acceptance.
+  b.bSrTrEwidencja.edit();
+  b.bSrTrEwidencja.fieldByName("DatNabycia").setAsDate(core::Date::fromYmd(2023, 4, 28));
+  b.bSrTrEwidencja.fieldByName("DokNabycia").setAsString("FV/2023/04/0118");
+  b.bSrTrEwidencja.post();
   KartaSrodka komputer;
   komputer.nazwa = "Zestaw komputerowy Dell";
   komputer.nrEwidency = "ST/2";

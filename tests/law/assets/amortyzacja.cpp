@@ -117,11 +117,19 @@ struct Plan {
 
 // Art. 22k ust. 1: the degressive yearly amount is the rate on the net value at the start of the
 // year (with the year's improvements, docs row "degressive instalment after an improvement");
-// from the year in which the linear amount at the group's rate is not lower, the linear method.
-Plan art22k_ust1_planRoku(const Srodek& s, Grosze brutto, Grosze baza, int odMiesiaca) {
+// "poczynając od roku podatkowego, w którym tak określona kwota odpisów rocznych miałaby być
+// niższa od kwoty rocznych odpisów obliczonych przy zastosowaniu metody określonej w art. 22i,
+// podatnicy mogą dokonywać dalszych odpisów amortyzacyjnych metodą przewidzianą w art. 22i":
+// from the year in which the linear amount at the group's rate is not lower, the linear method
+// for every further write-off (`poPrzejsciu`), an improvement after the switch included.
+Plan art22k_ust1_planRoku(const Srodek& s, Grosze brutto, Grosze baza, int odMiesiaca,
+                          bool& poPrzejsciu) {
   const Grosze degresywna = zaokraglij(baza * s.stawka, 10000);
   const Grosze liniowa = art22i_ust1_roczny(brutto, s.stawkaKst);
-  if (liniowa >= degresywna) return Plan::liniowa(liniowa, odMiesiaca);
+  if (poPrzejsciu || liniowa >= degresywna) {
+    poPrzejsciu = true;
+    return Plan::liniowa(liniowa, odMiesiaca);
+  }
   Plan p;
   p.roczna = degresywna;
   p.miesieczna = zaokraglij(baza * s.stawka, 120000);
@@ -154,6 +162,7 @@ Odpisy odpisy(const Srodek& s) {
   Grosze umorzenie = 0, przedRokiem = 0;
   Plan plan;
   int planRok = -1, planStawka = -1;
+  bool poPrzejsciu = false;
   Grosze planPodstawa = -1;
   for (int n = art22h_ust1_pkt1_pierwszyMiesiac(s.przyjecie);; ++n) {
     if (art22h_ust1_pkt1_poZbyciu(n, s.zbycie)) break;
@@ -167,8 +176,9 @@ Odpisy odpisy(const Srodek& s) {
     }
     const int stawka = art22i_ust5_stawka(s, n);
     if (rok != planRok || miesiac == 1 || podstawa != planPodstawa || stawka != planStawka) {
-      plan = degresywna ? art22k_ust1_planRoku(s, podstawa, podstawa - przedRokiem, miesiac)
-                        : Plan::liniowa(art22i_ust1_roczny(podstawa, stawka), miesiac);
+      plan = degresywna
+                 ? art22k_ust1_planRoku(s, podstawa, podstawa - przedRokiem, miesiac, poPrzejsciu)
+                 : Plan::liniowa(art22i_ust1_roczny(podstawa, stawka), miesiac);
       planRok = rok;
       planPodstawa = podstawa;
       planStawka = stawka;

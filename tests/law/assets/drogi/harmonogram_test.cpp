@@ -702,4 +702,27 @@ TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
   EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
+// Art. 22k ust. 1 keeps the write-offs linear after the switch, an improvement after it too: a
+// press of 60 000,00 zł at 28 % (group 14 %) accepted on 10-12-2014 is linear from 2018 (28 % of
+// 22 394,88 = 6 270,57 < 8 400,00); improved by 100 000,00 on 15-03-2019 it gives
+// 3 x 700,00 + 9/12 of 22 400,00 = 18 900,00 in 2019 and 22 400,00 in 2020, in the oracle and on
+// the routines' road alike.
+TEST(AmortyzacjaWedlugUstawy, DegresywnaPoPrzejsciuZostajeLiniowaPoUlepszeniu) {
+  Srodek s;
+  s.kst = "491";
+  s.wartosc = 6000000;
+  s.metoda = 'D';
+  s.stawka = 2800;
+  s.stawkaKst = 1400;
+  s.przyjecie = {2014, 12, 10};
+  s.ulepszenia = {{{2019, 3, 15}, 10000000}};
+  const Odpisy o = odpisy(s);
+  std::map<int, Grosze> lata;
+  for (const auto& [n, z] : o.miesiace) lata[n / 12] += z;
+  EXPECT_EQ(lata[2018], 840000);
+  EXPECT_EQ(lata[2019], 1890000);
+  EXPECT_EQ(lata[2020], 2240000);
+  EXPECT_EQ(porownaj(s, o, drogaRutyny(s), kDrogaRutyny), "");
+}
+
 }  // namespace law_assets_harmonogram

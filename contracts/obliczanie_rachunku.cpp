@@ -90,6 +90,12 @@ const char* const kRyczaltPracownika =
     "dochodowym od osób fizycznych).\nRachunek został policzony według skali, z kosztami i "
     "zaliczką jak rachunek do umowy o dzieło; wykazuje się go w PIT-4R i PIT-11, nie w PIT-8AR.";
 
+const char* const kRyczaltPonad200 =
+    "Rachunek ryczałtowy do umowy na kwotę wyższą niż 200 zł: ryczałt 18 % dotyczy tylko umowy "
+    "na kwotę nie wyższą niż 200 zł (art. 30 ust. 1 pkt 5a ustawy o podatku dochodowym od osób "
+    "fizycznych).\nRachunek został policzony według skali, z kosztami i zaliczką jak rachunek do "
+    "umowy o dzieło; wykazuje się go w PIT-4R i PIT-11, nie w PIT-8AR.";
+
 bool pracownikPlatnika(const Zleceniobiorca& b, core::Date dzien) {
   if (b.widocznyLP != "X" || b.przyjecie.isEmpty() || dzien.isEmpty()) return false;
   return b.przyjecie <= dzien && (b.zwolnienie.isEmpty() || !(b.zwolnienie < dzien));
@@ -142,14 +148,30 @@ bool rachunekPracownika(Rachunek& r, const DaneDoRachunku& d,
   return true;
 }
 
+// A flat-rate bill at the 18 % of art. 30 ust. 1 pkt 5a whose contract states more than the
+// 200 zł that point is for (the bill's gross without a contract amount, a correction by its
+// size): taxed by the scale instead, its rate 0, and said so. Another rate (a non-resident's
+// 20 % of art. 29 ust. 1, which has no such limit) is the user's.
+bool ryczaltPonad200(Rachunek& r, std::vector<std::string>& komunikaty) {
+  if (!ryczalt(r.rodzaj) || r.stawkaRyczaltu != 18) return false;
+  Currency kwota = r.kwotaUmowy.isZero() ? r.kwotaBruto : r.kwotaUmowy;
+  if (kwota < Currency()) kwota = -kwota;
+  if (kwota <= Currency::fromUnits(200)) return false;
+  r.stawkaRyczaltu = 0;
+  komunikaty.push_back(kRyczaltPonad200);
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   std::vector<std::string> komunikaty;
   const bool pracownika = rachunekPracownika(r, d, komunikaty);
   KwotyRachunku& k = r.kwoty;
-  // A flat-rate kind of the payer's own employee is taxed as a contract for specific work.
-  const std::string rodzaj = pracownika && ryczalt(r.rodzaj) ? std::string("UD") : r.rodzaj;
+  // A flat-rate kind of the payer's own employee, or above 200 zł, is taxed as a contract for
+  // specific work.
+  const bool wedlugSkali = pracownika || ryczaltPonad200(r, komunikaty);
+  const std::string rodzaj = wedlugSkali && ryczalt(r.rodzaj) ? std::string("UD") : r.rodzaj;
   const bool spolecz = r.czySpolecz == "T";
   const bool zdrowot = r.czyZdrowot == "T";
   const bool podatek = r.czyPodatek == "T";

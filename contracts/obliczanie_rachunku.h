@@ -101,6 +101,9 @@ extern const char* const kJakZeStosunkuPracy;
 // What is said when a flat-rate bill is made out to the payer's own employee: it is taxed by the
 // scale.
 extern const char* const kRyczaltPracownika;
+// What is said when a flat-rate bill at 18 % is to a contract of more than 200 zł: it is taxed by
+// the scale.
+extern const char* const kRyczaltPonad200;
 
 struct DaneDoRachunku {
   RokPodatkowy rok;
@@ -128,7 +131,8 @@ core::Date dataRachunku(const Rachunek& rachunek);
 // the computation goes on after each. A bill to the payer's own employee (`pracownikPlatnika`
 // on the bill's date) of a kind `jakZeStosunkuPracy` gets both insurance switches "T" and its
 // gross in the column of insured pay; of a flat-rate kind it gets the rate 0 (`stawkaRyczaltu`),
-// the mark of a flat kind taxed by the scale, which the tax forms read.
+// the mark of a flat kind taxed by the scale, which the tax forms read; so does a flat-rate bill
+// at 18 % to a contract of more than 200 zł (the limit of art. 30 ust. 1 pkt 5a).
 std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku& dane);
 
 // The amount fields that a bill's negation turns round, in its order.

@@ -101,6 +101,21 @@ bool pracownikPlatnika(const Zleceniobiorca& b, core::Date dzien) {
   return b.przyjecie <= dzien && (b.zwolnienie.isEmpty() || !(b.zwolnienie < dzien));
 }
 
+bool pracownikPlatnikaUmowy(const Zleceniobiorca& b, const CzasUmowy& c) {
+  if (!c.zawarcie.isEmpty() && pracownikPlatnika(b, c.zawarcie)) return true;
+  if (!c.od.isEmpty() || !c.do_.isEmpty()) {
+    // Employed on some day of the period: hired by its end, not dismissed before its start.
+    const core::Date od = c.od.isEmpty() ? c.do_ : c.od, doDnia = c.do_.isEmpty() ? c.od : c.do_;
+    return pracownikPlatnika(b, b.przyjecie < od ? od : b.przyjecie) && !(b.przyjecie > doDnia);
+  }
+  if (!c.rachunek.isEmpty()) return pracownikPlatnika(b, c.rachunek);
+  return c.zawarcie.isEmpty() && pracownikPlatnika(b, c.wyplata);
+}
+
+CzasUmowy czasUmowy(const Rachunek& r) {
+  return {r.dataUmowy, r.odKiedy, r.doKiedy, r.dataRachun, r.dataWypla};
+}
+
 bool jakZeStosunkuPracy(const std::string& rodzaj) {
   return !rodzaj.empty() && !jakPraca(rodzaj) &&
          jedenZ(rodzaj, {"UZ", "R1", "UD", "R2", "UA", "R3", "UM", "R4", "UB", "R6", "UC", "R7"});
@@ -132,7 +147,8 @@ namespace {
 // Returns whether it is such a bill.
 bool rachunekPracownika(Rachunek& r, const DaneDoRachunku& d,
                         std::vector<std::string>& komunikaty) {
-  if (!jakZeStosunkuPracy(r.rodzaj) || !pracownikPlatnika(d.biorca, dataRachunku(r))) return false;
+  if (!jakZeStosunkuPracy(r.rodzaj) || !pracownikPlatnikaUmowy(d.biorca, czasUmowy(r)))
+    return false;
   if (r.czySpolecz != "T" || r.czyZdrowot != "T") {
     KwotyRachunku& k = r.kwoty;
     const char* stare = poleKwotyBrutto(false, r.czyZdrowot == "T", r.czyPodatek == "T");

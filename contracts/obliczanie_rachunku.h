@@ -31,10 +31,12 @@ class KwotyRachunku {
 struct Rachunek {
   std::string rodzaj;  // LpTypListy
   KwotyRachunku kwoty;
-  core::Currency kwotaBruto;  // KwotaBruto
-  core::Currency kwotaUmowy;  // KwotaUmowy: the amount the contract states
-  core::Date dataWypla;       // DataWypla
-  core::Date dataRachun;      // DataRachun
+  core::Currency kwotaBruto;    // KwotaBruto
+  core::Currency kwotaUmowy;    // KwotaUmowy: the amount the contract states
+  core::Date dataWypla;         // DataWypla
+  core::Date dataRachun;        // DataRachun
+  core::Date dataUmowy;         // DataUmowy: the day the contract was made
+  core::Date odKiedy, doKiedy;  // Od_KiedyUM, Do_KiedyUM: the period of its work
   std::string czySpolecz = "T", czyZdrowot = "T", czyPodatek = "T";
   int stawkaRyczaltu = 0;  // Rozne012M9, whole percent for the flat-rate kinds
 };
@@ -72,6 +74,19 @@ struct Zleceniobiorca {
 // Whether the contractor is the payer's own employee on the day: kept on the basic payroll
 // lists, hired on or before it and not dismissed before it.
 bool pracownikPlatnika(const Zleceniobiorca& biorca, core::Date dzien);
+// The days of a contract that ZUS system act art. 8 ust. 2a looks at: the day it was made, the
+// period of its work and the bill's date, and the payout date.
+struct CzasUmowy {
+  core::Date zawarcie, od, do_, rachunek, wyplata;
+};
+// Whether a contract is made with the payer's own employee for art. 8 ust. 2a: he is his
+// employee (`pracownikPlatnika`) on the day it was made or on some day of the period of its
+// work; the bill's date stands for that period where none is given, and the payout date is
+// looked at only where neither the contract's date nor the work's is known. The bill routine,
+// the contract form's proposal and the multi-year run all judge by it.
+bool pracownikPlatnikaUmowy(const Zleceniobiorca& biorca, const CzasUmowy& czas);
+// The days of a bill's row.
+CzasUmowy czasUmowy(const Rachunek& rachunek);
 // Whether a bill of the kind, made out to the payer's own employee, is insured as his
 // employment (ZUS system act art. 8 ust. 2a: a mandate or a contract for specific work with
 // one's own employer; outwork is a title of its own).

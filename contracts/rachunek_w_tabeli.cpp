@@ -67,6 +67,9 @@ Rachunek rachunekZWiersza(db::DataSet& w) {
   r.kwotaUmowy = kwota(w, "KwotaUmowy");
   r.dataWypla = data(w, "DataWypla");
   r.dataRachun = data(w, "DataRachun");
+  r.dataUmowy = data(w, "DataUmowy");
+  r.odKiedy = data(w, "Od_KiedyUM");
+  r.doKiedy = data(w, "Do_KiedyUM");
   r.czySpolecz = tekst(w, "CzySpolecz");
   r.czyZdrowot = tekst(w, "CzyZdrowot");
   r.czyPodatek = tekst(w, "CzyPodatek");
@@ -115,12 +118,12 @@ void rozdzielKwoteBrutto(db::DataSet& w) {
   w.fieldByName(poleKwotyBrutto(spolecz, zdrowot, podatek)).setAsCurrency(brutto);
 }
 
-bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien) {
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, const CzasUmowy& czas) {
   Zleceniobiorca b;
   b.widocznyLP = tekst(biorca, "WidocznyLP");
   b.przyjecie = data(biorca, "Przyjecie");
   b.zwolnienie = data(biorca, "Zwolnienie");
-  return pracownikPlatnika(b, dzien);
+  return pracownikPlatnikaUmowy(b, czas);
 }
 
 bool ustawRokPodatkowy(db::DataSet& t, int rok) {

@@ -706,6 +706,68 @@ TEST(ObliczRachunek, RachunekWlasnegoPracownikaJakZeStosunkuPracy) {
   EXPECT_FALSE(jakZeStosunkuPracy("UN"));
 }
 
+// ZUS system act art. 8 ust. 2a looks at when the contract was made and when its work was done,
+// not at the payout. A student's mandate of 1 000,00 zł made on 4 May 2015 for the work of
+// 4-29 May, billed on 29 May and paid on 11 June, to a person hired on 1 June: no employment, so
+// no contribution; costs 20 % = 200,00, base 800, advance 144, payout 856,00 (as an employee's
+// bill it bore the pension 97,60 and an advance of 57). The same contract whose work runs into
+// June, or one made on the day of hire, is his employment's; a contract for many bills made
+// before the hire whose bill gives no period is judged on the bill's date.
+TEST(ObliczRachunek, PracownikWedlugZawarciaIWykonaniaUmowy) {
+  const Date maj4 = Date::fromYmd(2015, 5, 4), maj29 = Date::fromYmd(2015, 5, 29);
+  const struct {
+    const char* opis;
+    Date zawarcie, od, do_, rachunek;
+    bool pracownik;
+  } przypadki[] = {
+      {"zawarta i wykonana w maju", maj4, maj4, maj29, maj29, false},
+      {"praca do 12 czerwca", maj4, Date::fromYmd(2015, 5, 18), Date::fromYmd(2015, 6, 12), maj29,
+       true},
+      {"zawarta w dniu przyjęcia", Date::fromYmd(2015, 6, 1), {}, {}, {}, true},
+      {"bez okresu, rachunek z 30 czerwca",
+       Date::fromYmd(2015, 1, 5),
+       {},
+       {},
+       Date::fromYmd(2015, 6, 30),
+       true},
+      {"bez okresu, rachunek z 29 maja", maj4, {}, {}, maj29, false},
+      {"bez żadnej daty umowy ani rachunku: dzień wypłaty", {}, {}, {}, {}, true},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = "UZ";
+    p.r.kwotaUmowy = p.r.kwotaBruto = zl("1000");
+    p.r.kwoty = {};
+    p.r.kwoty.ustaw("Rozne005M4", zl("1000"));
+    p.r.czySpolecz = p.r.czyZdrowot = "N";
+    p.r.dataUmowy = c.zawarcie;
+    p.r.odKiedy = c.od;
+    p.r.doKiedy = c.do_;
+    p.r.dataRachun = c.rachunek;
+    p.r.dataWypla = Date::fromYmd(2015, 6, 11);
+    p.d.biorca.widocznyLP = "X";
+    p.d.biorca.przyjecie = Date::fromYmd(2015, 6, 1);
+    p.oblicz();
+    EXPECT_EQ(p.r.czySpolecz, c.pracownik ? "T" : "N");
+    EXPECT_EQ(p["Ubezp001M4"], c.pracownik ? zl("97,60") : Currency());
+    if (!c.pracownik) {
+      EXPECT_EQ(p["LpKoszty"], zl("200"));
+      EXPECT_EQ(p["Rozne008M4"], zl("144"));
+      EXPECT_EQ(p["Wypla001M4"], zl("856"));
+      EXPECT_TRUE(p.komunikaty.empty());
+    }
+  }
+  // Dismissed on 30 April: a contract made on 10 April is his employment's, whenever its work.
+  Zleceniobiorca b;
+  b.widocznyLP = "X";
+  b.przyjecie = Date::fromYmd(2014, 1, 2);
+  b.zwolnienie = Date::fromYmd(2015, 4, 30);
+  EXPECT_TRUE(pracownikPlatnikaUmowy(b, {Date::fromYmd(2015, 4, 10), maj4, maj29, maj29, {}}));
+  EXPECT_TRUE(pracownikPlatnikaUmowy(b, {{}, Date::fromYmd(2015, 4, 30), maj29, maj29, {}}));
+  EXPECT_FALSE(pracownikPlatnikaUmowy(b, {maj4, maj4, maj29, maj29, Date::fromYmd(2015, 4, 1)}));
+}
+
 TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {
   const std::vector<WpisZasilku> wpisy = {{"2012", "05", 7, zl("120"), 3},
                                           {"2012", "05", 8, zl("50"), 10},

@@ -551,3 +551,50 @@ TEST_F(UmowaZRachunkiem, DzieloWlasnegoPracownikaProponowaneZeSkladkami) {
 }
 
 }  // namespace umowa_z_rachunkiem_test
+
+namespace umowa_z_rachunkiem_test {
+
+// A student's mandate of 1 000,00 zł made on 4 May 2015 for the work of May, entered through the
+// grid's "umowa z rachunkiem" and paid on 11 June to a person hired on 1 June: ZUS system act
+// art. 8 ust. 2a looks at when the contract was made and its work done, so it is no employment.
+// Worked by hand: no contribution, costs 20 % = 200,00, base 800, advance 144, payout 856,00.
+TEST_F(UmowaZRachunkiem, ZlecenieSprzedZatrudnieniaBezSkladek) {
+  TabeleUmowyZRachunkiem tabele(firma, 1, false, false);
+  u().close();
+  utworzUmowy(u(), "UmMc2015.dBF");
+  u().setTableName("UmMc2015.dBF");
+  u().open();
+  db::Table& b = BazyLista->bBiorca;
+  b.first();
+  b.edit();
+  b.fieldByName("WidocznyLP").setAsString("X");
+  b.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2015, 6, 1));
+  b.post();
+  MKsiega().dataPodpowiadana = Date::fromYmd(2015, 5, 4);
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+      [&](TOknoEdycji_UmowaZRachunkiem& f) {
+        u().fieldByName("DataUmowy").setAsDate(Date::fromYmd(2015, 5, 4));
+        u().fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 6, 11));
+        for (const char* pole : {"CzySpolecz", "CzyZdrowot"})
+          u().fieldByName(pole).setAsString("N");
+        u().fieldByName("CzyPodatek").setAsString("T");
+        u().fieldByName("KwotaUmowy").setAsString("1000");
+        ui::press(*f.KlawOblicz);
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUZ");
+  ASSERT_EQ(u().recordCount(), 1);
+  u().first();
+  EXPECT_EQ(core::trim(u().fieldByName("CzySpolecz").asString()), "N");
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"PodSkEmRen", "0"},   {"Ubezp001M4", "0"},   {"Rozne007M4", "0"}, {"LpKoszty", "200"},
+      {"Rozne008M4", "144"}, {"Wypla001M4", "856"}, {"PlatFunPra", "0"}};
+  for (const auto& [pole, kwota] : oczekiwane)
+    EXPECT_EQ(u().fieldByName(pole).asCurrency(), Currency::parse(kwota)) << pole;
+}
+
+}  // namespace umowa_z_rachunkiem_test

@@ -13,6 +13,7 @@
 #include "payroll/dane_wiersza.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/files.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -147,22 +148,31 @@ Currency podstawaRachunkowMiesiaca(const std::string& folder, int nrPracowni, co
   return podstawy[nrPracowni];
 }
 
-Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba) {
+Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba,
+                           const KalendarzPlanow* kalendarz) {
   Currency suma;
-  for (const Rekord& r : wiersze) suma += placaFunduszuPracy(r, osoba);
+  for (const Rekord& r : wiersze)
+    suma += placaFunduszuPracy(r, osoba, godzinyMiesiacaWiersza(kalendarz, osoba, r));
   return suma;
 }
 
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
-                                                       const DaneWyliczenia& dane) {
+                                                       const DaneWyliczenia& dane,
+                                                       const KalendarzPlanow* kalendarz) {
   // The month's base of the row's data: the other lists and the bills insured as employment.
-  const Currency razem = dane.bazyFunduszuPracyMiesiaca + bazaFunduszuPracy({wiersz}, dane.osoba);
+  const Currency razem =
+      dane.bazyFunduszuPracyMiesiaca + placaFunduszuPracy(wiersz, dane.osoba, dane.godzinyMiesiaca);
   std::vector<std::string> wynik;
   for (const Rekord& r : inne) {
-    const DaneWyliczenia zInnymi{dane.osoba,     dane.dawca,
-                                 dane.stawki,    dane.skala,
-                                 dane.minimalna, razem - bazaFunduszuPracy({r}, dane.osoba)};
+    const DaneWyliczenia zInnymi{dane.osoba,
+                                 dane.dawca,
+                                 dane.stawki,
+                                 dane.skala,
+                                 dane.minimalna,
+                                 razem - bazaFunduszuPracy({r}, dane.osoba, kalendarz),
+                                 {},
+                                 godzinyMiesiacaWiersza(kalendarz, dane.osoba, r)};
     if (funduszPracyNalezny(r, zInnymi))
       wynik.push_back(core::trim(opisOsoby(r)) + " (lista " + r.tekst("LpNrIndeks") + ")");
   }
@@ -236,6 +246,21 @@ Currency KalendarzPlanow::godziny(const std::string& plan, core::Date od, core::
     if (g != it->second.end()) suma += g->second;
   }
   return suma;
+}
+
+Currency godzinyPlanuOsoby(const KalendarzPlanow& kalendarz, const Rekord& osoba, core::Date od,
+                           core::Date do_) {
+  const UlamekEtatu F = ulamekEtatu(osoba);
+  return zaokraglijDoGroszy(
+      kwotaRazy(kalendarz.godziny(osoba.tekst("Kalendarz"), od, do_), F.licznik, F.mianownik));
+}
+
+Currency godzinyMiesiacaWiersza(const KalendarzPlanow* kalendarz, const Rekord& osoba,
+                                const Rekord& wiersz) {
+  const core::Period okres =
+      core::Period::fromTexts(wiersz.tekst("LpRok"), wiersz.tekst("LpMiesiac"));
+  if (!kalendarz || !okres.isMonth()) return {};
+  return godzinyPlanuOsoby(*kalendarz, osoba, okres.firstDay(), okres.lastDay());
 }
 
 void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,
@@ -406,10 +431,8 @@ std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const Da
   // Days and hours of the month.
   const bool zKarty = osoba.tekst("CZAS_PRACY") == "T" && dawca.tekst("PARAMETR_6") == "P";
   const std::string plan = osoba.tekst("Kalendarz");
-  const UlamekEtatu F = ulamekEtatu(osoba);
   auto godzinyPlanu = [&](core::Date od, core::Date do_) {
-    return zaokraglijDoGroszy(
-        kwotaRazy(dm.kalendarz.godziny(plan, od, do_), F.licznik, F.mianownik));
+    return godzinyPlanuOsoby(dm.kalendarz, osoba, od, do_);
   };
   int dniMiesiaca = dm.kalendarz.dni(plan, D1, D2);
   Currency godziny = godzinyPlanu(D1, D2);
@@ -577,11 +600,17 @@ WynikTworzenia UtworzNowaListePlac(const TabeleListyPlac& tabele, const Parametr
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
       const DaneWyliczenia dane{
-          osoba,        dm.dawca,
-          dm.stawki,    dm.skala,
-          dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr], osoba) + rachunkiMiesiaca[nr]};
+          osoba,
+          dm.dawca,
+          dm.stawki,
+          dm.skala,
+          dm.minimalna,
+          bazaFunduszuPracy(wierszeMiesiaca[nr], osoba, &dm.kalendarz) + rachunkiMiesiaca[nr],
+          {},
+          godzinyMiesiacaWiersza(&dm.kalendarz, osoba, w)};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
-      for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
+      for (std::string& k :
+           wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane, &dm.kalendarz))
         doPrzeliczenia.push_back(std::move(k));
       w.ustawDate("DatPodatek", p.T);
 

@@ -54,16 +54,21 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
                                          core::Date wyplata, const std::string& plikPominiety = {},
                                          int pominRekord = 0);
 
+class KalendarzPlanow;
+
 // The person's rows of the other lists paid in the month (`inne`) that were waived the Labour
 // Fund although, with `wiersz` just computed, the month's pay reaches the minimum wage: each
-// named "Nazwisko Imię (lista <key>)", to be computed again.
+// named "Nazwisko Imię (lista <key>)", to be computed again. An hourly pay is recomputed to the
+// month's plan hours of `kalendarz` (`godzinyMiesiacaWiersza`).
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
-                                                       const DaneWyliczenia& dane);
+                                                       const DaneWyliczenia& dane,
+                                                       const KalendarzPlanow* kalendarz = nullptr);
 // The pay of the person's rows of the payout month that the Labour Fund waiver compares with
 // the minimum wage, each recomputed to the month as the row being computed is
-// (`placaFunduszuPracy`), added.
-core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba);
+// (`placaFunduszuPracy`, an hourly pay to its month's plan hours of `kalendarz`), added.
+core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba,
+                                 const KalendarzPlanow* kalendarz = nullptr);
 // The pension and disability base of the person's bills paid in the month of `wyplata` that are
 // insured as his employment (a mandate or a contract for specific work with his own employer,
 // ZUS system act art. 8 ust. 2a), from the contracts tables of that year and the year before:
@@ -88,6 +93,14 @@ class KalendarzPlanow {
  private:
   std::map<core::Date, std::map<std::string, core::Currency>> dni_;
 };
+
+// The hours of the person's plan from `od` to `do_` at his working time (`ulamekEtatu`).
+core::Currency godzinyPlanuOsoby(const KalendarzPlanow& kalendarz, const Rekord& osoba,
+                                 core::Date od, core::Date do_);
+// The same over the whole month of a payroll row (its `LpRok`, `LpMiesiac`): what the Labour Fund
+// recomputes an hourly pay to; 0 when `kalendarz` holds no such month (or no calendar is given).
+core::Currency godzinyMiesiacaWiersza(const KalendarzPlanow* kalendarz, const Rekord& osoba,
+                                      const Rekord& wiersz);
 
 // The planned days and hours of a person's time card rows from `od` to `do_` (one month).
 void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,

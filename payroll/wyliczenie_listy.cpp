@@ -96,9 +96,19 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
   return doSumy(B + P) - doSumy(B);
 }
 
-Currency placaFunduszuPracy(const Rekord& w, const Rekord& osoba) {
+Currency placaFunduszuPracy(const Rekord& w, const Rekord& osoba, Currency godzinyMiesiaca) {
   const Currency brutto = w.kwota("Lista012M4"), chorobowe = w.kwota("Rozne001M4");
-  if (w.tekst("LpTypListy") != "LP" || osoba.tekst("GodzinEtat") != "E") return brutto + chorobowe;
+  const std::string etat = osoba.tekst("GodzinEtat");
+  if (w.tekst("LpTypListy") != "LP" || (etat != "E" && etat != "G")) return brutto + chorobowe;
+  if (etat == "G") {
+    // An hourly pay recomputed to the month: the plan's hours neither worked nor paid as leave
+    // at the basic rate, the sick pay for them not counted, as for a salary. A month he joined
+    // or left in is recomputed to its whole plan, not to the hours of his period.
+    const Currency plan = godzinyMiesiaca > zero ? godzinyMiesiaca : w.kwota("GodRobocze");
+    if (plan <= zero) return brutto + chorobowe;
+    const Currency brak = plan - w.kwota("Lista001M8") - w.kwota("Lista006MG");
+    return brutto + std::max(zero, R2(razy(w.kwota("Lista001M7"), brak)));
+  }
   // The month recomputed is the pay the days of absence took off added back; the sick pay paid
   // for them is no base of the pension contributions the act compares, so it does not count
   // even where it is more than what it replaces. A card with no salary gives nothing to
@@ -170,7 +180,7 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("PlatFunGSP", skladka(st.kwota("PlatFunGSP"), podstawaEmRen));
   // 7. Labour Fund below the minimum wage: the person's pay of the whole month, over every
   // list paid in it, recomputed to the month, is what is compared.
-  if (placaFunduszuPracy(w, osoba) + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
+  if (placaFunduszuPracy(w, osoba, d.godzinyMiesiaca) + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
     const std::string fp = osoba.tekst("Czy_FPracy");
     if (fp.empty() || fp == "N") w.ustawKwote("PlatFunPra", zero);
   }

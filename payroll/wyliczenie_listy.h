@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fundusz_pracy.h"
 #include "data/rekord.h"
 #include "kits/zaliczka_podatku.h"
 
@@ -42,16 +43,6 @@ struct DaneWyliczenia {
 // the computation goes on after them.
 std::vector<std::string> WyliczListePlac(Rekord& wiersz, const DaneWyliczenia& dane);
 
-// The pay of a row that the Labour Fund waiver compares with the minimum wage, recomputed to
-// the month (the act waives the fund where the pay "w przeliczeniu na okres miesiąca" is below
-// the minimum): the row's gross with, on a basic list of a salaried person, the basic pay the
-// part of the month and the absences took off added back (the sick pay for them is no base of
-// the contributions compared, so it is not counted even where it is more; with no salary on
-// the card the sick pay stands for the days); of an hourly-paid person, the hours of the month's
-// plan `godzinyMiesiaca` (0: the row's `GodRobocze`) neither worked nor paid as leave, at his
-// basic rate, added back in the same way.
-core::Currency placaFunduszuPracy(const Rekord& wiersz, const Rekord& osoba,
-                                  core::Currency godzinyMiesiaca = {});
 // Whether a stored row with no Labour Fund would have it computed again with `dane` (the
 // month's other lists as they stand now).
 bool funduszPracyNalezny(const Rekord& wiersz, const DaneWyliczenia& dane);

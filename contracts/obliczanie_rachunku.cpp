@@ -414,7 +414,7 @@ Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki
   for (const WczesniejszyRachunek& r : rachunki)
     if (r.nrPracowni == nrPracowni && r.miejsce != miejsce && !r.data.isEmpty() &&
         r.data.year() == data.year() && r.data.month() == data.month())
-      suma += r.podSkEmRen;
+      suma += r.placaFunduszu.value_or(r.podSkEmRen);
   return suma;
 }
 

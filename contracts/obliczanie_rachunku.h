@@ -170,6 +170,9 @@ struct WczesniejszyRachunek {
   std::string rodzaj{};       // LpTypListy
   core::Currency lpKoszty{};  // LpKoszty
   MiejsceRachunku miejsce{};
+  // Of a payroll row, the pay the Labour Fund compares, recomputed to the month as the lists
+  // compare it (`placaFunduszuPracy`); a bill's is its pension and disability base.
+  std::optional<core::Currency> placaFunduszu{};
 };
 
 // Whether bill `r` comes before the contractor's bill of `data` standing at `miejsce` for the
@@ -188,8 +191,9 @@ core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRac
                                                int nrPracowni, core::Date data,
                                                MiejsceRachunku miejsce);
 
-// The pension and disability base of the contractor's payouts of the month of `data` (his
-// payroll rows and other bills paid in it), leaving out the bill at `miejsce` itself.
+// The base of the contractor's payouts of the month of `data` that the Labour Fund compares (his
+// payroll rows' pay recomputed to the month and his other bills' pension and disability base),
+// leaving out the bill at `miejsce` itself.
 core::Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki,
                                      int nrPracowni, core::Date data, MiejsceRachunku miejsce);
 

@@ -400,15 +400,7 @@ std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, 
   for (const std::string& plik : tabeleUmowRoku(rok, plikTabeli)) {
     const int r = rokTabeliUmow(plik);
     db::Table t("bUmowyRoku");
-    t.setFolder(folder);
-    t.setTableName(plik);
-    t.setReadOnly(true);
-    try {
-      t.open();
-    } catch (const db::Error& e) {
-      if (e.kind() == db::ErrorKind::Missing) continue;
-      throw;
-    }
+    if (!otworzJesliJest(t, folder, plik)) continue;
     for (t.first(); !t.eof(); t.next()) {
       if (t.fieldByName("NrPracowni").asInteger() != nrPracowni || tekst(t, "UmCzyUmowa") == "U")
         continue;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "../personnel/firma_kadr.h"
+#include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmRa.h"
 #include "contracts/zU_gUmow.h"
@@ -595,6 +598,51 @@ TEST_F(UmowaZRachunkiem, ZlecenieSprzedZatrudnieniaBezSkladek) {
       {"Rozne008M4", "144"}, {"Wypla001M4", "856"}, {"PlatFunPra", "0"}};
   for (const auto& [pole, kwota] : oczekiwane)
     EXPECT_EQ(u().fieldByName(pole).asCurrency(), Currency::parse(kwota)) << pole;
+}
+
+}  // namespace umowa_z_rachunkiem_test
+
+namespace umowa_z_rachunkiem_test {
+
+// A flat-rate contract 'B' of 250,00 zł with an outside contractor, entered through the grid's
+// "umowa z rachunkiem" at the 18 % the form proposes and paid on 10 June 2015: art. 30 ust. 1
+// pkt 5a taxes flat only up to 200 zł, so it is taxed by the scale and the user is told. Worked
+// by hand: costs 20 % = 50,00, base 200, advance 36, payout 214,00 (not 45 and 205,00), its
+// rate 0 sending it to the PIT-4R and PIT-11.
+TEST_F(UmowaZRachunkiem, RyczaltowaPonad200ZlWedlugSkali) {
+  TabeleUmowyZRachunkiem tabele(firma, 1, false, false);
+  u().close();
+  utworzUmowy(u(), "UmMc2015.dBF");
+  u().setTableName("UmMc2015.dBF");
+  u().open();
+  MKsiega().dataPodpowiadana = Date::fromYmd(2015, 6, 1);
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+      [&](TOknoEdycji_UmowaZRachunkiem& f) {
+        EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), 18);
+        u().fieldByName("DataUmowy").setAsDate(Date::fromYmd(2015, 6, 1));
+        u().fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 6, 10));
+        for (const char* pole : {"CzySpolecz", "CzyZdrowot"})
+          u().fieldByName(pole).setAsString("N");
+        u().fieldByName("CzyPodatek").setAsString("T");
+        u().fieldByName("KwotaUmowy").setAsString("250");
+        ui::press(*f.KlawOblicz);
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick("KlawNowaUB");
+  ASSERT_EQ(u().recordCount(), 1);
+  u().first();
+  EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), 0);
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"LpKoszty", "50"}, {"LpPodstawa", "200"}, {"Rozne008M4", "36"}, {"Wypla001M4", "214"}};
+  for (const auto& [pole, kwota] : oczekiwane)
+    EXPECT_EQ(u().fieldByName(pole).asCurrency(), Currency::parse(kwota)) << pole;
+  const std::vector<std::string> teksty = driver.messageTexts();
+  EXPECT_NE(std::find(teksty.begin(), teksty.end(), std::string(umowy::kRyczaltPonad200)),
+            teksty.end());
 }
 
 }  // namespace umowa_z_rachunkiem_test

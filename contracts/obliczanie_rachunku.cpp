@@ -90,9 +90,30 @@ const char* const kRyczaltPracownika =
     "dochodowym od osób fizycznych).\nRachunek został policzony według skali, z kosztami i "
     "zaliczką jak rachunek do umowy o dzieło; wykazuje się go w PIT-4R i PIT-11, nie w PIT-8AR.";
 
+const char* const kRyczaltPonad200 =
+    "Rachunek ryczałtowy do umowy na kwotę wyższą niż 200 zł: ryczałt 18 % dotyczy tylko umowy "
+    "na kwotę nie wyższą niż 200 zł (art. 30 ust. 1 pkt 5a ustawy o podatku dochodowym od osób "
+    "fizycznych).\nRachunek został policzony według skali, z kosztami i zaliczką jak rachunek do "
+    "umowy o dzieło; wykazuje się go w PIT-4R i PIT-11, nie w PIT-8AR.";
+
 bool pracownikPlatnika(const Zleceniobiorca& b, core::Date dzien) {
   if (b.widocznyLP != "X" || b.przyjecie.isEmpty() || dzien.isEmpty()) return false;
   return b.przyjecie <= dzien && (b.zwolnienie.isEmpty() || !(b.zwolnienie < dzien));
+}
+
+bool pracownikPlatnikaUmowy(const Zleceniobiorca& b, const CzasUmowy& c) {
+  if (!c.zawarcie.isEmpty() && pracownikPlatnika(b, c.zawarcie)) return true;
+  if (!c.od.isEmpty() || !c.do_.isEmpty()) {
+    // Employed on some day of the period: hired by its end, not dismissed before its start.
+    const core::Date od = c.od.isEmpty() ? c.do_ : c.od, doDnia = c.do_.isEmpty() ? c.od : c.do_;
+    return pracownikPlatnika(b, b.przyjecie < od ? od : b.przyjecie) && !(b.przyjecie > doDnia);
+  }
+  if (!c.rachunek.isEmpty()) return pracownikPlatnika(b, c.rachunek);
+  return c.zawarcie.isEmpty() && pracownikPlatnika(b, c.wyplata);
+}
+
+CzasUmowy czasUmowy(const Rachunek& r) {
+  return {r.dataUmowy, r.odKiedy, r.doKiedy, r.dataRachun, r.dataWypla};
 }
 
 bool jakZeStosunkuPracy(const std::string& rodzaj) {
@@ -126,7 +147,8 @@ namespace {
 // Returns whether it is such a bill.
 bool rachunekPracownika(Rachunek& r, const DaneDoRachunku& d,
                         std::vector<std::string>& komunikaty) {
-  if (!jakZeStosunkuPracy(r.rodzaj) || !pracownikPlatnika(d.biorca, dataRachunku(r))) return false;
+  if (!jakZeStosunkuPracy(r.rodzaj) || !pracownikPlatnikaUmowy(d.biorca, czasUmowy(r)))
+    return false;
   if (r.czySpolecz != "T" || r.czyZdrowot != "T") {
     KwotyRachunku& k = r.kwoty;
     const char* stare = poleKwotyBrutto(false, r.czyZdrowot == "T", r.czyPodatek == "T");
@@ -142,14 +164,30 @@ bool rachunekPracownika(Rachunek& r, const DaneDoRachunku& d,
   return true;
 }
 
+// A flat-rate bill at the 18 % of art. 30 ust. 1 pkt 5a whose contract states more than the
+// 200 zł that point is for (the bill's gross without a contract amount, a correction by its
+// size): taxed by the scale instead, its rate 0, and said so. Another rate (a non-resident's
+// 20 % of art. 29 ust. 1, which has no such limit) is the user's.
+bool ryczaltPonad200(Rachunek& r, std::vector<std::string>& komunikaty) {
+  if (!ryczalt(r.rodzaj) || r.stawkaRyczaltu != 18) return false;
+  Currency kwota = r.kwotaUmowy.isZero() ? r.kwotaBruto : r.kwotaUmowy;
+  if (kwota < Currency()) kwota = -kwota;
+  if (kwota <= Currency::fromUnits(200)) return false;
+  r.stawkaRyczaltu = 0;
+  komunikaty.push_back(kRyczaltPonad200);
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> obliczRachunek(Rachunek& r, const DaneDoRachunku& d) {
   std::vector<std::string> komunikaty;
   const bool pracownika = rachunekPracownika(r, d, komunikaty);
   KwotyRachunku& k = r.kwoty;
-  // A flat-rate kind of the payer's own employee is taxed as a contract for specific work.
-  const std::string rodzaj = pracownika && ryczalt(r.rodzaj) ? std::string("UD") : r.rodzaj;
+  // A flat-rate kind of the payer's own employee, or above 200 zł, is taxed as a contract for
+  // specific work.
+  const bool wedlugSkali = pracownika || ryczaltPonad200(r, komunikaty);
+  const std::string rodzaj = wedlugSkali && ryczalt(r.rodzaj) ? std::string("UD") : r.rodzaj;
   const bool spolecz = r.czySpolecz == "T";
   const bool zdrowot = r.czyZdrowot == "T";
   const bool podatek = r.czyPodatek == "T";
@@ -376,7 +414,7 @@ Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki
   for (const WczesniejszyRachunek& r : rachunki)
     if (r.nrPracowni == nrPracowni && r.miejsce != miejsce && !r.data.isEmpty() &&
         r.data.year() == data.year() && r.data.month() == data.month())
-      suma += r.podSkEmRen;
+      suma += r.placaFunduszu.value_or(r.podSkEmRen);
   return suma;
 }
 

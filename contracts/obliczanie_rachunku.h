@@ -31,10 +31,12 @@ class KwotyRachunku {
 struct Rachunek {
   std::string rodzaj;  // LpTypListy
   KwotyRachunku kwoty;
-  core::Currency kwotaBruto;  // KwotaBruto
-  core::Currency kwotaUmowy;  // KwotaUmowy: the amount the contract states
-  core::Date dataWypla;       // DataWypla
-  core::Date dataRachun;      // DataRachun
+  core::Currency kwotaBruto;    // KwotaBruto
+  core::Currency kwotaUmowy;    // KwotaUmowy: the amount the contract states
+  core::Date dataWypla;         // DataWypla
+  core::Date dataRachun;        // DataRachun
+  core::Date dataUmowy;         // DataUmowy: the day the contract was made
+  core::Date odKiedy, doKiedy;  // Od_KiedyUM, Do_KiedyUM: the period of its work
   std::string czySpolecz = "T", czyZdrowot = "T", czyPodatek = "T";
   int stawkaRyczaltu = 0;  // Rozne012M9, whole percent for the flat-rate kinds
 };
@@ -72,6 +74,19 @@ struct Zleceniobiorca {
 // Whether the contractor is the payer's own employee on the day: kept on the basic payroll
 // lists, hired on or before it and not dismissed before it.
 bool pracownikPlatnika(const Zleceniobiorca& biorca, core::Date dzien);
+// The days of a contract that ZUS system act art. 8 ust. 2a looks at: the day it was made, the
+// period of its work and the bill's date, and the payout date.
+struct CzasUmowy {
+  core::Date zawarcie, od, do_, rachunek, wyplata;
+};
+// Whether a contract is made with the payer's own employee for art. 8 ust. 2a: he is his
+// employee (`pracownikPlatnika`) on the day it was made or on some day of the period of its
+// work; the bill's date stands for that period where none is given, and the payout date is
+// looked at only where neither the contract's date nor the work's is known. The bill routine,
+// the contract form's proposal and the multi-year run all judge by it.
+bool pracownikPlatnikaUmowy(const Zleceniobiorca& biorca, const CzasUmowy& czas);
+// The days of a bill's row.
+CzasUmowy czasUmowy(const Rachunek& rachunek);
 // Whether a bill of the kind, made out to the payer's own employee, is insured as his
 // employment (ZUS system act art. 8 ust. 2a: a mandate or a contract for specific work with
 // one's own employer; outwork is a title of its own).
@@ -101,6 +116,9 @@ extern const char* const kJakZeStosunkuPracy;
 // What is said when a flat-rate bill is made out to the payer's own employee: it is taxed by the
 // scale.
 extern const char* const kRyczaltPracownika;
+// What is said when a flat-rate bill at 18 % is to a contract of more than 200 zł: it is taxed by
+// the scale.
+extern const char* const kRyczaltPonad200;
 
 struct DaneDoRachunku {
   RokPodatkowy rok;
@@ -128,7 +146,8 @@ core::Date dataRachunku(const Rachunek& rachunek);
 // the computation goes on after each. A bill to the payer's own employee (`pracownikPlatnika`
 // on the bill's date) of a kind `jakZeStosunkuPracy` gets both insurance switches "T" and its
 // gross in the column of insured pay; of a flat-rate kind it gets the rate 0 (`stawkaRyczaltu`),
-// the mark of a flat kind taxed by the scale, which the tax forms read.
+// the mark of a flat kind taxed by the scale, which the tax forms read; so does a flat-rate bill
+// at 18 % to a contract of more than 200 zł (the limit of art. 30 ust. 1 pkt 5a).
 std::vector<std::string> obliczRachunek(Rachunek& rachunek, const DaneDoRachunku& dane);
 
 // The amount fields that a bill's negation turns round, in its order.
@@ -151,6 +170,9 @@ struct WczesniejszyRachunek {
   std::string rodzaj{};       // LpTypListy
   core::Currency lpKoszty{};  // LpKoszty
   MiejsceRachunku miejsce{};
+  // Of a payroll row, the pay the Labour Fund compares, recomputed to the month as the lists
+  // compare it (`placaFunduszuPracy`); a bill's is its pension and disability base.
+  std::optional<core::Currency> placaFunduszu{};
 };
 
 // Whether bill `r` comes before the contractor's bill of `data` standing at `miejsce` for the
@@ -169,8 +191,9 @@ core::Currency wykorzystaneKosztyAutorskieRoku(const std::vector<WczesniejszyRac
                                                int nrPracowni, core::Date data,
                                                MiejsceRachunku miejsce);
 
-// The pension and disability base of the contractor's payouts of the month of `data` (his
-// payroll rows and other bills paid in it), leaving out the bill at `miejsce` itself.
+// The base of the contractor's payouts of the month of `data` that the Labour Fund compares (his
+// payroll rows' pay recomputed to the month and his other bills' pension and disability base),
+// leaving out the bill at `miejsce` itself.
 core::Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki,
                                      int nrPracowni, core::Date data, MiejsceRachunku miejsce);
 

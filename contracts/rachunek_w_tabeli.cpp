@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "data/fundusz_pracy.h"
+#include "data/kalendarz.h"
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
+#include "data/rekord.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/error.h"
@@ -67,6 +70,9 @@ Rachunek rachunekZWiersza(db::DataSet& w) {
   r.kwotaUmowy = kwota(w, "KwotaUmowy");
   r.dataWypla = data(w, "DataWypla");
   r.dataRachun = data(w, "DataRachun");
+  r.dataUmowy = data(w, "DataUmowy");
+  r.odKiedy = data(w, "Od_KiedyUM");
+  r.doKiedy = data(w, "Do_KiedyUM");
   r.czySpolecz = tekst(w, "CzySpolecz");
   r.czyZdrowot = tekst(w, "CzyZdrowot");
   r.czyPodatek = tekst(w, "CzyPodatek");
@@ -115,12 +121,12 @@ void rozdzielKwoteBrutto(db::DataSet& w) {
   w.fieldByName(poleKwotyBrutto(spolecz, zdrowot, podatek)).setAsCurrency(brutto);
 }
 
-bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien) {
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, const CzasUmowy& czas) {
   Zleceniobiorca b;
   b.widocznyLP = tekst(biorca, "WidocznyLP");
   b.przyjecie = data(biorca, "Przyjecie");
   b.zwolnienie = data(biorca, "Zwolnienie");
-  return pracownikPlatnika(b, dzien);
+  return pracownikPlatnikaUmowy(b, czas);
 }
 
 bool ustawRokPodatkowy(db::DataSet& t, int rok) {
@@ -184,8 +190,58 @@ MiejsceRachunku miejsceWiersza(db::Table& u) {
   return {rokTabeliUmow(u.tableName()), u.recNo()};
 }
 
-std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int rokTabeli, int nrPracowni,
-                                                  int pominRekord) {
+namespace {
+
+// An optional table of the company folder opened read-only for the purpose; not open when the
+// file is not there.
+bool otworzJesliJest(db::Table& t, const std::string& folder, const std::string& plik) {
+  t.setFolder(folder);
+  t.setTableName(plik);
+  t.setReadOnly(true);
+  try {
+    t.open();
+  } catch (const db::Error& e) {
+    if (e.kind() == db::ErrorKind::Missing) return false;
+    throw;
+  }
+  return true;
+}
+
+// The pay of a person's payroll rows the Labour Fund compares, recomputed to the month as the
+// lists compare it: from his card and the plan hours of the company's calendar of the years
+// read (none read: the rows' own hours).
+class PlacaFunduszuList {
+ public:
+  PlacaFunduszuList(const std::string& folder, int rok, int nrPracowni) {
+    db::Table b("bBiorca");
+    if (otworzJesliJest(b, folder, "LPBIORCA.dBF")) {
+      for (b.first(); !b.eof(); b.next()) {
+        const int nr = static_cast<int>(b.fieldByName("NrPracowni").asInteger());
+        if (nrPracowni < 0 || nr == nrPracowni) osoby_.emplace(nr, Rekord::zBiezacego(b));
+      }
+      b.close();
+    }
+    db::Table k("bRobocze");
+    if (otworzJesliJest(k, folder, "LPDNIROB.dBF")) {
+      kalendarz_.wczytaj(k, core::Date::fromYmd(rok - 1, 1, 1), core::Date::fromYmd(rok, 12, 31));
+      k.close();
+    }
+  }
+  Currency operator()(db::DataSet& w) const {
+    const Rekord wiersz = Rekord::zBiezacego(w);
+    const auto o = osoby_.find(static_cast<int>(wiersz.calkowite("NrPracowni")));
+    const Rekord osoba = o == osoby_.end() ? Rekord{} : o->second;
+    return placaFunduszuPracy(wiersz, osoba, godzinyMiesiacaWiersza(&kalendarz_, osoba, wiersz));
+  }
+
+ private:
+  std::map<int, Rekord> osoby_;
+  KalendarzPlanow kalendarz_;
+};
+
+std::vector<WczesniejszyRachunek> wierszeZTabeli(db::DataSet& u, int rokTabeli, int nrPracowni,
+                                                 int pominRekord,
+                                                 const PlacaFunduszuList* placeList) {
   std::vector<WczesniejszyRachunek> wynik;
   if (!u.active() || u.isEmpty()) return wynik;
   const auto znacznik = u.bookmark();
@@ -202,6 +258,7 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int rokTabeli,
       if (d.isEmpty()) d = data(u, "DataRachun");
       wynik.push_back(
           {nr, d, kwota(u, "PodSkEmRen"), rodzaj, kwota(u, "LpKoszty"), {rokTabeli, u.recNo()}});
+      if (placeList) wynik.back().placaFunduszu = (*placeList)(u);
     }
     u.gotoBookmark(znacznik);
   } catch (...) {
@@ -212,22 +269,27 @@ std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int rokTabeli,
   return wynik;
 }
 
-std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
-                                                 int nrPracowni, int pominRekord) {
+std::vector<WczesniejszyRachunek> wierszeZPliku(const std::string& folder, const std::string& plik,
+                                                int nrPracowni, int pominRekord,
+                                                const PlacaFunduszuList* placeList) {
   db::Table t("bUmowyRoku");
-  t.setFolder(folder);
-  t.setTableName(plik);
-  t.setReadOnly(true);
-  try {
-    t.open();
-  } catch (const db::Error& e) {
-    // No table of that year: no bills in it. A table that is there but fails is no such case.
-    if (e.kind() == db::ErrorKind::Missing) return {};
-    throw;
-  }
-  auto wynik = rachunkiZTabeli(t, rokTabeliUmow(plik), nrPracowni, pominRekord);
+  // No table of that year: no bills in it. A table that is there but fails is no such case.
+  if (!otworzJesliJest(t, folder, plik)) return {};
+  auto wynik = wierszeZTabeli(t, rokTabeliUmow(plik), nrPracowni, pominRekord, placeList);
   t.close();
   return wynik;
+}
+
+}  // namespace
+
+std::vector<WczesniejszyRachunek> rachunkiZTabeli(db::DataSet& u, int rokTabeli, int nrPracowni,
+                                                  int pominRekord) {
+  return wierszeZTabeli(u, rokTabeli, nrPracowni, pominRekord, nullptr);
+}
+
+std::vector<WczesniejszyRachunek> rachunkiZPliku(const std::string& folder, const std::string& plik,
+                                                 int nrPracowni, int pominRekord) {
+  return wierszeZPliku(folder, plik, nrPracowni, pominRekord, nullptr);
 }
 
 namespace {
@@ -250,8 +312,9 @@ std::string plikListRoku(int rok) {
 // before the bills paid the same day).
 void dodajWierszeList(std::vector<WczesniejszyRachunek>& wynik, const std::string& folder, int rok,
                       int nrPracowni) {
+  const PlacaFunduszuList place(folder, rok, nrPracowni);
   for (int r : {rok - 1, rok}) {
-    auto wiersze = rachunkiZPliku(folder, plikListRoku(r), nrPracowni);
+    auto wiersze = wierszeZPliku(folder, plikListRoku(r), nrPracowni, 0, &place);
     wynik.insert(wynik.end(), wiersze.begin(), wiersze.end());
   }
 }
@@ -337,15 +400,7 @@ std::vector<RachunekRoku> rachunkiOsobyRoku(const std::string& folder, int rok, 
   for (const std::string& plik : tabeleUmowRoku(rok, plikTabeli)) {
     const int r = rokTabeliUmow(plik);
     db::Table t("bUmowyRoku");
-    t.setFolder(folder);
-    t.setTableName(plik);
-    t.setReadOnly(true);
-    try {
-      t.open();
-    } catch (const db::Error& e) {
-      if (e.kind() == db::ErrorKind::Missing) continue;
-      throw;
-    }
+    if (!otworzJesliJest(t, folder, plik)) continue;
     for (t.first(); !t.eof(); t.next()) {
       if (t.fieldByName("NrPracowni").asInteger() != nrPracowni || tekst(t, "UmCzyUmowa") == "U")
         continue;

@@ -30,9 +30,9 @@ void ustawOkresRachunku(db::DataSet& wiersz);
 // makes health insurance apply).
 void rozdzielKwoteBrutto(db::DataSet& wiersz);
 
-// Whether the person of the LPBIORCA row is the payer's own employee on the day
-// (`pracownikPlatnika`).
-bool pracownikPlatnikaWiersza(db::DataSet& biorca, core::Date dzien);
+// Whether the person of the LPBIORCA row is the payer's own employee for a contract of those
+// days (`pracownikPlatnikaUmowy`).
+bool pracownikPlatnikaWiersza(db::DataSet& biorca, const CzasUmowy& czas);
 
 // Moves PODDOCH to the row of the year; false when there is none.
 bool ustawRokPodatkowy(db::DataSet& poddoch, int rok);

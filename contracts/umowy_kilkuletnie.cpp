@@ -310,7 +310,7 @@ WynikRachunkow wystawRachunkiKilkaLat(db::Table& k, db::Table& u, TabeleRachunko
         Rachunek r = rachunekZWiersza(u);
         // A bill to the payer's own employee is insured as his employment: its gross is found
         // with the contributions it will bear.
-        if (jakZeStosunkuPracy(r.rodzaj) && pracownikPlatnika(dane.biorca, dataRachunku(r))) {
+        if (jakZeStosunkuPracy(r.rodzaj) && pracownikPlatnikaUmowy(dane.biorca, czasUmowy(r))) {
           r.czySpolecz = r.czyZdrowot = "T";
           u.fieldByName("CzySpolecz").setAsString("T");
           u.fieldByName("CzyZdrowot").setAsString("T");

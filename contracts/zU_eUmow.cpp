@@ -117,8 +117,10 @@ void wypelnijNowaUmowe(db::DataSet& w, const std::string& rodzaj, db::DataSet& b
     if (dZ && !dZ->asDate().isEmpty()) zdrowot = "T";
   }
   // A mandate or a contract for specific work with the payer's own employee is insured as his
-  // employment (ZUS system act art. 8 ust. 2a); outwork keeps its own title.
-  if (rodzaj != "N1" && umowy::pracownikPlatnikaWiersza(biorca, dataUmowy)) spolecz = zdrowot = "T";
+  // employment (ZUS system act art. 8 ust. 2a), judged by the day it is made as the bills are;
+  // outwork keeps its own title.
+  if (rodzaj != "N1" && umowy::pracownikPlatnikaWiersza(biorca, {dataUmowy, {}, {}, {}, {}}))
+    spolecz = zdrowot = "T";
   w.fieldByName("CzySpolecz").setAsString(spolecz);
   w.fieldByName("CzyZdrowot").setAsString(zdrowot);
   w.fieldByName("CzyPodatek").setAsString("T");

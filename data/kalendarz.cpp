@@ -8,6 +8,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
+#include "platform/core/period.h"
 #include "platform/dbase/append_batch.h"
 
 namespace {
@@ -249,4 +250,75 @@ std::string policzDniRoboczeWgKartyCzasu(db::Table& bCzasPracy, int numerPracown
   dni = dniKarty;
   godziny = godzinyKarty;
   return "";
+}
+
+using core::Currency;
+
+void KalendarzPlanow::wczytaj(db::DataSet& robocze, core::Date od, core::Date do_) {
+  std::vector<std::pair<std::string, db::Field*>> pola;
+  for (int p = 0; p <= 9; ++p) {
+    const std::string nazwa = polePlanuKalendarza(std::to_string(p));
+    pola.emplace_back(nazwa, &robocze.fieldByName(nazwa));
+  }
+  db::Field& dzien = robocze.fieldByName("DzienWRoku");
+  for (robocze.first(); !robocze.eof(); robocze.next()) {
+    const core::Date d = dzien.asDate();
+    if (d < od || d > do_) continue;
+    for (auto& [nazwa, pole] : pola) dni_[d][nazwa] = pole->asCurrency();
+  }
+}
+
+void KalendarzPlanow::dodajDzien(core::Date dzien, const std::string& pole, Currency godziny) {
+  dni_[dzien][pole] = godziny;
+}
+
+int KalendarzPlanow::dni(const std::string& plan, core::Date od, core::Date do_) const {
+  if (!dni_.count(od)) return 0;
+  const std::string pole = polePlanuKalendarza(plan);
+  int n = 0;
+  for (auto it = dni_.find(od); it != dni_.end() && it->first <= do_; ++it) {
+    auto g = it->second.find(pole);
+    if (g != it->second.end() && g->second > Currency{}) ++n;
+  }
+  return n;
+}
+
+Currency KalendarzPlanow::godziny(const std::string& plan, core::Date od, core::Date do_) const {
+  if (!dni_.count(od)) return {};
+  const std::string pole = polePlanuKalendarza(plan);
+  Currency suma;
+  for (auto it = dni_.find(od); it != dni_.end() && it->first <= do_; ++it) {
+    auto g = it->second.find(pole);
+    if (g != it->second.end()) suma += g->second;
+  }
+  return suma;
+}
+
+Currency godzinyPlanuOsoby(const KalendarzPlanow& kalendarz, const Rekord& osoba, core::Date od,
+                           core::Date do_) {
+  const UlamekEtatu F = ulamekEtatu(osoba);
+  return zaokraglijDoGroszy(
+      kwotaRazy(kalendarz.godziny(osoba.tekst("Kalendarz"), od, do_), F.licznik, F.mianownik));
+}
+
+Currency godzinyMiesiacaWiersza(const KalendarzPlanow* kalendarz, const Rekord& osoba,
+                                const Rekord& wiersz) {
+  const core::Period okres =
+      core::Period::fromTexts(wiersz.tekst("LpRok"), wiersz.tekst("LpMiesiac"));
+  if (!kalendarz || !okres.isMonth()) return {};
+  return godzinyPlanuOsoby(*kalendarz, osoba, okres.firstDay(), okres.lastDay());
+}
+
+UlamekEtatu ulamekEtatu(const Rekord& osoba) {
+  try {
+    size_t koniec1 = 0, koniec2 = 0;
+    const std::string c1 = osoba.tekst("WymPracyC1"), c2 = osoba.tekst("WymPracyC2");
+    const int licznik = std::stoi(c1, &koniec1), mianownik = std::stoi(c2, &koniec2);
+    if (koniec1 != c1.size() || koniec2 != c2.size() || mianownik == 0) return {};
+    return {licznik, mianownik};
+  } catch (const std::exception&) {
+    // Sound fallback: an empty or unreadable fraction is full time, as the check of its digits
+    // above.
+    return {};
+  }
 }

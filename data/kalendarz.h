@@ -2,10 +2,12 @@
 // The company's working-day calendar LPDNIROB: one row per day with the hours worked under a
 // base plan and nine further plans; filling a year with weekdays, weekends and public
 // holidays; counting working days and hours from the calendar or from a person's time card.
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "data/rekord.h"
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
 #include "platform/core/user_error.h"
@@ -76,3 +78,33 @@ core::Currency policzDniRoboczeWgKalendarza(db::Table& bRobocze, int tryb, const
 [[nodiscard]] std::string policzDniRoboczeWgKartyCzasu(db::Table& bCzasPracy, int numerPracownika,
                                                        int& dni, core::Currency& godziny,
                                                        core::Date dataOd, core::Date dataDo);
+
+// The working-day calendar held in memory for a run: hours of each plan by day.
+class KalendarzPlanow {
+ public:
+  // Reads the days from `od` to `do_` of the open calendar table.
+  void wczytaj(db::DataSet& robocze, core::Date od, core::Date do_);
+  void dodajDzien(core::Date dzien, const std::string& pole, core::Currency godziny);
+  // Working days (hours above 0) and hours of the plan ("0" .. "9") from `od` to `do_`; 0 when
+  // the calendar has no row for `od`.
+  int dni(const std::string& plan, core::Date od, core::Date do_) const;
+  core::Currency godziny(const std::string& plan, core::Date od, core::Date do_) const;
+
+ private:
+  std::map<core::Date, std::map<std::string, core::Currency>> dni_;
+};
+
+// The working-time fraction `WymPracyC1` / `WymPracyC2`; 1 / 1 when either is not a number or
+// the division fails.
+struct UlamekEtatu {
+  int licznik = 1, mianownik = 1;
+};
+UlamekEtatu ulamekEtatu(const Rekord& osoba);
+
+// The hours of the person's plan from `od` to `do_` at his working time (`ulamekEtatu`).
+core::Currency godzinyPlanuOsoby(const KalendarzPlanow& kalendarz, const Rekord& osoba,
+                                 core::Date od, core::Date do_);
+// The same over the whole month of a payroll row (its `LpRok`, `LpMiesiac`): what the Labour Fund
+// recomputes an hourly pay to; 0 when `kalendarz` holds no such month (or no calendar is given).
+core::Currency godzinyMiesiacaWiersza(const KalendarzPlanow* kalendarz, const Rekord& osoba,
+                                      const Rekord& wiersz);

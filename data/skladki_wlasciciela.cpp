@@ -36,6 +36,15 @@ SkladkiWlasnychPodstaw skladkiWlasnychPodstaw(db::DataSet& p) {
     for (const char* pole : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
       s.spoleczne += core::skladka(stawkaKarty(p, pole), ub);
   }
-  s.zdrowotne = core::skladka(stawkaKarty(p, "Zdrowotne"), kwotaKarty(p, "ZdPodstawa"));
+  s.zdrowotne = core::skladka(stawkaZdrowotnejOdliczanej(stawkaKarty(p, "Zdrowotne")),
+                              kwotaKarty(p, "ZdPodstawa"));
   return s;
+}
+
+core::Rate stawkaZdrowotnejOdliczanej(core::Rate naKarcie) {
+  // The contribution paid is deducted up to 7,75 % of its base; an empty box does not make
+  // his DRA declare less, so it takes the act's rate.
+  constexpr core::Rate ustawowa = core::Rate::fromRaw(77500);  // 7,75 %
+  if (naKarcie <= core::Rate{} || naKarcie > ustawowa) return ustawowa;
+  return naKarcie;
 }

@@ -16,5 +16,9 @@ bool wlasnePodstawyWlasciciela(db::DataSet& podatnik);
 bool tylkoZdrowotnaWlasciciela(db::DataSet& podatnik);
 // What his own DRA declares on them: the card's pension, disability, sickness and accident
 // rates of `UbPodstawa` (none when he files health only) and its `Zdrowotne` rate of
-// `ZdPodstawa`, each contribution through `core::skladka`.
+// `ZdPodstawa` (`stawkaZdrowotnejOdliczanej`), each contribution through `core::skladka`.
 SkladkiWlasnychPodstaw skladkiWlasnychPodstaw(db::DataSet& podatnik);
+// The rate of the health base an owner deducts from his tax (PIT act art. 27b ust. 1 pkt 2: the
+// contribution paid, up to 7,75 % of its base): his card's deductible rate, the act's 7,75 % when
+// the box is empty or 0, never more than it.
+core::Rate stawkaZdrowotnejOdliczanej(core::Rate naKarcie);

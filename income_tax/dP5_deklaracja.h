@@ -68,7 +68,7 @@ SkladkiWlasciciela pobierzSkladkiWlasciciela(db::Table& bUbDzialalnosc, int rok,
 // The contributions of one month of an owner whose card has bases of his own (`InneSklZus` "X"):
 // what his own DRA declares on them, the card's pension, disability, sickness and accident
 // rates of `UbPodstawa` (none with `CzyJestRza` "X") and its `Zdrowotne` rate (the deducted
-// 7,75 %) of `ZdPodstawa`, each contribution through `core::skladka`.
+// 7,75 %, the act's when the box is empty) of `ZdPodstawa`, each through `core::skladka`.
 SkladkiWlasciciela skladkiWlascicielaZKarty(db::DataSet& podatnik);
 
 // The contributions of one month deducted for the owner of the current card of `podatnik`: his

@@ -42,6 +42,27 @@ void pobierzPonownieWierszListy(const TabeleListyPlac& tabele, Rekord& w,
   wypelnijWierszListy(w, *osoba, dm, D1, D2, s, komunikaty);
 }
 
+namespace {
+// The working-day calendar over the months of the row and of the other rows.
+KalendarzPlanow kalendarzMiesiecy(db::Table& robocze, const Rekord& w,
+                                  const std::vector<Rekord>& inne) {
+  core::Date od, do_;
+  auto dodaj = [&](const Rekord& r) {
+    const core::Period p = core::Period::fromTexts(r.tekst("LpRok"), r.tekst("LpMiesiac"));
+    if (!p.isMonth()) return;
+    if (od.isEmpty() || p.firstDay() < od) od = p.firstDay();
+    if (do_.isEmpty() || p.lastDay() > do_) do_ = p.lastDay();
+  };
+  dodaj(w);
+  for (const Rekord& r : inne) dodaj(r);
+  KalendarzPlanow k;
+  if (od.isEmpty()) return k;
+  OtwartaTabela t(robocze);
+  k.wczytaj(*t, od, do_);
+  return k;
+}
+}  // namespace
+
 std::vector<std::string> obliczWierszListy(const TabeleListyPlac& tabele, db::Table& lista,
                                            bool& policzono, bool wyplataZDaty) {
   policzono = false;
@@ -128,18 +149,30 @@ std::vector<std::string> obliczWierszListy(const TabeleListyPlac& tabele, db::Ta
   Currency kosztySpecjalnych;
   for (const Rekord& r : inne)
     if (core::trim(r.tekst("LpTypListy")) == "LS") kosztySpecjalnych += r.kwota("LpKoszty");
+  // An hourly pay is recomputed to the plan of its whole month: the calendar of the months of
+  // this row and of the others.
+  std::optional<KalendarzPlanow> kalendarz;
+  if (osoba.tekst("GodzinEtat") == "G") {
+    try {
+      kalendarz = kalendarzMiesiecy(tabele.bRobocze, w, inne);
+    } catch (const std::exception& e) {
+      return {ui::failureText(e, "Błąd w dostępie do kalendarza dni roboczych.  Sprawdź ...")};
+    }
+  }
+  const KalendarzPlanow* plan = kalendarz ? &*kalendarz : nullptr;
   const DaneWyliczenia dane{osoba,
                             dawca,
                             stawki,
                             skala,
                             minimalna,
-                            bazaFunduszuPracy(inne, osoba) + rachunki,
-                            kosztySpecjalnych};
+                            bazaFunduszuPracy(inne, osoba, plan) + rachunki,
+                            kosztySpecjalnych,
+                            godzinyMiesiacaWiersza(plan, osoba, w)};
   std::vector<std::string> komunikaty = ostrzezenia;
   for (std::string& k : WyliczListePlac(w, dane)) komunikaty.push_back(std::move(k));
   // The other lists of the month waived on a pay this row now lifts to the minimum are named.
   const std::string doPrzeliczenia =
-      komunikatFunduszuDoPrzeliczenia(wierszeFunduszuDoPrzeliczenia(inne, w, dane), W);
+      komunikatFunduszuDoPrzeliczenia(wierszeFunduszuDoPrzeliczenia(inne, w, dane, plan), W);
   if (!doPrzeliczenia.empty()) komunikaty.push_back(doPrzeliczenia);
   w.zapisz(lista);
   policzono = true;

@@ -13,6 +13,7 @@
 #include "payroll/dane_wiersza.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/files.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -147,22 +148,31 @@ Currency podstawaRachunkowMiesiaca(const std::string& folder, int nrPracowni, co
   return podstawy[nrPracowni];
 }
 
-Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba) {
+Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba,
+                           const KalendarzPlanow* kalendarz) {
   Currency suma;
-  for (const Rekord& r : wiersze) suma += placaFunduszuPracy(r, osoba);
+  for (const Rekord& r : wiersze)
+    suma += placaFunduszuPracy(r, osoba, godzinyMiesiacaWiersza(kalendarz, osoba, r));
   return suma;
 }
 
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
-                                                       const DaneWyliczenia& dane) {
+                                                       const DaneWyliczenia& dane,
+                                                       const KalendarzPlanow* kalendarz) {
   // The month's base of the row's data: the other lists and the bills insured as employment.
-  const Currency razem = dane.bazyFunduszuPracyMiesiaca + bazaFunduszuPracy({wiersz}, dane.osoba);
+  const Currency razem =
+      dane.bazyFunduszuPracyMiesiaca + placaFunduszuPracy(wiersz, dane.osoba, dane.godzinyMiesiaca);
   std::vector<std::string> wynik;
   for (const Rekord& r : inne) {
-    const DaneWyliczenia zInnymi{dane.osoba,     dane.dawca,
-                                 dane.stawki,    dane.skala,
-                                 dane.minimalna, razem - bazaFunduszuPracy({r}, dane.osoba)};
+    const DaneWyliczenia zInnymi{dane.osoba,
+                                 dane.dawca,
+                                 dane.stawki,
+                                 dane.skala,
+                                 dane.minimalna,
+                                 razem - bazaFunduszuPracy({r}, dane.osoba, kalendarz),
+                                 {},
+                                 godzinyMiesiacaWiersza(kalendarz, dane.osoba, r)};
     if (funduszPracyNalezny(r, zInnymi))
       wynik.push_back(core::trim(opisOsoby(r)) + " (lista " + r.tekst("LpNrIndeks") + ")");
   }
@@ -198,46 +208,6 @@ SumyNarastajace sumyNarastajace(const std::string& folder, int nrPracowni,
   return sumy[nrPracowni];
 }
 
-void KalendarzPlanow::wczytaj(db::DataSet& robocze, core::Date od, core::Date do_) {
-  std::vector<std::pair<std::string, db::Field*>> pola;
-  for (int p = 0; p <= 9; ++p) {
-    const std::string nazwa = polePlanuKalendarza(std::to_string(p));
-    pola.emplace_back(nazwa, &robocze.fieldByName(nazwa));
-  }
-  db::Field& dzien = robocze.fieldByName("DzienWRoku");
-  for (robocze.first(); !robocze.eof(); robocze.next()) {
-    const core::Date d = dzien.asDate();
-    if (d < od || d > do_) continue;
-    for (auto& [nazwa, pole] : pola) dni_[d][nazwa] = pole->asCurrency();
-  }
-}
-
-void KalendarzPlanow::dodajDzien(core::Date dzien, const std::string& pole, Currency godziny) {
-  dni_[dzien][pole] = godziny;
-}
-
-int KalendarzPlanow::dni(const std::string& plan, core::Date od, core::Date do_) const {
-  if (!dni_.count(od)) return 0;
-  const std::string pole = polePlanuKalendarza(plan);
-  int n = 0;
-  for (auto it = dni_.find(od); it != dni_.end() && it->first <= do_; ++it) {
-    auto g = it->second.find(pole);
-    if (g != it->second.end() && g->second > Currency{}) ++n;
-  }
-  return n;
-}
-
-Currency KalendarzPlanow::godziny(const std::string& plan, core::Date od, core::Date do_) const {
-  if (!dni_.count(od)) return {};
-  const std::string pole = polePlanuKalendarza(plan);
-  Currency suma;
-  for (auto it = dni_.find(od); it != dni_.end() && it->first <= do_; ++it) {
-    auto g = it->second.find(pole);
-    if (g != it->second.end()) suma += g->second;
-  }
-  return suma;
-}
-
 void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,
                       Currency& godziny) {
   dni = 0;
@@ -248,20 +218,6 @@ void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Dat
       godziny += plan;
       if (plan > Currency{}) ++dni;
     }
-}
-
-UlamekEtatu ulamekEtatu(const Rekord& osoba) {
-  try {
-    size_t koniec1 = 0, koniec2 = 0;
-    const std::string c1 = osoba.tekst("WymPracyC1"), c2 = osoba.tekst("WymPracyC2");
-    const int licznik = std::stoi(c1, &koniec1), mianownik = std::stoi(c2, &koniec2);
-    if (koniec1 != c1.size() || koniec2 != c2.size() || mianownik == 0) return {};
-    return {licznik, mianownik};
-  } catch (const std::exception&) {
-    // Sound fallback: an empty or unreadable fraction is full time, as the check of its digits
-    // above.
-    return {};
-  }
 }
 
 double wymiarEtatu(const Rekord& osoba) {
@@ -406,10 +362,8 @@ std::vector<size_t> wypelnijWierszListy(Rekord& w, const Rekord& osoba, const Da
   // Days and hours of the month.
   const bool zKarty = osoba.tekst("CZAS_PRACY") == "T" && dawca.tekst("PARAMETR_6") == "P";
   const std::string plan = osoba.tekst("Kalendarz");
-  const UlamekEtatu F = ulamekEtatu(osoba);
   auto godzinyPlanu = [&](core::Date od, core::Date do_) {
-    return zaokraglijDoGroszy(
-        kwotaRazy(dm.kalendarz.godziny(plan, od, do_), F.licznik, F.mianownik));
+    return godzinyPlanuOsoby(dm.kalendarz, osoba, od, do_);
   };
   int dniMiesiaca = dm.kalendarz.dni(plan, D1, D2);
   Currency godziny = godzinyPlanu(D1, D2);
@@ -577,11 +531,17 @@ WynikTworzenia UtworzNowaListePlac(const TabeleListyPlac& tabele, const Parametr
       const std::vector<size_t> wziete =
           wypelnijWierszListy(w, osoba, dm, p.D1, p.D2, s, wynik.komunikaty);
       const DaneWyliczenia dane{
-          osoba,        dm.dawca,
-          dm.stawki,    dm.skala,
-          dm.minimalna, bazaFunduszuPracy(wierszeMiesiaca[nr], osoba) + rachunkiMiesiaca[nr]};
+          osoba,
+          dm.dawca,
+          dm.stawki,
+          dm.skala,
+          dm.minimalna,
+          bazaFunduszuPracy(wierszeMiesiaca[nr], osoba, &dm.kalendarz) + rachunkiMiesiaca[nr],
+          {},
+          godzinyMiesiacaWiersza(&dm.kalendarz, osoba, w)};
       for (std::string& k : WyliczListePlac(w, dane)) wynik.komunikaty.push_back(std::move(k));
-      for (std::string& k : wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane))
+      for (std::string& k :
+           wierszeFunduszuDoPrzeliczenia(wierszeMiesiaca[nr], w, dane, &dm.kalendarz))
         doPrzeliczenia.push_back(std::move(k));
       w.ustawDate("DatPodatek", p.T);
 

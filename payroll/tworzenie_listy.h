@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kalendarz.h"
 #include "data/rekord.h"
 #include "payroll/wyliczenie_listy.h"
 #include "platform/core/currency.h"
@@ -56,14 +57,17 @@ std::vector<Rekord> wierszeMiesiacaOsoby(const std::string& folder, int nrPracow
 
 // The person's rows of the other lists paid in the month (`inne`) that were waived the Labour
 // Fund although, with `wiersz` just computed, the month's pay reaches the minimum wage: each
-// named "Nazwisko Imię (lista <key>)", to be computed again.
+// named "Nazwisko Imię (lista <key>)", to be computed again. An hourly pay is recomputed to the
+// month's plan hours of `kalendarz` (`godzinyMiesiacaWiersza`).
 std::vector<std::string> wierszeFunduszuDoPrzeliczenia(const std::vector<Rekord>& inne,
                                                        const Rekord& wiersz,
-                                                       const DaneWyliczenia& dane);
+                                                       const DaneWyliczenia& dane,
+                                                       const KalendarzPlanow* kalendarz = nullptr);
 // The pay of the person's rows of the payout month that the Labour Fund waiver compares with
 // the minimum wage, each recomputed to the month as the row being computed is
-// (`placaFunduszuPracy`), added.
-core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba);
+// (`placaFunduszuPracy`, an hourly pay to its month's plan hours of `kalendarz`), added.
+core::Currency bazaFunduszuPracy(const std::vector<Rekord>& wiersze, const Rekord& osoba,
+                                 const KalendarzPlanow* kalendarz = nullptr);
 // The pension and disability base of the person's bills paid in the month of `wyplata` that are
 // insured as his employment (a mandate or a contract for specific work with his own employer,
 // ZUS system act art. 8 ust. 2a), from the contracts tables of that year and the year before:
@@ -74,31 +78,10 @@ core::Currency podstawaRachunkowMiesiaca(const std::string& folder, int nrPracow
 std::string komunikatFunduszuDoPrzeliczenia(const std::vector<std::string>& wiersze,
                                             core::Date wyplata);
 
-// The working-day calendar held in memory for a run: hours of each plan by day.
-class KalendarzPlanow {
- public:
-  // Reads the days from `od` to `do_` of the open calendar table.
-  void wczytaj(db::DataSet& robocze, core::Date od, core::Date do_);
-  void dodajDzien(core::Date dzien, const std::string& pole, core::Currency godziny);
-  // Working days (hours above 0) and hours of the plan ("0" .. "9") from `od` to `do_`; 0 when
-  // the calendar has no row for `od`.
-  int dni(const std::string& plan, core::Date od, core::Date do_) const;
-  core::Currency godziny(const std::string& plan, core::Date od, core::Date do_) const;
-
- private:
-  std::map<core::Date, std::map<std::string, core::Currency>> dni_;
-};
-
 // The planned days and hours of a person's time card rows from `od` to `do_` (one month).
 void dniIGodzinyKarty(const std::vector<Rekord>& karty, core::Date od, core::Date do_, int& dni,
                       core::Currency& godziny);
 
-// The working-time fraction `WymPracyC1` / `WymPracyC2`; 1 / 1 when either is not a number or
-// the division fails.
-struct UlamekEtatu {
-  int licznik = 1, mianownik = 1;
-};
-UlamekEtatu ulamekEtatu(const Rekord& osoba);
 // The same fraction as a number.
 double wymiarEtatu(const Rekord& osoba);
 // The basic pay for the days of a part of the month: R2(pay × days / days of the month).

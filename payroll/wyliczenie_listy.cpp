@@ -96,18 +96,6 @@ Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
   return doSumy(B + P) - doSumy(B);
 }
 
-Currency placaFunduszuPracy(const Rekord& w, const Rekord& osoba) {
-  const Currency brutto = w.kwota("Lista012M4"), chorobowe = w.kwota("Rozne001M4");
-  if (w.tekst("LpTypListy") != "LP" || osoba.tekst("GodzinEtat") != "E") return brutto + chorobowe;
-  // The month recomputed is the pay the days of absence took off added back; the sick pay paid
-  // for them is no base of the pension contributions the act compares, so it does not count
-  // even where it is more than what it replaces. A card with no salary gives nothing to
-  // recompute from: the sick pay stands for the days then.
-  const Currency placa = osoba.kwota("Lista001M4");
-  if (placa <= zero) return brutto + chorobowe;
-  return brutto + std::max(zero, placa - w.kwota("Lista001M4"));
-}
-
 bool funduszPracyNalezny(const Rekord& w, const DaneWyliczenia& d) {
   if (w.kwota("PlatFunPra") != zero) return false;
   Rekord ponownie = w;
@@ -170,7 +158,7 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
   w.ustawKwote("PlatFunGSP", skladka(st.kwota("PlatFunGSP"), podstawaEmRen));
   // 7. Labour Fund below the minimum wage: the person's pay of the whole month, over every
   // list paid in it, recomputed to the month, is what is compared.
-  if (placaFunduszuPracy(w, osoba) + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
+  if (placaFunduszuPracy(w, osoba, d.godzinyMiesiaca) + d.bazyFunduszuPracyMiesiaca < d.minimalna) {
     const std::string fp = osoba.tekst("Czy_FPracy");
     if (fp.empty() || fp == "N") w.ustawKwote("PlatFunPra", zero);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fundusz_pracy.h"
 #include "data/rekord.h"
 #include "kits/zaliczka_podatku.h"
 
@@ -22,8 +23,10 @@ void dodajOstrzezenieNajnowszego(const std::vector<Rekord>& wiersze, const std::
 // settings (LPDAWCA), the contribution rates in force at the payout date (UBSKALA), the
 // income-tax scale of the payout year (PODDOCH), the minimum wage in force (LPMINIMA) and the
 // Labour Fund bases (gross pay with sick pay) of the person's other rows paid in the same
-// month, which the minimum wage is compared with together with the row's own, and the costs
-// his other special-list rows of the month took (the monthly costs are given once a month).
+// month, which the minimum wage is compared with together with the row's own, the costs his
+// other special-list rows of the month took (the monthly costs are given once a month), and the
+// planned hours of the row's whole month that an hourly pay is recomputed to (0: not known, the
+// row's own `GodRobocze` stands for them).
 struct DaneWyliczenia {
   const Rekord& osoba;
   const Rekord& dawca;
@@ -32,6 +35,7 @@ struct DaneWyliczenia {
   core::Currency minimalna;
   core::Currency bazyFunduszuPracyMiesiaca{};
   core::Currency kosztyListSpecjalnychMiesiaca{};
+  core::Currency godzinyMiesiaca{};
 };
 
 // Computes the row from its pay components to the net pay and the employer's cost. Gives the
@@ -39,13 +43,6 @@ struct DaneWyliczenia {
 // the computation goes on after them.
 std::vector<std::string> WyliczListePlac(Rekord& wiersz, const DaneWyliczenia& dane);
 
-// The pay of a row that the Labour Fund waiver compares with the minimum wage, recomputed to
-// the month (the act waives the fund where the pay "w przeliczeniu na okres miesiąca" is below
-// the minimum): the row's gross with, on a basic list of a salaried person, the basic pay the
-// part of the month and the absences took off added back (the sick pay for them is no base of
-// the contributions compared, so it is not counted even where it is more; with no salary on
-// the card the sick pay stands for the days).
-core::Currency placaFunduszuPracy(const Rekord& wiersz, const Rekord& osoba);
 // Whether a stored row with no Labour Fund would have it computed again with `dane` (the
 // month's other lists as they stand now).
 bool funduszPracyNalezny(const Rekord& wiersz, const DaneWyliczenia& dane);

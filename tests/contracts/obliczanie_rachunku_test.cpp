@@ -64,22 +64,73 @@ TEST(ObliczRachunek, PrzykladUmowyZleceniaDoGrosza) {
   EXPECT_TRUE(p.komunikaty.empty());
 }
 
+// The flat 18 % of art. 30 ust. 1 pkt 5a at its limit: 200,00 zł, no costs, 36 zł.
 TEST(ObliczRachunek, UmowaRyczaltowaTylkoPodatek) {
   Przyklad p;
   p.r.rodzaj = "UB";
-  p.r.kwotaBruto = zl("500");
+  p.r.kwotaBruto = zl("200");
   p.r.kwoty = {};
-  p.r.kwoty.ustaw("Rozne005M4", zl("500"));
+  p.r.kwoty.ustaw("Rozne005M4", zl("200"));
   p.r.czySpolecz = p.r.czyZdrowot = "N";
   p.r.stawkaRyczaltu = 18;
   p.oblicz();
   EXPECT_EQ(p["LpKoszty"], Currency());
-  EXPECT_EQ(p["LpPodstawa"], zl("500"));
-  EXPECT_EQ(p["LpPodatek"], zl("90"));
-  EXPECT_EQ(p["Rozne008M4"], zl("90"));
+  EXPECT_EQ(p["LpPodstawa"], zl("200"));
+  EXPECT_EQ(p["LpPodatek"], zl("36"));
+  EXPECT_EQ(p["Rozne008M4"], zl("36"));
   EXPECT_EQ(p["Rozne007M4"], Currency());
-  EXPECT_EQ(p["Wypla001M4"], zl("410"));
-  EXPECT_EQ(p["Pracodawca"], zl("500"));
+  EXPECT_EQ(p["Wypla001M4"], zl("164"));
+  EXPECT_EQ(p["Pracodawca"], zl("200"));
+  EXPECT_EQ(p.r.stawkaRyczaltu, 18);
+  EXPECT_TRUE(p.komunikaty.empty());
+}
+
+// Art. 30 ust. 1 pkt 5a taxes flat only a contract of at most 200 zł; above it the flat-rate
+// bill of an outside contractor (uninsured, a student) is taxed by the scale as a contract for
+// specific work, its rate 0 sends it to the PIT-4R and PIT-11, and the user is told. Worked by
+// hand: 250,00 zł, costs 20 % = 50,00, base 200, 18 % = 36, payout 214,00; 200,01 zł, costs
+// 40,00 (40,002), base 160,01, tax 28,80, advance 29, payout 171,01. The amount judged is the
+// contract's, the bill's gross without one. A non-resident's flat 20 % (art. 29 ust. 1) has no
+// such limit: 250,00 zł, 50 zł, payout 200,00.
+TEST(ObliczRachunek, RyczaltowyPonad200ZlWedlugSkali) {
+  const struct {
+    const char *opis, *rodzaj, *kwotaUmowy, *kwota;
+    int stawka;
+    const char *koszty, *podstawa, *podatek, *zaliczka, *wyplata;
+    int stawkaPo;
+  } przypadki[] = {
+      {"250 zł", "UB", "250", "250", 18, "50", "200", "36", "36", "214", 0},
+      {"200,01 zł", "UC", "200,01", "200,01", 18, "40", "160,01", "28,80", "29", "171,01", 0},
+      {"rachunek 250 zł bez kwoty umowy", "R6", "0", "250", 18, "50", "200", "36", "36", "214", 0},
+      {"rachunek 150 zł do umowy na 1 000 zł", "R7", "1000", "150", 18, "30", "120", "21,60", "22",
+       "128", 0},
+      {"200 zł", "UB", "200", "200", 18, "0", "200", "36", "36", "164", 18},
+      {"nierezydent 20 %", "UB", "250", "250", 20, "0", "250", "50", "50", "200", 20},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = c.rodzaj;
+    p.r.kwotaUmowy = zl(c.kwotaUmowy);
+    p.r.kwotaBruto = zl(c.kwota);
+    p.r.kwoty = {};
+    p.r.kwoty.ustaw("Rozne005M4", zl(c.kwota));
+    p.r.czySpolecz = p.r.czyZdrowot = "N";
+    p.r.stawkaRyczaltu = c.stawka;
+    p.oblicz();
+    EXPECT_EQ(p["LpKoszty"], zl(c.koszty));
+    EXPECT_EQ(p["LpPodstawa"], zl(c.podstawa));
+    EXPECT_EQ(p["LpPodatek"], zl(c.podatek));
+    EXPECT_EQ(p["Rozne008M4"], zl(c.zaliczka));
+    EXPECT_EQ(p["Wypla001M4"], zl(c.wyplata));
+    EXPECT_EQ(p.r.stawkaRyczaltu, c.stawkaPo);
+    if (c.stawkaPo == 0) {
+      ASSERT_EQ(p.komunikaty.size(), 1u);
+      EXPECT_EQ(p.komunikaty[0], kRyczaltPonad200);
+    } else {
+      EXPECT_TRUE(p.komunikaty.empty());
+    }
+  }
 }
 
 // Each case changes the example and checks the fields it is about.
@@ -336,19 +387,19 @@ TEST(ObliczRachunek, UjemnyRachunekZwracaZaliczke) {
         {"LpRoznica", "-22,18"},
         {"Rozne008M4", "-182"},
         {"Wypla001M4", "-1433,07"}}},
-      {"ryczałt -500",
+      {"ryczałt -200",
        [](Przyklad& p) {
          p.r.rodzaj = "UB";
-         p.r.kwotaBruto = zl("-500");
+         p.r.kwotaBruto = zl("-200");
          p.r.kwoty = {};
-         p.r.kwoty.ustaw("Rozne005M4", zl("-500"));
+         p.r.kwoty.ustaw("Rozne005M4", zl("-200"));
          p.r.czySpolecz = p.r.czyZdrowot = "N";
          p.r.stawkaRyczaltu = 18;
        },
-       {{"LpPodstawa", "-500"},
-        {"LpPodatek", "-90"},
-        {"Rozne008M4", "-90"},
-        {"Wypla001M4", "-410"}}},
+       {{"LpPodstawa", "-200"},
+        {"LpPodatek", "-36"},
+        {"Rozne008M4", "-36"},
+        {"Wypla001M4", "-164"}}},
   };
   sprawdz(przypadki, false);
 }
@@ -653,6 +704,68 @@ TEST(ObliczRachunek, RachunekWlasnegoPracownikaJakZeStosunkuPracy) {
   EXPECT_TRUE(pracownikPlatnika(b, Date::fromYmd(2012, 3, 31)));
   EXPECT_FALSE(pracownikPlatnika(b, Date::fromYmd(2012, 4, 1)));
   EXPECT_FALSE(jakZeStosunkuPracy("UN"));
+}
+
+// ZUS system act art. 8 ust. 2a looks at when the contract was made and when its work was done,
+// not at the payout. A student's mandate of 1 000,00 zł made on 4 May 2015 for the work of
+// 4-29 May, billed on 29 May and paid on 11 June, to a person hired on 1 June: no employment, so
+// no contribution; costs 20 % = 200,00, base 800, advance 144, payout 856,00 (as an employee's
+// bill it bore the pension 97,60 and an advance of 57). The same contract whose work runs into
+// June, or one made on the day of hire, is his employment's; a contract for many bills made
+// before the hire whose bill gives no period is judged on the bill's date.
+TEST(ObliczRachunek, PracownikWedlugZawarciaIWykonaniaUmowy) {
+  const Date maj4 = Date::fromYmd(2015, 5, 4), maj29 = Date::fromYmd(2015, 5, 29);
+  const struct {
+    const char* opis;
+    Date zawarcie, od, do_, rachunek;
+    bool pracownik;
+  } przypadki[] = {
+      {"zawarta i wykonana w maju", maj4, maj4, maj29, maj29, false},
+      {"praca do 12 czerwca", maj4, Date::fromYmd(2015, 5, 18), Date::fromYmd(2015, 6, 12), maj29,
+       true},
+      {"zawarta w dniu przyjęcia", Date::fromYmd(2015, 6, 1), {}, {}, {}, true},
+      {"bez okresu, rachunek z 30 czerwca",
+       Date::fromYmd(2015, 1, 5),
+       {},
+       {},
+       Date::fromYmd(2015, 6, 30),
+       true},
+      {"bez okresu, rachunek z 29 maja", maj4, {}, {}, maj29, false},
+      {"bez żadnej daty umowy ani rachunku: dzień wypłaty", {}, {}, {}, {}, true},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Przyklad p;
+    p.r.rodzaj = "UZ";
+    p.r.kwotaUmowy = p.r.kwotaBruto = zl("1000");
+    p.r.kwoty = {};
+    p.r.kwoty.ustaw("Rozne005M4", zl("1000"));
+    p.r.czySpolecz = p.r.czyZdrowot = "N";
+    p.r.dataUmowy = c.zawarcie;
+    p.r.odKiedy = c.od;
+    p.r.doKiedy = c.do_;
+    p.r.dataRachun = c.rachunek;
+    p.r.dataWypla = Date::fromYmd(2015, 6, 11);
+    p.d.biorca.widocznyLP = "X";
+    p.d.biorca.przyjecie = Date::fromYmd(2015, 6, 1);
+    p.oblicz();
+    EXPECT_EQ(p.r.czySpolecz, c.pracownik ? "T" : "N");
+    EXPECT_EQ(p["Ubezp001M4"], c.pracownik ? zl("97,60") : Currency());
+    if (!c.pracownik) {
+      EXPECT_EQ(p["LpKoszty"], zl("200"));
+      EXPECT_EQ(p["Rozne008M4"], zl("144"));
+      EXPECT_EQ(p["Wypla001M4"], zl("856"));
+      EXPECT_TRUE(p.komunikaty.empty());
+    }
+  }
+  // Dismissed on 30 April: a contract made on 10 April is his employment's, whenever its work.
+  Zleceniobiorca b;
+  b.widocznyLP = "X";
+  b.przyjecie = Date::fromYmd(2014, 1, 2);
+  b.zwolnienie = Date::fromYmd(2015, 4, 30);
+  EXPECT_TRUE(pracownikPlatnikaUmowy(b, {Date::fromYmd(2015, 4, 10), maj4, maj29, maj29, {}}));
+  EXPECT_TRUE(pracownikPlatnikaUmowy(b, {{}, Date::fromYmd(2015, 4, 30), maj29, maj29, {}}));
+  EXPECT_FALSE(pracownikPlatnikaUmowy(b, {maj4, maj4, maj29, maj29, Date::fromYmd(2015, 4, 1)}));
 }
 
 TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {

@@ -6,6 +6,7 @@
 #include "contracts/zU_eRach.h"
 #include "data/GBazy.h"
 #include "data/GBazyUmo.h"
+#include "data/kalendarz.h"
 #include "data/tworzenie_place.h"
 
 namespace rachunek_w_tabeli_test {
@@ -332,6 +333,60 @@ TEST_F(RachunkiRoku, ZlecenieWlasnegoPracownikaPoLimicieZList) {
   EXPECT_EQ(wykorzystanaPodstawaRoku(rachunkiRokuDlaSerii(firma.program, 2015, u), 7,
                                      Date::fromYmd(2015, 12, 20), kRachunekNowy),
             zl("118770"));
+}
+
+// A bill insured as the employment of the payer's own employee is one base with his pay for the
+// Labour Fund, and his pay of a part of the month is compared recomputed to the month, as the
+// list compares it (art. 104 ust. 1 pkt 1 lit. a). Hired on 16 May 2015 (the company's calendar:
+// 160 hours in May, 80 from the 16th): at 12,50 zł an hour 80 hours pay 1 000,00, 2 000,00 a
+// month; on a salary of 3 000,00, 10 of 20 days pay 1 500,00, 3 000,00 a month. A mandate bill
+// of 100,00 paid on 31 May beside either bears the Labour Fund, 2,45 % of 100 = 2,45 (with the
+// list as paid, 1 100,00 or 1 600,00, below the minimum wage of 1 750,00, it did not).
+TEST_F(RachunkiRoku, FunduszPracyZListaWPrzeliczeniuNaMiesiac) {
+  naRok(2015);
+  db::Table& robocze = BazyLista->bRobocze;
+  robocze.setFolder(firma.program);
+  utworzKalendarzDniRoboczych(robocze, "2015", true);
+  const struct {
+    const char *opis, *etat, *placaKarty, *placa, *stawka, *godziny;
+  } przypadki[] = {
+      {"godzinowy", "G", "0", "1000", "12,50", "80"},
+      {"miesięczny", "E", "3000", "1500", "0", "0"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    db::Table& b = BazyLista->bBiorca;
+    b.first();
+    b.edit();
+    b.fieldByName("WidocznyLP").setAsString("X");
+    b.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2015, 5, 16));
+    b.fieldByName("GodzinEtat").setAsString(c.etat);
+    b.fieldByName("Lista001M4").setAsCurrency(zl(c.placaKarty));
+    b.fieldByName("Kalendarz").setAsString("0");
+    b.post();
+    db::Table lista;
+    lista.setFolder(firma.program);
+    utworzListePlac(lista, "LpMc2015.dBF");
+    lista.open();
+    lista.append();
+    lista.fieldByName("LpTypListy").setAsString("LP");
+    lista.fieldByName("LpRok").setAsString("2015");
+    lista.fieldByName("LpMiesiac").setAsString("05");
+    lista.fieldByName("NrPracowni").setAsInteger(7);
+    lista.fieldByName("LpRkWypla").setAsString("2015");
+    lista.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 5, 31));
+    lista.fieldByName("GodRobocze").setAsCurrency(zl("80"));
+    lista.fieldByName("Lista001M7").setAsCurrency(zl(c.stawka));
+    lista.fieldByName("Lista001M8").setAsCurrency(zl(c.godziny));
+    for (const char* pole : {"Lista001M4", "Lista012M4", "PodSkEmRen"})
+      lista.fieldByName(pole).setAsCurrency(zl(c.placa));
+    lista.post();
+    lista.close();
+    nowyRachunek("100", Date::fromYmd(2015, 5, 31));
+    oblicz();
+    EXPECT_EQ((*this)["PlatFunPra"], zl("2,45"));
+    u.cancel();
+  }
 }
 
 TEST_F(RachunekWTabeli, KwotaBruttoDoJednejKolumny) {

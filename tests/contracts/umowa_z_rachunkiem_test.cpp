@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "../personnel/firma_kadr.h"
+#include "contracts/obliczanie_rachunku.h"
 #include "contracts/rachunek_w_tabeli.h"
 #include "contracts/zU_eUmRa.h"
 #include "contracts/zU_gUmow.h"
@@ -548,6 +552,94 @@ TEST_F(UmowaZRachunkiem, DzieloWlasnegoPracownikaProponowaneZeSkladkami) {
     EXPECT_EQ(spolecz, *zwolnienie ? "N" : "T");
     EXPECT_EQ(zdrowot, *zwolnienie ? "N" : "T");
   }
+}
+
+}  // namespace umowa_z_rachunkiem_test
+
+namespace umowa_z_rachunkiem_test {
+
+namespace {
+
+// An uninsured, taxed contract of `kwota` with its bill of the family of button `przycisk`, made
+// on `zawarta` and paid on `wyplata`, entered through the grid's "umowa z rachunkiem" into an
+// empty contracts table of 2015 ("Oblicz", "Zatwierdź"), every message acknowledged; `wFormie`
+// looks at the form as it opens. The stored row is left current.
+void wprowadzUmoweZRachunkiem(ui::TestDriver& driver, const char* przycisk, Date zawarta,
+                              Date wyplata, const char* kwota,
+                              const std::function<void()>& wFormie = {}) {
+  u().close();
+  utworzUmowy(u(), "UmMc2015.dBF");
+  u().setTableName("UmMc2015.dBF");
+  u().open();
+  MKsiega().dataPodpowiadana = zawarta;
+  driver.onMessage("", ui::mrOk);
+  driver.onForm<TOknoEdycji_UmowaZRachunkiem>(
+      [&](TOknoEdycji_UmowaZRachunkiem& f) {
+        if (wFormie) wFormie();
+        u().fieldByName("DataUmowy").setAsDate(zawarta);
+        u().fieldByName("DataWypla").setAsDate(wyplata);
+        for (const char* pole : {"CzySpolecz", "CzyZdrowot"})
+          u().fieldByName(pole).setAsString("N");
+        u().fieldByName("CzyPodatek").setAsString("T");
+        u().fieldByName("KwotaUmowy").setAsString(kwota);
+        ui::press(*f.KlawOblicz);
+        ui::press(*f.KlawZatwierdz);
+      },
+      1);
+  TUmowyZleceniaDzielo_Tabela siatka;
+  siatka.Tag = 0;
+  siatka.KlawNowaZRachunkiemClick(przycisk);
+  ASSERT_EQ(u().recordCount(), 1);
+  u().first();
+}
+
+void oczekujKwot(std::initializer_list<std::pair<const char*, const char*>> oczekiwane) {
+  for (const auto& [pole, kwota] : oczekiwane)
+    EXPECT_EQ(u().fieldByName(pole).asCurrency(), Currency::parse(kwota)) << pole;
+}
+
+}  // namespace
+
+// A student's mandate of 1 000,00 zł made on 4 May 2015 for the work of May, entered through the
+// grid's "umowa z rachunkiem" and paid on 11 June to a person hired on 1 June: ZUS system act
+// art. 8 ust. 2a looks at when the contract was made and its work done, so it is no employment.
+// Worked by hand: no contribution, costs 20 % = 200,00, base 800, advance 144, payout 856,00.
+TEST_F(UmowaZRachunkiem, ZlecenieSprzedZatrudnieniaBezSkladek) {
+  TabeleUmowyZRachunkiem tabele(firma, 1, false, false);
+  db::Table& b = BazyLista->bBiorca;
+  b.first();
+  b.edit();
+  b.fieldByName("WidocznyLP").setAsString("X");
+  b.fieldByName("Przyjecie").setAsDate(Date::fromYmd(2015, 6, 1));
+  b.post();
+  wprowadzUmoweZRachunkiem(driver, "KlawNowaUZ", Date::fromYmd(2015, 5, 4),
+                           Date::fromYmd(2015, 6, 11), "1000");
+  EXPECT_EQ(core::trim(u().fieldByName("CzySpolecz").asString()), "N");
+  oczekujKwot({{"PodSkEmRen", "0"},
+               {"Ubezp001M4", "0"},
+               {"Rozne007M4", "0"},
+               {"LpKoszty", "200"},
+               {"Rozne008M4", "144"},
+               {"Wypla001M4", "856"},
+               {"PlatFunPra", "0"}});
+}
+
+// A flat-rate contract 'B' of 250,00 zł with an outside contractor, entered through the grid's
+// "umowa z rachunkiem" at the 18 % the form proposes and paid on 10 June 2015: art. 30 ust. 1
+// pkt 5a taxes flat only up to 200 zł, so it is taxed by the scale and the user is told. Worked
+// by hand: costs 20 % = 50,00, base 200, advance 36, payout 214,00 (not 45 and 205,00), its
+// rate 0 sending it to the PIT-4R and PIT-11.
+TEST_F(UmowaZRachunkiem, RyczaltowaPonad200ZlWedlugSkali) {
+  TabeleUmowyZRachunkiem tabele(firma, 1, false, false);
+  wprowadzUmoweZRachunkiem(driver, "KlawNowaUB", Date::fromYmd(2015, 6, 1),
+                           Date::fromYmd(2015, 6, 10), "250",
+                           [] { EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), 18); });
+  EXPECT_EQ(u().fieldByName("Rozne012M9").asInteger(), 0);
+  oczekujKwot(
+      {{"LpKoszty", "50"}, {"LpPodstawa", "200"}, {"Rozne008M4", "36"}, {"Wypla001M4", "214"}});
+  const std::vector<std::string> teksty = driver.messageTexts();
+  EXPECT_NE(std::find(teksty.begin(), teksty.end(), std::string(umowy::kRyczaltPonad200)),
+            teksty.end());
 }
 
 }  // namespace umowa_z_rachunkiem_test

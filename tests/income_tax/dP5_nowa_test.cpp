@@ -231,7 +231,10 @@ TEST_F(NowaPit5, NiedostepneUbezpieczeniaKomunikatNaKazdyMiesiac) {
 // ust. 1: the contributions paid). Worked by hand: social base 3 000,00 at 19,52 + 8 + 2,45 +
 // 1,80 % = 585,60 + 240,00 + 73,50 + 54,00 = 953,10; health base 3 500,00 at the deducted
 // 7,75 % = 271,25. With `CzyJestRza` "X" only the health contribution; without the card's
-// components the row in force (757,76 and 240,60).
+// components the row in force (757,76 and 240,60). The deducted health contribution is the one
+// paid up to 7,75 % of its base (art. 27b ust. 1 pkt 2): a card whose deductible rate is left
+// empty still pays 9 % on its DRA, so a base of 3 104,57 deducts 3 104,57 × 7,75 % = 240,60
+// (240,604); a rate of 9 typed into that box deducts 7,75 % of 3 500,00 = 271,25 all the same.
 TEST_F(NowaPit5, WlasneSkladnikiKartyJakNaJegoDra) {
   db::Table& p = BazyKsiega->bPodatnik;
   p.open();
@@ -243,20 +246,25 @@ TEST_F(NowaPit5, WlasneSkladnikiKartyJakNaJegoDra) {
   for (const auto& [pole, wartosc] : karta) p.fieldByName(pole).setAsString(wartosc);
   p.post();
   struct Przypadek {
-    const char *inne, *rza, *spoleczne, *zdrowotne;
+    const char *inne, *rza, *stawkaZdrowotnej, *podstawaZdrowotnej, *spoleczne, *zdrowotne;
   };
-  for (const Przypadek& c :
-       {Przypadek{"X", "", "953,10", "271,25"}, Przypadek{"X", "X", "0", "271,25"},
-        Przypadek{"", "", "757,76", "240,60"}}) {
+  for (const Przypadek& c : {Przypadek{"X", "", "7.75", "3500", "953,10", "271,25"},
+                             Przypadek{"X", "X", "7.75", "3500", "0", "271,25"},
+                             Przypadek{"", "", "7.75", "3500", "757,76", "240,60"},
+                             Przypadek{"X", "", "", "3104.57", "953,10", "240,60"},
+                             Przypadek{"X", "X", "0", "3104.57", "0", "240,60"},
+                             Przypadek{"X", "", "9", "3500", "953,10", "271,25"}}) {
     p.edit();
     p.fieldByName("InneSklZus").setAsString(c.inne);
     p.fieldByName("CzyJestRza").setAsString(c.rza);
+    p.fieldByName("Zdrowotne").setAsString(c.stawkaZdrowotnej);
+    p.fieldByName("ZdPodstawa").setAsString(c.podstawaZdrowotnej);
     p.post();
     std::vector<std::string> k;
     const SkladkiWlasciciela s =
         skladkiWlascicielaMiesiaca(BazyKsiega->bUbDzialalnosc, p, 2015, 3, k);
-    EXPECT_EQ(s.spoleczne, zl(c.spoleczne)) << c.inne << c.rza;
-    EXPECT_EQ(s.zdrowotne, zl(c.zdrowotne)) << c.inne << c.rza;
+    EXPECT_EQ(s.spoleczne, zl(c.spoleczne)) << c.inne << c.rza << c.stawkaZdrowotnej;
+    EXPECT_EQ(s.zdrowotne, zl(c.zdrowotne)) << c.inne << c.rza << c.stawkaZdrowotnej;
     EXPECT_TRUE(k.empty());
   }
   p.close();

@@ -616,3 +616,61 @@ TEST(TworzenieListy, FunduszPracyZRachunkiemJakZeStosunkuPracy) {
 }
 
 }  // namespace tworzenie_listy_test
+
+namespace tworzenie_listy_test {
+
+// The Labour Fund of hourly-paid persons at 12,50 zł, May 2015 (20 working days, 160 hours,
+// the minimum wage 1 750,00), recomputed to the month (art. 104 ust. 1 pkt 1 lit. a). Hired on
+// 16 May, 80 hours of his period: 1 000,00, 2 000,00 a month, 24,50 due. Employed all month, 84
+// of 160 hours: 1 050,00, 2 000,00 a month, 25,73. The list's creation and "Oblicz" of each
+// row agree, and a bonus of 100,00 on an additional list of the month beside the hired man's
+// basic row compares 2 000 + 100, so it bears 2,45 %: 2,45.
+TEST(TworzenieListy, FunduszPracyGodzinowegoWPrzeliczeniuNaMiesiac) {
+  FirmaPlac f;
+  auto godzinowy = [](const char* godziny, Date przyjecie) {
+    return [=](db::Table& t) {
+      t.fieldByName("GodzinEtat").setAsString("G");
+      t.fieldByName("Lista001M7").setAsCurrency(zl("12,50"));
+      t.fieldByName("Lista001M8").setAsCurrency(zl(godziny));
+      t.fieldByName("Przyjecie").setAsDate(przyjecie);
+    };
+  };
+  f.dodajPracownika(1, "Kowalski", "0", godzinowy("80", Date::fromYmd(2015, 5, 16)));
+  f.dodajPracownika(2, "Nowak", "0", godzinowy("84", Date::fromYmd(2014, 1, 2)));
+  ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 2);
+  const std::vector<Rekord> utworzone = wiersze(f, "LPMC2015.dBF");
+  ASSERT_EQ(utworzone.size(), 2u);
+  EXPECT_EQ(utworzone[0].kwota("GodRobocze"), zl("80"));
+  EXPECT_EQ(utworzone[0].kwota("Lista001M4"), zl("1000"));
+  EXPECT_EQ(utworzone[0].kwota("PlatFunPra"), zl("24,50"));
+  EXPECT_EQ(utworzone[1].kwota("Lista001M4"), zl("1050"));
+  EXPECT_EQ(utworzone[1].kwota("PlatFunPra"), zl("25,73"));
+  f.dodaj("LPMC2015.dBF", [](db::Table& t) {
+    t.fieldByName("LpTypListy").setAsString("LD");
+    t.fieldByName("LpNrIndeks").setAsString("201505001");
+    t.fieldByName("LpNrSystem").setAsString("001");
+    t.fieldByName("LpRok").setAsString("2015");
+    t.fieldByName("LpMiesiac").setAsString("05");
+    t.fieldByName("NrPracowni").setAsInteger(1);
+    t.fieldByName("DataWypla").setAsDate(Date::fromYmd(2015, 5, 31));
+    t.fieldByName("LpRkWypla").setAsString("2015");
+    t.fieldByName("LpMcWypla").setAsString("05");
+    t.fieldByName("Lista005M4").setAsCurrency(zl("100"));
+  });
+  db::Table& lista = BazyLista->bListaPlac;
+  OtwartaTabela l(lista);
+  const char* oczekiwany[] = {"24,50", "25,73", "2,45"};
+  int n = 0;
+  for (lista.first(); !lista.eof(); lista.next(), ++n) {
+    SCOPED_TRACE(n);
+    lista.edit();
+    bool policzono = false;
+    obliczWierszListy(tabeleListyPlac(), lista, policzono, false);
+    EXPECT_TRUE(policzono);
+    EXPECT_EQ(lista.fieldByName("PlatFunPra").asCurrency(), zl(oczekiwany[n]));
+    lista.post();
+  }
+  EXPECT_EQ(n, 3);
+}
+
+}  // namespace tworzenie_listy_test

@@ -23,6 +23,7 @@ struct Wyliczenie {
   Rekord pracownik = osoba();
   Currency minimalna = zl("1750");
   Currency bazyFunduszuPracy;  // the person's other rows paid in the month
+  Currency godzinyMiesiaca;    // the planned hours of the row's whole month
   Rekord wiersz;
   std::vector<std::string> komunikaty;
 
@@ -33,8 +34,14 @@ struct Wyliczenie {
     wiersz.ustawKwote("DniRobocze", zl("20"));
   }
   Wyliczenie& licz() {
-    komunikaty = WyliczListePlac(wiersz, DaneWyliczenia{pracownik, ustawienia, stawki, skalaRoku,
-                                                        minimalna, bazyFunduszuPracy});
+    komunikaty = WyliczListePlac(wiersz, DaneWyliczenia{pracownik,
+                                                        ustawienia,
+                                                        stawki,
+                                                        skalaRoku,
+                                                        minimalna,
+                                                        bazyFunduszuPracy,
+                                                        {},
+                                                        godzinyMiesiaca});
     return *this;
   }
   Currency operator[](const char* pole) const { return wiersz.kwota(pole); }
@@ -245,6 +252,41 @@ TEST(WyliczenieListy, FunduszPracyWPrzeliczeniuNaMiesiac) {
     Wyliczenie w(c.podstawowe);
     w.pracownik.ustawKwote("Lista001M4", zl(c.placaKartoteki));
     w.wiersz.ustawKwote("Rozne001M4", zl(c.chorobowe));
+    w.licz();
+    EXPECT_EQ(w["PlatFunPra"], zl(c.fp));
+  }
+}
+
+// An hourly pay of part of a month is recomputed to the month as a salary is (art. 104 ust. 1
+// pkt 1 lit. a): the plan's hours neither worked nor paid as leave at the basic rate. At 12,50 zł
+// an hour, 84 of 168 hours pay 1 050,00, 2 100,00 a month: 2,45 % of 1 050 = 25,725, 25,73 due.
+// Hired on 16 May, 80 hours of his period and of the month's 160: 1 000,00, 2 000,00 a month,
+// 24,50. With 16 hours of paid leave beside 84 worked of 168, 68 hours added back: 1 050 + 200 +
+// 850 = 2 100, 2,45 % of 1 250 = 30,625, 30,63. 60 of 168 hours: 750,00, 2 100,00 a month,
+// 18,38. Without the month's plan the row's hours stand for it: 80 of 80 at 12,50, 1 000,00,
+// below the minimum. A rate of 8,00 for 84 of 168 hours is 1 344,00 a month: below it.
+TEST(WyliczenieListy, FunduszPracyGodzinowegoWPrzeliczeniuNaMiesiac) {
+  const struct {
+    const char *opis, *stawka, *godziny, *urlop, *zaUrlop, *godzinyOkresu, *godzinyMiesiaca, *fp;
+  } przypadki[] = {
+      {"84 z 168 godzin", "12,50", "84", "0", "0", "168", "168", "25,73"},
+      {"84 z 168 godzin bez planu miesiąca", "12,50", "84", "0", "0", "168", "0", "25,73"},
+      {"przyjęty 16 maja: 80 z 160 godzin", "12,50", "80", "0", "0", "80", "160", "24,50"},
+      {"urlop płatny 16 godzin", "12,50", "84", "16", "200", "168", "168", "30,63"},
+      {"60 z 168 godzin", "12,50", "60", "0", "0", "168", "168", "18,38"},
+      {"bez planu miesiąca: godziny okresu", "12,50", "80", "0", "0", "80", "0", "0"},
+      {"stawka 8 zł", "8", "84", "0", "0", "168", "168", "0"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    Wyliczenie w("0");
+    w.pracownik.ustawTekstPrzyciety("GodzinEtat", "G");
+    w.wiersz.ustawKwote("Lista001M7", zl(c.stawka));
+    w.wiersz.ustawKwote("Lista001M8", zl(c.godziny));
+    w.wiersz.ustawKwote("Lista006MG", zl(c.urlop));
+    w.wiersz.ustawKwote("Lista006M4", zl(c.zaUrlop));
+    w.wiersz.ustawKwote("GodRobocze", zl(c.godzinyOkresu));
+    w.godzinyMiesiaca = zl(c.godzinyMiesiaca);
     w.licz();
     EXPECT_EQ(w["PlatFunPra"], zl(c.fp));
   }

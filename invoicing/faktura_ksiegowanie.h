@@ -50,13 +50,16 @@ int kolumnaStawki(core::Currency stawka);
 // of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
 void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, const WierszFaktury& nag,
                                 core::Currency czynnik);
-// The register kind of an invoice: an intra-EU supply "D" (art. 13 ust. 1, art. 42 of the VAT
-// act) when the buyer's country (KodKraju of the header) is another EU state, every amount is
-// at 0 % and the header names the buyer's VAT number (art. 42 ust. 1 pkt 1); otherwise a
+// The register kind of an invoice: the intra-EU register "D" when the buyer's country (KodKraju
+// of the header) is another EU state, no amount is at a rate, it holds an amount at 0 % (an
+// intra-EU supply, art. 13 ust. 1, art. 42 of the VAT act) or not taxed in the country (a
+// service of art. 28b ust. 1, listed in the VAT-UE, art. 100 ust. 1 pkt 4), and the header
+// names the buyer's VAT number (art. 42 ust. 1 pkt 1, art. 28b with art. 97); otherwise a
 // domestic sale "S".
 std::string rodzajSprzedazyFaktury(const WierszFaktury& naglowek);
 // Where the invoice goes by the rule of the tax point (okresDokumentu): its ledger date and the
-// date of its VAT, a correction by its issue date.
+// date of its VAT, a correction by its issue date, goods of an intra-EU supply by the invoice
+// (art. 20 ust. 1).
 OkresDokumentu okresFaktury(const WierszFaktury& naglowek);
 // The invoice number as the month row, the open item and the file names write it.
 std::string numerFaktury(long long numer, const std::string& opisNumeru);

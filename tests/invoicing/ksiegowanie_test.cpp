@@ -13,6 +13,7 @@
 #include "platform/core/files.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
+#include "vat_declarations/zestawienie_vatue.h"
 
 namespace faktury_test {
 namespace {
@@ -455,6 +456,75 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
     TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
     pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
     EXPECT_EQ(d.kwota("MC1_Netto"), c(p21)) << okres;
+  }
+}
+
+// A service to a taxpayer of another EU state is taxed where he has his seat (art. 28b ust. 1):
+// no Polish tax falls on it, the declaration reports it in P_11 and in its "of which" P_12
+// (art. 100 ust. 1 pkt 4) and the VAT-UE in part E by the buyer's number, in the period the
+// service was performed (art. 19a ust. 1: performed 30 January, invoiced 10 February: January).
+// A company on the cash method has no tax of the country to defer: the invoice goes into the
+// register at once, not into the cash-method table. The same line to a Polish buyer, or to a
+// buyer of another EU state without his VAT number, is a domestic row outside the tax (P_11
+// only). Five invoices of 1 000 zł "NIE" (two to Kunde GmbH, DE 123456789, and one to Kunde
+// written "DE-123456-789" on a second card): P_11 5 000, P_12 3 000; part E one position,
+// DE 123456789, 3 000; the quarter on the cash method alike.
+TEST_F(Ksiegowanie, UslugaDlaPodatnikaZUEWWierszu12IWCzesciE) {
+  {
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.open();
+    for (const auto& [nr, kraj, nip] : {std::tuple{"7", "DE", "DE123456789"},
+                                        {"8", "", "525-000-00-08"},
+                                        {"9", "DE", ""},
+                                        {"10", "DE", "DE-123456-789"}}) {
+      k.append();
+      k.fieldByName("NrKontrah").setAsString(nr);
+      k.fieldByName("KodKraju").setAsString(kraj);
+      k.fieldByName("NrNip").setAsString(nip);
+      k.fieldByName("PlatnikVat").setAsBoolean(true);
+      k.post();
+    }
+    k.close();
+  }
+  const struct {
+    const char *kontrahent, *kraj, *nip;
+    bool kasowa;
+    const char* rodzaj;
+  } przypadki[] = {
+      {"7", "DE", "DE123456789", false, "D"},
+      {"7", "DE", "DE123456789", true, "D"},
+      {"10", "DE", "DE-123456-789", true, "D"},
+      {"8", "", "525-000-00-08", false, "S"},
+      {"9", "DE", "", false, "S"},
+  };
+  int numer = 70;
+  for (const auto& p : przypadki) {
+    ustawKonfig({{"MaPodatnik", p.kasowa ? "M" : ""}, {"DeklaVat7K", p.kasowa ? "K" : ""}});
+    ustawNaglowek({{"NrKontrah", p.kontrahent}});
+    const WynikRejestracji w =
+        zarejestrujDlaKontrahenta(p.kraj, "0", "NIE", ++numer, "10-02-2012", "30-01-2012", p.nip);
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    const Wiersz m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_SZ"), p.rodzaj) << p.kontrahent << p.kasowa;
+    EXPECT_EQ(m.at("Rejestr_TN"), "A") << p.kontrahent << p.kasowa;
+    EXPECT_EQ(m.at("Kwota_NBR"), "1000") << p.kontrahent << p.kasowa;
+  }
+  EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
+  zamknijFakture();
+  for (const auto& [okres, kasowa] : {std::pair{core::Period::month(2012, 1), false},
+                                      std::pair{core::Period::quarter(2012, 1), true}}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+    EXPECT_EQ(d.kwota("DC7_Netto"), c("5000")) << kasowa;
+    EXPECT_EQ(d.kwota("MC7_Netto"), c("3000")) << kasowa;
+    EXPECT_EQ(d.kwota("DC6_Netto"), c("0")) << kasowa;
+    TabelaMiesiecy miesiace(folder);
+    const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
+        miesiace, okres, wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
+    ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kodKraju, "DE");
+    EXPECT_EQ(z.wiersze[0].kwotaNbr, c("3000"));
+    EXPECT_EQ(z.wiersze[0].kwotaNett, c("0"));
   }
 }
 

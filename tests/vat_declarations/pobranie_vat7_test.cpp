@@ -680,9 +680,9 @@ TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
   for (db::Table* t : {&mk, &m, &rok}) t->open();
   rok.first();
   mk.first();
-  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
+  przeniesZaplate(mk, m, rok, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
   mk.first();
-  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
+  przeniesZaplate(mk, m, rok, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
   for (db::Table* t : {&mk, &m, &rok}) t->close();
   TDeklaracjaVat7 q2 = f.pobierz("20152", true, nullptr, "87");
   EXPECT_EQ(q2.kwota("DD31_Netto"), zl("10000"));
@@ -694,6 +694,74 @@ TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
   EXPECT_EQ(q2.kwota("MD1_Vat"), zl("2300"));
   EXPECT_EQ(q2.kwota("MD2_Netto"), zl("435"));
   EXPECT_EQ(q2.kwota("MD2_Vat"), zl("100"));
+}
+
+// The base and the tax of a sale are the invoice's (art. 29a ust. 1, art. 106e ust. 1 pkt 12-14),
+// and a payment brings in its share of both (art. 21 ust. 1 pkt 1), never figures worked back
+// from the gross. March 2016, a quarterly cash-method trader:
+//   1 000,00 / 230,00 paid in three parts of 410,00: the share of what was paid so far less
+//   what moved before: 333,33 / 76,67, 333,34 / 76,66, 333,33 / 76,67, together the invoice's
+//   1 000,00 / 230,00 (a share of each part on its own would give 999,99 / 230,01);
+//   an invoice taxed line by line, 999,99 / 230,01, paid whole: 999,99 / 230,01;
+//   4,49 / 0,23 at 5 % (the tax typed) paid whole: P_15 4 and P_16 0 (4,72 / 1,05 = 4,50 would
+//   make P_15 5).
+TEST(PobranieVat7, MetodaKasowaCzesciZaplatyNiosaKwotyFaktury) {
+  Firma f;
+  f.miesiac(3, "2016", {});
+  db::Table mk("bMetodaKasowa"), m("bMiesiac"), rok("bRok");
+  for (db::Table* t : {&mk, &m, &rok}) t->setFolder(f.folder);
+  utworzMetodeKasowa(mk, "MKAS2016.dBF");
+  utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, "2016"));
+  wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
+  wypelnij(mk, {{{"SYSTEM_NR", "41"},
+                 {"REJESTR_SZ", "X"},
+                 {"NR_FAKTURY", "FV/1"},
+                 {"KWOTA_N22", "1000"},
+                 {"KWOTA_V22", "230"},
+                 {"KWOTA_BRUT", "1230"}},
+                {{"SYSTEM_NR", "42"},
+                 {"REJESTR_SZ", "X"},
+                 {"NR_FAKTURY", "FV/2"},
+                 {"KWOTA_N22", "999,99"},
+                 {"KWOTA_V22", "230,01"},
+                 {"KWOTA_BRUT", "1230"}},
+                {{"SYSTEM_NR", "43"},
+                 {"REJESTR_SZ", "X"},
+                 {"NR_FAKTURY", "FV/3"},
+                 {"KWOTA_N12", "4,49"},
+                 {"KWOTA_V12", "0,23"},
+                 {"KWOTA_BRUT", "4,72"}}});
+  m.setTableName(nazwaMiesiaca(1, 3, "2016"));
+  for (db::Table* t : {&mk, &m, &rok}) t->open();
+  rok.first();
+  for (int dzien : {10, 15, 20}) {
+    mk.first();
+    przeniesZaplate(mk, m, rok, core::Date::fromYmd(2016, 3, dzien), zl("410"), dzien == 20);
+  }
+  for (const char* brutto : {"1230", "4,72"}) {
+    mk.first();
+    przeniesZaplate(mk, m, rok, core::Date::fromYmd(2016, 3, 25), zl(brutto), true);
+  }
+  EXPECT_TRUE(mk.isEmpty());
+  const std::pair<const char*, const char*> oczekiwane[] = {{"333,33", "76,67"},
+                                                            {"333,34", "76,66"},
+                                                            {"333,33", "76,67"},
+                                                            {"999,99", "230,01"},
+                                                            {"4,49", "0,23"}};
+  ASSERT_EQ(m.recordCount(), 5);
+  m.first();
+  for (const auto& [netto, vat] : oczekiwane) {
+    const bool piec = std::string_view(netto) == "4,49";
+    EXPECT_EQ(m.fieldByName(piec ? "KWOTA_N12" : "KWOTA_N22").asCurrency(), zl(netto)) << netto;
+    EXPECT_EQ(m.fieldByName(piec ? "KWOTA_V12" : "KWOTA_V22").asCurrency(), zl(vat)) << netto;
+    m.next();
+  }
+  for (db::Table* t : {&mk, &m, &rok}) t->close();
+  TDeklaracjaVat7 q1 = f.pobierz("20161", true);
+  EXPECT_EQ(q1.kwota("DC6_Netto"), zl("2000"));  // 1 000,00 + 999,99
+  EXPECT_EQ(q1.kwota("DC6_Vat"), zl("460"));     // 230,00 + 230,01
+  EXPECT_EQ(q1.kwota("DC41_Netto"), zl("4"));
+  EXPECT_EQ(q1.kwota("DC41_Vat"), zl("0"));
 }
 
 // Art. 89b ust. 1 corrects the tax that was deducted, and the payment restores the same under

@@ -190,7 +190,8 @@ OkresDokumentu okresFaktury(const WierszFaktury& nag) {
   // 28b when performed (art. 19a ust. 1), as a domestic sale.
   return okresDokumentu({nag.data("Wystawiono"), nag.data("Sprzedano"), false,
                          rodzajKorygujacy(nag.tekst("TypFaktury")),
-                         rodzajSprzedazyFaktury(nag) == "D" && zeroDlaNabywcyZUE(nag)});
+                         rodzajSprzedazyFaktury(nag) == "D" && zeroDlaNabywcyZUE(nag),
+                         nag.data("Zaliczka")});
 }
 
 std::string numerFaktury(long long numer, const std::string& opisNumeru) {

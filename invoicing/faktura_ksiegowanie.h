@@ -59,7 +59,7 @@ void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, const WierszFaktury& nag,
 std::string rodzajSprzedazyFaktury(const WierszFaktury& naglowek);
 // Where the invoice goes by the rule of the tax point (okresDokumentu): its ledger date and the
 // date of its VAT, a correction by its issue date, goods of an intra-EU supply by the invoice
-// (art. 20 ust. 1).
+// (art. 20 ust. 1), an advance by the form's "Data zaliczki" (art. 19a ust. 8).
 OkresDokumentu okresFaktury(const WierszFaktury& naglowek);
 // The invoice number as the month row, the open item and the file names write it.
 std::string numerFaktury(long long numer, const std::string& opisNumeru);

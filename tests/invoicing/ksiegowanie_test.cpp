@@ -528,6 +528,44 @@ TEST_F(Ksiegowanie, UslugaDlaPodatnikaZUEWWierszu12IWCzesciE) {
   }
 }
 
+// An advance received before the supply is taxed with its receipt (art. 19a ust. 8): the form's
+// "Data zaliczki". An advance of 28-12-2011 invoiced on 05-01-2012 is December's, and in January
+// the registration is refused naming 12/2011; one of 30-01-2012 invoiced on 05-02-2012 for a
+// supply of 20-02-2012 is January's; an invoice of 20-01-2012 for an advance paid on 03-02-2012
+// is February's. 1 000 zł at 23 % each: P_19 1 000 / P_20 230 in January and in February.
+TEST_F(Ksiegowanie, ZaliczkaWMiesiacuJejOtrzymania) {
+  const struct {
+    const char *wystawiono, *sprzedano, *zaliczka;
+    bool zarejestrowano;
+    const char *tn, *ksiegowano;
+  } przypadki[] = {
+      {"05-01-2012", "", "28-12-2011", false, "", ""},
+      {"05-02-2012", "20-02-2012", "30-01-2012", true, "A", "30-01-2012"},
+      {"20-01-2012", "", "03-02-2012", true, "N", "20-01-2012"},
+  };
+  int numer = 80;
+  for (const auto& p : przypadki) {
+    ustawNaglowek({{"Zaliczka", p.zaliczka}});
+    const WynikRejestracji w = zarejestrujDlaKontrahenta("", "23", "23%", ++numer, p.wystawiono,
+                                                         p.sprzedano, "525-000-00-00");
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << p.zaliczka << " " << w.komunikat;
+    if (!p.zarejestrowano) {
+      EXPECT_NE(w.komunikat.find("12/2011"), std::string::npos) << w.komunikat;
+      continue;
+    }
+    const Wiersz m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_TN"), p.tn) << p.zaliczka;
+    EXPECT_EQ(m.at("Ksiegowano"), p.ksiegowano) << p.zaliczka;
+  }
+  zamknijFakture();
+  for (const char* okres : {"201201", "201202"}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
+    EXPECT_EQ(d.kwota("DC6_Netto"), c("1000")) << okres;
+    EXPECT_EQ(d.kwota("DC6_Vat"), c("230")) << okres;
+  }
+}
+
 // On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but
 // not later than the 180th day after the supply (art. 21 ust. 1 pkt 2): 16-01-2012 + 180 days =
 // 14-07-2012, also for a buyer with a NIP whose card says he is no VAT payer. A VAT payer's

@@ -9,6 +9,7 @@
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
 #include "vat_declarations/wiersze_tabel.h"
+#include "vat_declarations/zestawienie_vatue.h"
 
 namespace pobranie_vat7_test {
 
@@ -215,6 +216,52 @@ TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
   obliczDeklaracjeVat7(d, "L");
   EXPECT_EQ(d.kwota("DC9_Vat"), zl("690"));
   EXPECT_EQ(d.kwota("DE4_Vat"), zl("690"));
+}
+
+// Without the buyer's VAT number there is no intra-EU supply at 0 % (art. 42 ust. 1 pkt 1) and
+// no service the VAT-UE lists (art. 100 ust. 1 pkt 4): a row of the intra-EU register whose card
+// has none counts in no box and is named, as the VAT-UE names it and leaves it out, so the two
+// agree. March 2015, monthly and the first quarter (cash method) alike: card 5 (DE 811111111)
+// 2 000 at 0 % and a service of 300; card 6 (DE, no number) 5 000 at 0 % and a service of 700.
+// P_21 2 000, P_11 300, P_12 300; the VAT-UE part C 2 000, part E 300.
+TEST(PobranieVat7, DostawaUEBezNumeruNabywcyJakWInformacjiVatUE) {
+  Firma f;
+  db::Table k;
+  k.setFolder(f.folder);
+  utworzKontrahentow(k);
+  wypelnij(k, {{{"NrKontrah", "5"}, {"KodKraju", "DE"}, {"NrNip", "DE811111111"}},
+               {{"NrKontrah", "6"}, {"KodKraju", "DE"}, {"NrNip", ""}}});
+  auto dostawa = [](const char* kontrahent, const char* faktura, const char* zero,
+                    const char* usluga, const char* netto) {
+    return Wiersz{{"Rejestr_SZ", "D"},          {"Rejestr_TN", "A"},     {"NrKontrah", kontrahent},
+                  {"Kontrahent", "Kunde GmbH"}, {"Nr_Faktury", faktura}, {"Kwota_N0K", zero},
+                  {"Kwota_NBR", usluga},        {"Kwota_NETT", netto}};
+  };
+  const Wiersz d5 = dostawa("5", "FV/5", "2000", "300", "2300"),
+               d6 = dostawa("6", "FV/6", "5000", "700", "5700");
+  f.miesiac(1, "2015", {});
+  f.miesiac(2, "2015", {});
+  f.miesiac(3, "2015", {d5, d6});
+  for (const auto& [okres, kasowa] :
+       {std::pair{core::Period::month(2015, 3), false}, {core::Period::quarter(2015, 1), true}}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    const std::vector<std::string> bledy =
+        pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), kasowa);
+    EXPECT_EQ(d.kwota("MC1_Netto"), zl("2000")) << kasowa;
+    EXPECT_EQ(d.kwota("DC7_Netto"), zl("300")) << kasowa;
+    EXPECT_EQ(d.kwota("MC7_Netto"), zl("300")) << kasowa;
+    ASSERT_EQ(bledy.size(), 1u) << kasowa;
+    EXPECT_NE(bledy[0].find("FV/6"), std::string::npos) << bledy[0];
+    EXPECT_NE(bledy[0].find("art. 42 ust. 1 pkt 1"), std::string::npos) << bledy[0];
+
+    TabelaMiesiecy miesiace(f.folder);
+    const ZebraneZestawienieVatUE z =
+        zbierzZestawienieVatUE(miesiace, okres, wczytajKartyKontrahentowUE(k));
+    ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kwotaNett, zl("2000")) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kwotaNbr, zl("300")) << kasowa;
+    EXPECT_EQ(z.komunikaty, bledy) << kasowa;
+  }
 }
 
 // Exempt sales (P_10 1 000) and a purchase for taxed and exempt sales (1 000 / 230, "O") deduct

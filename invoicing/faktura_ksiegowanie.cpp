@@ -225,7 +225,21 @@ std::string przeszkodaRejestracji(const Faktura& faktura, db::Table& konfig) {
            ") nie ma numeru identyfikacyjnego VAT nabywcy.\nStawka 0 % wewnątrzwspólnotowej "
            "dostawy wymaga numeru VAT nabywcy (art. 42 ust. 1 pkt 1 ustawy o VAT).  Wpisz numer "
            "VAT nabywcy albo zastosuj stawkę krajową, a potem zarejestruj fakturę.";
+  if (fakturaMarzyZeStawka(nag, nullptr)) return kKomunikatFakturaMarzy;
   return {};
+}
+
+bool fakturaMarzy(const WierszFaktury& nag, db::Table* bDokument) {
+  const std::string typ = nag.tekst("TypFaktury");
+  return literaRodzajuZOpisu(typ) == 'V' ||
+         (bDokument && literaRodzajuDokumentu(*bDokument, typ) == "V");
+}
+
+bool fakturaMarzyZeStawka(const WierszFaktury& nag, db::Table* bDokument) {
+  bool zeStawka = false;
+  for (std::size_t k = 0; k < kNettoSlotu.size(); ++k)
+    zeStawka = zeStawka || !nag.kwota(kNettoSlotu[k]).isZero() || !nag.kwota(kVatSlotu[k]).isZero();
+  return zeStawka && fakturaMarzy(nag, bDokument);
 }
 
 bool maSprzedawce(db::Table& konfig) {
@@ -269,6 +283,10 @@ WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaReje
   db::Table& konfig = t.bKonfig;
   if (const std::string p = przeszkodaRejestracji(faktura, konfig); !p.empty()) {
     wynik.komunikat = p;
+    return wynik;
+  }
+  if (fakturaMarzyZeStawka(nag, &t.bDokument)) {
+    wynik.komunikat = kKomunikatFakturaMarzy;
     return wynik;
   }
   const Currency f = czynnikFaktury(nag);

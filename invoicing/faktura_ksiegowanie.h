@@ -104,8 +104,26 @@ struct WynikRejestracji {
 
 // Why the invoice cannot be registered as it stands ("" when it can): a currency invoice
 // without rate or divisor, a fifth VAT rate, no seller in the invoice header lines of KONFIG,
-// 0 % to a buyer of another EU state without his VAT number (art. 42 ust. 1 pkt 1).
+// 0 % to a buyer of another EU state without his VAT number (art. 42 ust. 1 pkt 1), a margin
+// invoice with an amount at a rate told by its kind's text.
 std::string przeszkodaRejestracji(const Faktura& faktura, db::Table& konfig);
+
+// A margin invoice: its kind's text begins "FAKTURA VAT MARŻA", or the kind has the letter "V"
+// in DOKUMENT (read when open).
+bool fakturaMarzy(const WierszFaktury& naglowek, db::Table* bDokument);
+// A margin invoice with an amount at a rate would book its whole price as a taxed sale, while the
+// tax is the margin's (art. 120 ust. 4), which needs the purchase price the invoice does not hold:
+// it is refused and registered through the margin register. One wholly outside the rates (its
+// price "NIE") is the record of the price and stays out of the declaration's boxes.
+bool fakturaMarzyZeStawka(const WierszFaktury& naglowek, db::Table* bDokument);
+inline const std::string kKomunikatFakturaMarzy =
+    "Faktura VAT marża ze stawką podatku nie zostanie zarejestrowana z fakturowania: podatek od "
+    "sprzedaży towarów używanych liczy się od marży (art. 120 ust. 4 ustawy o VAT), a faktura nie "
+    "zna ceny ich zakupu, więc cała cena byłaby sprzedażą opodatkowaną.\nZarejestruj sprzedaż w  "
+    "Księga przychodów → \"Rejestr Vat marża dla towarów handlowych\" → \"Rejestracja  i  "
+    "rozliczenie towarów wg marży\", a potem przenieś ją do księgi poleceniem \"Przeglądanie, "
+    "przeniesienie i wydruk "
+    "sprzedaży\".";
 
 // Whether KONFIG's invoice header lines NAFAKTURA1..6 name the seller (one of them not blank).
 bool maSprzedawce(db::Table& konfig);

@@ -566,6 +566,53 @@ TEST_F(Ksiegowanie, ZaliczkaWMiesiacuJejOtrzymania) {
   }
 }
 
+// A supply under the margin scheme is taxed on the margin (art. 120 ust. 4): a phone bought for
+// 1 000,00 and sold for 1 230,00 bears 43,01 of VAT on 186,99, not 230 on 1 000. The invoice does
+// not know the purchase price, so a margin invoice ("FAKTURA VAT MARŻA", kind "V") with its
+// price at 23 % is refused, nothing is written, and the word names the register where margin
+// sales are kept. The same invoice as "FAKTURA VAT" registers; a margin invoice of its price
+// "NIE" registers as the record of the price and gives no box (P_19, P_20, P_11 0).
+TEST_F(Ksiegowanie, FakturaMarzaOdmowionaZeWskazaniemRejestruMarzy) {
+  const struct {
+    const char *typ, *stawka, *symbol;
+    bool zarejestrowano;
+  } przypadki[] = {
+      {"FAKTURA VAT MARŻA", "23", "23%", false},
+      {"FAKTURA VAT MARŻA", "0", "NIE", true},
+  };
+  for (const auto& p : przypadki) {
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+    dodajPozycje("Telefon używany", "1230,00", "1", p.stawka, p.symbol);
+    ustawNaglowek({{"TypFaktury", p.typ}, {"NettoBruto", "B"}, {"Sprzedano", "16-01-2012"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << p.symbol << " " << w.komunikat;
+    EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size(), przed + (p.zarejestrowano ? 1 : 0));
+    if (p.zarejestrowano) continue;
+    EXPECT_TRUE(wiersze(BazyFaktura->bFakNagArch).empty());
+    EXPECT_TRUE(wiersze(BazyFaktura->bRozrachunki).empty());
+    EXPECT_EQ(w.komunikat,
+              "Faktura VAT marża ze stawką podatku nie zostanie zarejestrowana z fakturowania: "
+              "podatek od sprzedaży towarów używanych liczy się od marży (art. 120 ust. 4 ustawy o "
+              "VAT), a faktura nie zna ceny ich zakupu, więc cała cena byłaby sprzedażą "
+              "opodatkowaną.\nZarejestruj sprzedaż w  Księga przychodów → \"Rejestr Vat marża "
+              "dla towarów handlowych\" → \"Rejestracja  i  rozliczenie towarów wg marży\", a "
+              "potem przenieś ją do księgi poleceniem \"Przeglądanie, przeniesienie i wydruk "
+              "sprzedaży\".");
+  }
+  zamknijFakture();
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres("201201"), nullptr, core::Date{}, "L");
+  pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
+  for (const char* pole : {"DC6_Netto", "DC6_Vat", "DC7_Netto"})
+    EXPECT_EQ(d.kwota(pole), c("0")) << pole;
+}
+
 // On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but
 // not later than the 180th day after the supply (art. 21 ust. 1 pkt 2): 16-01-2012 + 180 days =
 // 14-07-2012, also for a buyer with a NIP whose card says he is no VAT payer. A VAT payer's

@@ -53,17 +53,21 @@ class Ksiegowanie : public FirmaFaktur {
     return zarejestrujFaktureRobocza({rozrachunek, ksiega, core::Period::month(2012, 1)});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
+  // The working invoice without lines.
+  void usunPozycje() {
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+  }
   // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the
   // month row it wrote.
   // An invoice of one line of 1 000 to the buyer of `kraj` with VAT number `nip`, registered.
   WynikRejestracji zarejestrujDlaKontrahenta(const char* kraj, const char* stawka,
                                              const char* symbol, int numer, const char* wystawiono,
                                              const char* sprzedano, const char* nip) {
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
+    usunPozycje();
     dodajPozycje("Maszyna", "1000,00", "1", stawka, symbol);
     ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
                    {"NrFaktury", std::to_string(numer)},
@@ -581,11 +585,7 @@ TEST_F(Ksiegowanie, FakturaMarzaOdmowionaZeWskazaniemRejestruMarzy) {
       {"FAKTURA VAT MARŻA", "0", "NIE", true},
   };
   for (const auto& p : przypadki) {
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
+    usunPozycje();
     dodajPozycje("Telefon używany", "1230,00", "1", p.stawka, p.symbol);
     ustawNaglowek({{"TypFaktury", p.typ}, {"NettoBruto", "B"}, {"Sprzedano", "16-01-2012"}});
     BazyFaktura->bFakNaglowek.edit();
@@ -661,11 +661,7 @@ TEST_F(Ksiegowanie, MetodaKasowa180DzienDlaNabywcyNiebedacegoPlatnikiemVat) {
 // and 1 150 zł of VAT in each quarter, nothing at issue.
 TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
   ustawKonfig({{"MaPodatnik", "M"}, {"DeklaVat7K", "K"}});
-  db::Table& poz = BazyFaktura->bFakPozycje;
-  while (!poz.isEmpty()) {
-    poz.first();
-    poz.remove();
-  }
+  usunPozycje();
   dodajPozycje("Maszyna", "10000,00", "1", "23", "23%");
   ustawNaglowek({{"Sprzedano", "16-01-2012"}});
   BazyFaktura->bFakNaglowek.edit();

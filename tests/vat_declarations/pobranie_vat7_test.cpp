@@ -697,6 +697,26 @@ TEST(PobranieVat7, MetodaKasowaKwartalSrodkaTrwalegoIZakupuMieszanego) {
   EXPECT_EQ(q2.kwota("DE4_Vat"), zl("2100"));
 }
 
+// The cash-method table of `rok` holding `dokumenty`, the month table of `miesiac` and the year
+// table, open, the year table on its one row: what a payment is moved through.
+struct TabeleMetodyKasowej {
+  db::Table mk{"bMetodaKasowa"}, m{"bMiesiac"}, rok{"bRok"};
+  TabeleMetodyKasowej(const std::string& folder, int miesiac, const std::string& rokTabel,
+                      const std::vector<Wiersz>& dokumenty) {
+    for (db::Table* t : {&mk, &m, &rok}) t->setFolder(folder);
+    utworzMetodeKasowa(mk, "MKAS" + rokTabel + ".dBF");
+    utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, rokTabel));
+    wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
+    wypelnij(mk, dokumenty);
+    m.setTableName(nazwaMiesiaca(1, miesiac, rokTabel));
+    for (db::Table* t : {&mk, &m, &rok}) t->open();
+    rok.first();
+  }
+  void zamknij() {
+    for (db::Table* t : {&mk, &m, &rok}) t->close();
+  }
+};
+
 // The same quarter through the cash-method register: the waiting purchases' payments moved
 // into May's table keep their kind, so the fixed asset is deducted in P_42/P_43 and the half
 // paid of the mixed-use purchase (615 of 1 230: 500 / 115) by the coefficient of 87 %:
@@ -704,33 +724,26 @@ TEST(PobranieVat7, MetodaKasowaKwartalSrodkaTrwalegoIZakupuMieszanego) {
 TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
   Firma f;
   f.miesiac(5, "2015", {});
-  db::Table mk("bMetodaKasowa"), m("bMiesiac"), rok("bRok");
-  for (db::Table* t : {&mk, &m, &rok}) t->setFolder(f.folder);
-  utworzMetodeKasowa(mk, "MKAS2015.dBF");
-  utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, "2015"));
-  wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
-  wypelnij(mk, {{{"SYSTEM_NR", "31"},
-                 {"REJESTR_SZ", "P"},
-                 {"TYPOPISVAT", "A"},
-                 {"NR_FAKTURY", "ST/1"},
-                 {"KWOTA_N22", "10000"},
-                 {"KWOTA_V22", "2300"},
-                 {"KWOTA_BRUT", "12300"}},
-                {{"SYSTEM_NR", "32"},
-                 {"REJESTR_SZ", "P"},
-                 {"TYPOPISVAT", "O"},
-                 {"NR_FAKTURY", "M/1"},
-                 {"KWOTA_N22", "1000"},
-                 {"KWOTA_V22", "230"},
-                 {"KWOTA_BRUT", "1230"}}});
-  m.setTableName(nazwaMiesiaca(1, 5, "2015"));
-  for (db::Table* t : {&mk, &m, &rok}) t->open();
-  rok.first();
-  mk.first();
-  przeniesZaplate(mk, m, rok, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
-  mk.first();
-  przeniesZaplate(mk, m, rok, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
-  for (db::Table* t : {&mk, &m, &rok}) t->close();
+  TabeleMetodyKasowej t(f.folder, 5, "2015",
+                        {{{"SYSTEM_NR", "31"},
+                          {"REJESTR_SZ", "P"},
+                          {"TYPOPISVAT", "A"},
+                          {"NR_FAKTURY", "ST/1"},
+                          {"KWOTA_N22", "10000"},
+                          {"KWOTA_V22", "2300"},
+                          {"KWOTA_BRUT", "12300"}},
+                         {{"SYSTEM_NR", "32"},
+                          {"REJESTR_SZ", "P"},
+                          {"TYPOPISVAT", "O"},
+                          {"NR_FAKTURY", "M/1"},
+                          {"KWOTA_N22", "1000"},
+                          {"KWOTA_V22", "230"},
+                          {"KWOTA_BRUT", "1230"}}});
+  t.mk.first();
+  przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
+  t.mk.first();
+  przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
+  t.zamknij();
   TDeklaracjaVat7 q2 = f.pobierz("20152", true, nullptr, "87");
   EXPECT_EQ(q2.kwota("DD31_Netto"), zl("10000"));
   EXPECT_EQ(q2.kwota("DD31_Vat"), zl("2300"));
@@ -755,55 +768,48 @@ TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
 TEST(PobranieVat7, MetodaKasowaCzesciZaplatyNiosaKwotyFaktury) {
   Firma f;
   f.miesiac(3, "2016", {});
-  db::Table mk("bMetodaKasowa"), m("bMiesiac"), rok("bRok");
-  for (db::Table* t : {&mk, &m, &rok}) t->setFolder(f.folder);
-  utworzMetodeKasowa(mk, "MKAS2016.dBF");
-  utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, "2016"));
-  wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
-  wypelnij(mk, {{{"SYSTEM_NR", "41"},
-                 {"REJESTR_SZ", "X"},
-                 {"NR_FAKTURY", "FV/1"},
-                 {"KWOTA_N22", "1000"},
-                 {"KWOTA_V22", "230"},
-                 {"KWOTA_BRUT", "1230"}},
-                {{"SYSTEM_NR", "42"},
-                 {"REJESTR_SZ", "X"},
-                 {"NR_FAKTURY", "FV/2"},
-                 {"KWOTA_N22", "999,99"},
-                 {"KWOTA_V22", "230,01"},
-                 {"KWOTA_BRUT", "1230"}},
-                {{"SYSTEM_NR", "43"},
-                 {"REJESTR_SZ", "X"},
-                 {"NR_FAKTURY", "FV/3"},
-                 {"KWOTA_N12", "4,49"},
-                 {"KWOTA_V12", "0,23"},
-                 {"KWOTA_BRUT", "4,72"}}});
-  m.setTableName(nazwaMiesiaca(1, 3, "2016"));
-  for (db::Table* t : {&mk, &m, &rok}) t->open();
-  rok.first();
+  TabeleMetodyKasowej t(f.folder, 3, "2016",
+                        {{{"SYSTEM_NR", "41"},
+                          {"REJESTR_SZ", "X"},
+                          {"NR_FAKTURY", "FV/1"},
+                          {"KWOTA_N22", "1000"},
+                          {"KWOTA_V22", "230"},
+                          {"KWOTA_BRUT", "1230"}},
+                         {{"SYSTEM_NR", "42"},
+                          {"REJESTR_SZ", "X"},
+                          {"NR_FAKTURY", "FV/2"},
+                          {"KWOTA_N22", "999,99"},
+                          {"KWOTA_V22", "230,01"},
+                          {"KWOTA_BRUT", "1230"}},
+                         {{"SYSTEM_NR", "43"},
+                          {"REJESTR_SZ", "X"},
+                          {"NR_FAKTURY", "FV/3"},
+                          {"KWOTA_N12", "4,49"},
+                          {"KWOTA_V12", "0,23"},
+                          {"KWOTA_BRUT", "4,72"}}});
   for (int dzien : {10, 15, 20}) {
-    mk.first();
-    przeniesZaplate(mk, m, rok, core::Date::fromYmd(2016, 3, dzien), zl("410"), dzien == 20);
+    t.mk.first();
+    przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2016, 3, dzien), zl("410"), dzien == 20);
   }
   for (const char* brutto : {"1230", "4,72"}) {
-    mk.first();
-    przeniesZaplate(mk, m, rok, core::Date::fromYmd(2016, 3, 25), zl(brutto), true);
+    t.mk.first();
+    przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2016, 3, 25), zl(brutto), true);
   }
-  EXPECT_TRUE(mk.isEmpty());
+  EXPECT_TRUE(t.mk.isEmpty());
   const std::pair<const char*, const char*> oczekiwane[] = {{"333,33", "76,67"},
                                                             {"333,34", "76,66"},
                                                             {"333,33", "76,67"},
                                                             {"999,99", "230,01"},
                                                             {"4,49", "0,23"}};
-  ASSERT_EQ(m.recordCount(), 5);
-  m.first();
+  ASSERT_EQ(t.m.recordCount(), 5);
+  t.m.first();
   for (const auto& [netto, vat] : oczekiwane) {
     const bool piec = std::string_view(netto) == "4,49";
-    EXPECT_EQ(m.fieldByName(piec ? "KWOTA_N12" : "KWOTA_N22").asCurrency(), zl(netto)) << netto;
-    EXPECT_EQ(m.fieldByName(piec ? "KWOTA_V12" : "KWOTA_V22").asCurrency(), zl(vat)) << netto;
-    m.next();
+    EXPECT_EQ(t.m.fieldByName(piec ? "KWOTA_N12" : "KWOTA_N22").asCurrency(), zl(netto)) << netto;
+    EXPECT_EQ(t.m.fieldByName(piec ? "KWOTA_V12" : "KWOTA_V22").asCurrency(), zl(vat)) << netto;
+    t.m.next();
   }
-  for (db::Table* t : {&mk, &m, &rok}) t->close();
+  t.zamknij();
   TDeklaracjaVat7 q1 = f.pobierz("20161", true);
   EXPECT_EQ(q1.kwota("DC6_Netto"), zl("2000"));  // 1 000,00 + 999,99
   EXPECT_EQ(q1.kwota("DC6_Vat"), zl("460"));     // 230,00 + 230,01

@@ -68,7 +68,7 @@ RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& dokument, core::Curr
 // leaves the waiting document as it was and reaches the caller as the engine's error.
 void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
                      core::Date data, core::Currency kwota, bool calosc);
-// The same for a caller that still gives the period's rates, which the part no longer needs.
+// The same, for a caller that gives the period's rates: the part does not use them.
 inline void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
                             const std::array<double, 4>& /*stawki*/, core::Date data,
                             core::Currency kwota, bool calosc) {

@@ -8,7 +8,22 @@
 #include "platform/core/text.h"
 #include "platform/dbase/value.h"
 
+namespace {
+
+// An advance received before a supply not yet made when the invoice was issued.
+bool zaliczkaPrzedDostawa(const DatyObowiazku& d) {
+  if (d.zaliczka.isEmpty() || d.zakup || d.korekta || d.wdt) return false;
+  if (d.sprzedano.isEmpty()) return true;
+  return d.zaliczka < d.sprzedano && (d.wystawiono.isEmpty() || d.wystawiono < d.sprzedano);
+}
+
+}  // namespace
+
 OkresDokumentu okresDokumentu(const DatyObowiazku& d) {
+  if (zaliczkaPrzedDostawa(d)) {
+    const bool wczesniej = !d.wystawiono.isEmpty() && d.wystawiono < d.zaliczka;
+    return {wczesniej ? d.wystawiono : d.zaliczka, d.zaliczka};
+  }
   if (d.zakup || d.korekta || d.sprzedano.isEmpty()) return {d.wystawiono, d.wystawiono};
   if (d.wystawiono.isEmpty()) return {d.sprzedano, d.sprzedano};
   if (d.wdt && d.sprzedano < d.wystawiono) {

@@ -13,12 +13,14 @@
 #include "platform/dbase/table.h"
 
 // The dates of a document that decide where it goes: its issue date and, for a sale, the date
-// of the supply (empty when the document gives none). A correction has its own period.
+// of the supply (empty when the document gives none) and of an advance received (empty when
+// none). A correction has its own period.
 struct DatyObowiazku {
   core::Date wystawiono, sprzedano;
   bool zakup = false;
   bool korekta = false;
   bool wdt = false;  // an intra-EU supply
+  core::Date zaliczka{};
 };
 
 // Where a document goes: the date of its ledger entry (its month table) and the date whose
@@ -33,7 +35,11 @@ struct OkresDokumentu {
 // PIT act): the ledger takes the earlier date, the VAT the supply's. A purchase goes by its
 // issue date, and so does a correction, settled in its own period (art. 29a ust. 13); so does a
 // sale without a supply date. An intra-EU supply invoiced after it is taxed with the invoice, at
-// the latest on the 15th of the month after the supply (art. 20 ust. 1 of the VAT act).
+// the latest on the 15th of the month after the supply (art. 20 ust. 1 of the VAT act). An
+// advance received before the supply is taxed with its receipt (art. 19a ust. 8), its revenue
+// not later (art. 14 ust. 1c of the PIT act): the advance takes the supply's place on an invoice
+// issued before the supply (without a supply date, or with a later one) when it precedes the
+// supply; a final invoice issued after the supply goes by the supply.
 OkresDokumentu okresDokumentu(const DatyObowiazku& d);
 
 // The VAT period mark (Rejestr_TN) of a document whose VAT falls in the month of `vat`, kept in

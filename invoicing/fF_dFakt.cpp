@@ -74,22 +74,6 @@ const std::map<std::string, std::string>& napisyAngielskie() {
 
 }  // namespace
 
-char literaRodzajuZOpisu(const std::string& t) {
-  const struct {
-    const char* poczatek;
-    char litera;
-  } rodzaje[] = {{"FAKTURA VAT KORYGUJĄCA", 'K'},
-                 {"FAKTURA VAT MARŻA", 'V'},
-                 {"INVOICE C", 'J'},
-                 {"INVOICE", 'I'},
-                 {"ADVANCE", 'X'},
-                 {"PROFORMA", 'Y'},
-                 {"RACHUNEK", 'R'}};
-  for (const auto& r : rodzaje)
-    if (core::left(t, core::length(r.poczatek)) == r.poczatek) return r.litera;
-  return 'F';
-}
-
 Label& TFaktura_Wydruk::tytul(const std::string& nazwa, double left, double podstawa, int mnoznik,
                               const std::string& tekst, Font font, double prawaKrawedz) {
   Label& l = QRBand1->addLabel(nazwa, left, podstawa, tekst, font);

@@ -51,6 +51,3 @@ class TFaktura_Wydruk {
   std::vector<Polozenie> polozenia_;
   int lp_ = 0;
 };
-
-// The kind letter from the text of an archived invoice's TYPFAKTURY.
-char literaRodzajuZOpisu(const std::string& typFaktury);

@@ -149,14 +149,24 @@ int kolumnaStawki(Currency stawka) {
 
 namespace {
 
-// An invoice to a buyer of another EU state (KodKraju of the header) wholly at 0 %.
-bool zeroDlaNabywcyZUE(const WierszFaktury& nag) {
+// An invoice to a buyer of another EU state (KodKraju of the header) with no amount at a rate.
+bool bezStawkiDlaNabywcyZUE(const WierszFaktury& nag) {
   const std::string kraj = core::upper(core::trim(nag.tekst("KodKraju")));
   if (kraj.empty() || kraj == "PL") return false;
   for (const char* pole : kNettoSlotu)
     if (!nag.kwota(pole).isZero()) return false;
-  const Currency zero0 = nag.kwota("KWOTA_N0K") + nag.kwota("KWOTA_N0E");
-  return !zero0.isZero();
+  return true;
+}
+
+// Goods at 0 % to a buyer of another EU state: an intra-EU supply (art. 13 ust. 1, art. 42).
+bool zeroDlaNabywcyZUE(const WierszFaktury& nag) {
+  return bezStawkiDlaNabywcyZUE(nag) && !(nag.kwota("KWOTA_N0K") + nag.kwota("KWOTA_N0E")).isZero();
+}
+
+// A service not taxed in the country ("NIE") to a buyer of another EU state: with his VAT
+// number a service of art. 28b ust. 1, whose place is his seat.
+bool uslugaDlaNabywcyZUE(const WierszFaktury& nag) {
+  return bezStawkiDlaNabywcyZUE(nag) && !nag.kwota("Kwota_NIE").isZero();
 }
 
 // The header names the buyer's VAT number (a letter or digit beyond the country's prefix).
@@ -172,13 +182,16 @@ bool maNumerVatNabywcy(const WierszFaktury& nag) {
 }  // namespace
 
 std::string rodzajSprzedazyFaktury(const WierszFaktury& nag) {
-  return zeroDlaNabywcyZUE(nag) && maNumerVatNabywcy(nag) ? "D" : "S";
+  return (zeroDlaNabywcyZUE(nag) || uslugaDlaNabywcyZUE(nag)) && maNumerVatNabywcy(nag) ? "D" : "S";
 }
 
 OkresDokumentu okresFaktury(const WierszFaktury& nag) {
+  // Goods of an intra-EU supply are taxed with the invoice (art. 20 ust. 1); a service of art.
+  // 28b when performed (art. 19a ust. 1), as a domestic sale.
   return okresDokumentu({nag.data("Wystawiono"), nag.data("Sprzedano"), false,
                          rodzajKorygujacy(nag.tekst("TypFaktury")),
-                         rodzajSprzedazyFaktury(nag) == "D"});
+                         rodzajSprzedazyFaktury(nag) == "D" && zeroDlaNabywcyZUE(nag),
+                         nag.data("Zaliczka")});
 }
 
 std::string numerFaktury(long long numer, const std::string& opisNumeru) {
@@ -212,7 +225,21 @@ std::string przeszkodaRejestracji(const Faktura& faktura, db::Table& konfig) {
            ") nie ma numeru identyfikacyjnego VAT nabywcy.\nStawka 0 % wewnątrzwspólnotowej "
            "dostawy wymaga numeru VAT nabywcy (art. 42 ust. 1 pkt 1 ustawy o VAT).  Wpisz numer "
            "VAT nabywcy albo zastosuj stawkę krajową, a potem zarejestruj fakturę.";
+  if (fakturaMarzyZeStawka(nag, nullptr)) return kKomunikatFakturaMarzy;
   return {};
+}
+
+bool fakturaMarzy(const WierszFaktury& nag, db::Table* bDokument) {
+  const std::string typ = nag.tekst("TypFaktury");
+  return literaRodzajuZOpisu(typ) == 'V' ||
+         (bDokument && literaRodzajuDokumentu(*bDokument, typ) == "V");
+}
+
+bool fakturaMarzyZeStawka(const WierszFaktury& nag, db::Table* bDokument) {
+  bool zeStawka = false;
+  for (std::size_t k = 0; k < kNettoSlotu.size(); ++k)
+    zeStawka = zeStawka || !nag.kwota(kNettoSlotu[k]).isZero() || !nag.kwota(kVatSlotu[k]).isZero();
+  return zeStawka && fakturaMarzy(nag, bDokument);
 }
 
 bool maSprzedawce(db::Table& konfig) {
@@ -258,6 +285,10 @@ WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaReje
     wynik.komunikat = p;
     return wynik;
   }
+  if (fakturaMarzyZeStawka(nag, &t.bDokument)) {
+    wynik.komunikat = kKomunikatFakturaMarzy;
+    return wynik;
+  }
   const Currency f = czynnikFaktury(nag);
   const auto zl = [&](const char* pole) { return przeliczNaZlote(nag.kwota(pole), f); };
 
@@ -288,7 +319,8 @@ WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaReje
   db::Table& roz = *tabele[4].tabela;
   // A company on the cash method keeps the invoice's VAT in the cash-method table until the
   // invoice is paid (or, for a buyer without NIP, until the 180th day after the delivery); an
-  // intra-EU supply stays outside the method.
+  // invoice of the intra-EU register stays outside the method: a supply by art. 21 ust. 6, a
+  // service of art. 28b owes no tax of the country to defer.
   konfig.first();
   const std::string rodzaj = rodzajSprzedazyFaktury(nag);
   const bool kasowa = metodaKasowaFirmy(konfig) && !rodzajPozaMetodaKasowa(rodzaj);

@@ -50,13 +50,16 @@ int kolumnaStawki(core::Currency stawka);
 // of a month row in edit state, with the 0 % K, 0 % E, exempt and outside-VAT amounts.
 void zapiszKwotyStawekWMiesiacu(db::DataSet& mies, const WierszFaktury& nag,
                                 core::Currency czynnik);
-// The register kind of an invoice: an intra-EU supply "D" (art. 13 ust. 1, art. 42 of the VAT
-// act) when the buyer's country (KodKraju of the header) is another EU state, every amount is
-// at 0 % and the header names the buyer's VAT number (art. 42 ust. 1 pkt 1); otherwise a
+// The register kind of an invoice: the intra-EU register "D" when the buyer's country (KodKraju
+// of the header) is another EU state, no amount is at a rate, it holds an amount at 0 % (an
+// intra-EU supply, art. 13 ust. 1, art. 42 of the VAT act) or not taxed in the country (a
+// service of art. 28b ust. 1, listed in the VAT-UE, art. 100 ust. 1 pkt 4), and the header
+// names the buyer's VAT number (art. 42 ust. 1 pkt 1, art. 28b with art. 97); otherwise a
 // domestic sale "S".
 std::string rodzajSprzedazyFaktury(const WierszFaktury& naglowek);
 // Where the invoice goes by the rule of the tax point (okresDokumentu): its ledger date and the
-// date of its VAT, a correction by its issue date.
+// date of its VAT, a correction by its issue date, goods of an intra-EU supply by the invoice
+// (art. 20 ust. 1), an advance by the form's "Data zaliczki" (art. 19a ust. 8).
 OkresDokumentu okresFaktury(const WierszFaktury& naglowek);
 // The invoice number as the month row, the open item and the file names write it.
 std::string numerFaktury(long long numer, const std::string& opisNumeru);
@@ -101,8 +104,26 @@ struct WynikRejestracji {
 
 // Why the invoice cannot be registered as it stands ("" when it can): a currency invoice
 // without rate or divisor, a fifth VAT rate, no seller in the invoice header lines of KONFIG,
-// 0 % to a buyer of another EU state without his VAT number (art. 42 ust. 1 pkt 1).
+// 0 % to a buyer of another EU state without his VAT number (art. 42 ust. 1 pkt 1), a margin
+// invoice with an amount at a rate told by its kind's text.
 std::string przeszkodaRejestracji(const Faktura& faktura, db::Table& konfig);
+
+// A margin invoice: its kind's text begins "FAKTURA VAT MARŻA", or the kind has the letter "V"
+// in DOKUMENT (read when open).
+bool fakturaMarzy(const WierszFaktury& naglowek, db::Table* bDokument);
+// A margin invoice with an amount at a rate would book its whole price as a taxed sale, while the
+// tax is the margin's (art. 120 ust. 4), which needs the purchase price the invoice does not hold:
+// it is refused and registered through the margin register. One wholly outside the rates (its
+// price "NIE") is the record of the price and stays out of the declaration's boxes.
+bool fakturaMarzyZeStawka(const WierszFaktury& naglowek, db::Table* bDokument);
+inline const std::string kKomunikatFakturaMarzy =
+    "Faktura VAT marża ze stawką podatku nie zostanie zarejestrowana z fakturowania: podatek od "
+    "sprzedaży towarów używanych liczy się od marży (art. 120 ust. 4 ustawy o VAT), a faktura nie "
+    "zna ceny ich zakupu, więc cała cena byłaby sprzedażą opodatkowaną.\nZarejestruj sprzedaż w  "
+    "Księga przychodów → \"Rejestr Vat marża dla towarów handlowych\" → \"Rejestracja  i  "
+    "rozliczenie towarów wg marży\", a potem przenieś ją do księgi poleceniem \"Przeglądanie, "
+    "przeniesienie i wydruk "
+    "sprzedaży\".";
 
 // Whether KONFIG's invoice header lines NAFAKTURA1..6 name the seller (one of them not blank).
 bool maSprzedawce(db::Table& konfig);

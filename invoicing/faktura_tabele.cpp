@@ -215,6 +215,22 @@ std::string literaRodzajuDokumentu(db::Table& dok, const std::string& opisTypu) 
   return dok.isEmpty() ? std::string{} : dok.fieldByName("TypFaktury").asString();
 }
 
+char literaRodzajuZOpisu(const std::string& t) {
+  const struct {
+    const char* poczatek;
+    char litera;
+  } rodzaje[] = {{"FAKTURA VAT KORYGUJĄCA", 'K'},
+                 {"FAKTURA VAT MARŻA", 'V'},
+                 {"INVOICE C", 'J'},
+                 {"INVOICE", 'I'},
+                 {"ADVANCE", 'X'},
+                 {"PROFORMA", 'Y'},
+                 {"RACHUNEK", 'R'}};
+  for (const auto& r : rodzaje)
+    if (core::left(t, core::length(r.poczatek)) == r.poczatek) return r.litera;
+  return 'F';
+}
+
 std::string nazwaSkroconaKontrahenta(db::Table& k, long long nrKontrah) {
   const bool bylOtwarty = k.active();
   try {

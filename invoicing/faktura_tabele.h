@@ -76,6 +76,9 @@ SumyFaktury obliczFaktura(db::Table& naglowek, db::DataSet& pozycje, db::Table& 
 // The one-letter code of the document kind whose description is `opisTypu` in DOKUMENT; the
 // current row of DOKUMENT when none matches, "" when DOKUMENT is closed.
 std::string literaRodzajuDokumentu(db::Table& dokument, const std::string& opisTypu);
+// The kind letter from the text of an invoice's TypFaktury, by its beginning: "K" correction,
+// "V" margin, "J", "I", "X", "Y" the English kinds, "R" a bill, "F" every other.
+char literaRodzajuZOpisu(const std::string& typFaktury);
 // The counterparty's short name Nazwa0 from the card file (opened for the look-up when closed),
 // "" when the table cannot be opened or no row has the number.
 std::string nazwaSkroconaKontrahenta(db::Table& kontrahenci, long long nrKontrah);

@@ -19,11 +19,6 @@ core::Currency kwota(db::DataSet& dane, const char* pole) {
   return dane.fieldByName(pole).asCurrency();
 }
 
-// The part of `kwota` that falls on a gross share of the document, rounded to the grosz.
-core::Currency czescBrutto(core::Currency brutto, core::Currency calosc, core::Currency kwota) {
-  return zaokraglijDoGroszy(czescKwoty(kwota, brutto, calosc));
-}
-
 void dopiszWierszMiesiaca(db::Table& bMetodaKasowa, db::Table& bMiesiac, const RozbicieZaplaty& r,
                           core::Date data, core::Currency kwotaZaplaty) {
   bMiesiac.append();
@@ -80,6 +75,7 @@ KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& b) {
   k.nettoZW = kwota(b, "KWOTA_NZW");
   k.nettoBR = kwota(b, "KWOTA_NBR");
   k.brutto = kwota(b, "KWOTA_BRUT");
+  k.zaplacono = kwota(b, "MK_KWBRUTO");
   return k;
 }
 
@@ -146,16 +142,19 @@ core::Currency RozbicieZaplaty::sumaPodatku() const {
   return s;
 }
 
-RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kwotaZaplaty,
-                              const std::array<double, 4>& stawki) {
+RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kwotaZaplaty) {
   RozbicieZaplaty r;
   if (d.brutto.isZero()) return r;
-  auto czesc = [&](core::Currency brutto) { return czescBrutto(brutto, d.brutto, kwotaZaplaty); };
+  // The share of an amount in what has been paid up to and with this payment, less the share
+  // paid before: the parts of a document add up to its own amounts, the last one taking the rest.
+  const core::Currency przed = d.zaplacono, po = d.zaplacono + kwotaZaplaty;
+  auto czesc = [&](core::Currency kwota) {
+    return zaokraglijDoGroszy(czescKwoty(kwota, po, d.brutto)) -
+           zaokraglijDoGroszy(czescKwoty(kwota, przed, d.brutto));
+  };
   for (int i = 0; i < 4; ++i) {
-    // The part is gross at the slot's rate; its net and VAT are each rounded on their own.
-    const core::Currency c = czesc(zaokraglijDoGroszy(d.netto[i] + d.podatek[i]));
-    r.netto[i] = zaokraglijDoGroszy(nettoZBrutto(c, core::Rate(stawki[i])));
-    r.podatek[i] = zaokraglijDoGroszy(podatekZBrutto(c, core::Rate(stawki[i])));
+    r.netto[i] = czesc(d.netto[i]);
+    r.podatek[i] = czesc(d.podatek[i]);
   }
   r.czesc0K = czesc(d.netto0K);
   r.czesc0E = czesc(d.netto0E);
@@ -166,10 +165,8 @@ RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& d, core::Currency kw
 }
 
 void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
-                     const std::array<double, 4>& stawki, core::Date data,
-                     core::Currency kwotaZaplaty, bool calosc) {
-  const RozbicieZaplaty r =
-      rozbijZaplate(kwotyDokumentuKasowego(bMetodaKasowa), kwotaZaplaty, stawki);
+                     core::Date data, core::Currency kwotaZaplaty, bool calosc) {
+  const RozbicieZaplaty r = rozbijZaplate(kwotyDokumentuKasowego(bMetodaKasowa), kwotaZaplaty);
   // The month row, the year row and the waiting document are one unit: a failure or a kill
   // leaves none of them changed. The year row and the waiting document are locked first
   // (bounded waits), so nothing is written while another workstation holds either.
@@ -205,11 +202,9 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
                       db::Table& bKonfig, core::Period okres, core::Currency a, core::Date d,
                       const RozmowaZaplaty& rozmowa) {
   bool malyPodatnik = false;
-  std::array<double, 4> stawki{};
   try {
     OtwartaTabela konfig(bKonfig);
     malyPodatnik = metodaKasowaFirmy(bKonfig);
-    stawki = stawkiOkresu(bKonfig, okres).stawki;
   } catch (const db::Error& e) {
     rozmowa.pokaz(ui::failureText(e, "Błąd otwarcia: konfiguracja stawek VAT!  Powtórz ..."));
     return;
@@ -228,7 +223,7 @@ void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& 
       // The moved amounts go into the working month's row of the year table (row = month).
       bRok.first();
       bRok.moveBy(okres.month() - 1);
-      przeniesZaplate(bMetodaKasowa, bMiesiac, bRok, stawki, data, ile, calosc);
+      przeniesZaplate(bMetodaKasowa, bMiesiac, bRok, data, ile, calosc);
       bMetodaKasowa.refresh();
       return true;
     } catch (const db::Error& e) {

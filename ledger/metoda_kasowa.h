@@ -14,7 +14,8 @@
 struct KwotyDokumentuKasowego {
   std::array<core::Currency, 4> netto{}, podatek{};  // rate slots 1..4
   core::Currency netto0K, netto0E, nettoZW, nettoBR;
-  core::Currency brutto;  // KWOTA_BRUT
+  core::Currency brutto;     // KWOTA_BRUT
+  core::Currency zaplacono;  // MK_KWBRUTO: the gross of the payments moved before
 };
 KwotyDokumentuKasowego kwotyDokumentuKasowego(db::DataSet& bMetodaKasowa);
 
@@ -46,16 +47,19 @@ void policzSumyKasowe(db::DataSet& bMetodaKasowa);
 // The first row is current afterwards.
 void zaznaczDokumentyMiesiaca(db::Table& bMetodaKasowa, core::Period okresRoboczy);
 
-// One paid part: the document's gross split in proportion to the amount paid, net and VAT of
-// each slot recomputed from its rate. A document with no gross gives no split (all zero).
+// One paid part: each amount of the document as it stands (the net and VAT of each rate slot,
+// the 0 %, exempt and not-taxed amounts) in the share of the gross that this payment brings the
+// paid total to, less the share of the payments moved before (`zaplacono`), each share rounded
+// to the grosz: the base and the tax are the invoice's (art. 29a ust. 1, art. 106e), so the parts
+// add up to them and nothing is worked back from the gross at a rate. A document with no gross
+// gives no split (all zero).
 struct RozbicieZaplaty {
   std::array<core::Currency, 4> netto{}, podatek{};
   core::Currency czesc0K, czesc0E, czescZW, czescBR;  // 0 % home, 0 % export, exempt, not subject
   core::Currency sumaNetto() const;
   core::Currency sumaPodatku() const;
 };
-RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& dokument, core::Currency kwota,
-                              const std::array<double, 4>& stawki);
+RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& dokument, core::Currency kwota);
 
 // Moves a paid part of the current waiting document in one unit of work: appends the month
 // row, updates the working month's row of the year table (bRok stands on it) and records the
@@ -63,8 +67,13 @@ RozbicieZaplaty rozbijZaplate(const KwotyDokumentuKasowego& dokument, core::Curr
 // amount). A failure (or a kill, at the next opening of the company) undoes the whole move,
 // leaves the waiting document as it was and reaches the caller as the engine's error.
 void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
-                     const std::array<double, 4>& stawki, core::Date data, core::Currency kwota,
-                     bool calosc);
+                     core::Date data, core::Currency kwota, bool calosc);
+// The same, for a caller that gives the period's rates: the part does not use them.
+inline void przeniesZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
+                            const std::array<double, 4>& /*stawki*/, core::Date data,
+                            core::Currency kwota, bool calosc) {
+  przeniesZaplate(bMetodaKasowa, bMiesiac, bRok, data, kwota, calosc);
+}
 
 // What the user answers and reads while a payment is accepted.
 struct RozmowaZaplaty {
@@ -75,8 +84,8 @@ struct RozmowaZaplaty {
 // The accept step of the payment panel: decides, by register kind, small-taxpayer status
 // (KONFIG MaPodatnik "M") and the dates, what is asked and moved. A waiting sale moves whatever
 // the status of today: it was made under the method (art. 21 ust. 2). bKonfig is closed; it is
-// opened here for the settings and the rates. Every failure is shown; KONFIG that cannot be
-// read stops the move.
+// opened here for the settings. Every failure is shown; KONFIG that cannot be read stops the
+// move.
 void zatwierdzZaplate(db::Table& bMetodaKasowa, db::Table& bMiesiac, db::Table& bRok,
                       db::Table& bKonfig, core::Period okresRoboczy, core::Currency kwota,
                       core::Date data, const RozmowaZaplaty& rozmowa);

@@ -46,13 +46,13 @@ int liczba(const std::string& tekst) {
   return std::stoi(t);
 }
 
-// The buyers' sums in the order they first appear.
+// The buyers' sums in the order they first appear, each under the NIP his first document writes.
 struct SumyInformacjaVat27 {
   std::unordered_map<std::string, std::size_t> indeks;
   std::vector<std::pair<std::string, Currency>> kwoty;
   std::vector<std::string> nazwy;
   void dodaj(const std::string& nip, const std::string& nazwa, Currency kwota) {
-    auto [it, nowy] = indeks.emplace(nip, kwoty.size());
+    auto [it, nowy] = indeks.emplace(kluczNabywcyVat27(nip), kwoty.size());
     if (nowy) {
       kwoty.push_back({nip, {}});
       nazwy.push_back(nazwa);
@@ -62,6 +62,10 @@ struct SumyInformacjaVat27 {
 };
 
 }  // namespace
+
+std::string kluczNabywcyVat27(const std::string& nip) {
+  return tylkoCyfry(nip);
+}
 
 Currency sumaPozycjiVat27(db::DataSet& t) {
   Currency s;
@@ -79,7 +83,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
     kopia.edit();
     kopia.fieldByName("KWOTA_TRA0").setAsCurrency({});
     kopia.post();
-    wiersze.emplace(kopia.fieldByName("VAT_NRNIP0").asString(), kopia.recNo());
+    wiersze.emplace(kluczNabywcyVat27(kopia.fieldByName("VAT_NRNIP0").asString()), kopia.recNo());
   }
   const core::Period okres = n.okres();
   SumyInformacjaVat27 s;
@@ -115,7 +119,7 @@ WynikPobraniaVat27 pobierzCzescCVat27(db::Table& kopia, const TNaglowekVat27& n,
   for (std::size_t i = 0; i < s.kwoty.size(); ++i) {
     const auto& [nip, kwota] = s.kwoty[i];
     try {
-      if (auto it = wiersze.find(nip); it != wiersze.end()) {
+      if (auto it = wiersze.find(kluczNabywcyVat27(nip)); it != wiersze.end()) {
         kopia.setRecNo(it->second);
         kopia.edit();
       } else {

@@ -42,13 +42,17 @@ std::vector<TPozycjaVat27> wczytajPozycjeVat27(db::DataSet& t);
 // its quarter when MC_KWARTAL is "K"; empty when the header names no such period.
 core::Period okresVat27(db::DataSet& naglowek);
 
+// The buyer a NIP names: its digits, so that one written with dashes, without them or with the
+// "PL" prefix is one buyer (art. 101a ust. 1: the information is per buyer).
+std::string kluczNabywcyVat27(const std::string& nip);
+
 // Fetches part C into the open edit copy `kopia` for the statement's period, from the month
 // tables read in turn through `bMiesiac` (its folder the company's): every
 // row's amount starts at 0; the "A" documents of the month before the period whose VAT falls
 // in the next month ("N"), and those of the period's months (a quarter's first two months
 // whatever their VAT period, its last month and a monthly statement's month with "A" or a blank
-// period) are summed per buyer NIP as typed, at their amounts outside the tax and exempt (as
-// the VAT-7 counts them), into the row of that NIP or a new one named by the document.
+// period) are summed per buyer (kluczNabywcyVat27), at their amounts outside the tax and exempt
+// (as the VAT-7 counts them), into the row of his NIP or a new one named by his first document.
 // Returns the messages (a month table not read, a period that is not a number) and the part's
 // total. `czytanyMiesiac` hears each month of the period as it is read.
 struct WynikPobraniaVat27 {

@@ -1,5 +1,7 @@
 #include "vat_declarations/plik_vat27.h"
 
+#include <map>
+
 #include "data/pomocnicze.h"
 #include "platform/core/text.h"
 
@@ -19,9 +21,27 @@ std::string nazwaPlikuVat27(const TNaglowekVat27& n) {
 
 namespace {
 
+// The positions of a part, one per buyer: rows of one NIP (kluczNabywcyVat27) are summed into
+// the first of them, marked as changed when one of them is.
+std::vector<TPozycjaVat27> pozycjeNabywcow(const std::vector<TPozycjaVat27>& wiersze) {
+  std::vector<TPozycjaVat27> pozycje;
+  std::map<std::string, std::size_t> nabywcy;
+  for (const TPozycjaVat27& w : wiersze) {
+    const auto [it, nowy] = nabywcy.emplace(kluczNabywcyVat27(w.vatNrNip0), pozycje.size());
+    if (nowy) {
+      pozycje.push_back(w);
+      continue;
+    }
+    TPozycjaVat27& p = pozycje[it->second];
+    p.kwotaTra0 += w.kwotaTra0;
+    if (core::trim(w.zmianaDan0) == "X") p.zmianaDan0 = "X";
+  }
+  return pozycje;
+}
+
 void grupy(PlikXml& x, const std::vector<TPozycjaVat27>& wiersze, const std::string& czesc) {
   const std::string p = "tns:P_" + czesc;
-  for (const TPozycjaVat27& w : wiersze) {
+  for (const TPozycjaVat27& w : pozycjeNabywcow(wiersze)) {
     x.otworz("tns:Grupa_" + czesc, {{"typ", "G"}});
     if (core::trim(w.zmianaDan0) == "X") x.element(p + "1", "1");
     x.element(p + "2", w.nazwaNab0);

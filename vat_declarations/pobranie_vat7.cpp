@@ -167,24 +167,40 @@ Currency wProcencie(Currency kwota, Currency procent) {
       .round(core::kGrosz, core::Rounding::HalfAwayFromZero);
 }
 
+// The counterparty cards the fetch tells apart.
+struct KartyVat7 {
+  // Cards of another EU state: a service bought from one is a service of art. 28b.
+  std::set<long long> ue;
+  // Cards without a VAT number: a row of the intra-EU register of one is no intra-EU supply.
+  std::set<long long> bezNumeru;
+};
+
 // Adds the rows of the period's month tables; a missing file adds nothing, a failure is the
-// message.
+// message. A row of the intra-EU register whose card has no VAT number counts in no box and is
+// named, as the VAT-UE's summary names it and leaves it out (art. 42 ust. 1 pkt 1).
 void dodajOkres(Sumy& s, db::Table& t, core::Period okres, bool metodaKasowa,
-                const std::set<long long>& kontrahenciUE, std::vector<std::string>& bledy) {
+                const KartyVat7& karty, std::vector<std::string>& bledy) {
   CzytanieOkresuVat c;
-  c.wiersze = [&s, metodaKasowa, &kontrahenciUE](db::Table& m) -> std::function<void()> {
+  c.wiersze = [&s, metodaKasowa, &karty, &bledy](db::Table& m) -> std::function<void()> {
     db::Field* sz = &m.fieldByName("Rejestr_SZ");
     db::Field* typ = &m.fieldByName("TypFaktury");
     db::Field* opis = &m.fieldByName("TypOpisVat");
     db::Field* status = &m.fieldByName("StatusDoku");
     db::Field* kontrahent = &m.fieldByName("NrKontrah");
-    return
-        [&s, metodaKasowa, &kontrahenciUE, sz, typ, opis, status, kontrahent, pola = PolaKwot(m)] {
-          const std::string rodzaj = sz->asString();
-          if (metodaKasowa && status->asString() == "A" && !rodzajPozaMetodaKasowa(rodzaj)) return;
-          const bool uslugaUE = rodzaj == "U" && kontrahenciUE.count(kontrahent->asInteger()) > 0;
-          dodajDokument(s, rodzaj, typ->asString(), opis->asString(), Kwoty::z(pola), uslugaUE);
-        };
+    db::Field* nazwa = &m.fieldByName("Kontrahent");
+    db::Field* faktura = &m.fieldByName("Nr_Faktury");
+    return [&s, metodaKasowa, &karty, &bledy, sz, typ, opis, status, kontrahent, nazwa, faktura,
+            pola = PolaKwot(m)] {
+      const std::string rodzaj = sz->asString();
+      if (metodaKasowa && status->asString() == "A" && !rodzajPozaMetodaKasowa(rodzaj)) return;
+      const long long nr = kontrahent->asInteger();
+      if (rodzaj == "D" && karty.bezNumeru.count(nr) > 0) {
+        bledy.push_back(komunikatBezNumeruVatUE(nazwa->asString(), nr, faktura->asString()));
+        return;
+      }
+      const bool uslugaUE = rodzaj == "U" && karty.ue.count(nr) > 0;
+      dodajDokument(s, rodzaj, typ->asString(), opis->asString(), Kwoty::z(pola), uslugaUE);
+    };
   };
   c.blad = [&bledy](const MiesiacOkresuVat& m, const std::exception& e) {
     bledy.push_back(ui::failureText(e, "Błąd otwarcia:  " + m.plik) + "   Sprawdź obliczenia ...");
@@ -254,16 +270,16 @@ void dodajKorekty(Sumy& s, const std::vector<WierszKorektyVat>& wiersze, const T
   }
 }
 
-// The counterparty cards of another EU state: a service bought from one is a service of art.
-// 28b. A missing table gives none.
-std::set<long long> kontrahenciUE(db::Table& bKontrahent) {
-  std::set<long long> nr;
-  if (!bKontrahent.exists()) return nr;
+// The cards the fetch tells apart; a missing table gives none.
+KartyVat7 kartyVat7(db::Table& bKontrahent) {
+  KartyVat7 karty;
+  if (!bKontrahent.exists()) return karty;
   for (const auto& [numer, karta] : wczytajKartyKontrahentowUE(bKontrahent)) {
     const std::string k = core::upper(core::trim(karta.kodKraju));
-    if (!k.empty() && k != "PL") nr.insert(numer);
+    if (!k.empty() && k != "PL") karty.ue.insert(numer);
+    if (numerVatUE(karta).empty()) karty.bezNumeru.insert(numer);
   }
-  return nr;
+  return karty;
 }
 
 // The correction register open for one reading in record order: its index and filter put
@@ -525,7 +541,7 @@ std::vector<std::string> pobierzKwotyVat7(TDeklaracjaVat7& d, const TabeleVat7& 
   std::vector<std::string> bledy;
   Sumy s;
   if (const core::Period okres = d.okres(); !okres.isEmpty())
-    dodajOkres(s, t.bMiesiac, okres, metodaKasowa, kontrahenciUE(t.bKontrahent), bledy);
+    dodajOkres(s, t.bMiesiac, okres, metodaKasowa, kartyVat7(t.bKontrahent), bledy);
 
   std::vector<WierszKorektyVat> korekty;
   if (t.bKorektaVAT.exists()) {

@@ -18,18 +18,6 @@ bool dostawaLubNabycie(const std::string& rodzaj) {
   return rodzaj == "D" || rodzaj == "N";
 }
 
-// The VAT number of a card as the statement tells one buyer from another: its letters and
-// digits in capitals, without the country prefix when the card repeats it.
-std::string numerVatUE(const KartaKontrahentaUE& k) {
-  std::string n;
-  for (char c : k.nrNip)
-    if (std::isalnum(static_cast<unsigned char>(c)))
-      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::string kraj = core::upper(core::trim(k.kodKraju));
-  if (kraj.size() == 2 && n.size() > 2 && n.compare(0, 2, kraj) == 0) n.erase(0, 2);
-  return n;
-}
-
 // The summary being built, with its rows found by kind and the counterparty's VAT number
 // (art. 100 ust. 1 and 8: the statement lists each buyer and supplier by the number he is
 // identified by), so that two cards of one buyer make one position.
@@ -53,12 +41,7 @@ struct Zbieranie {
     if (numer.empty()) {
       // Without the counterparty's VAT number of another EU state the document is no intra-EU
       // supply or acquisition the statement can list (art. 42 ust. 1 pkt 1, art. 100 ust. 8).
-      wynik.komunikaty.push_back(
-          "Kontrahent  \"" + kontrahent + "\"  (karta nr " + std::to_string(nrKontrah) +
-          ") nie ma numeru identyfikacyjnego VAT.\nDokument numer  :" + nrFaktury +
-          "  nie został ujęty w zestawieniu.  Wpisz numer VAT kontrahenta na jego karcie; "
-          "dostawa bez numeru nabywcy nie jest dostawą wewnątrzwspólnotową ze stawką 0 % "
-          "(art. 42 ust. 1 pkt 1 ustawy).");
+      wynik.komunikaty.push_back(komunikatBezNumeruVatUE(kontrahent, nrKontrah, nrFaktury));
       return;
     }
     const auto klucz =
@@ -86,6 +69,25 @@ struct Zbieranie {
 };
 
 }  // namespace
+
+std::string numerVatUE(const KartaKontrahentaUE& k) {
+  std::string n;
+  for (char c : k.nrNip)
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string kraj = core::upper(core::trim(k.kodKraju));
+  if (kraj.size() == 2 && n.size() > 2 && n.compare(0, 2, kraj) == 0) n.erase(0, 2);
+  return n;
+}
+
+std::string komunikatBezNumeruVatUE(const std::string& kontrahent, long long nrKontrah,
+                                    const std::string& nrFaktury) {
+  return "Kontrahent  \"" + kontrahent + "\"  (karta nr " + std::to_string(nrKontrah) +
+         ") nie ma numeru identyfikacyjnego VAT.\nDokument numer  :" + nrFaktury +
+         "  nie został ujęty w zestawieniu.  Wpisz numer VAT kontrahenta na jego karcie; "
+         "dostawa bez numeru nabywcy nie jest dostawą wewnątrzwspólnotową ze stawką 0 % "
+         "(art. 42 ust. 1 pkt 1 ustawy).";
+}
 
 KartyKontrahentowUE wczytajKartyKontrahentowUE(db::Table& bKontrahent) {
   KartyKontrahentowUE karty;

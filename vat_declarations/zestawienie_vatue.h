@@ -28,6 +28,15 @@ struct KartaKontrahentaUE {
   std::string kodKraju, nrNip;
 };
 using KartyKontrahentowUE = std::unordered_map<long long, KartaKontrahentaUE>;
+// The VAT number of a card as the statement tells one buyer from another: its letters and
+// digits in capitals, without the country prefix when the card repeats it; "" when the card
+// gives none.
+std::string numerVatUE(const KartaKontrahentaUE& karta);
+// The word for a document of the intra-EU register left out because its card has no VAT number:
+// no intra-EU supply at 0 % without the buyer's number (art. 42 ust. 1 pkt 1), no service the
+// statement lists. The VAT-UE's summary and the VAT-7's fetch say the same.
+std::string komunikatBezNumeruVatUE(const std::string& kontrahent, long long nrKontrah,
+                                    const std::string& nrFaktury);
 // Every card of KONTRAH.DBF (the component's folder and name set; opened with its filter
 // cleared and closed again) by its number. A failure is thrown.
 KartyKontrahentowUE wczytajKartyKontrahentowUE(db::Table& bKontrahent);

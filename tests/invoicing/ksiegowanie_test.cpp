@@ -13,6 +13,7 @@
 #include "platform/core/files.h"
 #include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/pobranie_vat7.h"
+#include "vat_declarations/zestawienie_vatue.h"
 
 namespace faktury_test {
 namespace {
@@ -52,17 +53,21 @@ class Ksiegowanie : public FirmaFaktur {
     return zarejestrujFaktureRobocza({rozrachunek, ksiega, core::Period::month(2012, 1)});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
+  // The working invoice without lines.
+  void usunPozycje() {
+    db::Table& poz = BazyFaktura->bFakPozycje;
+    while (!poz.isEmpty()) {
+      poz.first();
+      poz.remove();
+    }
+  }
   // A one-line invoice of 1 000 zł to Kunde GmbH of country `kraj` ("" Poland), registered; the
   // month row it wrote.
   // An invoice of one line of 1 000 to the buyer of `kraj` with VAT number `nip`, registered.
   WynikRejestracji zarejestrujDlaKontrahenta(const char* kraj, const char* stawka,
                                              const char* symbol, int numer, const char* wystawiono,
                                              const char* sprzedano, const char* nip) {
-    db::Table& poz = BazyFaktura->bFakPozycje;
-    while (!poz.isEmpty()) {
-      poz.first();
-      poz.remove();
-    }
+    usunPozycje();
     dodajPozycje("Maszyna", "1000,00", "1", stawka, symbol);
     ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
                    {"NrFaktury", std::to_string(numer)},
@@ -458,6 +463,156 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
   }
 }
 
+// A service to a taxpayer of another EU state is taxed where he has his seat (art. 28b ust. 1):
+// no Polish tax falls on it, the declaration reports it in P_11 and in its "of which" P_12
+// (art. 100 ust. 1 pkt 4) and the VAT-UE in part E by the buyer's number, in the period the
+// service was performed (art. 19a ust. 1: performed 30 January, invoiced 10 February: January).
+// A company on the cash method has no tax of the country to defer: the invoice goes into the
+// register at once, not into the cash-method table. The same line to a Polish buyer, or to a
+// buyer of another EU state without his VAT number, is a domestic row outside the tax (P_11
+// only). Five invoices of 1 000 zł "NIE" (two to Kunde GmbH, DE 123456789, and one to Kunde
+// written "DE-123456-789" on a second card): P_11 5 000, P_12 3 000; part E one position,
+// DE 123456789, 3 000; the quarter on the cash method alike.
+TEST_F(Ksiegowanie, UslugaDlaPodatnikaZUEWWierszu12IWCzesciE) {
+  {
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.open();
+    for (const auto& [nr, kraj, nip] : {std::tuple{"7", "DE", "DE123456789"},
+                                        {"8", "", "525-000-00-08"},
+                                        {"9", "DE", ""},
+                                        {"10", "DE", "DE-123456-789"}}) {
+      k.append();
+      k.fieldByName("NrKontrah").setAsString(nr);
+      k.fieldByName("KodKraju").setAsString(kraj);
+      k.fieldByName("NrNip").setAsString(nip);
+      k.fieldByName("PlatnikVat").setAsBoolean(true);
+      k.post();
+    }
+    k.close();
+  }
+  const struct {
+    const char *kontrahent, *kraj, *nip;
+    bool kasowa;
+    const char* rodzaj;
+  } przypadki[] = {
+      {"7", "DE", "DE123456789", false, "D"},
+      {"7", "DE", "DE123456789", true, "D"},
+      {"10", "DE", "DE-123456-789", true, "D"},
+      {"8", "", "525-000-00-08", false, "S"},
+      {"9", "DE", "", false, "S"},
+  };
+  int numer = 70;
+  for (const auto& p : przypadki) {
+    ustawKonfig({{"MaPodatnik", p.kasowa ? "M" : ""}, {"DeklaVat7K", p.kasowa ? "K" : ""}});
+    ustawNaglowek({{"NrKontrah", p.kontrahent}});
+    const WynikRejestracji w =
+        zarejestrujDlaKontrahenta(p.kraj, "0", "NIE", ++numer, "10-02-2012", "30-01-2012", p.nip);
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    const Wiersz m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_SZ"), p.rodzaj) << p.kontrahent << p.kasowa;
+    EXPECT_EQ(m.at("Rejestr_TN"), "A") << p.kontrahent << p.kasowa;
+    EXPECT_EQ(m.at("Kwota_NBR"), "1000") << p.kontrahent << p.kasowa;
+  }
+  EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
+  zamknijFakture();
+  for (const auto& [okres, kasowa] : {std::pair{core::Period::month(2012, 1), false},
+                                      std::pair{core::Period::quarter(2012, 1), true}}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+    EXPECT_EQ(d.kwota("DC7_Netto"), c("5000")) << kasowa;
+    EXPECT_EQ(d.kwota("MC7_Netto"), c("3000")) << kasowa;
+    EXPECT_EQ(d.kwota("DC6_Netto"), c("0")) << kasowa;
+    TabelaMiesiecy miesiace(folder);
+    const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
+        miesiace, okres, wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
+    ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kodKraju, "DE");
+    EXPECT_EQ(z.wiersze[0].kwotaNbr, c("3000"));
+    EXPECT_EQ(z.wiersze[0].kwotaNett, c("0"));
+  }
+}
+
+// An advance received before the supply is taxed with its receipt (art. 19a ust. 8): the form's
+// "Data zaliczki". An advance of 28-12-2011 invoiced on 05-01-2012 is December's, and in January
+// the registration is refused naming 12/2011; one of 30-01-2012 invoiced on 05-02-2012 for a
+// supply of 20-02-2012 is January's; an invoice of 20-01-2012 for an advance paid on 03-02-2012
+// is February's. 1 000 zł at 23 % each: P_19 1 000 / P_20 230 in January and in February.
+TEST_F(Ksiegowanie, ZaliczkaWMiesiacuJejOtrzymania) {
+  const struct {
+    const char *wystawiono, *sprzedano, *zaliczka;
+    bool zarejestrowano;
+    const char *tn, *ksiegowano;
+  } przypadki[] = {
+      {"05-01-2012", "", "28-12-2011", false, "", ""},
+      {"05-02-2012", "20-02-2012", "30-01-2012", true, "A", "30-01-2012"},
+      {"20-01-2012", "", "03-02-2012", true, "N", "20-01-2012"},
+  };
+  int numer = 80;
+  for (const auto& p : przypadki) {
+    ustawNaglowek({{"Zaliczka", p.zaliczka}});
+    const WynikRejestracji w = zarejestrujDlaKontrahenta("", "23", "23%", ++numer, p.wystawiono,
+                                                         p.sprzedano, "525-000-00-00");
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << p.zaliczka << " " << w.komunikat;
+    if (!p.zarejestrowano) {
+      EXPECT_NE(w.komunikat.find("12/2011"), std::string::npos) << w.komunikat;
+      continue;
+    }
+    const Wiersz m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_TN"), p.tn) << p.zaliczka;
+    EXPECT_EQ(m.at("Ksiegowano"), p.ksiegowano) << p.zaliczka;
+  }
+  zamknijFakture();
+  for (const char* okres : {"201201", "201202"}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres(okres), nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
+    EXPECT_EQ(d.kwota("DC6_Netto"), c("1000")) << okres;
+    EXPECT_EQ(d.kwota("DC6_Vat"), c("230")) << okres;
+  }
+}
+
+// A supply under the margin scheme is taxed on the margin (art. 120 ust. 4): a phone bought for
+// 1 000,00 and sold for 1 230,00 bears 43,01 of VAT on 186,99, not 230 on 1 000. The invoice does
+// not know the purchase price, so a margin invoice ("FAKTURA VAT MARŻA", kind "V") with its
+// price at 23 % is refused, nothing is written, and the word names the register where margin
+// sales are kept. The same invoice as "FAKTURA VAT" registers; a margin invoice of its price
+// "NIE" registers as the record of the price and gives no box (P_19, P_20, P_11 0).
+TEST_F(Ksiegowanie, FakturaMarzaOdmowionaZeWskazaniemRejestruMarzy) {
+  const struct {
+    const char *typ, *stawka, *symbol;
+    bool zarejestrowano;
+  } przypadki[] = {
+      {"FAKTURA VAT MARŻA", "23", "23%", false},
+      {"FAKTURA VAT MARŻA", "0", "NIE", true},
+  };
+  for (const auto& p : przypadki) {
+    usunPozycje();
+    dodajPozycje("Telefon używany", "1230,00", "1", p.stawka, p.symbol);
+    ustawNaglowek({{"TypFaktury", p.typ}, {"NettoBruto", "B"}, {"Sprzedano", "16-01-2012"}});
+    BazyFaktura->bFakNaglowek.edit();
+    obliczFaktura();
+    const std::size_t przed = wiersze(BazyKsiega->bMiesiac).size();
+    const WynikRejestracji w = zarejestruj();
+    EXPECT_EQ(w.zarejestrowano, p.zarejestrowano) << p.symbol << " " << w.komunikat;
+    EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size(), przed + (p.zarejestrowano ? 1 : 0));
+    if (p.zarejestrowano) continue;
+    EXPECT_TRUE(wiersze(BazyFaktura->bFakNagArch).empty());
+    EXPECT_TRUE(wiersze(BazyFaktura->bRozrachunki).empty());
+    EXPECT_EQ(w.komunikat,
+              "Faktura VAT marża ze stawką podatku nie zostanie zarejestrowana z fakturowania: "
+              "podatek od sprzedaży towarów używanych liczy się od marży (art. 120 ust. 4 ustawy o "
+              "VAT), a faktura nie zna ceny ich zakupu, więc cała cena byłaby sprzedażą "
+              "opodatkowaną.\nZarejestruj sprzedaż w  Księga przychodów → \"Rejestr Vat marża "
+              "dla towarów handlowych\" → \"Rejestracja  i  rozliczenie towarów wg marży\", a "
+              "potem przenieś ją do księgi poleceniem \"Przeglądanie, przeniesienie i wydruk "
+              "sprzedaży\".");
+  }
+  zamknijFakture();
+  TDeklaracjaVat7 d = nowaDeklaracjaVat7(fixtures::okres("201201"), nullptr, core::Date{}, "L");
+  pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), false);
+  for (const char* pole : {"DC6_Netto", "DC6_Vat", "DC7_Netto"})
+    EXPECT_EQ(d.kwota(pole), c("0")) << pole;
+}
+
 // On the cash method the tax of a sale to a buyer who is no VAT payer falls due on payment but
 // not later than the 180th day after the supply (art. 21 ust. 1 pkt 2): 16-01-2012 + 180 days =
 // 14-07-2012, also for a buyer with a NIP whose card says he is no VAT payer. A VAT payer's
@@ -506,11 +661,7 @@ TEST_F(Ksiegowanie, MetodaKasowa180DzienDlaNabywcyNiebedacegoPlatnikiemVat) {
 // and 1 150 zł of VAT in each quarter, nothing at issue.
 TEST_F(Ksiegowanie, MetodaKasowaVatCzekaNaZaplateIWchodziWKwartalZaplaty) {
   ustawKonfig({{"MaPodatnik", "M"}, {"DeklaVat7K", "K"}});
-  db::Table& poz = BazyFaktura->bFakPozycje;
-  while (!poz.isEmpty()) {
-    poz.first();
-    poz.remove();
-  }
+  usunPozycje();
   dodajPozycje("Maszyna", "10000,00", "1", "23", "23%");
   ustawNaglowek({{"Sprzedano", "16-01-2012"}});
   BazyFaktura->bFakNaglowek.edit();

@@ -19,7 +19,7 @@ TEST(RozbicieZaplaty, DzieliBruttoWedlugStawek) {
   jedna.netto[0] = zl("100");
   jedna.podatek[0] = zl("23");
   jedna.brutto = zl("123");
-  RozbicieZaplaty r = rozbijZaplate(jedna, zl("50"), {23, 8, 5, 0});
+  RozbicieZaplaty r = rozbijZaplate(jedna, zl("50"));
   EXPECT_EQ(r.netto[0], zl("40,65"));
   EXPECT_EQ(r.podatek[0], zl("9,35"));
 
@@ -27,12 +27,13 @@ TEST(RozbicieZaplaty, DzieliBruttoWedlugStawek) {
   dwie.netto = {zl("100"), zl("100"), {}, {}};
   dwie.podatek = {zl("22"), zl("7"), {}, {}};
   dwie.brutto = zl("229");
-  r = rozbijZaplate(dwie, zl("100"), {22, 7, 0, 0});
+  r = rozbijZaplate(dwie, zl("100"));
+  // Each slot's own net and VAT × 100 / 229: 43,668 → 43,67, 9,607 → 9,61, 3,057 → 3,06.
   EXPECT_EQ(r.netto[0], zl("43,67"));
   EXPECT_EQ(r.podatek[0], zl("9,61"));
-  EXPECT_EQ(r.netto[1], zl("43,66"));
+  EXPECT_EQ(r.netto[1], zl("43,67"));
   EXPECT_EQ(r.podatek[1], zl("3,06"));
-  EXPECT_EQ(r.sumaNetto(), zl("87,33"));
+  EXPECT_EQ(r.sumaNetto(), zl("87,34"));
 
   // Exempt, not subject and the 0 % shares each keep their own share.
   KwotyDokumentuKasowego zwolnione;
@@ -40,40 +41,83 @@ TEST(RozbicieZaplaty, DzieliBruttoWedlugStawek) {
   zwolnione.nettoBR = zl("20");
   zwolnione.netto0K = zl("50");
   zwolnione.brutto = zl("100");
-  r = rozbijZaplate(zwolnione, zl("10"), {23, 8, 5, 0});
+  r = rozbijZaplate(zwolnione, zl("10"));
   EXPECT_EQ(r.czescZW, zl("3"));
   EXPECT_EQ(r.czescBR, zl("2"));
   EXPECT_EQ(r.czesc0K, zl("5"));
 
   KwotyDokumentuKasowego bezBrutto;
-  r = rozbijZaplate(bezBrutto, zl("10"), {23, 8, 5, 0});
+  r = rozbijZaplate(bezBrutto, zl("10"));
   EXPECT_EQ(r.sumaNetto() + r.sumaPodatku(), zl("0"));
+}
+
+// A part carries its share of the document's own net and VAT: of what is paid with it, less the
+// share of the payments moved before, so the parts add up to the document (art. 29a ust. 1,
+// art. 106e). 1 000,00 / 230,00 in three parts of 410,00 of 1 230,00: 1 000 × 410 / 1 230 =
+// 333,333 → 333,33, × 820 / 1 230 = 666,667 → 666,67 (less 333,33: 333,34), the rest 333,33;
+// VAT 76,667 → 76,67, 153,333 → 153,33 (76,66), 76,67. An invoice taxed line by line and a tax
+// typed keep their figures: 999,99 / 230,01 and 4,49 / 0,23 paid whole. The 0 %, exempt and
+// not-taxed amounts alike: 50 / 30 / 20 of 100 paid 33 and 67: 16,50 / 9,90 / 6,60, then
+// 33,50 / 20,10 / 13,40.
+TEST(RozbicieZaplaty, DzieliKwotyDokumentuWedlugZaplaty) {
+  const struct {
+    const char *netto, *podatek, *brutto, *zaplacono, *kwota, *nettoCzesci, *podatekCzesci;
+  } przypadki[] = {
+      {"1000", "230", "1230", "0", "410", "333,33", "76,67"},
+      {"1000", "230", "1230", "410", "410", "333,34", "76,66"},
+      {"1000", "230", "1230", "820", "410", "333,33", "76,67"},
+      {"999,99", "230,01", "1230", "0", "1230", "999,99", "230,01"},
+      {"4,49", "0,23", "4,72", "0", "4,72", "4,49", "0,23"},
+  };
+  for (const auto& p : przypadki) {
+    KwotyDokumentuKasowego d;
+    d.netto[2] = zl(p.netto);
+    d.podatek[2] = zl(p.podatek);
+    d.brutto = zl(p.brutto);
+    d.zaplacono = zl(p.zaplacono);
+    const RozbicieZaplaty r = rozbijZaplate(d, zl(p.kwota));
+    EXPECT_EQ(r.netto[2], zl(p.nettoCzesci)) << p.netto << " " << p.zaplacono;
+    EXPECT_EQ(r.podatek[2], zl(p.podatekCzesci)) << p.netto << " " << p.zaplacono;
+  }
+  KwotyDokumentuKasowego bez;
+  bez.netto0K = zl("50");
+  bez.nettoZW = zl("30");
+  bez.nettoBR = zl("20");
+  bez.brutto = zl("100");
+  for (const auto& [zaplacono, kwota, k, zw, br] :
+       {std::tuple{"0", "33", "16,5", "9,9", "6,6"}, {"33", "67", "33,5", "20,1", "13,4"}}) {
+    bez.zaplacono = zl(zaplacono);
+    const RozbicieZaplaty r = rozbijZaplate(bez, zl(kwota));
+    EXPECT_EQ(r.czesc0K, zl(k)) << zaplacono;
+    EXPECT_EQ(r.czescZW, zl(zw)) << zaplacono;
+    EXPECT_EQ(r.czescBR, zl(br)) << zaplacono;
+  }
 }
 
 // Past 10^12 zł the share and the slot's net and VAT are worked out exactly; through doubles
 // each lost a grosz here.
 TEST(RozbicieZaplaty, DuzeKwotyDzieloneDokladnie) {
-  // One slot at 23 %: the whole payment 8 000 000 000 000,01 falls on it;
-  // net 800 000 000 000 001 / 123 = 6 504 065 040 650,4146..., VAT x 23 / 123 =
-  // 1 495 934 959 349,5959...
+  // One slot at 23 %: the whole payment 8 000 000 000 000,01 of 9 840 000 000 000 falls on it;
+  // net 8 000 000 000 000 × 8 000 000 000 000,01 / 9 840 000 000 000 = 6 504 065 040 650,4146...,
+  // VAT 1 840 000 000 000 × the same share = 1 495 934 959 349,5959...
   KwotyDokumentuKasowego jedna;
   jedna.netto[0] = zl("8000000000000");
   jedna.podatek[0] = zl("1840000000000");
   jedna.brutto = zl("9840000000000");
-  RozbicieZaplaty r = rozbijZaplate(jedna, zl("8000000000000,01"), {23, 8, 5, 0});
+  RozbicieZaplaty r = rozbijZaplate(jedna, zl("8000000000000,01"));
   EXPECT_EQ(r.netto[0], zl("6504065040650,41"));
   EXPECT_EQ(r.podatek[0], zl("1495934959349,60"));
 
-  // Slot 1 (23 %) holds three quarters of the gross, slot 2 (8 %) one quarter. Of a payment of
-  // 8 000 000 000 000,02: 6 000 000 000 000,015 -> ,02 and 2 000 000 000 000,005 -> ,01;
-  // then 600 000 000 000 002 / 123 = 4 878 048 780 487,8211..., x 23 / 123 =
-  // 1 121 951 219 512,1988...; 200 000 000 000 001 / 108 = 1 851 851 851 851,8611...,
-  // x 8 / 108 = 148 148 148 148,1489...
+  // Slot 1 (23 %) holds three quarters of the gross, slot 2 (8 %) one quarter. A payment of
+  // 8 000 000 000 000,02 of 9 840 000 000 000: net 6 000 000 000 000 × the share =
+  // 4 878 048 780 487,8211..., VAT 1 380 000 000 000 × it = 1 121 951 219 512,1988...;
+  // 2 277 777 777 777,78 × it = 1 851 851 851 851,8584..., 182 222 222 222,22 × it =
+  // 148 148 148 148,1467...
   KwotyDokumentuKasowego dwie;
   dwie.netto = {zl("6000000000000"), zl("2277777777777,78"), {}, {}};
   dwie.podatek = {zl("1380000000000"), zl("182222222222,22"), {}, {}};
   dwie.brutto = zl("9840000000000");
-  r = rozbijZaplate(dwie, zl("8000000000000,02"), {23, 8, 5, 0});
+  r = rozbijZaplate(dwie, zl("8000000000000,02"));
   EXPECT_EQ(r.netto[0], zl("4878048780487,82"));
   EXPECT_EQ(r.podatek[0], zl("1121951219512,20"));
   EXPECT_EQ(r.netto[1], zl("1851851851851,86"));
@@ -84,7 +128,7 @@ TEST(RozbicieZaplaty, DuzeKwotyDzieloneDokladnie) {
   zaDuzo.netto0K = zl("900000000000000");
   zaDuzo.netto0E = zl("-899999999999999");
   zaDuzo.brutto = zl("1");
-  EXPECT_THROW(rozbijZaplate(zaDuzo, zl("900000000000000"), {23, 8, 5, 0}), core::UserError);
+  EXPECT_THROW(rozbijZaplate(zaDuzo, zl("900000000000000")), core::UserError);
 }
 
 // The tables of one company with a cash-method table, and what the move asked and showed.

@@ -85,7 +85,7 @@ TEST(PrzerwanePrzeniesienie, MetodaKasowaCalaAlboWcale) {
       otworz(rok, t.folder, "ROK2012.dBF");
       rok.setRecNo(3);
       mk.first();
-      przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2012, 3, 15), zl("123"), true);
+      przeniesZaplate(mk, m, rok, core::Date::fromYmd(2012, 3, 15), zl("123"), true);
     });
     const bool caly = krok > 4;
     EXPECT_EQ(kod, caly ? 0 : 9);

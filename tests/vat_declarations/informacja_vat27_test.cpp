@@ -4,6 +4,8 @@
 // the XML file line by line.
 #include "vat_declarations/informacja_vat27.h"
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include "data/moduly.h"
 #include "data/okres_vat.h"
 #include "data/pomocnicze.h"
@@ -124,20 +126,30 @@ TEST(PobranieVat27, RokDeklaracjiIStyczenZGrudnia) {
                                 "bezpieczeństwa."}));
 }
 
-TEST(PobranieVat27, WierszeReczneZostajaINipZKreskamiOsobno) {
+// The information is per buyer (art. 101a ust. 1): his NIP written with dashes, without them
+// or with the "PL" prefix is one row, named and written as his first document writes it
+// (10 + 20 + 1 + 4 = 35); a row typed by hand keeps its place at 0 when no document is its
+// buyer's, and takes the fetched sum when its NIP is his written another way (7).
+TEST(PobranieVat27, WierszeReczneZostajaINipJednegoNabywcyRazem) {
   Firma f;
-  f.kopia.append();
-  f.kopia.fieldByName("VAT_NRNIP0").setAsString("999");
-  f.kopia.fieldByName("NAZWA_NAB0").setAsString("Ręczny");
-  f.kopia.fieldByName("KWOTA_TRA0").setAsCurrency(zl("50"));
-  f.kopia.post();
+  for (const auto& [nip, nazwa] : {std::pair{"999", "Ręczny"}, {"PL5260001247", "Wpisany"}}) {
+    f.kopia.append();
+    f.kopia.fieldByName("VAT_NRNIP0").setAsString(nip);
+    f.kopia.fieldByName("NAZWA_NAB0").setAsString(nazwa);
+    f.kopia.fieldByName("KWOTA_TRA0").setAsCurrency(zl("50"));
+    f.kopia.post();
+  }
   f.miesiac(3, "2016",
-            {{"A", "526-000-12-46", "10"}, {"A", "5260001246", "20"}, {"A", "526-000-12-46", "1"}});
+            {{"A", "526-000-12-46", "10"},
+             {"A", "5260001246", "20"},
+             {"A", "526-000-12-46", "1"},
+             {"A", "PL5260001246", "4"},
+             {"A", "526-000-12-47", "7"}});
   const WynikPobraniaVat27 w = pobierzCzescCVat27(f.kopia, naglowek("201603"), f.miesiace);
   EXPECT_EQ(f.wiersze(),
             (std::map<std::string, Currency>{
-                {"526-000-12-46", zl("11")}, {"5260001246", zl("20")}, {"999", zl("0")}}));
-  EXPECT_EQ(w.razem, zl("31"));
+                {"526-000-12-46", zl("35")}, {"PL5260001247", zl("7")}, {"999", zl("0")}}));
+  EXPECT_EQ(w.razem, zl("42"));
   TNaglowekVat27 zly = naglowek("201603");
   zly.ustawTekst("VAT_MIESIA", "xx");
   const WynikPobraniaVat27 b = pobierzCzescCVat27(f.kopia, zly, f.miesiace);
@@ -364,6 +376,26 @@ TEST(PlikVat27, MiesiecznaWierszPoWierszu) {
                 "<tns:Pouczenie>Za podanie nieprawdy lub zatajenie prawdy grozi "
                 "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.</tns:Pouczenie>",
                 "</tns:Deklaracja>"}));
+}
+
+// Rows of one buyer typed twice into a part, his NIP written two ways, are one position of the
+// file (art. 101a ust. 1: the information is per buyer): 1 000 + 500 = 1 500, named by the first
+// row, marked as changed because the second is.
+TEST(PlikVat27, JedenNabywcaJednaPozycja) {
+  const std::vector<TPozycjaVat27> c = {{1, 1, "", "526-000-12-46", "Nabywca", zl("1000")},
+                                        {1, 2, "", "111", "B", zl("200")},
+                                        {1, 3, "X", "PL5260001246", "Nabywca sp.", zl("500")}};
+  TNaglowekVat27 n = marzec2016();
+  n.ustawKwote("RAZEM_TABC", zl("1700"));
+  const auto w = wiersze(plikInformacjiVat27(n, c, {}, std::nullopt, {"Firma", "123"}));
+  const auto od = std::find(w.begin(), w.end(), "<tns:PozycjeSzczegolowe>");
+  ASSERT_NE(od, w.end());
+  EXPECT_EQ(std::vector<std::string>(od + 1, od + 13),
+            (std::vector<std::string>{
+                "<tns:Grupa_C typ=\"G\">", "<tns:P_C1>1</tns:P_C1>", "<tns:P_C2>Nabywca</tns:P_C2>",
+                "<tns:P_C3>5260001246</tns:P_C3>", "<tns:P_C4>1500</tns:P_C4>", "</tns:Grupa_C>",
+                "<tns:Grupa_C typ=\"G\">", "<tns:P_C2>B</tns:P_C2>", "<tns:P_C3>111</tns:P_C3>",
+                "<tns:P_C4>200</tns:P_C4>", "</tns:Grupa_C>", "<tns:P_11>1700</tns:P_11>"}));
 }
 
 TEST(PlikVat27, KwartalnaKorektaOsobyFizycznej) {

@@ -9,6 +9,7 @@
 #include "ledger/metoda_kasowa.h"
 #include "platform/core/files.h"
 #include "vat_declarations/wiersze_tabel.h"
+#include "vat_declarations/zestawienie_vatue.h"
 
 namespace pobranie_vat7_test {
 
@@ -215,6 +216,52 @@ TEST(PobranieVat7, ImportUslugOdPodatnikaUEWWierszu12) {
   obliczDeklaracjeVat7(d, "L");
   EXPECT_EQ(d.kwota("DC9_Vat"), zl("690"));
   EXPECT_EQ(d.kwota("DE4_Vat"), zl("690"));
+}
+
+// Without the buyer's VAT number there is no intra-EU supply at 0 % (art. 42 ust. 1 pkt 1) and
+// no service the VAT-UE lists (art. 100 ust. 1 pkt 4): a row of the intra-EU register whose card
+// has none counts in no box and is named, as the VAT-UE names it and leaves it out, so the two
+// agree. March 2015, monthly and the first quarter (cash method) alike: card 5 (DE 811111111)
+// 2 000 at 0 % and a service of 300; card 6 (DE, no number) 5 000 at 0 % and a service of 700.
+// P_21 2 000, P_11 300, P_12 300; the VAT-UE part C 2 000, part E 300.
+TEST(PobranieVat7, DostawaUEBezNumeruNabywcyJakWInformacjiVatUE) {
+  Firma f;
+  db::Table k;
+  k.setFolder(f.folder);
+  utworzKontrahentow(k);
+  wypelnij(k, {{{"NrKontrah", "5"}, {"KodKraju", "DE"}, {"NrNip", "DE811111111"}},
+               {{"NrKontrah", "6"}, {"KodKraju", "DE"}, {"NrNip", ""}}});
+  auto dostawa = [](const char* kontrahent, const char* faktura, const char* zero,
+                    const char* usluga, const char* netto) {
+    return Wiersz{{"Rejestr_SZ", "D"},          {"Rejestr_TN", "A"},     {"NrKontrah", kontrahent},
+                  {"Kontrahent", "Kunde GmbH"}, {"Nr_Faktury", faktura}, {"Kwota_N0K", zero},
+                  {"Kwota_NBR", usluga},        {"Kwota_NETT", netto}};
+  };
+  const Wiersz d5 = dostawa("5", "FV/5", "2000", "300", "2300"),
+               d6 = dostawa("6", "FV/6", "5000", "700", "5700");
+  f.miesiac(1, "2015", {});
+  f.miesiac(2, "2015", {});
+  f.miesiac(3, "2015", {d5, d6});
+  for (const auto& [okres, kasowa] :
+       {std::pair{core::Period::month(2015, 3), false}, {core::Period::quarter(2015, 1), true}}) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    const std::vector<std::string> bledy =
+        pobierzKwotyVat7(d, TabeleFolderuVat7(f.folder, f.korekty).tabele(), kasowa);
+    EXPECT_EQ(d.kwota("MC1_Netto"), zl("2000")) << kasowa;
+    EXPECT_EQ(d.kwota("DC7_Netto"), zl("300")) << kasowa;
+    EXPECT_EQ(d.kwota("MC7_Netto"), zl("300")) << kasowa;
+    ASSERT_EQ(bledy.size(), 1u) << kasowa;
+    EXPECT_NE(bledy[0].find("FV/6"), std::string::npos) << bledy[0];
+    EXPECT_NE(bledy[0].find("art. 42 ust. 1 pkt 1"), std::string::npos) << bledy[0];
+
+    TabelaMiesiecy miesiace(f.folder);
+    const ZebraneZestawienieVatUE z =
+        zbierzZestawienieVatUE(miesiace, okres, wczytajKartyKontrahentowUE(k));
+    ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kwotaNett, zl("2000")) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kwotaNbr, zl("300")) << kasowa;
+    EXPECT_EQ(z.komunikaty, bledy) << kasowa;
+  }
 }
 
 // Exempt sales (P_10 1 000) and a purchase for taxed and exempt sales (1 000 / 230, "O") deduct
@@ -650,6 +697,26 @@ TEST(PobranieVat7, MetodaKasowaKwartalSrodkaTrwalegoIZakupuMieszanego) {
   EXPECT_EQ(q2.kwota("DE4_Vat"), zl("2100"));
 }
 
+// The cash-method table of `rok` holding `dokumenty`, the month table of `miesiac` and the year
+// table, open, the year table on its one row: what a payment is moved through.
+struct TabeleMetodyKasowej {
+  db::Table mk{"bMetodaKasowa"}, m{"bMiesiac"}, rok{"bRok"};
+  TabeleMetodyKasowej(const std::string& folder, int miesiac, const std::string& rokTabel,
+                      const std::vector<Wiersz>& dokumenty) {
+    for (db::Table* t : {&mk, &m, &rok}) t->setFolder(folder);
+    utworzMetodeKasowa(mk, "MKAS" + rokTabel + ".dBF");
+    utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, rokTabel));
+    wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
+    wypelnij(mk, dokumenty);
+    m.setTableName(nazwaMiesiaca(1, miesiac, rokTabel));
+    for (db::Table* t : {&mk, &m, &rok}) t->open();
+    rok.first();
+  }
+  void zamknij() {
+    for (db::Table* t : {&mk, &m, &rok}) t->close();
+  }
+};
+
 // The same quarter through the cash-method register: the waiting purchases' payments moved
 // into May's table keep their kind, so the fixed asset is deducted in P_42/P_43 and the half
 // paid of the mixed-use purchase (615 of 1 230: 500 / 115) by the coefficient of 87 %:
@@ -657,33 +724,26 @@ TEST(PobranieVat7, MetodaKasowaKwartalSrodkaTrwalegoIZakupuMieszanego) {
 TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
   Firma f;
   f.miesiac(5, "2015", {});
-  db::Table mk("bMetodaKasowa"), m("bMiesiac"), rok("bRok");
-  for (db::Table* t : {&mk, &m, &rok}) t->setFolder(f.folder);
-  utworzMetodeKasowa(mk, "MKAS2015.dBF");
-  utworzBazeMiesiaca(rok, nazwaMiesiaca(1, 13, "2015"));
-  wypelnij(rok, {{{"SYSTEM_NR", "5"}}});
-  wypelnij(mk, {{{"SYSTEM_NR", "31"},
-                 {"REJESTR_SZ", "P"},
-                 {"TYPOPISVAT", "A"},
-                 {"NR_FAKTURY", "ST/1"},
-                 {"KWOTA_N22", "10000"},
-                 {"KWOTA_V22", "2300"},
-                 {"KWOTA_BRUT", "12300"}},
-                {{"SYSTEM_NR", "32"},
-                 {"REJESTR_SZ", "P"},
-                 {"TYPOPISVAT", "O"},
-                 {"NR_FAKTURY", "M/1"},
-                 {"KWOTA_N22", "1000"},
-                 {"KWOTA_V22", "230"},
-                 {"KWOTA_BRUT", "1230"}}});
-  m.setTableName(nazwaMiesiaca(1, 5, "2015"));
-  for (db::Table* t : {&mk, &m, &rok}) t->open();
-  rok.first();
-  mk.first();
-  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
-  mk.first();
-  przeniesZaplate(mk, m, rok, {23, 8, 5, 0}, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
-  for (db::Table* t : {&mk, &m, &rok}) t->close();
+  TabeleMetodyKasowej t(f.folder, 5, "2015",
+                        {{{"SYSTEM_NR", "31"},
+                          {"REJESTR_SZ", "P"},
+                          {"TYPOPISVAT", "A"},
+                          {"NR_FAKTURY", "ST/1"},
+                          {"KWOTA_N22", "10000"},
+                          {"KWOTA_V22", "2300"},
+                          {"KWOTA_BRUT", "12300"}},
+                         {{"SYSTEM_NR", "32"},
+                          {"REJESTR_SZ", "P"},
+                          {"TYPOPISVAT", "O"},
+                          {"NR_FAKTURY", "M/1"},
+                          {"KWOTA_N22", "1000"},
+                          {"KWOTA_V22", "230"},
+                          {"KWOTA_BRUT", "1230"}}});
+  t.mk.first();
+  przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2015, 5, 10), zl("12300"), true);
+  t.mk.first();
+  przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2015, 5, 20), zl("615"), false);
+  t.zamknij();
   TDeklaracjaVat7 q2 = f.pobierz("20152", true, nullptr, "87");
   EXPECT_EQ(q2.kwota("DD31_Netto"), zl("10000"));
   EXPECT_EQ(q2.kwota("DD31_Vat"), zl("2300"));
@@ -694,6 +754,67 @@ TEST(PobranieVat7, MetodaKasowaZaplatyZRejestruMetodyKasowej) {
   EXPECT_EQ(q2.kwota("MD1_Vat"), zl("2300"));
   EXPECT_EQ(q2.kwota("MD2_Netto"), zl("435"));
   EXPECT_EQ(q2.kwota("MD2_Vat"), zl("100"));
+}
+
+// The base and the tax of a sale are the invoice's (art. 29a ust. 1, art. 106e ust. 1 pkt 12-14),
+// and a payment brings in its share of both (art. 21 ust. 1 pkt 1), never figures worked back
+// from the gross. March 2016, a quarterly cash-method trader:
+//   1 000,00 / 230,00 paid in three parts of 410,00: the share of what was paid so far less
+//   what moved before: 333,33 / 76,67, 333,34 / 76,66, 333,33 / 76,67, together the invoice's
+//   1 000,00 / 230,00 (a share of each part on its own would give 999,99 / 230,01);
+//   an invoice taxed line by line, 999,99 / 230,01, paid whole: 999,99 / 230,01;
+//   4,49 / 0,23 at 5 % (the tax typed) paid whole: P_15 4 and P_16 0 (4,72 / 1,05 = 4,50 would
+//   make P_15 5).
+TEST(PobranieVat7, MetodaKasowaCzesciZaplatyNiosaKwotyFaktury) {
+  Firma f;
+  f.miesiac(3, "2016", {});
+  TabeleMetodyKasowej t(f.folder, 3, "2016",
+                        {{{"SYSTEM_NR", "41"},
+                          {"REJESTR_SZ", "X"},
+                          {"NR_FAKTURY", "FV/1"},
+                          {"KWOTA_N22", "1000"},
+                          {"KWOTA_V22", "230"},
+                          {"KWOTA_BRUT", "1230"}},
+                         {{"SYSTEM_NR", "42"},
+                          {"REJESTR_SZ", "X"},
+                          {"NR_FAKTURY", "FV/2"},
+                          {"KWOTA_N22", "999,99"},
+                          {"KWOTA_V22", "230,01"},
+                          {"KWOTA_BRUT", "1230"}},
+                         {{"SYSTEM_NR", "43"},
+                          {"REJESTR_SZ", "X"},
+                          {"NR_FAKTURY", "FV/3"},
+                          {"KWOTA_N12", "4,49"},
+                          {"KWOTA_V12", "0,23"},
+                          {"KWOTA_BRUT", "4,72"}}});
+  for (int dzien : {10, 15, 20}) {
+    t.mk.first();
+    przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2016, 3, dzien), zl("410"), dzien == 20);
+  }
+  for (const char* brutto : {"1230", "4,72"}) {
+    t.mk.first();
+    przeniesZaplate(t.mk, t.m, t.rok, core::Date::fromYmd(2016, 3, 25), zl(brutto), true);
+  }
+  EXPECT_TRUE(t.mk.isEmpty());
+  const std::pair<const char*, const char*> oczekiwane[] = {{"333,33", "76,67"},
+                                                            {"333,34", "76,66"},
+                                                            {"333,33", "76,67"},
+                                                            {"999,99", "230,01"},
+                                                            {"4,49", "0,23"}};
+  ASSERT_EQ(t.m.recordCount(), 5);
+  t.m.first();
+  for (const auto& [netto, vat] : oczekiwane) {
+    const bool piec = std::string_view(netto) == "4,49";
+    EXPECT_EQ(t.m.fieldByName(piec ? "KWOTA_N12" : "KWOTA_N22").asCurrency(), zl(netto)) << netto;
+    EXPECT_EQ(t.m.fieldByName(piec ? "KWOTA_V12" : "KWOTA_V22").asCurrency(), zl(vat)) << netto;
+    t.m.next();
+  }
+  t.zamknij();
+  TDeklaracjaVat7 q1 = f.pobierz("20161", true);
+  EXPECT_EQ(q1.kwota("DC6_Netto"), zl("2000"));  // 1 000,00 + 999,99
+  EXPECT_EQ(q1.kwota("DC6_Vat"), zl("460"));     // 230,00 + 230,01
+  EXPECT_EQ(q1.kwota("DC41_Netto"), zl("4"));
+  EXPECT_EQ(q1.kwota("DC41_Vat"), zl("0"));
 }
 
 // Art. 89b ust. 1 corrects the tax that was deducted, and the payment restores the same under

@@ -215,12 +215,103 @@ class Oracles(unittest.TestCase):
     def test_oracle_reaching_the_program_refused(self):
         cases = ['#include "ledger/konto.h"', "#include <kits/postep.h>",
                  '#include "../../../ledger/konto.h"', '#include "fixtures/firma.h"',
-                 '#include "tests/fixtures/firma.h"']
+                 '#include "tests/fixtures/firma.h"', '#include "drogi/rejestr.h"']
         for line in cases:
             with self.subTest(line=line):
-                rc, err = run(with_file("tests/law/vat/art19a.cpp", line + "\n"))
+                tree = with_file("tests/law/vat/art19a.cpp", line + "\n")
+                tree["tests/law/vat/drogi/rejestr.h"] = "#pragma once\n"
+                rc, err = run(tree)
                 self.assertEqual(rc, 1)
                 self.assertIn("tests/law/vat/art19a.cpp:1: an oracle of the acts", err)
+
+    def test_every_file_of_an_oracle_read_whatever_its_name(self):
+        # A file the oracle includes by any name is read as its sources are.
+        for name in ("stawki.inc", "stawki.ipp", "stawki", "stawki.txt"):
+            with self.subTest(name=name):
+                tree = with_file("tests/law/vat/art19a.cpp", f'#include "{name}"\n')
+                tree[f"tests/law/vat/{name}"] = '#include "ledger/konto.h"\n'
+                rc, err = run(tree)
+                self.assertEqual(rc, 1)
+                self.assertIn(f"tests/law/vat/{name}:1: an oracle of the acts", err)
+
+
+# An oracle the compiler can build: tests/law/vat/ over platform/core and the oracles' headers.
+ORACLE = {
+    **BUILT,
+    "tests/law/pokrycie.h": "#pragma once\nint pokrycie();\n",
+    "tests/law/vat/akt.h": '#pragma once\n#include "platform/core/text.h"\nint akt();\n',
+    "tests/law/vat/akt.cpp": '#include "law/vat/akt.h"\n#include "law/pokrycie.h"\n',
+    # What an oracle must not reach; each stands alone, so that its compile succeeds.
+    "ledger/saldo.h": "#pragma once\nint saldo();\n",
+    "tests/law/vat/drogi/rejestr.h": "#pragma once\nint rejestr();\n",
+    "tests/fixtures/firma.h": "#pragma once\nint firma();\n",
+}
+
+
+def compile_oracle(root, tree):
+    """Builds tests/law/vat/'s sources in root/build as CMake's build does: against the
+    oracles' include root (platform/core and the oracles' headers, not the roads'), each object
+    under tests/CMakeFiles/. Returns the objects, from the build folder."""
+    write_tree(root, tree)
+    build = os.path.join(root, "build")
+    law = os.path.join(build, "include", "tolmar_law")
+    for path in tree:
+        if path.endswith(".h") and (path.startswith("platform/core/") or
+                                    (path.startswith("tests/law/") and "/drogi/" not in path)):
+            inside = path[len("tests/"):] if path.startswith("tests/") else path
+            os.makedirs(os.path.dirname(os.path.join(law, inside)), exist_ok=True)
+            os.symlink(os.path.join(root, path), os.path.join(law, inside))
+    builds = [("tests/CMakeFiles/tolmar_law_vat.dir/" + p[len("tests/"):] + ".o",
+               os.path.join(root, p)) for p in sorted(tree)
+              if p.startswith("tests/law/vat/") and p.endswith(".cpp") and "/drogi/" not in p]
+    command = (f"{COMPILER} -std=c++20 -w -Iinclude/tolmar_law -MD -MT $out -MF $out.d "
+               "-c $in -o $out")
+    with open(os.path.join(build, "build.ninja"), "w") as h:
+        h.write(f"rule cxx\n  command = {command}\n  depfile = $out.d\n  deps = gcc\n")
+        h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
+    subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+    return [o for o, _ in builds]
+
+
+def opened_oracle(tree):
+    with tempfile.TemporaryDirectory() as root:
+        build = os.path.join(root, "build")
+        objects = compile_oracle(root, tree)
+        return check(root, "--build", build, "--folder", "tests/law/vat", "--opened",
+                     *[os.path.join(build, o) for o in objects])
+
+
+@unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")
+class OracleOpened(unittest.TestCase):
+    """What an oracle's compile opened: platform/core and the oracles' headers only, however
+    the file that reaches further is spelled or named."""
+
+    def test_oracle_of_core_and_oracles_passes(self):
+        tree = dict(ORACLE)
+        tree["tests/law/vat/stawki.inc"] = "int stawka();\n"
+        tree["tests/law/vat/art19a.cpp"] = '#include "stawki.inc"\n#include "akt.h"\n'
+        self.assertEqual(opened_oracle(tree), (0, ""))
+
+    def test_oracle_opening_the_program_refused(self):
+        # (files beside the oracle, what it opened of the program)
+        cases = [
+            ({"tests/law/vat/art19a.cpp": '#include "../../../ledger/saldo.h"\n'},
+             "ledger/saldo.h"),
+            ({"tests/law/vat/art19a.cpp": '#include "stawki.inc"\n',
+              "tests/law/vat/stawki.inc": '#include "../../../ledger/saldo.h"\n'},
+             "ledger/saldo.h"),
+            ({"tests/law/vat/art19a.cpp": '#include "../../fixtures/firma.h"\n'},
+             "tests/fixtures/firma.h"),
+            ({"tests/law/vat/art19a.cpp": '#include "drogi/rejestr.h"\n'},
+             "tests/law/vat/drogi/rejestr.h"),
+            ({"tests/law/vat/art19a.cpp": '#define P "../../../ledger/saldo.h"\n#include P\n'},
+             "ledger/saldo.h"),
+        ]
+        for files, reached in cases:
+            with self.subTest(files=files):
+                rc, err = opened_oracle({**ORACLE, **files})
+                self.assertEqual(rc, 1)
+                self.assertIn(f"an oracle of the acts (tests/law/vat/) opened {reached}", err)
 
 
 class Opened(unittest.TestCase):

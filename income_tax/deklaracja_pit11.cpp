@@ -487,7 +487,7 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
   const bool doZaplaty = !(nalezny - zaliczki < kZeroPit11);
   d.ustawKwote("CKwota_010", doZaplaty ? nalezny - zaliczki : kZeroPit11);
   d.ustawKwote("CKwota_011", doZaplaty ? kZeroPit11 : zaliczki - nalezny);
-  if (!(d.tekst("LpRok") > "2007")) {
+  if (core::Period::yearFromText(d.tekst("LpRok")) <= 2007) {
     d.ustawKwote("CKwota_013", doZaplaty ? k("CKwota_010") - k("CKwota_012") : kZeroPit11);
     d.ustawKwote("CKwota_015", doZaplaty ? kZeroPit11 : k("CKwota_011") - k("CKwota_014"));
   }

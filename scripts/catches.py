@@ -35,7 +35,8 @@ import os
 import re
 import sys
 
-FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "contracts", "assets", "data"]
+FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "contracts", "assets", "data",
+           "payroll_reports"]
 SOURCE_SUFFIXES = (".h", ".cpp")
 MARKERS = ("Sound fallback:", "Reported:")
 

@@ -148,10 +148,10 @@ void TSrednieZatrudnienie_Informacja::KlawDrukClick() {
       n[static_cast<std::size_t>(i)] =
           konfig.fieldByName("NaDokKpKw" + std::to_string(i + 1)).asString();
     TSrednieZatrudnienie_WydrukInformacja w(*this, n, MKsiega().okresRoboczy.yearText());
-    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
     if (rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!", this,
                              urzadzeniaWydruku()))
-      zapamietajDrukarke(u);
+      zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!");
   }

@@ -381,19 +381,24 @@ def oracle_file(path):
     return path.startswith(LAW) and LAW_ROADS not in path[len(LAW):].split("/")[:-1]
 
 
+def read_opened(root, build, objects):
+    """(source root, build folder, {object: [file opened]}, faults of objects without a record),
+    the objects as paths from the build folder."""
+    src, build = os.path.realpath(root), os.path.realpath(build)
+    objects = [os.path.relpath(os.path.realpath(o), build) for o in objects]
+    found = opened_files(build, objects)
+    faults = [f"{obj}: no record of the files its compile opened; build it again"
+              for obj in objects if obj not in found]
+    return src, build, found, faults
+
+
 def law_opened_faults(root, build, fo, objects):
     """The faults of what the objects of an oracle's library (folder `fo` under tests/law)
     opened: every file of the tree is platform/core's or an oracle's, reached through the
     oracles' include root as that file itself, or beside the including file."""
-    src, build = os.path.realpath(root), os.path.realpath(build)
+    src, build, found, faults = read_opened(root, build, objects)
     include = os.path.join(build, "include", "tolmar_law")
-    objects = [os.path.relpath(os.path.realpath(o), build) for o in objects]
-    found = opened_files(build, objects)
-    faults = []
-    for obj in objects:
-        if obj not in found:
-            faults.append(f"{obj}: no record of the files its compile opened; build it again")
-            continue
+    for obj in found:
         for p in found[obj]:
             path = os.path.normpath(os.path.join(build, p))
             if path.startswith(include + os.sep):
@@ -415,15 +420,9 @@ def law_opened_faults(root, build, fo, objects):
 def opened_faults(root, build, target, fo, objects, links):
     """The faults of what the objects of `target` (the library of folder `fo`; paths from the
     current folder) opened."""
-    src, build = os.path.realpath(root), os.path.realpath(build)
+    src, build, found, faults = read_opened(root, build, objects)
     include = os.path.join(build, "include", target)
-    objects = [os.path.relpath(os.path.realpath(o), build) for o in objects]
-    found = opened_files(build, objects)
-    faults = []
-    for obj in objects:
-        if obj not in found:
-            faults.append(f"{obj}: no record of the files its compile opened; build it again")
-            continue
+    for obj in found:
         own = compiled_sources(build, obj, src)
         moc = f"/{target}_autogen/" in obj
         for p in found[obj]:
@@ -444,7 +443,48 @@ def opened_faults(root, build, target, fo, objects, links):
             to = folder_of(real)
             if to is not None and to != fo and to not in links.get(fo, set()):
                 faults.append(f"{obj}: opened {real} but {fo}/ does not link {to}/")
+        faults += global_header_faults(src, fo, obj, own, moc, found[obj], build)
     return faults
+
+
+def global_header_faults(src, fo, obj, own, moc, opened, build):
+    """In a folder on a declaration's path, an object that opened a header of the globals
+    (scripts/globals.py GLOBAL_HEADERS) compiles only units that may open it: windows, listed
+    commands, data modules. Whatever reached the header (an include of another header, a
+    macro, an alias, a default argument) the object opened it."""
+    import globals as g
+    if fo not in g.FOLDERS or moc:
+        return []
+    reached = sorted({os.path.relpath(os.path.realpath(os.path.normpath(os.path.join(build, p))),
+                                      src) for p in opened} & set(global_header_files(src)))
+    if not reached:
+        return []
+    windows = window_units_of(src)
+    others = sorted(u for u in own if os.path.splitext(u)[0] not in windows)
+    if not others:
+        return []
+    whom = others[0] if len(others) == 1 else "one of " + ", ".join(others)
+    return [f"{obj}: opened {', '.join(reached)}, which give the globals, for {whom}: only a "
+            "window, a listed command or a data module opens them; "
+            "hand its routine the tables and values it needs (or, for a unit newly made a "
+            "window, run cmake again so that it compiles beside the windows)"]
+
+
+_WINDOWS = {}
+
+
+def window_units_of(src):
+    import globals as g
+    if src not in _WINDOWS:
+        _WINDOWS[src] = g.window_units(src)
+    return _WINDOWS[src]
+
+
+def global_header_files(src):
+    import globals as g
+    data = os.path.join(src, "data")
+    return [f"data/{f}" for f in os.listdir(data) if g.GLOBAL_HEADERS.match(f"data/{f}")] \
+        if os.path.isdir(data) else []
 
 
 def read_links(path):

@@ -145,6 +145,22 @@ COMPILER = shutil.which("c++")
 NINJA = shutil.which("ninja")
 
 
+def compile_command(target):
+    """The compile of an object against the include root of `target`, its depfile beside it."""
+    return (f"{COMPILER} -std=c++20 -w -Iinclude/{target} -MD -MT $out -MF $out.d "
+            "-c $in -o $out")
+
+
+def ninja_build(build, target, builds):
+    """Compiles each (object, source) of `builds` in `build` by ninja, which keeps what each
+    compile opened in its deps log."""
+    with open(os.path.join(build, "build.ninja"), "w") as h:
+        h.write(f"rule cxx\n  command = {compile_command(target)}\n  depfile = $out.d\n"
+                "  deps = gcc\n")
+        h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
+    subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+
+
 def compile_ledger(root, tree, unity=False, ninja=True):
     """Builds ledger/'s sources in root/build as CMake's build does: against an include root of
     links to the headers of ledger/ and its uses, with the depfile ninja keeps in its deps log
@@ -171,13 +187,9 @@ def compile_ledger(root, tree, unity=False, ninja=True):
     else:
         builds = [("CMakeFiles/tolmar_ledger.dir/" + os.path.relpath(s, root) + ".o", s)
                   for s in sources]
-    command = (f"{COMPILER} -std=c++20 -w -Iinclude/tolmar_ledger -MD -MT $out -MF $out.d "
-               "-c $in -o $out")
+    command = compile_command("tolmar_ledger")
     if ninja:
-        with open(os.path.join(build, "build.ninja"), "w") as h:
-            h.write(f"rule cxx\n  command = {command}\n  depfile = $out.d\n  deps = gcc\n")
-            h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
-        subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+        ninja_build(build, "tolmar_ledger", builds)
     else:
         for o, s in builds:
             os.makedirs(os.path.dirname(os.path.join(build, o)), exist_ok=True)
@@ -264,12 +276,7 @@ def compile_oracle(root, tree):
     builds = [("tests/CMakeFiles/tolmar_law_vat.dir/" + p[len("tests/"):] + ".o",
                os.path.join(root, p)) for p in sorted(tree)
               if p.startswith("tests/law/vat/") and p.endswith(".cpp") and "/drogi/" not in p]
-    command = (f"{COMPILER} -std=c++20 -w -Iinclude/tolmar_law -MD -MT $out -MF $out.d "
-               "-c $in -o $out")
-    with open(os.path.join(build, "build.ninja"), "w") as h:
-        h.write(f"rule cxx\n  command = {command}\n  depfile = $out.d\n  deps = gcc\n")
-        h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
-    subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+    ninja_build(build, "tolmar_law", builds)
     return [o for o, _ in builds]
 
 
@@ -312,6 +319,91 @@ class OracleOpened(unittest.TestCase):
                 rc, err = opened_oracle({**ORACLE, **files})
                 self.assertEqual(rc, 1)
                 self.assertIn(f"an oracle of the acts (tests/law/vat/) opened {reached}", err)
+
+
+# payroll/ (a folder on a declaration's path) over data/ with the headers of the globals.
+GLOBALS_LINKS = "platform/core:\ndata: platform/core\npayroll: platform/core data\n"
+GLOBALS = {
+    "platform/core/text.h": "#pragma once\nint tekst();\n",
+    "data/stan_programu.h": "#pragma once\nstruct StanProgramu { int rok = 0; };\n",
+    "data/stan.h": '#pragma once\n#include "data/stan_programu.h"\nStanProgramu& MKsiega();\n',
+    "data/GBazyLis.h": "#pragma once\nstruct TBazyLista { int bBiorca = 0; };\n"
+                       "extern TBazyLista* BazyLista;\n",
+    # A default argument that reads the state: the header opens data/stan.h.
+    "data/ustawienia.h": '#pragma once\n#include "data/stan.h"\n'
+                         "inline int drukarka(const StanProgramu& s = MKsiega()) { return s.rok; }\n",
+    "payroll/pomoc.h": '#pragma once\n#include "data/GBazyLis.h"\n',
+    "payroll/lista.cpp": '#include "data/stan_programu.h"\nint lista() { return 1; }\n',
+    # A form unit, by its name: it may open them.
+    "payroll/lL_gList.cpp": '#include "data/GBazyLis.h"\n#include "data/stan.h"\n'
+                            "int okno() { return MKsiega().rok + BazyLista->bBiorca; }\n",
+}
+
+
+def opened_globals(tree, groups):
+    """payroll/'s sources of `tree` compiled in the unity batches `groups` (lists of its .cpp
+    files; one object each), then the check over the objects."""
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, tree)
+        build = os.path.join(root, "build")
+        inc = os.path.join(build, "include", "tolmar_payroll")
+        for fo in ("payroll", "data", "platform/core"):
+            os.makedirs(os.path.join(inc, fo))
+            for f in os.listdir(os.path.join(root, fo)):
+                if f.endswith(".h"):
+                    os.symlink(os.path.join(root, fo, f), os.path.join(inc, fo, f))
+        objdir = os.path.join(build, "CMakeFiles", "tolmar_payroll.dir", "Unity")
+        os.makedirs(objdir)
+        builds = []
+        for i, group in enumerate(groups):
+            with open(os.path.join(objdir, f"unity_{i}_cxx.cxx"), "w") as h:
+                h.write("".join(f'#include "{os.path.join(root, p)}"\n' for p in group))
+            builds.append((f"CMakeFiles/tolmar_payroll.dir/Unity/unity_{i}_cxx.cxx.o",
+                           f"CMakeFiles/tolmar_payroll.dir/Unity/unity_{i}_cxx.cxx"))
+        ninja_build(build, "tolmar_payroll", builds)
+        with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
+            h.write(GLOBALS_LINKS)
+        p = subprocess.run([sys.executable, SCRIPT, root, "--links",
+                            os.path.join(root, "links.txt"), "--build", build, "--folder",
+                            "payroll", "--opened"] + [os.path.join(build, o) for o, _ in builds],
+                           capture_output=True, text=True)
+        return p.returncode, p.stderr
+
+
+@unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")
+class GlobalHeaders(unittest.TestCase):
+    """In a folder on a declaration's path only windows, listed commands and data modules
+    open the headers of the globals, however a routine would reach them."""
+
+    def test_windows_open_them_and_routines_take_the_type(self):
+        groups = [["payroll/lL_gList.cpp"], ["payroll/lista.cpp"]]
+        self.assertEqual(opened_globals(GLOBALS, groups), (0, ""))
+
+    def test_a_routine_reaching_them_refused(self):
+        # (what payroll/lista.cpp holds, the header of the globals it then opened)
+        cases = [
+            ('#include "data/GBazyLis.h"\n', "data/GBazyLis.h"),
+            ('#include "payroll/pomoc.h"\n', "data/GBazyLis.h"),
+            ('#define MODUL "data/GBazyLis.h"\n#include MODUL\n', "data/GBazyLis.h"),
+            ('#include "data/ustawienia.h"\nint d() { return drukarka(); }\n', "data/stan.h"),
+            ('#include "data/stan.h"\nusing S = StanProgramu;\nS& (*stan)() = &MKsiega;\n',
+             "data/stan.h"),
+        ]
+        for text, header in cases:
+            with self.subTest(text=text):
+                tree = dict(GLOBALS)
+                tree["payroll/lista.cpp"] = text
+                rc, err = opened_globals(tree, [["payroll/lL_gList.cpp"], ["payroll/lista.cpp"]])
+                self.assertEqual(rc, 1)
+                self.assertIn(f"opened {header}", err)
+                self.assertIn("for payroll/lista.cpp: only a window", err)
+
+    def test_a_routine_in_a_batch_with_a_window_refused(self):
+        # What a batch opened is every unit's of it: the routine is named, the window is not.
+        rc, err = opened_globals(GLOBALS, [["payroll/lL_gList.cpp", "payroll/lista.cpp"]])
+        self.assertEqual(rc, 1)
+        self.assertIn("for payroll/lista.cpp: only a window", err)
+        self.assertNotIn("lL_gList.cpp:", err)
 
 
 class Opened(unittest.TestCase):

@@ -293,6 +293,7 @@ void mWszystkieDokumentyClick(int tag) {
     dataOd = zakres.podajDateOd();
     dataDo = zakres.podajDateDo();
   } catch (const std::exception&) {
+    // Sound fallback: nothing is printed over a range that is not one.
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;

@@ -17,6 +17,7 @@
 #include "kits/formularz_urzedowy.h"
 #include "kits/postep_glowny.h"
 #include "kits/urzadzenia_wydruku.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/icons.h"
@@ -35,11 +36,7 @@ const char* kMiesiace[12] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecie
 
 // The list's month "01".."12" as a number; 0 for a text that is none.
 int miesiacListy(const std::string& t) {
-  try {
-    return std::stoi(core::trim(t));
-  } catch (const std::exception&) {
-    return 0;
-  }
+  return core::Period::monthFromText(t);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/otwarta_tabela.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
@@ -106,8 +107,7 @@ bool miesiacListyZasilkuPoprawny(const std::string& lpMiesiac) {
 }
 
 bool rokListyZasilkuPoprawny(const std::string& lpRok) {
-  const std::string r = t(lpRok);
-  return r.size() == 4 && r >= "2000";
+  return t(lpRok).size() == 4 && core::Period::yearFromText(lpRok) >= 2000;
 }
 
 std::array<int, 10> dniZasilkuWgKodow(const std::vector<DniWpisuZasilku>& wpisy,

@@ -392,6 +392,25 @@ def read_opened(root, build, objects):
     return src, build, found, faults
 
 
+def tree_files_opened(src, build, include, obj, opened, in_root=lambda rel: rel):
+    """([(path from the root, its path in the include root or None)], faults) of the files of
+    the tree among those `obj` opened: through the include root (a link there that is not the
+    file it names is a fault; `in_root` maps a path in the root to the file it stands for) or
+    from the tree itself. Generated files and system headers are left out."""
+    files, faults = [], []
+    for p in opened:
+        path = os.path.normpath(os.path.join(build, p))
+        if path.startswith(include + os.sep):
+            rel = in_root(os.path.relpath(path, include))
+            real = os.path.relpath(os.path.realpath(path), src)
+            if real != rel:
+                faults.append(f"{obj}: opened {rel}, a link to {real}")
+            files.append((real, rel))
+        elif not path.startswith(build + os.sep) and path.startswith(src + os.sep):
+            files.append((os.path.relpath(os.path.realpath(path), src), None))
+    return files, faults
+
+
 def law_opened_faults(root, build, fo, objects):
     """The faults of what the objects of an oracle's library (folder `fo` under tests/law)
     opened: every file of the tree is platform/core's or an oracle's, reached through the
@@ -399,18 +418,11 @@ def law_opened_faults(root, build, fo, objects):
     src, build, found, faults = read_opened(root, build, objects)
     include = os.path.join(build, "include", "tolmar_law")
     for obj in found:
-        for p in found[obj]:
-            path = os.path.normpath(os.path.join(build, p))
-            if path.startswith(include + os.sep):
-                rel = os.path.relpath(path, include)
-                rel = rel if rel.startswith("platform/") else "tests/" + rel
-                real = os.path.relpath(os.path.realpath(path), src)
-                if real != rel:
-                    faults.append(f"{obj}: opened {rel}, a link to {real}")
-            elif path.startswith(build + os.sep) or not path.startswith(src + os.sep):
-                continue  # generated in the build folder, or a system header
-            else:
-                real = os.path.relpath(os.path.realpath(path), src)
+        files, link_faults_ = tree_files_opened(
+            src, build, include, obj, found[obj],
+            lambda rel: rel if rel.startswith("platform/") else "tests/" + rel)
+        faults += link_faults_
+        for real, _ in files:
             if not oracle_file(real):
                 faults.append(f"{obj}: an oracle of the acts ({fo}/) opened {real}; it opens "
                               "nothing of the program above platform/core")
@@ -425,21 +437,14 @@ def opened_faults(root, build, target, fo, objects, links):
     for obj in found:
         own = compiled_sources(build, obj, src)
         moc = f"/{target}_autogen/" in obj
-        for p in found[obj]:
-            path = os.path.normpath(os.path.join(build, p))
-            if path.startswith(include + os.sep):
-                rel = os.path.relpath(path, include)
-                real = os.path.relpath(os.path.realpath(path), src)
-                if real != rel:
-                    faults.append(f"{obj}: opened {rel}, a link to {real}")
-            elif path.startswith(build + os.sep) or not path.startswith(src + os.sep):
-                continue  # generated in the build folder, or a system header
-            else:
-                rel = real = os.path.relpath(os.path.realpath(path), src)
-                if rel in own or (moc and folder_of(rel) == fo and rel.endswith(".h")):
+        files, link_faults_ = tree_files_opened(src, build, include, obj, found[obj])
+        faults += link_faults_
+        for real, in_root in files:
+            if in_root is None:
+                if real in own or (moc and folder_of(real) == fo and real.endswith(".h")):
                     continue
-                faults.append(f"{obj}: opened {rel} past the include root: include it as "
-                              f'"{rel}", spelled plainly')
+                faults.append(f"{obj}: opened {real} past the include root: include it as "
+                              f'"{real}", spelled plainly')
             to = folder_of(real)
             if to is not None and to != fo and to not in links.get(fo, set()):
                 faults.append(f"{obj}: opened {real} but {fo}/ does not link {to}/")

@@ -14,6 +14,7 @@ core::Date dataZTekstu(const std::string& s) {
   try {
     return core::Date::parse(s);
   } catch (const std::exception&) {
+    // Sound fallback: a text that is no date marks no day of the card.
     return {};
   }
 }

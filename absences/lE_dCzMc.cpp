@@ -140,6 +140,7 @@ void drukujKarteMiesiaca(int rodzaj) {
     nocDodatek =
         !dawca->isEmpty() && core::trim(dawca->fieldByName("NocDodatek").asString()) == "T";
   } catch (const db::Error&) {
+    // Sound fallback: only whether the night column is shown; the card's hours stand.
   }
   try {
     OtwartaTabela konfig(BazyKsiega->bKonfig);

@@ -173,7 +173,8 @@ void mCzasPracyClick(bool wszyscy, TMKsiega* okno) {
     try {
       s.parametrOkna = zakres.podajDateOd().toString() + zakres.podajDateDo().toString();
     } catch (const std::exception&) {
-      s.parametrOkna.clear();  // the card falls back to the whole year
+      // Sound fallback: the card falls back to the whole year.
+      s.parametrOkna.clear();
     }
   }
   TBazyLista& b = *BazyLista;

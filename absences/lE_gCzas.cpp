@@ -207,6 +207,7 @@ void TCzasPracy_Tabela::KlawDodajNowychClick(bool jednaOsoba) {
             zbuduj();
             k.post();
           } catch (const std::exception&) {
+            // Reported: the persons left without a card are named to the user.
             if (k.state() != db::DataSetState::Browse) k.cancel();
             bezKarty.push_back(nazwisko + " " +
                                core::trimRight(biorca.fieldByName("PierwszeIm").asString()));

@@ -17,6 +17,7 @@ std::string dataPolaDZasi(db::DataSet& d, const std::string& nazwa) {
   try {
     return d.active() ? d.fieldByName(nazwa).asDate().toString() : std::string();
   } catch (const std::exception&) {
+    // Sound fallback: a date of the printout's text only, blank when unreadable.
     return {};
   }
 }

@@ -29,6 +29,7 @@ core::Date dataPola(db::DataSet& d, const std::string& pole) {
   try {
     return d.fieldByName(pole).asDate();
   } catch (const std::exception&) {
+    // Sound fallback: the form's shown date only; the computation reads the entry itself.
     return {};
   }
 }
@@ -349,6 +350,7 @@ void TEdycja_ZasilkowChorobowych::DBLookupComboBox4Enter() {
     k.setFiltered(true);
     DBLookupComboBox4->reloadList();
   } catch (const std::exception&) {
+    // Sound fallback: the list of titles stays unfiltered; the entry is checked on saving.
     DBLookupComboBox3->setFocus();
   }
 }

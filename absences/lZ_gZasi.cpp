@@ -42,6 +42,7 @@ core::Date dataPolaGZasi(db::DataSet& d, const std::string& pole) {
   try {
     return d.fieldByName(pole).asDate();
   } catch (const std::exception&) {
+    // Sound fallback: the grid's shown date only.
     return {};
   }
 }
@@ -84,6 +85,7 @@ bool pelnaKartaOsoby() {
     OtwartaTabela dawca(b.bDawca);
     return !b.bDawca.isEmpty() && pelnaKartaCzasu(b.bBiorca, b.bDawca);
   } catch (const db::Error&) {
+    // Sound fallback: the time card is not offered; the benefit's own tables say their failure.
     return false;
   }
 }
@@ -202,6 +204,8 @@ bool TTabela_ZasilkowChorobowych::obliczZasilkiWgKodow(int krok) {
     if (z.active()) z.last();
     return true;
   } catch (const std::exception&) {
+    // Reported: on showing, the window's message line says it; after an edit the shown day
+    // counts stay as they were (a display, no figure of a document).
     return false;
   }
 }
@@ -337,6 +341,7 @@ void TTabela_ZasilkowChorobowych::KlawDrukClick() {
       od = zakres.podajDateOd();
       doDnia = zakres.podajDateDo();
     } catch (const std::exception&) {
+      // Sound fallback: nothing is printed over a range that is not one.
       return;
     }
   }

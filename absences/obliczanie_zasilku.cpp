@@ -15,12 +15,10 @@
 
 namespace {
 
+// A damaged date of an entry or a person throws as every other field of the computation does:
+// taken for none it would decide the benefit's days and base unsaid.
 core::Date data(db::DataSet& d, const std::string& pole) {
-  try {
-    return d.fieldByName(pole).asDate();
-  } catch (const std::exception&) {
-    return {};
-  }
+  return d.fieldByName(pole).asDate();
 }
 
 int liczba(db::DataSet& d, const std::string& pole) {
@@ -235,7 +233,8 @@ std::string przyjmijZasilek(db::DataSet& wpis, const StanZasilku& stan, db::Tabl
         .setAsCurrency(
             podatekZasilku(wpis.fieldByName("KL4Wyplaty").asCurrency(), stopa).kl4Przypis);
   } catch (const db::Error&) {
-    // The tax at the scale rate keeps its value; the advance and the net amount follow it.
+    // Reported: the message names PODDOCH; the tax at the scale rate keeps its value and the
+    // advance and the net amount follow it.
     blad = "Błąd otwarcia:" + poddoch.tableName();
   }
   const core::Currency przypis = wpis.fieldByName("KL4Przypis").asCurrency();

@@ -32,6 +32,7 @@ std::string sprawdzDatyUrlopu(const std::string& od, const std::string& doDnia) 
       p = core::Date::parse(a);
       k = core::Date::parse(b);
     } catch (const std::exception&) {
+      // Reported: the message below says the dates are wrong.
       dobre = false;
     }
   }

@@ -6,6 +6,7 @@
 #include "data/otwarta_tabela.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
@@ -25,6 +26,7 @@ bool dataTekstu(const std::string& tekst, core::Date& data) {
     data = core::Date::parse(t(tekst));
     return true;
   } catch (const std::exception&) {
+    // Reported: false tells the caller the text is no date.
     return false;
   }
 }
@@ -105,8 +107,7 @@ bool miesiacListyZasilkuPoprawny(const std::string& lpMiesiac) {
 }
 
 bool rokListyZasilkuPoprawny(const std::string& lpRok) {
-  const std::string r = t(lpRok);
-  return r.size() == 4 && r >= "2000";
+  return t(lpRok).size() == 4 && core::Period::yearFromText(lpRok) >= 2000;
 }
 
 std::array<int, 10> dniZasilkuWgKodow(const std::vector<DniWpisuZasilku>& wpisy,
@@ -240,11 +241,8 @@ UstawieniaZasilkowe ustawieniaZasilkowe(db::DataSet& dawca, db::DataSet& biorca)
   }
   u.urlopZKartoteki = tekst(dawca, "JakUrlop") == "W";
   u.nrPracowni = static_cast<int>(biorca.fieldByName("NrPracowni").asInteger());
-  try {
-    u.przyjecie = biorca.fieldByName("Przyjecie").asDate();
-  } catch (const std::exception&) {
-    u.przyjecie = {};
-  }
+  // A damaged hire date throws as the other fields do: it decides the months of the base.
+  u.przyjecie = biorca.fieldByName("Przyjecie").asDate();
   // The terms-change date is kept as text; only a full date limits the months.
   const std::string zmiana = tekst(biorca, "ZmianUmowy");
   if (zmiana.size() == 10) dataTekstu(zmiana, u.zmianUmowy);

@@ -114,6 +114,7 @@ void zapiszArkuszZasilkow(std::ostream& plik, db::DataSet& wpisy,
     try {
       return wpisy.fieldByName(pole).asDate().toString();
     } catch (const std::exception&) {
+      // Sound fallback: a date of the statement's text only, blank when unreadable.
       return std::string();
     }
   };

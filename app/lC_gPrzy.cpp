@@ -62,11 +62,11 @@ void TPrzypomnieniaInformacji_Tabela::KlawDrukujClick() {
     TPrzypomnieniaInformacji_Wydruk wydruk(pomoc, ui::ss(windowTitle()),
                                            konfig->fieldByName("FIRMADRUK").asString(),
                                            konfig->fieldByName("MIASTODRUK").asString());
-    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
     const db::Bookmark miejsce = pomoc.bookmark();
     rep::printAsSettings(wydruk.QuickRep1, u, rep::kPrintFailed, this);
     pomoc.gotoBookmark(miejsce);
-    zapamietajDrukarke(u);
+    zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception& e) {
     ui::showFailure(
         e, "Baza  danych  (z konfiguracją Systemu)  jest  niedostępna !    Powtórz za chwilę  ...");

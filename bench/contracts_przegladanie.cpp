@@ -73,7 +73,7 @@ void przegladaj(benchmark::State& state, int kod) {
   Firma& f = firma();
   const KryteriumUmow k{kod, core::Date::fromYmd(2012, 3, 1), core::Date::fromYmd(2012, 3, 31)};
   for (auto _ : state) {
-    const WyborUmow w = zbierzUmowyWgKryterium(BazyLista->bBazaPomoc, f.folder, 2012, k, [](const std::string& t, db::DataSet& z) { return sumujWierszUmowyDoBazyPomoc(t, z); });
+    const WyborUmow w = zbierzUmowyWgKryterium(BazyLista->bBazaPomoc, f.folder, 2012, k, [](const std::string& t, db::DataSet& z) { return sumujWierszUmowyDoBazyPomoc(t, z, BazyLista->bBazaPomoc); });
     db::Query& q = BazyLista->bQueryPomoc;
     otworzZapytaniePrzegladania(q, w.plikRoboczy, kod);
     if (q.recordCount() != w.wiersze || w.wiersze == 0) state.SkipWithError("rows lost");

@@ -81,7 +81,7 @@ void BM_ZestawienieZusMiesiaca(benchmark::State& state) {
     p.setTableName("NAZWISKO.DBF");
     utworzListePlac(p, "NAZWISKO.DBF");
     p.open();
-    zbierzWierszeSkladek(41, f.folder, core::Period::month(2024, 1), {}, p);
+    zbierzWierszeSkladek(41, f.folder, core::Period::month(2024, 1), {}, p, BazyLista->bBiorca);
     if (p.recordCount() != kOsoby) state.SkipWithError("not every row was taken");
     p.close();
   }

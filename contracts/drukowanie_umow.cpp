@@ -86,11 +86,11 @@ std::string wydrukujDokumentUmowy(db::Table& umowy, bool grafika, QWidget* rodzi
     if (!tabele.open(konfig, kBladOtwarcia)) return {};
     std::unique_ptr<TWydrukUmowy> wydruk = przygotuj(umowy, tabele, kBrakZleceniobiorcy);
     if (!wydruk) return {};
-    rep::UserPrintSettings ustawienia = ustawieniaWydruku();
+    rep::UserPrintSettings ustawienia = ustawieniaWydruku(MKsiega());
     if (!grafika) {
       rep::printAsSettings(wydruk->QuickRep1, ustawienia, kBladWydruku, rodzic,
                            urzadzeniaWydruku());
-      zapamietajDrukarke(ustawienia);
+      zapamietajDrukarke(ustawienia, MKsiega());
       return {};
     }
     const rep::Document dokument = wydruk->QuickRep1.prepare();
@@ -115,7 +115,7 @@ int wydrukujZaznaczoneUmowy(db::Table& umowy, QWidget* rodzic) {
   ui::TableGuard tabelaKonfig;
   if (!tabelaKonfig.open(konfig, "Błąd otwarcia (konfiguracja)!    Powtórz za chwilę ..."))
     return 0;
-  rep::UserPrintSettings ustawienia = ustawieniaWydruku();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(MKsiega());
   ustawienia.preview = false;
   int wydrukowane = 0;
   umowy.disableControls();

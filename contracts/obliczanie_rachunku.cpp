@@ -418,17 +418,18 @@ Currency podstawaMiesiacaOsoby(const std::vector<WczesniejszyRachunek>& rachunki
   return suma;
 }
 
-ZasilkiRachunku zasilkiDoRachunku(const std::string& okres, int nrPracowni, Currency kwotaUmowy,
+ZasilkiRachunku zasilkiDoRachunku(core::Period okres, int nrPracowni, Currency kwotaUmowy,
                                   bool platnikWyplacaZasilki,
                                   const std::vector<WpisZasilku>& wpisy) {
   ZasilkiRachunku wynik;
   wynik.kwotaBruto = kwotaUmowy;
-  const std::string rok = okres.substr(0, 4), miesiac = okres.size() >= 6 ? okres.substr(4, 2) : "";
+  if (!okres.isMonth()) return wynik;
   const Currency dzienna = zaokraglijDoGroszy(kwotaRazy(kwotaUmowy, 1, 30));
   int dni = 0;
   for (std::size_t i = 0; i < wpisy.size(); ++i) {
     const WpisZasilku& w = wpisy[i];
-    if (w.lpRok != rok || w.lpMiesiac != miesiac || w.nrPracowni != nrPracowni) continue;
+    if (core::Period::fromTexts(w.lpRok, w.lpMiesiac) != okres || w.nrPracowni != nrPracowni)
+      continue;
     if (platnikWyplacaZasilki) wynik.rozne003M4 += w.kl4Wyplaty;
     dni += w.dniZasilek;
     wynik.kwotaBruto = kwotaUmowy - dzienna * dni;

@@ -12,6 +12,7 @@
 
 #include "platform/core/currency.h"
 #include "platform/core/date.h"
+#include "platform/core/period.h"
 
 namespace umowy {
 
@@ -211,11 +212,11 @@ struct ZasilkiRachunku {
   std::vector<std::size_t> wpisy;  // entries to stamp with the bill's payout once it is saved
 };
 
-// The contractor's sickness of the period ("yyyymm..." of LpNrIndeks): the benefit when the
-// payer pays it itself, and the bill's gross as the contract amount less one thirtieth of it for
-// each sick day (never below 0).
-ZasilkiRachunku zasilkiDoRachunku(const std::string& okres, int nrPracowni,
-                                  core::Currency kwotaUmowy, bool platnikWyplacaZasilki,
+// The contractor's sickness of the bill's month: the benefit when the payer pays it itself, and
+// the bill's gross as the contract amount less one thirtieth of it for each sick day (never
+// below 0). No entry counts for a period that is no month.
+ZasilkiRachunku zasilkiDoRachunku(core::Period okres, int nrPracowni, core::Currency kwotaUmowy,
+                                  bool platnikWyplacaZasilki,
                                   const std::vector<WpisZasilku>& wpisy);
 
 }  // namespace umowy

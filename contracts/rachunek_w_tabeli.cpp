@@ -8,6 +8,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/rekord.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 #include "platform/dbase/error.h"
@@ -146,7 +147,7 @@ DaneDoRachunku daneZTabel(db::DataSet& poddoch, db::DataSet& ubskala, db::DataSe
   d.rok.prKosztyNo = kwota(poddoch, "PRKOSZTYNO");
   d.rok.prKosztyPo = kwota(poddoch, "PRKOSZTYPO");
   d.rok.prUlga = kwota(poddoch, "PRULGA");
-  if (tekst(poddoch, "ROK") >= "2013")
+  if (core::Period::yearFromText(tekst(poddoch, "ROK")) >= 2013)
     d.rok.limitKosztowAutorskich = core::ExactAmount::ratio(kwota(poddoch, "PODSTAWA1"), 1, 2)
                                        .round(core::kGrosz, core::Rounding::HalfAwayFromZero);
   d.skala = stawki(ubskala);

@@ -584,10 +584,10 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawDrukClick() {
   zapisanePliki.clear();
   try {
     TWydrukUmowy_UmowaKilkaLat wydruk(k, BazyLista->bBiorca, konfig);
-    rep::UserPrintSettings ustawienia = ustawieniaWydruku();
+    rep::UserPrintSettings ustawienia = ustawieniaWydruku(MKsiega());
     if (drukCzyGrafika->checkedId() != 1) {
       rep::printAsSettings(wydruk.QuickRep1, ustawienia, bladWydruku, this, urzadzeniaWydruku());
-      zapamietajDrukarke(ustawienia);
+      zapamietajDrukarke(ustawienia, MKsiega());
     } else {
       const rep::Document dokument = wydruk.QuickRep1.prepare();
       if (dokument.pages.empty()) throw std::runtime_error("no page");
@@ -623,10 +623,10 @@ void TUmowyZleceniaDzielo_TabelaKilkaLat::KlawZestawienieClick() {
         TUmowyZleceniaDzielo_WydrukZestawienia wydruk(
             k, konfig, BazyLista->bDawca, MKsiega().parametrOkna,
             MKsiega().dataPodpowiadana.toString(), MKsiega().znakKwotyZero);
-        rep::UserPrintSettings ustawienia = ustawieniaWydruku();
+        rep::UserPrintSettings ustawienia = ustawieniaWydruku(MKsiega());
         if (drukCzyGrafika->checkedId() != 1) {
           rep::printAsSettings(wydruk.QuickRep1, ustawienia, blad, this, urzadzeniaWydruku());
-          zapamietajDrukarke(ustawienia);
+          zapamietajDrukarke(ustawienia, MKsiega());
         } else {
           const rep::Document dokument = wydruk.QuickRep1.prepare();
           const std::string folder =

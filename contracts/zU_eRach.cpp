@@ -13,6 +13,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "data/stan.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
@@ -91,8 +92,9 @@ std::vector<int> pobierzZasilkiRachunku(db::Table& u) {
                        static_cast<int>(z.fieldByName("DniZasilek").asInteger())});
       rekordy.push_back(z.recNo());
     }
+    const std::string indeks = u.fieldByName("LpNrIndeks").asString();  // "yyyymm..."
     const umowy::ZasilkiRachunku wynik = umowy::zasilkiDoRachunku(
-        u.fieldByName("LpNrIndeks").asString(),
+        core::Period::fromTexts(core::copy(indeks, 1, 4), core::copy(indeks, 5, 2)),
         static_cast<int>(u.fieldByName("NrPracowni").asInteger()),
         u.fieldByName("KwotaUmowy").asCurrency(),
         core::trim(BazyLista->bDawca.fieldByName("CZYWYPLACA").asString()) == "T", wpisy);

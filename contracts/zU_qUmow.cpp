@@ -141,7 +141,7 @@ std::string podpisFormularza;
 void przygotuj() {
   StanProgramu& s = MKsiega();
   const SumowanieWierszaUmowy sumowanie = [](const std::string& tryb, db::DataSet& zrodlo) {
-    return sumujWierszUmowyDoBazyPomoc(tryb, zrodlo);
+    return sumujWierszUmowyDoBazyPomoc(tryb, zrodlo, BazyLista->bBazaPomoc);
   };
   const int kod = kodKryterium();
   KryteriumUmow kryterium = kryteriumZParametru(kod, s.parametrOkna, core::Date::today());

@@ -86,7 +86,7 @@ void TBazyKsiega::BazyKsiegaCreate() {
       if (!core::folderExists(folder + "Klienci Biura roboczy"))
         core::createFolders(folder + "Klienci Biura roboczy");
     } catch (const core::FileError&) {
-      // Only suggestions for new client folders: the program works without them.
+      // Sound fallback: only suggestions for new client folders; the program works without them.
     }
   }
 
@@ -142,6 +142,7 @@ void TBazyKsiega::uaktualnijBiuro() {
       udane = true;
     }
   } catch (const std::exception&) {
+    // Reported: the table is put back from its copy and its failure kept for the start below.
     udane = false;
   }
   if (!udane) {

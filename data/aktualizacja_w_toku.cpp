@@ -213,6 +213,7 @@ DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder, bool wyla
         naMiejscu = rodzajPlikuAktualizacji(cel) == RodzajPlikuAktualizacji::Plik &&
                     core::fileSize(cel) == p.rozmiar;
       } catch (const std::exception&) {
+        // Reported: a table not readable in place is named below as missing.
       }
       if (naMiejscu) continue;
       w.komunikat = nieDokonczona + "brak przebudowanej tabeli  " + p.tabela + " )" + ponownie;
@@ -222,8 +223,9 @@ DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder, bool wyla
       // Each built table was flushed before the mark that lists it was written.
       core::renameFile(zbudowana, cel);
     } catch (const std::exception&) {
-      // No lock stops a rename here (the company is held exclusively): what fails is the
-      // folder's right or medium, which a retry alone does not mend.
+      // Reported: the message below names the table. No lock stops a rename here (the company is
+      // held exclusively): what fails is the folder's right or medium, which a retry alone does not
+      // mend.
       w.komunikat = nieDokonczona + "przebudowana tabela  " + p.tabela +
                     "  nie mogła zająć swojego miejsca w folderze firmy; sprawdź, czy folder nie "
                     "jest tylko do odczytu i czy masz w nim prawo zapisu)" +
@@ -236,7 +238,7 @@ DokonczenieAktualizacji dokonczAktualizacje(const std::string& folder, bool wyla
     core::removeFile(sciezkaZnacznikaAktualizacji(folder));
     utrwalAktualizacje(zUkosnikiemAktualizacji(folder), true);
   } catch (const std::exception&) {
-    // Finished: a mark left behind only repeats renames of tables already in place.
+    // Sound fallback: finished; a mark left behind only repeats renames of tables in place.
   }
   w.dokonczone = true;
   w.komunikat =

@@ -22,7 +22,7 @@ class ZdejmijFiltrNaKoniec {
       t_.setFiltered(false);
       t_.setFilter("");
     } catch (...) {
-      // Leaving after a failure must not hide the failure itself.
+      // Sound fallback: leaving after a failure must not hide the failure itself.
     }
   }
   ZdejmijFiltrNaKoniec(const ZdejmijFiltrNaKoniec&) = delete;

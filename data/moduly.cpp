@@ -71,7 +71,8 @@ bool trybBiura() {
   try {
     return czytajTrybBiura();
   } catch (const BladOtwarciaFirmy&) {
-    // The start refuses such a table (sprawdzTabeleInstalacji); the window asks before that.
+    // Sound fallback: the start refuses such a table (sprawdzTabeleInstalacji); the window asks
+    // before that.
     return false;
   }
 }
@@ -197,13 +198,11 @@ bool tabelaUtracona(const std::string& folder, const std::string& rok) {
 }
 
 std::string tekstBrakuTabeli(const std::string& plik) {
-  return "Brak pliku  " + plik +
-         "  z zapisanymi już danymi.\nOdtwórz go z kopii bezpieczeństwa.";
+  return "Brak pliku  " + plik + "  z zapisanymi już danymi.\nOdtwórz go z kopii bezpieczeństwa.";
 }
 
 bool pierwszaInstalacja(const std::string& program) {
-  if (!brakTabeli(program, "biuro.dbf") &&
-      maWiersze(core::resolveFile(program, "biuro.dbf")))
+  if (!brakTabeli(program, "biuro.dbf") && maWiersze(core::resolveFile(program, "biuro.dbf")))
     return false;
   return lataKsiegi(program).empty();
 }
@@ -225,7 +224,8 @@ void OtwieranieFirmy::wycofaj() {
       w.komponent->setTableName(w.plik);
       w.komponent->setIndexName(w.indeks);
     } catch (...) {
-      // Pointing a closed component back cannot fail in a way worth reporting twice.
+      // Sound fallback: pointing a closed component back decides no figure; the failure that
+      // undoes the opening is the one reported.
     }
   }
   zatwierdzone_ = true;

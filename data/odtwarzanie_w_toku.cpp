@@ -179,6 +179,9 @@ OdczytZnacznika czytajZnacznik(const std::string& folderFirmy) {
   try {
     tresc = core::readFile(sciezka);
   } catch (const std::exception&) {
+    // Reported: a mark that cannot be read is refused by name, as a damaged one is; taken
+    // for none it would open the firm over a restore cut half-way.
+    odczyt.odrzucony = kZnacznikOdtwarzania;
     return odczyt;
   }
   UkladFolderu uklad;
@@ -256,6 +259,7 @@ DokonczenieOdtwarzania dokonczOdtwarzanie(const std::string& folderFirmy) {
       try {
         naMiejscu = core::fileExists(cel) && core::fileSize(cel) == rozmiar;
       } catch (const std::exception&) {
+        // Reported: a copy not readable in place is named below as missing.
       }
       if (naMiejscu) continue;
       w.komunikat = mieszane + " (brak kopii pliku  " + core::fileNameOf(cel) + " )" + ponownie;
@@ -275,7 +279,7 @@ DokonczenieOdtwarzania dokonczOdtwarzanie(const std::string& folderFirmy) {
   try {
     usunZnacznikOdtwarzania(folderFirmy);
   } catch (const std::exception&) {
-    // Finished: a mark left behind only repeats the renames of copies that are gone.
+    // Sound fallback: finished; a mark left behind only repeats renames of copies now gone.
   }
   w.dokonczone = true;
   w.komunikat =

@@ -119,7 +119,8 @@ void utworzModulyDanych() {
       try {
         for (const std::string& komunikat : komunikatyOdtworzonychTabel()) ui::info(komunikat);
       } catch (...) {
-        // A message box that cannot be shown must not end the program on its way out.
+        // Sound fallback: a message box that cannot be shown must not end the program on its
+        // way out.
       }
     }
   } zapowiedz;
@@ -195,8 +196,8 @@ std::string komunikatOdrzuconego(const db::RecoveredUnit& u) {
       ".\nNie został wykonany i żadna tabela nie została zmieniona. Sprawdź, skąd pochodzi, i ";
   if (u.refusal == db::Refusal::Linked)
     return "Plik  " + u.journal +
-           "  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej firmy" + nieWykonany +
-           "usuń jego drugą nazwę ...";
+           "  w folderze firmy ma drugą nazwę (dowiązanie), być może w folderze innej firmy" +
+           nieWykonany + "usuń jego drugą nazwę ...";
   const std::string dlaczego = u.refusal == db::Refusal::OutsideFolder
                                    ? "wskazuje tabele spoza folderu firmy"
                                    : "jest dłuższy niż każdy zapis";

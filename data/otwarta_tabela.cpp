@@ -24,7 +24,7 @@ OtwartaTabela::~OtwartaTabela() {
   try {
     zamknij();
   } catch (...) {
-    // Leaving the scope while a failure unwinds must not hide that failure; the table is
+    // Sound fallback: leaving the scope while a failure unwinds must not hide it; the table is
     // left to the next opening.
   }
 }
@@ -39,7 +39,7 @@ void OtwartaTabela::zamknij() {
   try {
     if (tabela_.active() && tabela_.state() != db::DataSetState::Browse) tabela_.cancel();
   } catch (...) {
-    // Closing drops the pending row as well; the close below still runs.
+    // Sound fallback: closing drops the pending row as well; the close below still runs.
   }
   tabela_.close();
   tabela_.setExclusive(wylacznaPrzed_);

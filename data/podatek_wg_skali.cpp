@@ -70,13 +70,9 @@ std::optional<core::Currency> rocznyLimitKosztowPracy(const std::string& rok, bo
   db::Table bDochodowy("bDochodowy");
   bDochodowy.setFolder(katalogProgramu.empty() ? ::katalogProgramu() : katalogProgramu);
   bDochodowy.setTableName("PODDOCH.DBF");
-  try {
-    const OtwartaTabela skala(bDochodowy);
-    for (bDochodowy.first(); !bDochodowy.eof(); bDochodowy.next())
-      if (bDochodowy.fieldByName("Rok").asString() == rok)
-        return bDochodowy.fieldByName(podwyzszone ? "PrKosztyPo" : "PrKosztyNo").asCurrency() * 12;
-  } catch (const db::Error&) {
-    // An unreadable scale is said by the tax computation that reads it next.
-  }
+  const OtwartaTabela skala(bDochodowy);
+  for (bDochodowy.first(); !bDochodowy.eof(); bDochodowy.next())
+    if (bDochodowy.fieldByName("Rok").asString() == rok)
+      return bDochodowy.fieldByName(podwyzszone ? "PrKosztyPo" : "PrKosztyNo").asCurrency() * 12;
   return std::nullopt;
 }

@@ -21,7 +21,8 @@ core::Currency podatekWgSkali(const std::string& rok, const std::string& forma,
 
 // The most the employment costs of a tax year may come to: twelve of the year's monthly amounts
 // of PODDOCH.DBF in `katalogProgramu` (PrKosztyNo, or PrKosztyPo for the increased costs of a
-// person living elsewhere). None without the year's row or the table.
+// person living elsewhere). None without the year's row; throws db::Error when the table cannot
+// be read.
 std::optional<core::Currency> rocznyLimitKosztowPracy(const std::string& rok, bool podwyzszone,
                                                       const std::string& katalogProgramu = "");
 

@@ -92,30 +92,6 @@ void dodajJeden(std::string& cyfry) {
   cyfry.insert(cyfry.begin(), '1');
 }
 
-// |value| rounded to five decimals, exactly: the value the floating roundings judge.
-// Away from a tie (a sixth decimal at five and nothing after it) the product with 100 000 is
-// far enough from the half for the double to round it as the decimal text does; only values
-// near a tie, or too large for the product to hold its fraction, go through the text.
-core::ExactAmount wPiatychMiejscach(double wartosc) {
-  const double x = std::fabs(wartosc) * 100000.0;
-  if (x < 1e12) {
-    const double calosc = std::floor(x);
-    const double ulamek = x - calosc;
-    if (std::fabs(ulamek - 0.5) > 1e-3) {
-      const auto n = static_cast<std::int64_t>(calosc) + (ulamek > 0.5 ? 1 : 0);
-      return core::ExactAmount::ratio(core::Currency::fromRaw(n), 1, 10);
-    }
-  }
-  // Whole złote and the five decimals, each read from the text apart.
-  const std::string tekst = tekstStaloprzecinkowy(std::fabs(wartosc), 5, 18);
-  const std::size_t przecinek = tekst.find(',');
-  core::ExactAmount n;
-  for (std::size_t i = 0; i < przecinek; ++i)
-    n = n.scaled(10, 1) + core::Currency::fromUnits(tekst[i] - '0');
-  return n + core::ExactAmount::ratio(
-                 core::Currency::fromRaw(std::stoll(tekst.substr(przecinek + 1))), 1, 10);
-}
-
 }  // namespace
 
 // --- Period names ---
@@ -371,6 +347,8 @@ bool moznaKopiowac(const std::string& zrodlo, const std::string& cel) {
   try {
     wolne = core::freeSpace(cel);
   } catch (const std::exception&) {
+    // Sound fallback: a target whose room cannot be told is tried; a copy that does not fit
+    // fails by name in kopiujBazy.
   }
   std::uintmax_t rozmiar = 0;
   {
@@ -406,6 +384,7 @@ std::size_t kopiujBazy(const std::vector<std::pair<std::string, std::string>>& k
     for (const auto& k : kopie) zrodlo = zrodlo || e.path() == k.first;
     pokaz(zrodlo ? bladZrodlaKopii(e.path()) : bladCeluKopii(e.path()));
   } catch (const std::exception&) {
+    // Reported: the copy that failed is named to the user; the count says how many stand.
     pokaz(bladCeluKopii(gotowe < kopie.size() ? kopie[gotowe].second : ""));
   }
   return gotowe;
@@ -485,16 +464,6 @@ core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota) {
 
 core::Currency obetnijDoZlotych(const DokladnaKwota& kwota) {
   return zaokraglijNaPiatymMiejscu(kwota, core::kZloty, core::Rounding::TowardZero);
-}
-
-DokladnaKwota wartoscZmiennoprzecinkowa(double wartosc) {
-  if (!std::isfinite(wartosc)) return {};
-  // Past the range of an amount: a value no rounding can return.
-  const DokladnaKwota n =
-      std::fabs(wartosc) < 1e15
-          ? wPiatychMiejscach(wartosc)
-          : core::ExactAmount(core::Currency::fromUnits(100000000000000)).scaled(10, 1);
-  return wartosc < 0 ? DokladnaKwota() - n : n;
 }
 
 // --- Dates ---

@@ -142,11 +142,6 @@ core::Currency zaokraglijDoGroszy(const DokladnaKwota& kwota);
 core::Currency zaokraglijDoDziesiatekGroszy(const DokladnaKwota& kwota);
 core::Currency zaokraglijDoZlotych(const DokladnaKwota& kwota);
 core::Currency obetnijDoZlotych(const DokladnaKwota& kwota);
-// A floating value from outside the program's amounts (a number another program wrote with
-// more decimals than an amount holds) as the roundings judge it: rounded to five decimals by
-// its decimal text, half away from zero, so 1.005 (1.00499999999999989 in binary) is 1,00500.
-// Not a number gives 0.
-DokladnaKwota wartoscZmiennoprzecinkowa(double wartosc);
 // What the user reads of a computed amount past the range of an amount.
 inline const std::string kKwotaPozaZakresem =
     "Obliczona kwota nie mieści się w zakresie kwot programu (od -922 337 203 685 477,58 zł do "

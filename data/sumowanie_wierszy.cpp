@@ -1,10 +1,11 @@
 #include "data/sumowanie_wierszy.h"
 
+#include <stdexcept>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "data/GBazyLis.h"
 #include "data/otwarta_tabela.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
@@ -78,9 +79,9 @@ bool obaMaja(db::DataSet& z, db::Table& p, const std::string& pole) {
   return z.findField(pole) && p.findField(pole);
 }
 
-// The person's identity and address in a row of LP_NFZ.DBF.
-void daneOsobyNfz(db::Table& p) {
-  OtwartaTabela biorca(BazyLista->bBiorca);
+// The person's identity and address in a row of LP_NFZ.DBF, from the persons' table `biorcy`.
+void daneOsobyNfz(db::Table& p, db::Table& biorcy) {
+  OtwartaTabela biorca(biorcy);
   const long long numer = p.fieldByName("NrPracowni").asInteger();
   if (!biorca->locate("NrPracowni", {db::Value(numer)})) return;
   db::Table& b = *biorca;
@@ -177,7 +178,7 @@ void sumujPoNazwach(bool nowy, db::DataSet& z, db::Table& p, bool umowa) {
   for (const std::string& pole : k.poOpcjonalnych) dodaj(z, p, pole);
 }
 
-bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa) {
+bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa, db::Table* biorcy) {
   const bool nowy = tryb == "NOWY";
   if (!nowy && tryb != "DODAJ") return true;
   try {
@@ -194,7 +195,11 @@ bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa) {
     } else {
       sumujPoNazwach(nowy, z, p, umowa);
     }
-    if (!umowa && core::upper(p.tableName()) == "LP_NFZ.DBF") daneOsobyNfz(p);
+    if (!umowa && core::upper(p.tableName()) == "LP_NFZ.DBF") {
+      // A row of the health statement without the person would leave the firm unnamed.
+      if (!biorcy) throw std::invalid_argument("LP_NFZ.DBF gathered without the persons' table");
+      daneOsobyNfz(p, *biorcy);
+    }
     p.post();
   } catch (...) {
     if (p.state() == db::DataSetState::Insert || p.state() == db::DataSetState::Edit) p.cancel();
@@ -206,17 +211,14 @@ bool sumuj(const std::string& tryb, db::DataSet& z, db::Table& p, bool umowa) {
 }  // namespace
 
 bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc) {
-  return sumuj(tryb, zrodlo, pomoc, false);
+  return sumuj(tryb, zrodlo, pomoc, false, nullptr);
+}
+
+bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc,
+                                 db::Table& biorcy) {
+  return sumuj(tryb, zrodlo, pomoc, false, &biorcy);
 }
 
 bool sumujWierszUmowyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc) {
-  return sumuj(tryb, zrodlo, pomoc, true);
-}
-
-bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo) {
-  return sumuj(tryb, zrodlo, BazyLista->bBazaPomoc, false);
-}
-
-bool sumujWierszUmowyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo) {
-  return sumuj(tryb, zrodlo, BazyLista->bBazaPomoc, true);
+  return sumuj(tryb, zrodlo, pomoc, true, nullptr);
 }

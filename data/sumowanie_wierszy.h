@@ -11,16 +11,14 @@ class Table;
 }  // namespace db
 
 // A payroll row (`TWierszListyPlac`) into `pomoc`, open and, for "DODAJ", standing on the row
-// to add into. Into LP_NFZ.DBF the person's identity and address come from LPBIORCA
-// (`TBazyLista.bBiorca`, closed again in every case). Any other mode changes nothing. A field
-// the source or the work table lacks, or a failed post, throws; the pending work row is
-// cancelled then. Always true otherwise.
+// to add into. Into LP_NFZ.DBF the person's identity and address come from the persons' table
+// `biorcy` (LPBIORCA, closed again in every case); without it a row into LP_NFZ.DBF throws. Any
+// other mode changes nothing. A field the source or the work table lacks, or a failed post,
+// throws; the pending work row is cancelled then. Always true otherwise.
 bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc);
+bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc,
+                                 db::Table& biorcy);
 // The same for a contract or bill row (`TWierszUmowy`): also `KwotaBruto` into `KWOTABRUTO`;
 // the contract-only identity fields and `Rozne013M4` / `Rozne014M4` only where both tables
 // have them.
 bool sumujWierszUmowyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo, db::Table& pomoc);
-
-// Both into the payroll module's work table component `TBazyLista.bBazaPomoc`.
-bool sumujWierszListyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo);
-bool sumujWierszUmowyDoBazyPomoc(const std::string& tryb, db::DataSet& zrodlo);

@@ -31,6 +31,8 @@ bool wierszTabeli(const std::string& folder, const std::string& plik,
     t.close();
     return jest;
   } catch (const std::exception&) {
+    // Sound fallback: a table that cannot be read counts as answering, so it is never taken
+    // for one an opening made empty (its own opening names the failure).
     return true;
   }
 }
@@ -91,6 +93,8 @@ bool tabelaUcieta(const std::string& sciezka) {
   try {
     rozmiar = core::fileSize(sciezka);
   } catch (const std::exception&) {
+    // Sound fallback: a file whose size cannot be read is not called cut; its opening names
+    // the failure.
     return false;
   }
   if (rozmiar == 0) return true;

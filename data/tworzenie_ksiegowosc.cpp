@@ -41,6 +41,7 @@ bool utworzPonawiajac(db::Table& bPomoc, const char* nazwa, const std::string& f
       utworzPod(bPomoc, nazwa, plik);
       return true;
     } catch (const std::exception&) {
+      // Reported: tried again for a while, then the "CreateTable" message below names the table.
       if (ponawianie.czekaj)
         ponawianie.czekaj(kOdstep);
       else
@@ -78,7 +79,7 @@ void utworzBiuro(db::Table& bBiuro) {
   try {
     utworzKsiegowosc(bBiuro, "BIURO");
   } catch (const std::exception&) {
-    // The start-up reports the database as unusable.
+    // Reported: the start-up says the database is unusable.
     dostepBazDanych = 0;
   }
 }

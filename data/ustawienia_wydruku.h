@@ -5,7 +5,7 @@
 // print-settings record (KONFDRUK.DBF).
 #include <string>
 
-#include "data/stan.h"
+#include "data/stan_programu.h"
 #include "platform/dbase/dataset.h"
 #include "platform/reports/print_settings.h"
 
@@ -13,7 +13,7 @@
 rep::PictureFormat formatGrafiki(const std::string& kod);
 
 // Preview, printer, duplex and the picture format of the program's state.
-rep::UserPrintSettings ustawieniaWydruku(const StanProgramu& stan = MKsiega());
+rep::UserPrintSettings ustawieniaWydruku(const StanProgramu& stan);
 
 // Adds what the open print-settings record holds: economy mode ("O" in `WOszczedny`), the
 // picture format (`TypGrafika`) and, for a pre-printed form, the margins of the fields whose
@@ -23,4 +23,4 @@ void czytajKonfiguracjeDrukow(db::DataSet& bKonfigDruki, rep::UserPrintSettings&
                               const std::string& marginesy = {});
 
 // After a printout: the printer chosen in its preview becomes the printer last chosen.
-void zapamietajDrukarke(const rep::UserPrintSettings& ustawienia, StanProgramu& stan = MKsiega());
+void zapamietajDrukarke(const rep::UserPrintSettings& ustawienia, StanProgramu& stan);

@@ -249,10 +249,10 @@ void TTabela_DeklaracjaPit11Pit40::KlawDrukClick() {
   const db::Bookmark b = t.bookmark();
   try {
     TWydrukDekPit11_Zestawienie w(t, firmaDruk(), MKsiega().okresRoboczy.yearText());
-    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
     rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku zestawienia!", this,
                          urzadzeniaWydruku());
-    zapamietajDrukarke(u);
+    zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd w przygotowaniu wydruku zestawienia!");
   }

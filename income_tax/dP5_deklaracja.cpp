@@ -8,6 +8,7 @@
 #include "data/wiersz_wazny.h"
 #include "platform/core/date.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/forms/messages.h"
 
@@ -178,8 +179,9 @@ void obliczDeklaracjePit5(WierszDeklaracji& d, const std::string& rokRoboczy,
 
   Currency zaliczka = d.kwota("DJ4PODATEK") - d.kwota("DJ4ZALPOPR");
   if (zaliczka >= Currency{})
-    zaliczka = d.tekst("D_ROK") < "2006" ? zaokraglijDoDziesiatekGroszy(zaliczka)
-                                         : zaokraglijDoZlotych(zaliczka);
+    zaliczka = core::Period::yearFromText(d.tekst("D_ROK")) < 2006
+                   ? zaokraglijDoDziesiatekGroszy(zaliczka)
+                   : zaokraglijDoZlotych(zaliczka);
   else
     zaliczka = {};
   d.ustawKwote("DJ4ZALMIES", zaliczka);

@@ -302,10 +302,10 @@ void TDeklaracja_Pit5_Tabela::klawPit5_0Click() {
   if (!tabele) return;
   try {
     TDeklaracja_Pit5_Wydruk0 wydruk(TDeklaracjaPit5::zWiersza(t));
-    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
     if (!plikGraficzny->isChecked()) {
       if (rep::printAsSettings(wydruk.QuickRep1, u, kBladWydrukuPit5, this, urzadzeniaWydruku()))
-        zapamietajDrukarke(u);
+        zapamietajDrukarke(u, MKsiega());
     } else {
       const std::string nazwa = plikGraficznyPit5(konfig.fieldByName("PATH4").asString());
       if (!rep::savePictures(wydruk.QuickRep1, u, nazwa, true, kBladWydrukuPit5).empty())

@@ -11,6 +11,7 @@
 #include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/core/user_error.h"
+#include "platform/dbase/error.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
 
@@ -314,7 +315,8 @@ int rodzajKosztowPracy(const WierszDeklaracji& d, int ile) {
   return 0;
 }
 
-void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu) {
+std::optional<std::string> ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok,
+                                                   const std::string& katalogProgramu) {
   // Mark 5 is the PIT-40's alone.
   const int rodzaj =
       rodzajKosztowPracy(d, core::trim(d.tekst("SymbolDruk")) == kSymbolPit40 ? 5 : 4);
@@ -327,11 +329,22 @@ void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& ka
       limit = Currency::parse("2502.56");
       break;
     case 5:  // the costs actually borne, documented by season tickets: typed, not limited
-      return;
+      return std::nullopt;
     default:
-      limit = rocznyLimitKosztowPracy(std::to_string(rok), rodzaj == 3, katalogProgramu);
+      // Without the year's limit the costs of thirteen lists would stand above it unsaid.
+      static const std::string kNieOgraniczone =
+          "\nKoszty uzyskania przychodu nie zostały ograniczone do limitu roku.";
+      try {
+        limit = rocznyLimitKosztowPracy(std::to_string(rok), rodzaj == 3, katalogProgramu);
+      } catch (const db::Error& e) {
+        return ui::failureText(e, "Błąd otwarcia:  PODDOCH.DBF") + kNieOgraniczone;
+      }
+      if (!limit)
+        return "Brak tabeli z podatkiem dochodowym dla roku " + std::to_string(rok) + "!" +
+               kNieOgraniczone + "\n" + kGdzieSkalaPodatku;
   }
-  if (limit && d.kwota("C01_Koszty") > *limit) d.ustawKwote("C01_Koszty", *limit);
+  if (d.kwota("C01_Koszty") > *limit) d.ustawKwote("C01_Koszty", *limit);
+  return std::nullopt;
 }
 
 std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder,
@@ -361,7 +374,8 @@ std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& fo
           skladki(w);
         });
   }
-  if (od != core::Date{}) ograniczKosztyPracyRoku(d, od.year(), katalogProgramu);
+  if (od != core::Date{})
+    if (auto blad = ograniczKosztyPracyRoku(d, od.year(), katalogProgramu)) bledy.push_back(*blad);
   if (d.kwota("C01_Przych").isZero()) {
     d.ustawTekst("Informac_1", "");
     d.ustawTekst("Informac_3", "");
@@ -417,7 +431,8 @@ std::vector<std::string> pobierzPit40(WierszDeklaracji& d, const std::string& fo
           if (const auto p = polaRachunku(z, true)) dodajWiersz(d, *p, przychodRachunku(w), w);
           skladki(w);
         });
-  if (rok > 0) ograniczKosztyPracyRoku(d, rok, katalogProgramu);
+  if (rok > 0)
+    if (auto blad = ograniczKosztyPracyRoku(d, rok, katalogProgramu)) bledy.push_back(*blad);
   obliczPit40(d, katalogProgramu);
   return bledy;
 }
@@ -472,7 +487,7 @@ void obliczPit40(WierszDeklaracji& d, const std::string& katalogProgramu) {
   const bool doZaplaty = !(nalezny - zaliczki < kZeroPit11);
   d.ustawKwote("CKwota_010", doZaplaty ? nalezny - zaliczki : kZeroPit11);
   d.ustawKwote("CKwota_011", doZaplaty ? kZeroPit11 : zaliczki - nalezny);
-  if (!(d.tekst("LpRok") > "2007")) {
+  if (core::Period::yearFromText(d.tekst("LpRok")) <= 2007) {
     d.ustawKwote("CKwota_013", doZaplaty ? k("CKwota_010") - k("CKwota_012") : kZeroPit11);
     d.ustawKwote("CKwota_015", doZaplaty ? kZeroPit11 : k("CKwota_011") - k("CKwota_014"));
   }

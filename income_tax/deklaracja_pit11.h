@@ -4,6 +4,7 @@
 // and the person; the fetch sums the person's payouts of the period from the payroll and
 // contract tables of two years; the computations fill the income, the base, the tax and the
 // settlement with the advances. The edit forms call these and show what they return.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ void wypelnijOsobePit(WierszDeklaracji& d, const WierszDeklaracji& osoba, bool p
 // Sums the payouts of the PIT-11's period (payout dates from Od_DataPit to Do_DataPit) from
 // "LpMc" and "UmMc" tables of the period's year and the year before in `folder`. Returns the
 // messages of tables that could not be read; the fetch goes on past them. The employment costs
-// are kept within the year's limit (PODDOCH of `katalogProgramu`). Runs obliczPit11.
+// are kept within the year's limit (PODDOCH of `katalogProgramu`), or its failure is among the
+// messages. Runs obliczPit11.
 std::vector<std::string> pobierzPit11(WierszDeklaracji& d, const std::string& folder,
                                       const std::string& katalogProgramu = "");
 // The kind of employment costs a record marks: the number of the first of `Informac_1` ..
@@ -56,8 +58,11 @@ int rodzajKosztowPracy(const WierszDeklaracji& d, int ile);
 // record's kind of costs: one relationship, twelve months' fixed costs (the lists of a year may
 // hold thirteen: December of the year before paid in January), increased ones with mark 3; more
 // than one relationship (marks 2 and 4), the act's yearly amounts; the PIT-40's costs actually
-// borne (mark 5) are not limited.
-void ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok, const std::string& katalogProgramu);
+// borne (mark 5) are not limited. When the limit of the year cannot be read (PODDOCH damaged,
+// held, or without the year's row) the costs stay as summed and the message naming the cause
+// is returned, for the fetch to show with its others.
+std::optional<std::string> ograniczKosztyPracyRoku(WierszDeklaracji& d, int rok,
+                                                   const std::string& katalogProgramu);
 // Income of every row of a PIT-11: revenue less costs, at currency precision.
 void obliczPit11(WierszDeklaracji& d);
 // The amount the PIT-11 form shows for a position of its rows 1 and 8: the form's sub-rows

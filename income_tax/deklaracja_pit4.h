@@ -11,6 +11,10 @@
 #include "kits/wiersz_deklaracji.h"
 #include "platform/core/period.h"
 
+namespace db {
+class Table;
+}  // namespace db
+
 constexpr const char* kSymbolPit8AR = "PIT8AR";
 constexpr const char* kMiesiacPit4R = "13";
 constexpr const char* kMiesiacPit8AR = "00";

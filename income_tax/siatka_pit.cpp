@@ -56,10 +56,10 @@ void drukujWierszPit(QWidget* okno, db::DataSet& t, UstawieniaDruku rodzaj, cons
     WierszDeklaracji d;
     d.wczytaj(t);
     rep::UserPrintSettings u =
-        rodzaj == UstawieniaDruku::Zwykle ? ustawieniaWydruku() : ustawieniaFormularzaUrzedowego();
+        rodzaj == UstawieniaDruku::Zwykle ? ustawieniaWydruku(MKsiega()) : ustawieniaFormularzaUrzedowego();
     if (rodzaj == UstawieniaDruku::UrzedoweDwustronne) u.duplex = MKsiega().wydrukDwustronny;
     if (druk) druk(d, u, blad, okno);
-    zapamietajDrukarke(u);
+    zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception&) {
     ui::info(blad);
   }

@@ -4,13 +4,14 @@
 
 #include "data/GBazy.h"
 #include "data/pomocnicze.h"
+#include "data/stan.h"
 #include "data/ustawienia_wydruku.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/reports/fonts.h"
 
 rep::UserPrintSettings ustawieniaFormularzaUrzedowego() {
-  rep::UserPrintSettings u = ustawieniaWydruku();
+  rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
   try {
     if (BazyKsiega && BazyKsiega->bKonfigDruki.active())
       czytajKonfiguracjeDrukow(BazyKsiega->bKonfigDruki, u);

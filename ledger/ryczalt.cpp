@@ -2,6 +2,7 @@
 
 #include "data/pomocnicze.h"
 #include "data/skladki_wlasciciela.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 
 KwotyKlas przychodyWgKlas(db::DataSet& m, const std::function<void(long long)>& postep) {
@@ -35,8 +36,9 @@ PodatekRyczaltu obliczRyczalt(const KwotyKlas& przychody, const std::array<doubl
   }
   p.doZaplaty = podatek - zdrowotne;
   if (p.doZaplaty > core::Currency())
-    p.doZaplatyZaokraglony =
-        rok < "2006" ? zaokraglijDoDziesiatekGroszy(p.doZaplaty) : zaokraglijDoZlotych(p.doZaplaty);
+    p.doZaplatyZaokraglony = core::Period::yearFromText(rok) < 2006
+                                 ? zaokraglijDoDziesiatekGroszy(p.doZaplaty)
+                                 : zaokraglijDoZlotych(p.doZaplaty);
   return p;
 }
 

@@ -118,10 +118,11 @@ void sortujMiesiac(db::Table& bMiesiac, RodzajSortowania rodzaj, std::uint16_t n
       nowa->flush();
       nowa.zamknij();
     }
-    std::error_code blad;
-    fs::rename(sciezkaObok, sciezka, blad);
-    if (blad) throw db::Error(nazwa, "Błąd zapisu", db::ErrorKind::Write);
-    core::syncFoldersOf({sciezka.string()});
+    try {
+      core::renameFile(sciezkaObok.string(), sciezka.string());
+    } catch (const core::FileError&) {
+      throw db::Error(nazwa, "Błąd zapisu", db::ErrorKind::Write);
+    }
   } catch (...) {
     std::error_code pomin;
     fs::remove(sciezkaObok, pomin);

@@ -37,7 +37,7 @@ TBazaMiesiac_Wydruk_McKsiega::TBazaMiesiac_Wydruk_McKsiega(const TBazaMiesiac_In
   u.wiersz("Koszt uboczny zakupu ", {{k1, t("Zakup2K")}, {k2, zl(c[3])}});
   u.odstep();
   // The advertising row is gone from 2007 on.
-  if (stan.okresRoboczy.yearText() < "2007")
+  if (stan.okresRoboczy.year() < 2007)
     u.wiersz("Wydatki na reklamę ", {{k1, t("Wydatki1K")}, {k2, zl(c[4])}});
   u.wiersz("Wynagrodzenia ", {{k1, t("Wydatki2K")}, {k2, zl(c[5])}});
   u.wiersz("Pozostałe wydatki ", {{k1, t("Wydatki3K")}, {k2, zl(c[6])}});

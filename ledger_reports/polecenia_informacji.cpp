@@ -50,9 +50,9 @@ int zPostepem(TMKsiega& okno, A&&... argumenty) {
 
 // Prints a report as the user's settings say; the printer chosen in a preview is kept.
 bool drukujInformacji(rep::Report& r, const std::string& blad) {
-  rep::UserPrintSettings u = ustawieniaWydruku();
+  rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
   const bool ok = rep::printAsSettings(r, u, blad, nullptr, urzadzeniaWydruku());
-  zapamietajDrukarke(u);
+  zapamietajDrukarke(u, MKsiega());
   return ok;
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 // Prints one report form as the user's settings say; the printer chosen in a preview is kept.
 bool drukuj(WydrukRejestru& w, const std::string& blad) {
-  rep::UserPrintSettings u = ustawieniaWydruku();
+  rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
   const bool ok = rep::printAsSettings(w.report, u, blad, nullptr, urzadzeniaWydruku());
-  zapamietajDrukarke(u);
+  zapamietajDrukarke(u, MKsiega());
   return ok;
 }
 

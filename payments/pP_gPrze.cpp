@@ -235,7 +235,7 @@ void TTabelaPrzelewu_Archiwum::KlawNadrukClick(char rodzaj) {
   const std::string r = t.fieldByName("REJESTR_SZ").asString();
   const bool pasuje = rodzaj == 'P' ? (r == "P" || r == "K") : r == std::string(1, rodzaj);
   if (!pasuje) return;
-  rep::UserPrintSettings u = ustawieniaWydruku();
+  rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
   const char* marginesy = rodzaj == 'P' ? "PP_" : rodzaj == 'B' ? "PPP" : "PPZ";
   try {
     czytajKonfiguracjeDrukow(BazyKsiega->bKonfigDruki, u, marginesy);
@@ -253,6 +253,6 @@ void TTabelaPrzelewu_Archiwum::KlawNadrukClick(char rodzaj) {
     TWydrukPrzelewu_Zus2Odcinki w(t);
     rep::printAsSettings(w.QuickRep1, u);
   }
-  zapamietajDrukarke(u);
+  zapamietajDrukarke(u, MKsiega());
   grid()->setFocus();
 }

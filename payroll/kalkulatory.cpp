@@ -6,6 +6,7 @@
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "payroll/wyliczenie_listy.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 
 using core::Currency;
@@ -131,7 +132,7 @@ void sumy(WynikKalkulatora& w) {
 }
 
 bool zaliczkaWZlotych(const std::string& rok) {
-  return !(rok < "2006");
+  return core::Period::yearFromText(rok) >= 2006;
 }
 
 WynikKalkulatora niePoliczone(const char* komunikat) {

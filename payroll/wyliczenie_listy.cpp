@@ -7,6 +7,7 @@
 #include "data/pomocnicze.h"
 #include "data/tworzenie_place.h"
 #include "data/wiersz_wazny.h"
+#include "platform/core/period.h"
 
 using core::Currency;
 
@@ -78,7 +79,7 @@ void dodajOstrzezenieNajnowszego(const std::vector<Rekord>& wiersze, const std::
 }
 
 long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
-  if (skala.tekst("ROK") > "2008")
+  if (core::Period::yearFromText(skala.tekst("ROK")) > 2008)
     return B > skala.kwota("PODSTAWA1") ? skala.calkowite("STOPA2") : skala.calkowite("STOPA1");
   if (B > skala.kwota("PODSTAWA2")) return skala.calkowite("STOPA3");
   if (B > skala.kwota("PODSTAWA1")) return skala.calkowite("STOPA2");
@@ -86,7 +87,8 @@ long long stopaPodatkuWgSkali(const Rekord& skala, Currency B) {
 }
 
 Currency podatekWgSkali(const Rekord& skala, Currency B, Currency P) {
-  if (skala.tekst("ROK") <= "2008") return razyProcent(P, stopaPodatkuWgSkali(skala, B));
+  if (core::Period::yearFromText(skala.tekst("ROK")) <= 2008)
+    return razyProcent(P, stopaPodatkuWgSkali(skala, B));
   const Currency prog = skala.kwota("PODSTAWA1");
   const long long stopa1 = skala.calkowite("STOPA1"), stopa2 = skala.calkowite("STOPA2");
   // The tax of the year's base up to a sum by the brackets. The month's tax is the difference
@@ -242,8 +244,8 @@ std::vector<std::string> WyliczListePlac(Rekord& w, const DaneWyliczenia& d) {
     // A month whose earlier base already reaches the first threshold is taxed at the second
     // rate without the monthly relief; the month that passes it keeps the relief, which
     // belongs to its part taxed at the first rate.
-    const bool drugiPrzedzial =
-        skala.tekst("ROK") > "2008" && kw("LpKwDochod") >= skala.kwota("PODSTAWA1");
+    const bool drugiPrzedzial = core::Period::yearFromText(skala.tekst("ROK")) > 2008 &&
+                                kw("LpKwDochod") >= skala.kwota("PODSTAWA1");
     podatek = podatekWgSkali(skala, kw("LpKwDochod"), P) - (drugiPrzedzial ? zero : ulga);
   }
   if (!zwrot && podatek < zero) podatek = zero;

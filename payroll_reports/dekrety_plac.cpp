@@ -6,6 +6,7 @@
 #include "data/pomocnicze.h"
 #include "platform/core/files.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/table.h"
 #include "platform/forms/messages.h"
@@ -140,7 +141,8 @@ void zbierzListy(ZebraneDekrety& z, const std::string& folder, core::Period okre
         const std::string lpMc = tekst(w, "LpMiesiac");
         const std::string rkWyp = tekst(w, "LpRkWypla");
         const std::string mcWyp = tekst(w, "LpMcWypla");
-        const bool lata2005do2008 = lpRok >= "2005" && lpRok <= "2008";
+        const int rokListy = core::Period::yearFromText(lpRok);
+        const bool lata2005do2008 = rokListy >= 2005 && rokListy <= 2008;
         auto pensja = [&] {
           core::Currency k =
               placaWiersza(w) + sumaDekretyPlac(w, {"Rozne009M4", "Rozne011M4", "Rozne012M4"});
@@ -195,7 +197,8 @@ void zbierzUmowy(ZebraneDekrety& z, const std::string& folder, core::Period okre
           d.kontrahent = tekst(w, "NazwiskoIm");
           d.adres = tekst(w, "AdresMiesz");
           z.dekrety.push_back(d);
-        } else if (rkWyp == PY && mcWyp == P && tekst(w, "LpRok") >= "2005") {
+        } else if (rkWyp == PY && mcWyp == P &&
+                   core::Period::yearFromText(tekst(w, "LpRok")) >= 2005) {
           narzuty.dodaj(narzutyWiersza(w), w);
         }
       }

@@ -5,6 +5,7 @@
 #include "data/pola_wiersza.h"
 #include "data/pomocnicze.h"
 #include "platform/core/numfmt.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/dataset.h"
 
@@ -39,10 +40,7 @@ std::string adresPracownika(db::DataSet& b) {
 }
 
 int miesiacWyplaty(db::DataSet& w) {
-  const std::string t = core::trim(w.fieldByName("LpMcWypla").asString());
-  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int m = std::atoi(t.c_str());
-  return m >= 1 && m <= kMiesiecy ? m : 0;
+  return core::Period::monthFromText(w.fieldByName("LpMcWypla").asString());
 }
 
 double lewaKolumny(int c) {

@@ -139,12 +139,13 @@ void TWydrukKartotekiPracownikaUmowy::QuickRep1BeforePrint() {
                  core::trim(dawca_.fieldByName(p + "M2").asString());
     }
   } catch (const std::exception&) {
+    // Sound fallback: only the captions of the four deduction rows; their amounts stand.
     opisy = {};
   }
   try {
     dawca_.close();
   } catch (const std::exception&) {
-    // The card prints without the captions all the same.
+    // Sound fallback: the card prints without the captions all the same.
   }
   for (int i = 0; i < 4; ++i) linie_[12 + i][0]->caption = opisy[i];
 }

@@ -215,6 +215,7 @@ std::string TWydrukKartotekiPracownika::pierwszaKolumna(rep::Rows& w) const {
       }
     }
   } catch (const std::exception&) {
+    // Sound fallback: the group's caption only; the sums under it are read apart.
     return "0";
   }
 }

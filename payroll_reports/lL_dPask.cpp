@@ -288,6 +288,8 @@ void TWydruk_PaskowPracowniczych::zbuduj() {
       rep::Rows& w = wiersze();
       return w.currency("Rocny002M4") - w.currency("Rocny001M4");
     } catch (const std::exception&) {
+      // Sound fallback: a list of a layout without the yearly columns has no yearly sum to
+      // show on the slip; nothing is declared from it.
       return {};
     }
   };

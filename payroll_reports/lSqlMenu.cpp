@@ -170,7 +170,7 @@ struct TabelaWyboru {
     try {
       t.close();
     } catch (...) {
-      // Closing after a failure: the first failure is the one the user read.
+      // Sound fallback: closing after a failure; the first failure is the one the user read.
     }
     t.setFiltered(false);
     t.setFilter("");

@@ -66,7 +66,7 @@ struct Pracownicy {
     try {
       t.close();
     } catch (...) {
-      // Closing after a failure: the first failure is the one the user read.
+      // Sound fallback: closing after a failure; the first failure is the one the user read.
     }
     t.setFiltered(false);
     t.setFilter("");
@@ -107,7 +107,7 @@ struct Zapytanie {
       q.close();
       q.unprepare();
     } catch (...) {
-      // Closing after a failure: the first failure is the one the user read.
+      // Sound fallback: closing after a failure; the first failure is the one the user read.
     }
   }
   ~Zapytanie() { zamknij(); }
@@ -247,6 +247,7 @@ void kartotekiPracownikow(int kod) {
       wybrany = *nr;
     }
   } catch (const std::exception&) {
+    // Sound fallback: nothing is printed; the picker's table says its failure when opened.
     return;
   }
   db::Table& b = pracownicy->t;

@@ -105,7 +105,7 @@ bool wierszPolecenia(int kod, db::DataSet& w, const std::string& rok, const std:
 
 void zbierzTabele(int kod, const std::string& folder, const std::string& plik, bool umowy,
                   const std::string& rok, const std::string& miesiac, const WyborSkladek& wybor,
-                  db::Table& pomoc) {
+                  db::Table& pomoc, db::Table& biorcy) {
   if (!core::fileExistsIgnoreCase(folder, plik)) return;
   try {
     db::Table t;
@@ -121,7 +121,7 @@ void zbierzTabele(int kod, const std::string& folder, const std::string& plik, b
       if (umowy)
         sumujWierszUmowyDoBazyPomoc(tryb, t, pomoc);
       else
-        sumujWierszListyDoBazyPomoc(tryb, t, pomoc);
+        sumujWierszListyDoBazyPomoc(tryb, t, pomoc, biorcy);
     }
   } catch (const std::exception& e) {
     throw BladTabeliSkladek(
@@ -200,19 +200,19 @@ bool poleceniePlacSkladek(int kod) {
 }
 
 void zbierzWierszeSkladek(int kod, const std::string& folder, core::Period okres,
-                          const WyborSkladek& wybor, db::Table& pomoc) {
+                          const WyborSkladek& wybor, db::Table& pomoc, db::Table& biorcy) {
   const std::string rok = okres.yearText(), miesiac = okres.monthText();
   const std::string poprzedni = std::to_string(okres.year() - 1);
   if (kod == 143) {
-    zbierzTabele(kod, folder, "LpMc" + rok + ".dbf", false, rok, miesiac, wybor, pomoc);
+    zbierzTabele(kod, folder, "LpMc" + rok + ".dbf", false, rok, miesiac, wybor, pomoc, biorcy);
     return;
   }
   if (zListami(kod) || kod == 44)
     for (const std::string& r : {poprzedni, rok})
-      zbierzTabele(kod, folder, "LpMc" + r + ".dbf", false, rok, miesiac, wybor, pomoc);
+      zbierzTabele(kod, folder, "LpMc" + r + ".dbf", false, rok, miesiac, wybor, pomoc, biorcy);
   if (zUmowami(kod))
     for (const std::string& r : {poprzedni, rok})
-      zbierzTabele(kod, folder, "UmMc" + r + ".dbf", true, rok, miesiac, wybor, pomoc);
+      zbierzTabele(kod, folder, "UmMc" + r + ".dbf", true, rok, miesiac, wybor, pomoc, biorcy);
 }
 
 void wykonajPolecenieSkladek(int kod) {
@@ -259,7 +259,7 @@ void wykonajPolecenieSkladek(int kod) {
     OtwartaTabela otwarta(pomoc);
     bl.dsBazaPomoc.dataSet = &pomoc;
     postep.krok();
-    zbierzWierszeSkladek(kod, folder, s.okresRoboczy, wybor, pomoc);
+    zbierzWierszeSkladek(kod, folder, s.okresRoboczy, wybor, pomoc, bl.bBiorca);
   } catch (const BladTabeliSkladek& e) {
     bl.dsBazaPomoc.dataSet = nullptr;
     // A statement of part of the rows would look complete: none then.

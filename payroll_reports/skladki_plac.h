@@ -34,10 +34,10 @@ class BladTabeliSkladek : public core::UserError {
 };
 
 // Gathers the command's rows of the tables of `folder` into the open work table `pomoc`
-// (one work row per row; per organisational unit for 142 and 143). Throws BladTabeliSkladek
-// naming the table that failed.
+// (one work row per row; per organisational unit for 142 and 143), the persons of the health
+// statement from `biorcy` (LPBIORCA). Throws BladTabeliSkladek naming the table that failed.
 void zbierzWierszeSkladek(int kod, const std::string& folder, core::Period okres,
-                          const WyborSkladek& wybor, db::Table& pomoc);
+                          const WyborSkladek& wybor, db::Table& pomoc, db::Table& biorcy);
 
 // The command, from its question to the closing of every table.
 void wykonajPolecenieSkladek(int kod);

@@ -27,7 +27,7 @@ struct Zamknij {
       if (t.active() && t.state() != db::DataSetState::Browse) t.cancel();
       t.close();
     } catch (...) {
-      // Closing after a failure: the first failure is the one the user reads.
+      // Sound fallback: closing after a failure; the first failure is the one the user reads.
     }
     t.setExclusive(false);
     t.setIndexName("");
@@ -99,6 +99,7 @@ WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
     tabelaRoku.setExclusive(true);
     otworz(tabelaRoku, folder, core::fileNameOf(sciezka));
   } catch (const std::exception&) {
+    // Reported: the command says the table is in use.
     lista.setFolder(folder);
     lista.setTableName(rokPlik);
     return WynikSortowania::WUzyciu;
@@ -118,6 +119,7 @@ WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
       postep.krok();
     }
   } catch (const std::exception&) {
+    // Reported: the command says the work tables failed; the list is untouched.
     lista.setFolder(folder);
     lista.setTableName(rokPlik);
     return WynikSortowania::BladPomocniczych;
@@ -126,6 +128,7 @@ WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
   try {
     wiersze = kolejnoscWierszy(tabelaRoku);
   } catch (const std::exception&) {
+    // Reported: the command says the work tables failed; the list is untouched.
     lista.setFolder(folder);
     lista.setTableName(rokPlik);
     return WynikSortowania::BladPomocniczych;
@@ -164,10 +167,12 @@ WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
     core::renameFile(sciezkaObok, sciezka);
     postep.krok();
   } catch (const std::exception&) {
+    // Reported: the command says the list was put back as it was.
     try {
       if (lista.active() && lista.state() != db::DataSetState::Browse) lista.cancel();
       lista.close();
     } catch (const std::exception&) {
+      // Sound fallback: closing after a failure that is itself reported.
     }
     lista.setExclusive(false);
     lista.setFolder(folder);
@@ -175,7 +180,7 @@ WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
     try {
       core::removeFile(sciezkaObok);
     } catch (const std::exception&) {
-      // Left for the next opening of the company to clear away.
+      // Sound fallback: left for the next opening of the company to clear away.
     }
     return WynikSortowania::BladPrzywrocono;
   }

@@ -9,6 +9,6 @@ ZamknijZapytaniePomocy::~ZamknijZapytaniePomocy() {
     q.close();
     q.unprepare();
   } catch (...) {
-    // Closing after a failure: the first failure is the one the user read.
+    // Sound fallback: closing after a failure; the first failure is the one the user read.
   }
 }

@@ -32,6 +32,8 @@ core::Date dataZTekstu(const std::string& tekst) {
   try {
     return core::Date::parse(t);
   } catch (const std::exception&) {
+    // Sound fallback: a text that is no date leaves the document's date empty, as an empty
+    // text does; the form shows it before the document is printed.
     return {};
   }
 }
@@ -438,6 +440,7 @@ void zbierzZarobki(const std::string& folder, long long numer, MiesiacZarobkow& 
       t.open();
       dodajZarobki(t, std::string(przedrostek) == "LpMc", numer, m);
     } catch (const std::exception&) {
+      // Reported: the tables not read are named with the earnings.
       bledy.push_back(plik);
     }
     t.close();
@@ -503,6 +506,7 @@ std::optional<core::Date> dataUrodzeniaDokumentu(const std::string& pesel) {
   try {
     return dataUrodzeniaZPesel(cyfry);
   } catch (const std::exception&) {
+    // Reported: a PESEL without a date counts as an invalid one, as the check before it.
     return core::Date{};
   }
 }

@@ -1,18 +1,18 @@
 #include "personnel/lP_ePrac.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/numery.h"
 #include "app/xK_sKale.h"
@@ -178,6 +178,7 @@ QLineEdit* TEdycja_Pracownikow::data(Uklad& u, const std::string& napis, const s
       try {
         poczatek = core::Date::parse(t);
       } catch (const core::DateError&) {
+        // Sound fallback: only where the calendar opens.
         poczatek = core::Date::today();
       }
     }
@@ -955,10 +956,10 @@ void TEdycja_Pracownikow::formCloseQuery(bool& canClose) {
   if (modalResult() == ui::mrOk || !KlawDobrze->isEnabled() || !wczytany_ ||
       stanPol() == stanPoczatkowy_)
     return;
-  canClose = ui::messageBox("Wprowadzone zmiany nie zostały zapamiętane.\nCzy zamknąć okno bez "
-                            "zapamiętania zmian ?",
-                            ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
-                            ui::Icon::Question) == ui::mrYes;
+  canClose = ui::messageBox(
+                 "Wprowadzone zmiany nie zostały zapamiętane.\nCzy zamknąć okno bez "
+                 "zapamiętania zmian ?",
+                 ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo, ui::Icon::Question) == ui::mrYes;
 }
 
 void TEdycja_Pracownikow::Edit5Exit() {
@@ -987,6 +988,7 @@ void TEdycja_Pracownikow::Edit5Exit() {
     }
     DataUrodzenia->setText(qs(dataUrodzeniaZPesel(cyfry).toString()));
   } catch (const std::exception&) {
+    // Sound fallback: the field keeps the focus until its PESEL reads.
     Edit5->setFocus();
   }
 }
@@ -1007,6 +1009,7 @@ void TEdycja_Pracownikow::DataExit(QLineEdit* data) {
     try {
       data->setText(qs(core::Date::parse(t).toString()));
     } catch (const core::DateError&) {
+      // Sound fallback: the field keeps the focus until its date reads.
       data->setFocus();
       return;
     }
@@ -1087,6 +1090,7 @@ bool TEdycja_Pracownikow::zapiszPolaPracownika(db::DataSet& t) {
               f.setAsDate(d);
           });
         } catch (const core::DateError&) {
+          // Reported: the form refuses the record, naming the field.
           pokazStrone(e);
           return refuse("Błędna data w polu \"" + core::trim(p.napis) + "\"!  Sprawdź ...", e);
         }

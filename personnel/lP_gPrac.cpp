@@ -210,6 +210,7 @@ void TTabela_Pracownikow::edytuj(int tryb, bool podglad, const std::string& blad
     try {
       if (b) biorcy().gotoBookmark(b);
     } catch (const db::Error&) {
+      // Sound fallback: the grid stands on its first row when the last one is filtered away.
       biorcy().first();
     }
   }

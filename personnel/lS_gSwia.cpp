@@ -204,7 +204,7 @@ void TSwiadectwoUmowyAneksy::KlawDrukClick() {
   db::Table& konfig = BazyKsiega->bKonfig;
   ui::TableGuard tabele;
   if (!tabele.open(konfig, "Błąd otwarcia:  " + ui::tableFileName(konfig))) return;
-  rep::UserPrintSettings ustawienia = ustawieniaWydruku();
+  rep::UserPrintSettings ustawienia = ustawieniaWydruku(MKsiega());
   bool oszczedny = false;
   {
     db::Table& druki = BazyKsiega->bKonfigDruki;
@@ -220,7 +220,7 @@ void TSwiadectwoUmowyAneksy::KlawDrukClick() {
       ustawienia.economy = oszczedny;
       rep::printAsSettings(w->QuickRep1, ustawienia, rodzaj->bladWydruku, this,
                            urzadzeniaWydruku());
-      zapamietajDrukarke(ustawienia);
+      zapamietajDrukarke(ustawienia, MKsiega());
     } else {
       const rep::Document dok = w->QuickRep1.prepare();
       const std::string path4 = konfig.fieldByName("PATH4").asString();
@@ -293,6 +293,7 @@ void mWszystkieDokumentyClick(int tag) {
     dataOd = zakres.podajDateOd();
     dataDo = zakres.podajDateDo();
   } catch (const std::exception&) {
+    // Sound fallback: nothing is printed over a range that is not one.
     return;
   }
   db::Table& konfig = BazyKsiega->bKonfig;

@@ -115,6 +115,7 @@ bool TSzkoleniaPrzegladanie_Tabela::przygotuj() {
         wybor_.od = zakres.podajDateOd();
         wybor_.do_ = zakres.podajDateDo();
       } catch (const std::exception&) {
+        // Sound fallback: the overview keeps the range it had.
       }
     }
   }

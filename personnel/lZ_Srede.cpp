@@ -17,6 +17,7 @@
 #include "kits/formularz_urzedowy.h"
 #include "kits/postep_glowny.h"
 #include "kits/urzadzenia_wydruku.h"
+#include "platform/core/period.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 #include "platform/forms/icons.h"
@@ -35,11 +36,7 @@ const char* kMiesiace[12] = {"Styczeń ",  "Luty ",        "Marzec ",   "Kwiecie
 
 // The list's month "01".."12" as a number; 0 for a text that is none.
 int miesiacListy(const std::string& t) {
-  try {
-    return std::stoi(core::trim(t));
-  } catch (const std::exception&) {
-    return 0;
-  }
+  return core::Period::monthFromText(t);
 }
 
 }  // namespace
@@ -148,10 +145,10 @@ void TSrednieZatrudnienie_Informacja::KlawDrukClick() {
       n[static_cast<std::size_t>(i)] =
           konfig.fieldByName("NaDokKpKw" + std::to_string(i + 1)).asString();
     TSrednieZatrudnienie_WydrukInformacja w(*this, n, MKsiega().okresRoboczy.yearText());
-    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
     if (rep::printAsSettings(w.QuickRep1, u, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!", this,
                              urzadzeniaWydruku()))
-      zapamietajDrukarke(u);
+      zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception& e) {
     ui::showFailure(e, "Błąd w przygotowaniu wydruku \"Zatrudnienie\"!");
   }

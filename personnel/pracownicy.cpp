@@ -97,10 +97,12 @@ bool ustawFiltrKryterium(db::DataSet& biorcy, const std::string& kryterium) {
     if (biorcy.active()) biorcy.first();
     return true;
   } catch (const db::Error&) {
+    // Reported: false makes the grid say the criterion is wrong.
     try {
       biorcy.setFilter(filtr);
       biorcy.setFiltered(wlaczony);
     } catch (const db::Error&) {
+      // Sound fallback: the grid shows every person rather than a filter it cannot restore.
       biorcy.setFiltered(false);
     }
     return false;
@@ -212,6 +214,7 @@ std::optional<core::Currency> wartoscPola(const std::string& tekst, bool kwota) 
   try {
     w = core::Currency::parse(t);
   } catch (const std::exception&) {
+    // Reported: none tells the caller the text is no amount.
     return std::nullopt;
   }
   // N 20.4: fifteen places before the point, the sign taking one of them: 14 digits.
@@ -255,7 +258,11 @@ void wstawDatyZwolnienia(db::DataSet& biorcy,
         biorcy.fieldByName(pole).setAsDate(*data);
         biorcy.post();
       } catch (const db::Error&) {
+        // Reported: the person is named as one whose date was not entered (the exemption from
+        // the FP and FGSP contributions would otherwise go missing unsaid).
         anuluj(biorcy);
+        brakDaty(core::trim(biorcy.fieldByName("Nazwisko").asString()));
+        break;
       }
     }
   }

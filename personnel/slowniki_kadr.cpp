@@ -55,6 +55,7 @@ bool placaMinimalnaPoprawna(const std::string& tekstDaty, core::Currency kwota) 
   try {
     if (core::Date::parse(t).isEmpty()) return false;
   } catch (const core::DateError&) {
+    // Reported: false refuses the row, as an empty date does.
     return false;
   }
   return kwota >= kNajnizszaPlacaMinimalna;

@@ -152,6 +152,8 @@ int wypelnijTabeleSkolenia(db::Table& s, db::DataSet& z, const WyborSzkolen& w) 
       s.post();
       ++dodane;
     } catch (const db::Error&) {
+      // Sound fallback: a row of the trainings' overview, a work table no figure is declared
+      // from; the walk goes on and the count returned leaves it out.
       if (s.state() != db::DataSetState::Browse) s.cancel();
     }
   }

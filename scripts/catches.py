@@ -12,7 +12,7 @@ failure on or is named as a sound fallback. A handler passes the failure on when
     (ui::showFailure, ui::showError, ui::failureText, ui::errorText, ui::askRetry and the other
     message boxes of ui::), or
   - uses the failure it caught (names the variable of its declaration: e.what(), a list of
-    faults, a failure handed to the caller).
+    faults, a failure handed to the caller); a cast to void (`(void)e`) is no use.
 Any other handler returns or goes on with a value of its own. It passes when a comment beginning
 with one of the two markers
 
@@ -25,13 +25,18 @@ being typed); the second a handler that keeps the failure in the result its comm
 of tables not opened, a count of rows not written, a message). The check prints each handler that
 neither passes the failure on nor carries a marker, with the count per folder, and fails when
 there is one. With --list it prints the named handlers too.
+
+Not seen: a handler that uses its failure in a way that still decides a figure (writes e.what()
+into a log nobody reads and goes on with a default), and a marker whose reason is not true. The
+review of a change to a handler in these folders reads its marker against what the body does.
 """
 import argparse
 import os
 import re
 import sys
 
-FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "contracts", "assets"]
+FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "contracts", "assets", "data",
+           "payroll_reports", "absences", "personnel"]
 SOURCE_SUFFIXES = (".h", ".cpp")
 MARKERS = ("Sound fallback:", "Reported:")
 
@@ -105,7 +110,13 @@ def passes_on(declaration, body):
     if PASSES_ON.search(body):
         return True
     name = caught_name(declaration)
-    return name is not None and re.search(r"\b" + re.escape(name) + r"\b", body) is not None
+    if name is None:
+        return False
+    # A failure cast away (`(void)e`) is not used: it is silenced.
+    n = re.escape(name)
+    used = re.sub(r"\(\s*void\s*\)\s*" + n + r"\b|\bstatic_cast\s*<\s*void\s*>\s*\(\s*" + n +
+                  r"\s*\)", " ", body)
+    return re.search(r"\b" + n + r"\b", used) is not None
 
 
 def marked_lines(text):

@@ -23,7 +23,19 @@ literals do not count) is a window or a command:
 Any other unit reading a global fails the check, named with its lines. A listed unit that reads
 no global any more, is a form unit, or is not there fails too, so the lists keep to the tree.
 The check judges units, not functions: a routine kept beside its command in a listed unit is
-not seen by it, so such a routine takes its tables as parameters by review.
+not seen by it, so such a routine takes its tables as parameters by review. The data modules
+themselves (DATA_MODULES) count as listed.
+
+The build holds the same line by what an object opens, not by what a unit spells: in these
+folders the globals come from headers (GLOBAL_HEADERS: data/GBazy*.h, data/stan.h) that only
+the windows, the listed commands, the data modules and OPENING_UNITS may open; a routine that
+reaches one by any way (another header, a macro, an alias, a default argument) fails the
+opened check of scripts/layers.py. The type of the state is data/stan_programu.h, which any
+unit may open. With --windows the check prints the sources of the units that may open them,
+from which CMake puts the windows and the routines of a folder in batches of their own.
+Not seen by either: a global reached through a pointer a window handed down and kept (a
+routine that stores a module's table beyond the call); the review of a change to a routine's
+parameters covers it.
 With --list it prints the listed units with their reasons.
 """
 import argparse
@@ -35,7 +47,12 @@ from catches import code_only
 from layers import skipped_folder, without_comments
 
 FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "payroll_reports", "contracts",
-           "assets", "invoicing"]
+           "assets", "invoicing", "data", "personnel", "absences"]
+# The headers that give the globals: the data modules' (data/GBazy*.h) and the running
+# program's state (data/stan.h). In the folders above the build lets only the windows, the
+# listed commands and the data modules open them (scripts/layers.py --opened): a routine that
+# reaches one through another header, a macro or an alias fails there.
+GLOBAL_HEADERS = re.compile(r"^data/(?:GBazy\w*|stan)\.h$")
 # The folder whose units the folders above call to post and to look up cards: its units that
 # the folders' units include are checked as theirs.
 CALLED_FOLDER = "ledger"
@@ -100,6 +117,11 @@ COMMAND_UNITS = {
         "the dispatcher's scope guard that closes the module's work query",
     "payroll_reports/zrzuty_plac.cpp":
         "spreadsheet dump commands of the dispatcher over its work query",
+    # The personnel and absences.
+    "personnel/polecenia_kadr.cpp":
+        "menu commands: the personnel dictionaries over the payroll module's components",
+    "absences/polecenia_urlopow.cpp":
+        "menu commands: ask, pick the payroll module's tables for the leave printouts, show",
     # The contracts.
     "contracts/drukowanie_umow.cpp": "printing commands of the contracts grid",
     "contracts/polecenia_umow.cpp":
@@ -120,6 +142,29 @@ COMMAND_UNITS = {
         "picks the data modules' tables the forms and commands give the voucher's posting",
     "ledger/urzad_deklaracji.cpp":
         "command: the tax office picked in its window into a declaration's row",
+}
+
+# The data modules themselves and what makes them: they define the globals, create the modules,
+# point their components and open a company with all of them.
+DATA_MODULES = {
+    **{f"data/GBazy{m}.{e}": "the data module: declares or defines its global"
+       for m in ("", "Aut", "Fak", "Lis", "Pla", "Rej", "Sro", "Umo", "Zus") for e in ("h", "cpp")},
+    "data/stan.h": "declares the running program's state",
+    "data/stan.cpp": "defines the running program's state",
+    "data/otwarcie.cpp": "creates the nine modules and opens a company with all of them",
+    "data/deklaracje_tabel.cpp":
+        "the modules' table declarations: point each component at the working month of the state",
+    "data/tworzenie_ksiegowosc.cpp":
+        "the creator of KONFIG writes the working month of the state into its default record",
+}
+# Units of the folders that open the globals' headers for the window they run in (the main
+# window, a module's data source) and read no global themselves.
+OPENING_UNITS = {
+    "data/tabele_firmy.cpp": "lists the modules' components for the company's table set",
+    "absences/polecenia_nieobecnosci.cpp": "menu commands: the absence windows over the main window",
+    "absences/polecenia_zasilkow.cpp": "menu commands: the benefit windows over the main window",
+    "payroll/polecenia_kalkulatorow.cpp": "menu commands: the calculators over the main window",
+    "payroll_reports/polecenia_paskow.cpp": "menu commands: the pay slips over the main window",
 }
 
 # The invoice posting is being moved to take the invoice as a value and its tables as a
@@ -199,6 +244,20 @@ def checked_files(root):
     return files
 
 
+def window_units(root):
+    """The units (paths without suffix) of FOLDERS that may open the globals' headers: the form
+    units, the listed commands, the data modules and OPENING_UNITS."""
+    forms = form_units(root)
+    listed = {unit_of(p) for p in {**COMMAND_UNITS, **DATA_MODULES, **OPENING_UNITS}}
+    found = set()
+    for folder in FOLDERS:
+        for path in sources(root, folder):
+            u = unit_of(path)
+            if FORM_NAME.match(os.path.basename(u)) or u in forms or u in listed:
+                found.add(u)
+    return found
+
+
 def global_lines(text):
     """The lines whose code reads a data module's global."""
     code = code_only(text)
@@ -242,8 +301,19 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("root")
     ap.add_argument("--list", action="store_true", help="print the listed units and reasons")
+    ap.add_argument("--windows", action="store_true",
+                    help="print the sources of the units that may open the globals' headers")
     args = ap.parse_args()
-    faults, found, form_count = check(args.root, COMMAND_UNITS, TEMPORARY)
+    if args.windows:
+        for u in sorted(window_units(args.root)):
+            if os.path.isfile(os.path.join(args.root, u + ".cpp")):
+                print(u + ".cpp")
+        return 0
+    faults, found, form_count = check(args.root, {**COMMAND_UNITS, **DATA_MODULES}, TEMPORARY)
+    for path in sorted(OPENING_UNITS):
+        if not os.path.isfile(os.path.join(args.root, path)):
+            faults.append(f"{path}: listed as opening the globals' headers, but not there; "
+                          "remove it from the list")
     if args.list:
         for path, reason, temporary in found:
             print(f"{path}: {'temporary: ' if temporary else ''}{reason}")

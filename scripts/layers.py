@@ -29,7 +29,13 @@ through the target's include root, is there the source folder's own file and no 
 another, and lies in the target's folder or one it links; only the object's own sources (the
 .cpp files a unity source includes) and, for the moc output, its folder's headers are opened
 from the tree itself. So no spelling and no link the reading above misses reaches another
-folder.
+folder. For an oracle's library (--folder tests/law or tests/law/<act>) every file of the tree
+its objects opened is platform/core's or an oracle's (not a road's), whatever the spelling,
+the macro or the name of the file that reached it.
+
+Not seen here: a function of the program an oracle declares itself and calls. The build links
+each oracle's objects, all of them, with platform/core alone (tests/CMakeLists.txt), and that
+link fails on it.
 """
 import argparse
 import os
@@ -291,7 +297,11 @@ def circle_faults(fo, found, known):
 
 
 def library_name(fo):
-    """The target of a source folder, as CMake names it."""
+    """The target of a source folder, as CMake names it; tests/law/<act> is the oracle's."""
+    if fo.rstrip("/") + "/" == LAW:
+        return "tolmar_law"
+    if fo.startswith(LAW):
+        return "tolmar_law_" + fo[len(LAW):].split("/")[0]
     if fo == "platform/core":
         return "tolmar_platform_core"
     if fo == PROGRAM:
@@ -359,42 +369,127 @@ def compiled_sources(build, obj, src):
         with open(name, encoding="utf-8", errors="replace") as h:
             return {os.path.relpath(os.path.realpath(p), src)
                     for p in re.findall(r'^#include "([^"]+)"', h.read(), re.M)}
-    return {re.sub(r"^CMakeFiles/[^/]+\.dir/", "", obj[:-2])}
+    m = re.match(r"^(.*?)CMakeFiles/[^/]+\.dir/(.*)$", obj[:-2])
+    return {m.group(1) + m.group(2)} if m else {obj[:-2]}
+
+
+def oracle_file(path):
+    """Whether a path from the root is a file an oracle of the acts may open: platform/core's,
+    or the oracles' own under tests/law/ (not their roads')."""
+    if path.startswith("platform/core/"):
+        return True
+    return path.startswith(LAW) and LAW_ROADS not in path[len(LAW):].split("/")[:-1]
+
+
+def read_opened(root, build, objects):
+    """(source root, build folder, {object: [file opened]}, faults of objects without a record),
+    the objects as paths from the build folder."""
+    src, build = os.path.realpath(root), os.path.realpath(build)
+    objects = [os.path.relpath(os.path.realpath(o), build) for o in objects]
+    found = opened_files(build, objects)
+    faults = [f"{obj}: no record of the files its compile opened; build it again"
+              for obj in objects if obj not in found]
+    return src, build, found, faults
+
+
+def tree_files_opened(src, build, include, obj, opened, in_root=lambda rel: rel):
+    """([(path from the root, its path in the include root or None)], faults) of the files of
+    the tree among those `obj` opened: through the include root (a link there that is not the
+    file it names is a fault; `in_root` maps a path in the root to the file it stands for) or
+    from the tree itself. Generated files and system headers are left out."""
+    files, faults = [], []
+    for p in opened:
+        path = os.path.normpath(os.path.join(build, p))
+        if path.startswith(include + os.sep):
+            rel = in_root(os.path.relpath(path, include))
+            real = os.path.relpath(os.path.realpath(path), src)
+            if real != rel:
+                faults.append(f"{obj}: opened {rel}, a link to {real}")
+            files.append((real, rel))
+        elif not path.startswith(build + os.sep) and path.startswith(src + os.sep):
+            files.append((os.path.relpath(os.path.realpath(path), src), None))
+    return files, faults
+
+
+def law_opened_faults(root, build, fo, objects):
+    """The faults of what the objects of an oracle's library (folder `fo` under tests/law)
+    opened: every file of the tree is platform/core's or an oracle's, reached through the
+    oracles' include root as that file itself, or beside the including file."""
+    src, build, found, faults = read_opened(root, build, objects)
+    include = os.path.join(build, "include", "tolmar_law")
+    for obj in found:
+        files, link_faults_ = tree_files_opened(
+            src, build, include, obj, found[obj],
+            lambda rel: rel if rel.startswith("platform/") else "tests/" + rel)
+        faults += link_faults_
+        for real, _ in files:
+            if not oracle_file(real):
+                faults.append(f"{obj}: an oracle of the acts ({fo}/) opened {real}; it opens "
+                              "nothing of the program above platform/core")
+    return faults
 
 
 def opened_faults(root, build, target, fo, objects, links):
     """The faults of what the objects of `target` (the library of folder `fo`; paths from the
     current folder) opened."""
-    src, build = os.path.realpath(root), os.path.realpath(build)
+    src, build, found, faults = read_opened(root, build, objects)
     include = os.path.join(build, "include", target)
-    objects = [os.path.relpath(os.path.realpath(o), build) for o in objects]
-    found = opened_files(build, objects)
-    faults = []
-    for obj in objects:
-        if obj not in found:
-            faults.append(f"{obj}: no record of the files its compile opened; build it again")
-            continue
+    for obj in found:
         own = compiled_sources(build, obj, src)
         moc = f"/{target}_autogen/" in obj
-        for p in found[obj]:
-            path = os.path.normpath(os.path.join(build, p))
-            if path.startswith(include + os.sep):
-                rel = os.path.relpath(path, include)
-                real = os.path.relpath(os.path.realpath(path), src)
-                if real != rel:
-                    faults.append(f"{obj}: opened {rel}, a link to {real}")
-            elif path.startswith(build + os.sep) or not path.startswith(src + os.sep):
-                continue  # generated in the build folder, or a system header
-            else:
-                rel = real = os.path.relpath(os.path.realpath(path), src)
-                if rel in own or (moc and folder_of(rel) == fo and rel.endswith(".h")):
+        files, link_faults_ = tree_files_opened(src, build, include, obj, found[obj])
+        faults += link_faults_
+        for real, in_root in files:
+            if in_root is None:
+                if real in own or (moc and folder_of(real) == fo and real.endswith(".h")):
                     continue
-                faults.append(f"{obj}: opened {rel} past the include root: include it as "
-                              f'"{rel}", spelled plainly')
+                faults.append(f"{obj}: opened {real} past the include root: include it as "
+                              f'"{real}", spelled plainly')
             to = folder_of(real)
             if to is not None and to != fo and to not in links.get(fo, set()):
                 faults.append(f"{obj}: opened {real} but {fo}/ does not link {to}/")
+        faults += global_header_faults(src, fo, obj, own, moc, found[obj], build)
     return faults
+
+
+def global_header_faults(src, fo, obj, own, moc, opened, build):
+    """In a folder on a declaration's path, an object that opened a header of the globals
+    (scripts/globals.py GLOBAL_HEADERS) compiles only units that may open it: windows, listed
+    commands, data modules. Whatever reached the header (an include of another header, a
+    macro, an alias, a default argument) the object opened it."""
+    import globals as g
+    if fo not in g.FOLDERS or moc:
+        return []
+    reached = sorted({os.path.relpath(os.path.realpath(os.path.normpath(os.path.join(build, p))),
+                                      src) for p in opened} & set(global_header_files(src)))
+    if not reached:
+        return []
+    windows = window_units_of(src)
+    others = sorted(u for u in own if os.path.splitext(u)[0] not in windows)
+    if not others:
+        return []
+    whom = others[0] if len(others) == 1 else "one of " + ", ".join(others)
+    return [f"{obj}: opened {', '.join(reached)}, which give the globals, for {whom}: only a "
+            "window, a listed command or a data module opens them; "
+            "hand its routine the tables and values it needs (or, for a unit newly made a "
+            "window, run cmake again so that it compiles beside the windows)"]
+
+
+_WINDOWS = {}
+
+
+def window_units_of(src):
+    import globals as g
+    if src not in _WINDOWS:
+        _WINDOWS[src] = g.window_units(src)
+    return _WINDOWS[src]
+
+
+def global_header_files(src):
+    import globals as g
+    data = os.path.join(src, "data")
+    return [f"data/{f}" for f in os.listdir(data) if g.GLOBAL_HEADERS.match(f"data/{f}")] \
+        if os.path.isdir(data) else []
 
 
 def read_links(path):
@@ -413,7 +508,6 @@ def read_links(path):
 # generated cases into the program, reach the program's folders.
 LAW = "tests/law/"
 LAW_ROADS = "drogi"
-LAW_ALLOWED = ("platform/core/", LAW)
 
 
 def law_faults(root):
@@ -422,7 +516,8 @@ def law_faults(root):
     tops = {f.split("/")[0] for f in files if "/" in f}
     faults = []
     for path in sorted(files):
-        if not path.startswith(LAW) or not path.endswith(SOURCE_SUFFIXES):
+        # Every file, whatever its name ends with: an oracle may include a ".inc" or ".ipp".
+        if not path.startswith(LAW):
             continue
         if LAW_ROADS in path[len(LAW):].split("/")[:-1]:
             continue
@@ -439,12 +534,12 @@ def law_faults(root):
                     if t in files:
                         target = t
                         break
-                if target is None or not target.startswith(LAW_ALLOWED):
+                if target is None or not oracle_file(target):
                     faults.append(f"{path}:{line}: an oracle of the acts includes \"{name}\"; it "
                                   "includes nothing of the program above platform/core")
             elif rest.startswith("<") and ">" in rest:
                 name = os.path.normpath(rest[1:rest.index(">")])
-                if name.split("/")[0] in tops and not name.startswith(LAW_ALLOWED):
+                if name.split("/")[0] in tops and not oracle_file(name):
                     faults.append(f"{path}:{line}: an oracle of the acts includes <{name}>; it "
                                   "includes nothing of the program above platform/core")
             else:
@@ -466,9 +561,12 @@ def main():
     if args.opened:
         if not (args.links and args.folder and args.build):
             ap.error("--opened needs --links, --folder and --build")
-        faults = link_faults(args.root) + opened_faults(
-            args.root, args.build, library_name(args.folder), args.folder, args.opened,
-            read_links(args.links))
+        if args.folder.rstrip("/") + "/" == LAW or args.folder.startswith(LAW):
+            faults = law_opened_faults(args.root, args.build, args.folder, args.opened)
+        else:
+            faults = link_faults(args.root) + opened_faults(
+                args.root, args.build, library_name(args.folder), args.folder, args.opened,
+                read_links(args.links))
         for f in faults:
             print(f, file=sys.stderr)
         return 1 if faults else 0

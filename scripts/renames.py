@@ -1,14 +1,25 @@
 #!/usr/bin/env python3
-"""Every rename in the program's sources has a flush of what it renames before it.
+"""Every rename of the program goes through core::renameFile (or core::renameFiles).
 
-A file that takes a table's name by a rename before its writes reached the disk may, after a
-power failure, stand under that name empty or cut short once anything flushes the folder (the
-next save does). For each rename of the program (core::renameFile, std::filesystem::rename,
-::rename, std::rename) outside tests/, bench/ and fuzz/, the function it stands in must call a
-flush before it (a table's or file's flush, fsync, fdatasync, a batch of flushes, or a routine
-that copies or writes a file flushed), or the comment on the lines just above the rename must
-say where its file was flushed (it speaks of a flush). Prints each rename without one and exits
-1; exits 0 when there is none.
+A file that takes a table's name before its writes reached the disk may, after a power failure,
+stand under that name empty or cut short, and a new name not yet in its folder's blocks may be
+gone. The routine flushes each file before its rename and the folders after, so a call of it is
+sound whatever the caller flushed; any other way to rename is refused, whatever flush or comment
+stands near it: in the program's sources (outside tests/, bench/ and fuzz/) the check names each
+word of the code (comments and literals do not count) that renames by another way:
+  - `rename`, whichever its spelling: bare, `::rename`, `std::rename`, `std::filesystem::rename`,
+    `fs::rename`, `QFile::rename`, `QDir::rename`, a member `.rename(` or `->rename(`, or the name
+    taken as a pointer (`&::rename`);
+  - `renameat`, `renameat2`, `SYS_rename...` (a system call by number), `MoveFile...`,
+    `ReplaceFile...`;
+  - `#define`d names that stand for one of them count as the word itself.
+Only the body of core::renameFiles in platform/core/files.cpp calls `::rename`. A file listed in
+OWN_RENAMES renames by itself for the reason given; the list only shrinks, and a listed file that
+no longer renames so fails too.
+
+Not seen: a rename through a name the code builds at run time (dlsym of a literal, a command
+line for a shell such as "mv"), and a hard link followed by an unlink (`link`, `linkat`): review
+covers those, as it covers any new call of std::system or dlsym.
 
     renames.py ROOT
 """
@@ -17,115 +28,97 @@ import re
 import sys
 
 SKIPPED = ("tests", "bench", "fuzz", "build", "third_party")
-RENAME = re.compile(
-    r"(?<![\w.>])(?:core::renameFile|renameFile|fs::rename|std::filesystem::rename|std::rename|::rename)\s*\(")
-# The rename routine itself: its callers are the renames.
-DEFINITION = re.compile(r"\bvoid\s+renameFile\s*\([^)]*\)\s*$")
-FLUSH = re.compile(
-    r"\b(?:\w*[Ff]lush\w*|fsync|fdatasync|syncFoldersOf|utrwal\w*|kopiujBaz[ey]|copyFiles?|writeFile)\s*\(")
+# Any word that renames by another way than the routine.
+OTHER_RENAME = re.compile(r"\b(?:rename|renameat2?|SYS_rename\w*|MoveFile\w*|ReplaceFile\w*)\b")
+# The routine: its body alone calls the system's rename.
+ROUTINE_FILE = "platform/core/files.cpp"
+ROUTINE = re.compile(r"\bvoid\s+renameFiles\s*\(")
+# Files that rename by themselves, each with its reason.
+OWN_RENAMES = {
+    "platform/dbase/journal_file.cpp":
+        "a new journal takes its name before any row is written to it; the unit of work flushes "
+        "it with its folder before a table is written, or not at all when the firm chose speed",
+}
+# A comment, or a literal that may hold what looks like code.
+LEXEME = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|'
+                    r"'(?:\\.|[^'\\\n])*'", re.S)
 
 
-def blank_literals(text):
-    """The text with comments and string or character literals blanked (lines kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c == '"' and text[max(0, i - 1)] == "R":
-            m = re.match(r'"([^(\s]*)\(', text[i:])
-            end = text.find(")" + (m.group(1) if m else "") + '"', i)
-            j = n if end < 0 else end + len(m.group(1) if m else "") + 2
-            out.append('"' + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + '"')
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (j - i - 1) + (c if j < n else ""))
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+def code_only(text):
+    """The text with every comment and literal blanked to spaces (line ends kept)."""
+    return LEXEME.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
 
 
-def enclosing_start(code, pos):
-    """Where the outermost block around `pos` that is not a namespace, class or struct opens."""
-    stack = []  # (offset, is_scope)
-    for m in re.finditer(r"[{}]", code[:pos]):
-        if m.group() == "{":
-            head = code[max(0, m.start() - 300):m.start()]
-            head = head[max(head.rfind(";"), head.rfind("}"), head.rfind("{")) + 1:]
-            scope = re.search(r"\b(namespace|class|struct|union|enum)\b[^()]*$", head) is not None
-            stack.append((m.start(), scope))
-        elif stack:
-            stack.pop()
-    for offset, scope in stack:
-        if not scope:
-            return offset
-    return 0
-
-
-def comment_above(lines, index):
-    """The comment lines directly above line `index` (0-based), joined."""
-    said = []
-    i = index - 1
-    while i >= 0 and lines[i].strip().startswith("//"):
-        said.append(lines[i])
-        i -= 1
-    return "\n".join(said)
+def routine_body(code):
+    """(start, end) of the body of core::renameFiles in `code`, or None."""
+    m = ROUTINE.search(code)
+    if not m:
+        return None
+    brace = code.find("{", m.end())
+    depth = 0
+    for i in range(brace, len(code)):
+        if code[i] == "{":
+            depth += 1
+        elif code[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return brace, i
+    return None
 
 
 def check_file(path, rel):
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
-    code = blank_literals(text)
+    code = code_only(text)
     lines = text.split("\n")
+    body = routine_body(code) if rel == ROUTINE_FILE else None
     found = []
-    for m in RENAME.finditer(code):
+    for m in OTHER_RENAME.finditer(code):
+        if body and body[0] < m.start() < body[1]:
+            continue
         line = code.count("\n", 0, m.start())
-        if re.search(r"\bvoid\s+$", code[code.rfind("\n", 0, m.start()) + 1:m.start()]):
-            continue  # the routine's declaration or definition, no call
-        start = enclosing_start(code, m.start())
-        if DEFINITION.search(code[max(0, start - 300):start]):
-            continue
-        before = code[start:m.start()]
-        if FLUSH.search(before):
-            continue
-        if re.search(r"flush", comment_above(lines, line), re.IGNORECASE):
-            continue
-        found.append("%s:%d: a rename with no flush before it: %s" % (rel, line + 1, lines[line].strip()))
+        found.append(f"{rel}:{line + 1}: renames by another way than core::renameFile, which "
+                     f"flushes the file before and its folder after: {lines[line].strip()}")
     return found
+
+
+def check(root, own=None):
+    """The faults of the tree under root: each other rename, and each listed file that no longer
+    renames by itself or is not there."""
+    own = OWN_RENAMES if own is None else own
+    faults, seen = [], set()
+    for folder, dirs, files in os.walk(root):
+        rel_folder = os.path.relpath(folder, root)
+        if rel_folder == ".":
+            dirs[:] = [d for d in dirs if d not in SKIPPED and not d.startswith(".")]
+        dirs[:] = sorted(d for d in dirs if not d.startswith(("build", ".")))
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, root)
+            found = check_file(path, rel)
+            if rel in own:
+                seen.add(rel)
+                if not found:
+                    faults.append(f"{rel}: listed as renaming by itself, but does not; remove it "
+                                  "from the list")
+                continue
+            faults += found
+    for rel in sorted(set(own) - seen):
+        faults.append(f"{rel}: listed as renaming by itself, but not there; remove it from the "
+                      "list")
+    return faults
 
 
 def main(argv):
     if len(argv) != 2:
         print(__doc__.strip().split("\n")[-1].strip())
         return 2
-    root = argv[1]
-    found = []
-    for folder, dirs, files in os.walk(root):
-        rel_folder = os.path.relpath(folder, root)
-        if rel_folder == ".":
-            dirs[:] = [d for d in dirs if d not in SKIPPED and not d.startswith(".")]
-        dirs.sort()
-        for name in sorted(files):
-            if name.endswith((".cpp", ".h")):
-                path = os.path.join(folder, name)
-                found += check_file(path, os.path.relpath(path, root))
-    for f in found:
+    faults = check(argv[1])
+    for f in faults:
         print(f)
-    return 1 if found else 0
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

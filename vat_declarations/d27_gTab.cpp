@@ -248,7 +248,7 @@ void TInformacjaVat27_Tabela::DrukVat27Click() {
                                 urzadzeniaWydruku()))
         break;
     }
-    zapamietajDrukarke(u);
+    zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception&) {
     ui::info("Błąd wydruku:  \"VAT-27\"");
   }

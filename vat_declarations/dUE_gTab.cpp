@@ -342,7 +342,7 @@ void drukujFormularz(db::Table& t, QWidget* rodzic) {
   rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   W w(t);
   rep::printAsSettings(w.QuickRep1, u, "Błąd wydruku:  \"VAT-UE\"", rodzic, urzadzeniaWydruku());
-  zapamietajDrukarke(u);
+  zapamietajDrukarke(u, MKsiega());
 }
 
 }  // namespace
@@ -390,9 +390,9 @@ void TInformacjaUniaEuropejska_Tabela::KlawDrukujClick() {
     TInformacjaUniaEuropejska_Zestawienie w(
         p, konfig.fieldByName("FirmaDruk").asString(), konfig.fieldByName("MiastoDruk").asString(),
         MKsiega().dataPodpowiadana.toString(), MKsiega().okresRoboczy.yearText());
-    rep::UserPrintSettings u = ustawieniaWydruku();
+    rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
     rep::printAsSettings(w.QuickRep1, u, blad, this, urzadzeniaWydruku());
-    zapamietajDrukarke(u);
+    zapamietajDrukarke(u, MKsiega());
   } catch (const std::exception&) {
     ui::info(blad);
   }

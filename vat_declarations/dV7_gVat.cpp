@@ -293,7 +293,7 @@ void TDeklaracja_Vat7_Tabela::DrukVat7Click() {
   rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   TDeklaracja_Vat7_WydrukPoltax w(t);
   rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku());
-  zapamietajDrukarke(u);
+  zapamietajDrukarke(u, MKsiega());
 }
 
 void TDeklaracja_Vat7_Tabela::klawVat7_s12Click() {
@@ -304,7 +304,7 @@ void TDeklaracja_Vat7_Tabela::klawVat7_s12Click() {
   rep::UserPrintSettings u = ustawieniaFormularzaUrzedowego();
   TDeklaracja_Vat7_NadrukNaDruku w(t, BazyKsiega->bKonfigDruki);
   rep::printAsSettings(w.QuickRep1, u, rep::kPrintFailed, this, urzadzeniaWydruku());
-  zapamietajDrukarke(u);
+  zapamietajDrukarke(u, MKsiega());
 }
 
 void TDeklaracja_Vat7_Tabela::klawVat7_ZDClick() {
@@ -361,9 +361,9 @@ void TDeklaracja_Vat7_Tabela::KlawDrukujClick() {
       const std::string miasto =
           konfig ? BazyKsiega->bKonfig.fieldByName("MiastoDruk").asString() : std::string();
       TDeklaracja_Vat7_Zestawienie w(t, firma, miasto, MKsiega().dataPodpowiadana.toString());
-      rep::UserPrintSettings u = ustawieniaWydruku();
+      rep::UserPrintSettings u = ustawieniaWydruku(MKsiega());
       rep::printAsSettings(w.QuickRep1, u, "Błąd wydruku: VAT-7", this, urzadzeniaWydruku());
-      zapamietajDrukarke(u);
+      zapamietajDrukarke(u, MKsiega());
     } catch (const std::exception&) {
       ui::info("Błąd wydruku: VAT-7");
     }

@@ -11,16 +11,6 @@
 #include "platform/dbase/append_batch.h"
 #include "vat_declarations/deklaracja_vat7.h"
 
-namespace {
-
-int liczbaZTekstu(const std::string& tekst) {
-  const std::string t = core::trim(tekst);
-  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9) return 0;
-  return std::stoi(t);
-}
-
-}  // namespace
-
 core::Period okresWiersza(db::DataSet& t, const std::string& rodzaj) {
   const std::string rok = t.fieldByName("D_ROK").asString();
   return rodzaj == "M" ? core::Period::fromTexts(rok, t.fieldByName("D_MIESIAC").asString())
@@ -108,10 +98,12 @@ void uporzadkujDeklaracjeVat7(db::Table& t, int rokDo,
     t.open();
     for (t.first(); !t.eof(); t.next()) {
       wiersze.push_back(TDeklaracjaVat7::zWiersza(t));
-      const int rok = liczbaZTekstu(t.fieldByName("D_ROK").asString());
-      int numer = liczbaZTekstu(t.fieldByName("D_MIESIAC").asString());
-      if (numer == 0) numer = liczbaZTekstu(t.fieldByName("D_KWARTAL").asString());
-      const bool umieszczony = rok >= 2000 && rok <= rokDo && numer >= 1 && numer <= 12;
+      // A month's row by its month, a quarter's by its quarter.
+      core::Period okres = okresWiersza(t, "M");
+      if (okres.isEmpty()) okres = okresWiersza(t, "K");
+      const int rok = okres.year();
+      const int numer = okres.isMonth() ? okres.month() : okres.quarter();
+      const bool umieszczony = !okres.isEmpty() && rok >= 2000 && rok <= rokDo;
       miejsca.push_back({umieszczony, rok, numer, miejsca.size()});
     }
     t.close();

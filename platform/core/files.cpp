@@ -122,10 +122,8 @@ void replaceFile(const std::string& path, Fill fill) {
     if (::fsync(fd.get()) != 0 || fd.close() != 0)
       throw FileError(path, "cannot write (" + errorText(errno) + ")");
   }
-  if (::rename(temporary.path().c_str(), path.c_str()) != 0)
-    throw FileError(path, "cannot replace (" + errorText(errno) + ")");
+  renameFile(temporary.path(), path);
   temporary.release();
-  syncFoldersOf({path});
 }
 
 }  // namespace
@@ -316,19 +314,24 @@ void copyFiles(const std::vector<std::pair<std::string, std::string>>& copies,
   for (std::size_t i = 0; i < copies.size(); ++i)
     if (::fsync(made[i].target->get()) != 0 || made[i].target->close() != 0)
       throw FileError(copies[i].second, "cannot write (" + errorText(errno) + ")");
+  std::vector<std::pair<std::string, std::string>> renames;
   for (std::size_t i = 0; i < copies.size(); ++i) {
     Copy& c = made[i];
     // The copy keeps the source's modification time, as a file copy does.
     const struct timespec times[2] = {c.info.st_atim, c.info.st_mtim};
     ::utimensat(AT_FDCWD, c.temporary->path().c_str(), times, 0);
-    if (::rename(c.temporary->path().c_str(), copies[i].second.c_str()) != 0)
-      throw FileError(copies[i].second, "cannot replace (" + errorText(errno) + ")");
-    c.temporary->release();
-    if (placed) ++*placed;
+    renames.emplace_back(c.temporary->path(), copies[i].second);
   }
-  std::vector<std::string> targets;
-  for (const auto& c : copies) targets.push_back(c.second);
-  syncFoldersOf(targets);
+  std::size_t renamed = 0;
+  try {
+    renameFiles(renames, &renamed);
+  } catch (...) {
+    for (std::size_t i = 0; i < renamed; ++i) made[i].temporary->release();
+    if (placed) *placed = renamed;
+    throw;
+  }
+  for (Copy& c : made) c.temporary->release();
+  if (placed) *placed = renamed;
 }
 
 void syncFoldersOf(const std::vector<std::string>& paths) {
@@ -353,8 +356,33 @@ bool removeFile(const std::string& path) {
 }
 
 void renameFile(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0)
-    throw FileError(from, "cannot rename to " + to + " (" + errorText(errno) + ")");
+  renameFiles({{from, to}});
+}
+
+void renameFiles(const std::vector<std::pair<std::string, std::string>>& renames,
+                 std::size_t* placed) {
+  if (placed) *placed = 0;
+  // A file flushed already costs its flush nothing more; one still being written is on the
+  // disk before its new name is.
+  for (const auto& [from, to] : renames) {
+    Descriptor fd(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0)
+      throw FileError(from,
+                      "cannot flush before its rename to " + to + " (" + errorText(errno) + ")");
+  }
+  std::vector<std::string> targets;
+  for (const auto& [from, to] : renames) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      const int error = errno;
+      syncFoldersOf(targets);
+      FileError failure(to, "cannot replace with " + from + " (" + errorText(error) + ")");
+      errno = error;  // for a caller that names the failure in its own terms
+      throw failure;
+    }
+    targets.push_back(to);
+    if (placed) ++*placed;
+  }
+  syncFoldersOf(targets);
 }
 
 std::string readFile(const std::string& path) {

@@ -69,7 +69,16 @@ void copyFiles(const std::vector<std::pair<std::string, std::string>>& copies,
 void syncFoldersOf(const std::vector<std::string>& paths);
 // Removes a file; true when it existed.
 bool removeFile(const std::string& path);
+// The one way the program renames a file: `from` flushed to the disk before it takes the name
+// `to`, and the folder of `to` flushed after, so that after a power failure `to` names either
+// its old file or the whole new one, and the new name stays. Throws FileError.
 void renameFile(const std::string& from, const std::string& to);
+// The same for several files at once, their flushes waited for together: every file flushed
+// before the first takes its name, then the renames in order, then each folder flushed once.
+// Throws FileError naming the target, errno left at the cause; `placed`, when given, counts
+// the files renamed by then.
+void renameFiles(const std::vector<std::pair<std::string, std::string>>& renames,
+                 std::size_t* placed = nullptr);
 // The bytes of a regular file; anything else under the name (a pipe, a device) is refused.
 std::string readFile(const std::string& path);
 // Writes through a temporary file and a rename.

@@ -123,16 +123,20 @@ void createTables(const std::vector<NewTable>& tables, std::size_t* created) {
     f->fd = -1;
     if (close(fd) != 0) fail(*f, "Cannot write table", errno, ErrorKind::Write);
   }
-  std::vector<std::string> names;
-  for (auto& f : made) {
-    if (rename(f->temporary.c_str(), f->target.c_str()) != 0)
-      fail(*f, "Cannot create table", errno, ErrorKind::Write);
-    f->placed = true;
-    names.push_back(f->target);
-    if (created) ++*created;
-  }
   // The new names on the disk too, before anything relies on the tables being there.
-  core::syncFoldersOf(names);
+  std::vector<std::pair<std::string, std::string>> renames;
+  for (auto& f : made) renames.emplace_back(f->temporary, f->target);
+  std::size_t placed = 0;
+  try {
+    core::renameFiles(renames, &placed);
+  } catch (const core::FileError&) {
+    const int error = errno;
+    for (std::size_t i = 0; i < placed; ++i) made[i]->placed = true;
+    if (created) *created = placed;
+    fail(*made[placed], "Cannot create table", error, ErrorKind::Write);
+  }
+  for (auto& f : made) f->placed = true;
+  if (created) *created = placed;
 }
 
 void createTable(const std::string& path, const std::vector<FieldDef>& fields,

@@ -1042,7 +1042,7 @@ void TableFile::retireProductionIndex() {
                                             core::changeExtension(core::fileNameOf(path_), ".MDX"));
   if (!core::fileExists(mdx)) return;
   try {
-    // The stale index goes aside under a name no table has: there is nothing to flush first.
+    // The stale index goes aside under a name no table has.
     core::renameFile(mdx, mdx + ".OLD");
   } catch (const std::exception&) {
     // The cleared flag already tells other programs not to trust it.

@@ -773,13 +773,25 @@ TEST(ZasilkiDoRachunku, DniChorobyZmniejszajaBrutto) {
                                           {"2012", "05", 8, zl("50"), 10},
                                           {"2012", "04", 7, zl("40"), 10},
                                           {"2012", "05", 7, zl("80"), 2}};
-  const ZasilkiRachunku z = zasilkiDoRachunku("201205999", 7, zl("3000"), true, wpisy);
+  const ZasilkiRachunku z =
+      zasilkiDoRachunku(core::Period::month(2012, 5), 7, zl("3000"), true, wpisy);
   EXPECT_EQ(z.kwotaBruto, zl("2500"));
   EXPECT_EQ(z.rozne003M4, zl("200"));
   EXPECT_EQ(z.wpisy, (std::vector<std::size_t>{0, 3}));
-  EXPECT_EQ(zasilkiDoRachunku("201205999", 7, zl("3000"), false, wpisy).rozne003M4, Currency());
+  EXPECT_EQ(zasilkiDoRachunku(core::Period::month(2012, 5), 7, zl("3000"), false, wpisy).rozne003M4,
+            Currency());
   const std::vector<WpisZasilku> miesiac = {{"2012", "05", 7, {}, 31}};
-  EXPECT_EQ(zasilkiDoRachunku("201205999", 7, zl("3000"), true, miesiac).kwotaBruto, Currency());
+  EXPECT_EQ(
+      zasilkiDoRachunku(core::Period::month(2012, 5), 7, zl("3000"), true, miesiac).kwotaBruto,
+      Currency());
+  // The entry's month as the payroll keeps it, with or without its leading zero.
+  const std::vector<WpisZasilku> bezZera = {{"2012", "5", 7, zl("120"), 3}};
+  EXPECT_EQ(
+      zasilkiDoRachunku(core::Period::month(2012, 5), 7, zl("3000"), true, bezZera).kwotaBruto,
+      zl("2700"));
+  EXPECT_EQ(
+      zasilkiDoRachunku(core::Period{}, 7, zl("3000"), true, {{"", "", 7, zl("1"), 3}}).kwotaBruto,
+      zl("3000"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ namespace {
 
 // The program's summing of a contract row into the payroll module's work table.
 bool sumujWiersz(const std::string& tryb, db::DataSet& zrodlo) {
-  return sumujWierszUmowyDoBazyPomoc(tryb, zrodlo);
+  return sumujWierszUmowyDoBazyPomoc(tryb, zrodlo, BazyLista->bBazaPomoc);
 }
 
 Date d(int m, int dzien, int r = 2012) {

@@ -47,8 +47,7 @@ struct Zlecenie {
 TEST(BruttoZNetto, PoprawkaGroszowaDoWyplatyNetto) {
   Zlecenie z;
   EXPECT_NEAR(dzielnikBrutto(z.st), 72.785615, 1e-9);
-  EXPECT_EQ(zaokraglijDoGroszy(wartoscZmiennoprzecinkowa(4000 * 100 / dzielnikBrutto(z.st))),
-            zl("5495,59"));
+  EXPECT_NEAR(4000 * 100 / dzielnikBrutto(z.st), 5495.59, 0.005);
   const auto g = bruttoDlaWyplaty(z.r, z.d, zl("4000"), z.st);
   ASSERT_TRUE(g.has_value());
   EXPECT_EQ(*g, zl("5495,15"));
@@ -192,7 +191,8 @@ class UmowyKilkuletnie : public kadry_test::Kadry {
     k.fieldByName("Lista001M7").setAsFloat(stawka);
     k.fieldByName("Lista001M8").setAsFloat(godziny);
     k.fieldByName("Lista001M4")
-        .setAsCurrency(zaokraglijDoGroszy(wartoscZmiennoprzecinkowa(stawka * godziny)));
+        .setAsCurrency(zaokraglijDoGroszy(core::ExactAmount::product(
+            core::Currency::fromDouble(stawka), core::Currency::fromDouble(godziny))));
     k.fieldByName("Lista004M4").setAsCurrency(zl(premia));
     const std::string f = flagi;
     k.fieldByName("CzySpolecz").setAsString(f.substr(0, 1));

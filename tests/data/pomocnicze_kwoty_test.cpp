@@ -1,6 +1,7 @@
 // Money rounding and income tax by the scale table.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/kwota_pola.h"
@@ -21,47 +22,62 @@ std::int64_t raw(double zlote) {
   return Currency::fromDouble(zlote).raw();
 }
 
+// An exact amount of a decimal text of up to seven decimals ("-2.4999996").
+DokladnaKwota dziesietna(const std::string& tekst) {
+  const bool ujemna = tekst[0] == '-';
+  std::string cyfry = tekst.substr(ujemna ? 1 : 0);
+  const std::size_t kropka = cyfry.find('.');
+  std::int64_t mianownik = 1;
+  if (kropka != std::string::npos) {
+    for (std::size_t i = kropka + 1; i < cyfry.size(); ++i) mianownik *= 10;
+    cyfry.erase(kropka, 1);
+  }
+  const DokladnaKwota k =
+      core::ExactAmount::ratio(Currency::fromRaw(std::stoll(cyfry)), Currency::kScale, mianownik);
+  return ujemna ? DokladnaKwota() - k : k;
+}
+
 TEST(Zaokraglenia, PolowaOdZeraOcenianaNaPieciuMiejscach) {
   struct Przypadek {
     Currency (*funkcja)(const DokladnaKwota&);
     const char* nazwa;
-    double wartosc;
-    double wynik;
+    const char* wartosc;
+    const char* wynik;
   };
   const Przypadek przypadki[] = {
-      {zaokraglijDoGroszy, "grosze", 2.125, 2.13},
-      {zaokraglijDoGroszy, "grosze", -2.125, -2.13},
-      {zaokraglijDoGroszy, "grosze", 2.3449996, 2.35},
-      {zaokraglijDoGroszy, "grosze", 2.34499, 2.34},
-      {zaokraglijDoGroszy, "grosze", 0.005, 0.01},
-      {zaokraglijDoGroszy, "grosze", -0.005, -0.01},
-      {zaokraglijDoGroszy, "grosze", 1.004994, 1.00},
-      {zaokraglijDoGroszy, "grosze", 1.004996, 1.01},
-      {zaokraglijDoGroszy, "grosze", 1.005, 1.01},  // 1.00499999999999989 in binary
-      {zaokraglijDoGroszy, "grosze", 0.285, 0.29},
-      {zaokraglijDoGroszy, "grosze", 0, 0},
-      {zaokraglijDoGroszy, "grosze", 123456789.125, 123456789.13},
-      {zaokraglijDoGroszy, "grosze", 19.999, 20.00},
-      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 12.25, 12.3},
-      {zaokraglijDoDziesiatekGroszy, "dziesiątki", -12.25, -12.3},
-      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 12.24, 12.2},
-      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 0.05, 0.1},
-      {zaokraglijDoDziesiatekGroszy, "dziesiątki", 1.15, 1.2},
-      {zaokraglijDoZlotych, "złote", 12.5, 13},
-      {zaokraglijDoZlotych, "złote", -12.5, -13},
-      {zaokraglijDoZlotych, "złote", 12.45, 12},
-      {zaokraglijDoZlotych, "złote", 0.5, 1},
-      {zaokraglijDoZlotych, "złote", -0.5, -1},
-      {zaokraglijDoZlotych, "złote", 2.4999996, 3},
-      {zaokraglijDoZlotych, "złote", 2.4999949, 2},
-      {obetnijDoZlotych, "cięcie", 12.99, 12},
-      {obetnijDoZlotych, "cięcie", -12.99, -12},
-      {obetnijDoZlotych, "cięcie", 12.999996, 13},
-      {obetnijDoZlotych, "cięcie", -0.4, 0},
-      {obetnijDoZlotych, "cięcie", 85528.0, 85528},
+      {zaokraglijDoGroszy, "grosze", "2.125", "2.13"},
+      {zaokraglijDoGroszy, "grosze", "-2.125", "-2.13"},
+      {zaokraglijDoGroszy, "grosze", "2.3449996", "2.35"},
+      {zaokraglijDoGroszy, "grosze", "2.34499", "2.34"},
+      {zaokraglijDoGroszy, "grosze", "0.005", "0.01"},
+      {zaokraglijDoGroszy, "grosze", "-0.005", "-0.01"},
+      {zaokraglijDoGroszy, "grosze", "1.004994", "1.00"},
+      {zaokraglijDoGroszy, "grosze", "1.004996", "1.01"},
+      {zaokraglijDoGroszy, "grosze", "1.005", "1.01"},
+      {zaokraglijDoGroszy, "grosze", "0.285", "0.29"},
+      {zaokraglijDoGroszy, "grosze", "0", "0"},
+      {zaokraglijDoGroszy, "grosze", "123456789.125", "123456789.13"},
+      {zaokraglijDoGroszy, "grosze", "19.999", "20.00"},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", "12.25", "12.3"},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", "-12.25", "-12.3"},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", "12.24", "12.2"},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", "0.05", "0.1"},
+      {zaokraglijDoDziesiatekGroszy, "dziesiątki", "1.15", "1.2"},
+      {zaokraglijDoZlotych, "złote", "12.5", "13"},
+      {zaokraglijDoZlotych, "złote", "-12.5", "-13"},
+      {zaokraglijDoZlotych, "złote", "12.45", "12"},
+      {zaokraglijDoZlotych, "złote", "0.5", "1"},
+      {zaokraglijDoZlotych, "złote", "-0.5", "-1"},
+      {zaokraglijDoZlotych, "złote", "2.4999996", "3"},
+      {zaokraglijDoZlotych, "złote", "2.4999949", "2"},
+      {obetnijDoZlotych, "cięcie", "12.99", "12"},
+      {obetnijDoZlotych, "cięcie", "-12.99", "-12"},
+      {obetnijDoZlotych, "cięcie", "12.999996", "13"},
+      {obetnijDoZlotych, "cięcie", "-0.4", "0"},
+      {obetnijDoZlotych, "cięcie", "85528.0", "85528"},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(p.funkcja(wartoscZmiennoprzecinkowa(p.wartosc)).raw(), raw(p.wynik))
+    EXPECT_EQ(p.funkcja(dziesietna(p.wartosc)), Currency::parse(p.wynik))
         << p.nazwa << " " << p.wartosc;
 }
 

@@ -3,6 +3,8 @@
 // have them, the person's identity in LP_NFZ.DBF.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "data/GBazyLis.h"
 #include "data/sumowanie_wierszy.h"
 #include "data/tworzenie_place.h"
@@ -221,7 +223,7 @@ TEST(SumowanieWierszy, OsobaWTabeliNfz) {
     z.fieldByName("PierwszeIm").setAsString("Jan");
     z.fieldByName("BiorcPESEL").setAsString(c.nr == 9 ? "99999999999" : "");
     z.post();
-    sumujWierszListyDoBazyPomoc("NOWY", z, p);
+    sumujWierszListyDoBazyPomoc("NOWY", z, p, BazyLista->bBiorca);
     EXPECT_FALSE(BazyLista->bBiorca.active());
     EXPECT_EQ(p.fieldByName("PierwszeIm").asString(), c.imie);
     EXPECT_EQ(p.fieldByName("BiorcPESEL").asString(), c.pesel);
@@ -229,4 +231,8 @@ TEST(SumowanieWierszy, OsobaWTabeliNfz) {
     EXPECT_EQ(p.fieldByName("SeriaNumer").asString(), c.seria);
     EXPECT_EQ(p.fieldByName("BiorMiejsc").asString(), c.miejsce);
   }
+  // Without the persons' table no row of the health statement is made.
+  const int wierszy = p.recordCount();
+  EXPECT_THROW(sumujWierszListyDoBazyPomoc("NOWY", z, p), std::invalid_argument);
+  EXPECT_EQ(p.recordCount(), wierszy);
 }

@@ -2,9 +2,13 @@
 // tables, and both computations (the PIT-40 by the published 2015 scale of the fixture).
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/pomocnicze.h"
 #include "firma_pit.h"
 #include "income_tax/deklaracja_pit11.h"
 #include "platform/core/files.h"
+#include "platform/dbase/table.h"
 
 namespace {
 
@@ -308,6 +312,65 @@ TEST(PobraniePit, KosztyPracyTrzynastuWyplatWLimicieRoku) {
     i.ustawTekst(p.oznaczenie, "X");
     pobierzPit11(i, f.program);
     EXPECT_EQ(i.kwota("C01_Koszty"), zl(p.koszty));
+  }
+}
+
+// The same thirteen lists when the year's limit cannot be read: the costs stay as summed,
+// 13 x 111,25 = 1 446,25, and the fetch names why, so the declaration is not sent unlimited
+// without a word.
+TEST(PobraniePit, BezLimituRokuKosztyNazwaneWKomunikacie) {
+  struct Przypadek {
+    const char* co;
+    std::function<void(const std::string& poddoch)> psuj;
+    const char* przyczyna;
+  } przypadki[] = {
+      {"tabela uszkodzona",
+       [](const std::string& poddoch) { core::writeFile(poddoch, "to nie jest tabela"); },
+       "  jest uszkodzony i nie może być odczytany."},
+      {"brak roku",
+       [](const std::string& poddoch) {
+         db::Table t;
+         t.setFolder(core::folderOf(poddoch) + "/");
+         t.setTableName(core::fileNameOf(poddoch));
+         t.open();
+         for (t.first(); !t.eof(); t.next())
+           if (t.fieldByName("Rok").asString() == "2015") {
+             t.remove();
+             break;
+           }
+         t.close();
+       },
+       "Brak tabeli z podatkiem dochodowym dla roku 2015!"}};
+  // The PIT-40's tax by the scale says the same failure in a message of its own.
+  struct Cisza {
+    std::function<void(const std::string&)> poprzednie = oknoKomunikatu;
+    Cisza() {
+      oknoKomunikatu = [](const std::string&) {};
+    }
+    ~Cisza() { oknoKomunikatu = poprzednie; }
+  } cisza;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    FirmaPit f;
+    const std::initializer_list<std::pair<const char*, const char*>> kwoty = {
+        {"Lista012M4", "3000"}, {"LpKoszty", "111.25"}};
+    f.lista(2014, 7, "LP", dzien(2015, 1, 10), kwoty);
+    for (int m = 1; m <= 12; ++m)
+      f.lista(2015, 7, "LP", m == 12 ? dzien(2015, 12, 31) : dzien(2015, m + 1, 10), kwoty);
+    p.psuj(core::resolveFile(f.program, "PODDOCH.DBF"));
+    WierszDeklaracji i = pit11();
+    i.ustawTekst("Informac_1", "X");
+    const std::vector<std::string> b = pobierzPit11(i, f.program);
+    EXPECT_EQ(i.kwota("C01_Koszty"), zl("1446.25"));
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NE(b[0].find(p.przyczyna), std::string::npos) << b[0];
+    EXPECT_NE(b[0].find("nie zostały ograniczone do limitu roku"), std::string::npos) << b[0];
+    WierszDeklaracji d = pit40();
+    d.ustawTekst("Informac_1", "X");
+    const std::vector<std::string> b40 = pobierzPit40(d, f.program);
+    EXPECT_EQ(d.kwota("C01_Koszty"), zl("1446.25"));
+    ASSERT_FALSE(b40.empty());
+    EXPECT_NE(b40[0].find(p.przyczyna), std::string::npos) << b40[0];
   }
 }
 

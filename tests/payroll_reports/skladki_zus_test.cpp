@@ -87,7 +87,8 @@ struct FirmaZus {
     p.open();
     WyborSkladek w;
     w.klucz = klucz;
-    zbierzWierszeSkladek(kod, firma.program, core::Period::month(2024, 1), w, p);
+    zbierzWierszeSkladek(kod, firma.program, core::Period::month(2024, 1), w, p,
+                         BazyLista->bBiorca);
     std::vector<std::string> v;
     for (p.first(); !p.eof(); p.next())
       v.push_back(jednostki ? "[" + p.fieldByName("KomorkaOrg").asString() + "] " +

@@ -88,7 +88,8 @@ std::function<std::shared_ptr<QWidget>()> zestawienie(const char* praca, const c
     utworzListePlac(w, praca);
     w.open();
     // Every row of the month, as the statement of all persons takes them.
-    zbierzWierszeSkladek(41, p->firma.program, core::Period::month(2024, 1), {}, w);
+    zbierzWierszeSkladek(41, p->firma.program, core::Period::month(2024, 1), {}, w,
+                         BazyLista->bBiorca);
     if (w.findField("BiorKodPoc"))
       for (w.first(); !w.eof(); w.next()) {
         w.edit();

@@ -47,14 +47,20 @@ class Handlers(unittest.TestCase):
             ("const db::Error& e", "    return 0;"),  # named, but the failure is not used
             ("const std::exception&", '    const char* s = "throw";\n    return 1;'),
             ("const std::exception&", "    // throw; was here\n    return 1;"),
+            # the failure named only to be cast away
+            ("const db::Error& e", "    (void)e;\n    return 0;"),
+            ("const db::Error& e", "    ( void ) e;\n    return 0;"),
+            ("const std::exception& e", "    static_cast<void>(e);\n    return 0;"),
         ]
-        for declaration, body in cases:
-            with self.subTest(declaration=declaration, body=body):
-                rc, out, err = run({"payroll/lista.cpp": handler(body, declaration)})
-                self.assertEqual(rc, 1)
-                self.assertIn(f"payroll/lista.cpp:5: catch ({declaration}): swallows", err)
-                self.assertIn("unnamed fallbacks: payroll 1", err)
-                self.assertEqual(out, "")
+        # In a folder of the declarations and in a helper of data/ they feed on.
+        for path, folder in (("payroll/lista.cpp", "payroll"), ("data/pomocnicze.cpp", "data")):
+            for declaration, body in cases:
+                with self.subTest(path=path, declaration=declaration, body=body):
+                    rc, out, err = run({path: handler(body, declaration)})
+                    self.assertEqual(rc, 1)
+                    self.assertIn(f"{path}:5: catch ({declaration}): swallows", err)
+                    self.assertIn(f"unnamed fallbacks: {folder} 1", err)
+                    self.assertEqual(out, "")
 
     def test_handlers_passing_the_failure_on(self):
         cases = [
@@ -66,6 +72,8 @@ class Handlers(unittest.TestCase):
             ("...", "    blad = std::current_exception();"),
             ("const std::exception& e", "    bledy.push_back(e.what());"),
             ("const db::Error &blad", "    return wynik(blad);"),
+            ("const db::Error& e", "    (void)e;\n    throw;"),
+            ("const db::Error& e", "    voidy(e);\n    return 0;"),
         ]
         for declaration, body in cases:
             with self.subTest(declaration=declaration, body=body):

@@ -114,6 +114,26 @@ class Windows(unittest.TestCase):
         self.assertEqual([f.split(":")[0] for f in faults], ["zus/plik.cpp", "payroll/lista.cpp"])
 
 
+class MayOpen(unittest.TestCase):
+    def test_the_units_that_may_open_the_headers_of_the_globals(self):
+        # The form units by name and by class, the listed commands, the data modules and the
+        # openers, in the folders on a declaration's path; never a routine nor a unit elsewhere.
+        tree = {"platform/forms/form.h": FORM_H,
+                "payroll/lL_gList.cpp": "", "payroll/lista.cpp": "",
+                "payroll/okno.h": "class Okno : public ui::GridForm {\n};\n", "payroll/okno.cpp": "",
+                "payroll/polecenia_plac.cpp": "", "data/GBazyLis.cpp": "",
+                "data/sumowanie_wierszy.cpp": "", "absences/polecenia_zasilkow.cpp": "",
+                "app/polecenia_okna.cpp": "", "app/aM_gMain.cpp": ""}
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in tree.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as h:
+                    h.write(text)
+            self.assertEqual(sorted(check_globals.window_units(root)),
+                             ["absences/polecenia_zasilkow", "data/GBazyLis", "payroll/lL_gList",
+                              "payroll/okno", "payroll/polecenia_plac"])
+
+
 class Lists(unittest.TestCase):
     def test_listed_units_pass_and_are_returned_with_their_reasons(self):
         reading = routine("auto& s = MKsiega();")

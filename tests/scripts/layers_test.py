@@ -145,6 +145,22 @@ COMPILER = shutil.which("c++")
 NINJA = shutil.which("ninja")
 
 
+def compile_command(target):
+    """The compile of an object against the include root of `target`, its depfile beside it."""
+    return (f"{COMPILER} -std=c++20 -w -Iinclude/{target} -MD -MT $out -MF $out.d "
+            "-c $in -o $out")
+
+
+def ninja_build(build, target, builds):
+    """Compiles each (object, source) of `builds` in `build` by ninja, which keeps what each
+    compile opened in its deps log."""
+    with open(os.path.join(build, "build.ninja"), "w") as h:
+        h.write(f"rule cxx\n  command = {compile_command(target)}\n  depfile = $out.d\n"
+                "  deps = gcc\n")
+        h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
+    subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+
+
 def compile_ledger(root, tree, unity=False, ninja=True):
     """Builds ledger/'s sources in root/build as CMake's build does: against an include root of
     links to the headers of ledger/ and its uses, with the depfile ninja keeps in its deps log
@@ -171,13 +187,9 @@ def compile_ledger(root, tree, unity=False, ninja=True):
     else:
         builds = [("CMakeFiles/tolmar_ledger.dir/" + os.path.relpath(s, root) + ".o", s)
                   for s in sources]
-    command = (f"{COMPILER} -std=c++20 -w -Iinclude/tolmar_ledger -MD -MT $out -MF $out.d "
-               "-c $in -o $out")
+    command = compile_command("tolmar_ledger")
     if ninja:
-        with open(os.path.join(build, "build.ninja"), "w") as h:
-            h.write(f"rule cxx\n  command = {command}\n  depfile = $out.d\n  deps = gcc\n")
-            h.writelines(f"build {o}: cxx {s}\n" for o, s in builds)
-        subprocess.run([NINJA, "-C", build, "-j", "1"], check=True, capture_output=True)
+        ninja_build(build, "tolmar_ledger", builds)
     else:
         for o, s in builds:
             os.makedirs(os.path.dirname(os.path.join(build, o)), exist_ok=True)
@@ -215,12 +227,183 @@ class Oracles(unittest.TestCase):
     def test_oracle_reaching_the_program_refused(self):
         cases = ['#include "ledger/konto.h"', "#include <kits/postep.h>",
                  '#include "../../../ledger/konto.h"', '#include "fixtures/firma.h"',
-                 '#include "tests/fixtures/firma.h"']
+                 '#include "tests/fixtures/firma.h"', '#include "drogi/rejestr.h"']
         for line in cases:
             with self.subTest(line=line):
-                rc, err = run(with_file("tests/law/vat/art19a.cpp", line + "\n"))
+                tree = with_file("tests/law/vat/art19a.cpp", line + "\n")
+                tree["tests/law/vat/drogi/rejestr.h"] = "#pragma once\n"
+                rc, err = run(tree)
                 self.assertEqual(rc, 1)
                 self.assertIn("tests/law/vat/art19a.cpp:1: an oracle of the acts", err)
+
+    def test_every_file_of_an_oracle_read_whatever_its_name(self):
+        # A file the oracle includes by any name is read as its sources are.
+        for name in ("stawki.inc", "stawki.ipp", "stawki", "stawki.txt"):
+            with self.subTest(name=name):
+                tree = with_file("tests/law/vat/art19a.cpp", f'#include "{name}"\n')
+                tree[f"tests/law/vat/{name}"] = '#include "ledger/konto.h"\n'
+                rc, err = run(tree)
+                self.assertEqual(rc, 1)
+                self.assertIn(f"tests/law/vat/{name}:1: an oracle of the acts", err)
+
+
+# An oracle the compiler can build: tests/law/vat/ over platform/core and the oracles' headers.
+ORACLE = {
+    **BUILT,
+    "tests/law/pokrycie.h": "#pragma once\nint pokrycie();\n",
+    "tests/law/vat/akt.h": '#pragma once\n#include "platform/core/text.h"\nint akt();\n',
+    "tests/law/vat/akt.cpp": '#include "law/vat/akt.h"\n#include "law/pokrycie.h"\n',
+    # What an oracle must not reach; each stands alone, so that its compile succeeds.
+    "ledger/saldo.h": "#pragma once\nint saldo();\n",
+    "tests/law/vat/drogi/rejestr.h": "#pragma once\nint rejestr();\n",
+    "tests/fixtures/firma.h": "#pragma once\nint firma();\n",
+}
+
+
+def compile_oracle(root, tree):
+    """Builds tests/law/vat/'s sources in root/build as CMake's build does: against the
+    oracles' include root (platform/core and the oracles' headers, not the roads'), each object
+    under tests/CMakeFiles/. Returns the objects, from the build folder."""
+    write_tree(root, tree)
+    build = os.path.join(root, "build")
+    law = os.path.join(build, "include", "tolmar_law")
+    for path in tree:
+        if path.endswith(".h") and (path.startswith("platform/core/") or
+                                    (path.startswith("tests/law/") and "/drogi/" not in path)):
+            inside = path[len("tests/"):] if path.startswith("tests/") else path
+            os.makedirs(os.path.dirname(os.path.join(law, inside)), exist_ok=True)
+            os.symlink(os.path.join(root, path), os.path.join(law, inside))
+    builds = [("tests/CMakeFiles/tolmar_law_vat.dir/" + p[len("tests/"):] + ".o",
+               os.path.join(root, p)) for p in sorted(tree)
+              if p.startswith("tests/law/vat/") and p.endswith(".cpp") and "/drogi/" not in p]
+    ninja_build(build, "tolmar_law", builds)
+    return [o for o, _ in builds]
+
+
+def opened_oracle(tree):
+    with tempfile.TemporaryDirectory() as root:
+        build = os.path.join(root, "build")
+        objects = compile_oracle(root, tree)
+        return check(root, "--build", build, "--folder", "tests/law/vat", "--opened",
+                     *[os.path.join(build, o) for o in objects])
+
+
+@unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")
+class OracleOpened(unittest.TestCase):
+    """What an oracle's compile opened: platform/core and the oracles' headers only, however
+    the file that reaches further is spelled or named."""
+
+    def test_oracle_of_core_and_oracles_passes(self):
+        tree = dict(ORACLE)
+        tree["tests/law/vat/stawki.inc"] = "int stawka();\n"
+        tree["tests/law/vat/art19a.cpp"] = '#include "stawki.inc"\n#include "akt.h"\n'
+        self.assertEqual(opened_oracle(tree), (0, ""))
+
+    def test_oracle_opening_the_program_refused(self):
+        # (files beside the oracle, what it opened of the program)
+        cases = [
+            ({"tests/law/vat/art19a.cpp": '#include "../../../ledger/saldo.h"\n'},
+             "ledger/saldo.h"),
+            ({"tests/law/vat/art19a.cpp": '#include "stawki.inc"\n',
+              "tests/law/vat/stawki.inc": '#include "../../../ledger/saldo.h"\n'},
+             "ledger/saldo.h"),
+            ({"tests/law/vat/art19a.cpp": '#include "../../fixtures/firma.h"\n'},
+             "tests/fixtures/firma.h"),
+            ({"tests/law/vat/art19a.cpp": '#include "drogi/rejestr.h"\n'},
+             "tests/law/vat/drogi/rejestr.h"),
+            ({"tests/law/vat/art19a.cpp": '#define P "../../../ledger/saldo.h"\n#include P\n'},
+             "ledger/saldo.h"),
+        ]
+        for files, reached in cases:
+            with self.subTest(files=files):
+                rc, err = opened_oracle({**ORACLE, **files})
+                self.assertEqual(rc, 1)
+                self.assertIn(f"an oracle of the acts (tests/law/vat/) opened {reached}", err)
+
+
+# payroll/ (a folder on a declaration's path) over data/ with the headers of the globals.
+GLOBALS_LINKS = "platform/core:\ndata: platform/core\npayroll: platform/core data\n"
+GLOBALS = {
+    "platform/core/text.h": "#pragma once\nint tekst();\n",
+    "data/stan_programu.h": "#pragma once\nstruct StanProgramu { int rok = 0; };\n",
+    "data/stan.h": '#pragma once\n#include "data/stan_programu.h"\nStanProgramu& MKsiega();\n',
+    "data/GBazyLis.h": "#pragma once\nstruct TBazyLista { int bBiorca = 0; };\n"
+                       "extern TBazyLista* BazyLista;\n",
+    # A default argument that reads the state: the header opens data/stan.h.
+    "data/ustawienia.h": '#pragma once\n#include "data/stan.h"\n'
+                         "inline int drukarka(const StanProgramu& s = MKsiega()) { return s.rok; }\n",
+    "payroll/pomoc.h": '#pragma once\n#include "data/GBazyLis.h"\n',
+    "payroll/lista.cpp": '#include "data/stan_programu.h"\nint lista() { return 1; }\n',
+    # A form unit, by its name: it may open them.
+    "payroll/lL_gList.cpp": '#include "data/GBazyLis.h"\n#include "data/stan.h"\n'
+                            "int okno() { return MKsiega().rok + BazyLista->bBiorca; }\n",
+}
+
+
+def opened_globals(tree, groups):
+    """payroll/'s sources of `tree` compiled in the unity batches `groups` (lists of its .cpp
+    files; one object each), then the check over the objects."""
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, tree)
+        build = os.path.join(root, "build")
+        inc = os.path.join(build, "include", "tolmar_payroll")
+        for fo in ("payroll", "data", "platform/core"):
+            os.makedirs(os.path.join(inc, fo))
+            for f in os.listdir(os.path.join(root, fo)):
+                if f.endswith(".h"):
+                    os.symlink(os.path.join(root, fo, f), os.path.join(inc, fo, f))
+        objdir = os.path.join(build, "CMakeFiles", "tolmar_payroll.dir", "Unity")
+        os.makedirs(objdir)
+        builds = []
+        for i, group in enumerate(groups):
+            with open(os.path.join(objdir, f"unity_{i}_cxx.cxx"), "w") as h:
+                h.write("".join(f'#include "{os.path.join(root, p)}"\n' for p in group))
+            builds.append((f"CMakeFiles/tolmar_payroll.dir/Unity/unity_{i}_cxx.cxx.o",
+                           f"CMakeFiles/tolmar_payroll.dir/Unity/unity_{i}_cxx.cxx"))
+        ninja_build(build, "tolmar_payroll", builds)
+        with open(os.path.join(root, "links.txt"), "w", encoding="utf-8") as h:
+            h.write(GLOBALS_LINKS)
+        p = subprocess.run([sys.executable, SCRIPT, root, "--links",
+                            os.path.join(root, "links.txt"), "--build", build, "--folder",
+                            "payroll", "--opened"] + [os.path.join(build, o) for o, _ in builds],
+                           capture_output=True, text=True)
+        return p.returncode, p.stderr
+
+
+@unittest.skipUnless(COMPILER and NINJA, "needs a C++ compiler and ninja")
+class GlobalHeaders(unittest.TestCase):
+    """In a folder on a declaration's path only windows, listed commands and data modules
+    open the headers of the globals, however a routine would reach them."""
+
+    def test_windows_open_them_and_routines_take_the_type(self):
+        groups = [["payroll/lL_gList.cpp"], ["payroll/lista.cpp"]]
+        self.assertEqual(opened_globals(GLOBALS, groups), (0, ""))
+
+    def test_a_routine_reaching_them_refused(self):
+        # (what payroll/lista.cpp holds, the header of the globals it then opened)
+        cases = [
+            ('#include "data/GBazyLis.h"\n', "data/GBazyLis.h"),
+            ('#include "payroll/pomoc.h"\n', "data/GBazyLis.h"),
+            ('#define MODUL "data/GBazyLis.h"\n#include MODUL\n', "data/GBazyLis.h"),
+            ('#include "data/ustawienia.h"\nint d() { return drukarka(); }\n', "data/stan.h"),
+            ('#include "data/stan.h"\nusing S = StanProgramu;\nS& (*stan)() = &MKsiega;\n',
+             "data/stan.h"),
+        ]
+        for text, header in cases:
+            with self.subTest(text=text):
+                tree = dict(GLOBALS)
+                tree["payroll/lista.cpp"] = text
+                rc, err = opened_globals(tree, [["payroll/lL_gList.cpp"], ["payroll/lista.cpp"]])
+                self.assertEqual(rc, 1)
+                self.assertIn(f"opened {header}", err)
+                self.assertIn("for payroll/lista.cpp: only a window", err)
+
+    def test_a_routine_in_a_batch_with_a_window_refused(self):
+        # What a batch opened is every unit's of it: the routine is named, the window is not.
+        rc, err = opened_globals(GLOBALS, [["payroll/lL_gList.cpp", "payroll/lista.cpp"]])
+        self.assertEqual(rc, 1)
+        self.assertIn("for payroll/lista.cpp: only a window", err)
+        self.assertNotIn("lL_gList.cpp:", err)
 
 
 class Opened(unittest.TestCase):

@@ -203,6 +203,37 @@ TEST(Files, BatchOfCopiesTakesNamesOnlyWhenAllAreWritten) {
   EXPECT_EQ(fileDate(kopiaB).toString(), fileDate(b).toString());
 }
 
+// The one rename of the program: every file flushed before the first takes its name, so a
+// file that cannot be flushed (here one that is not there) renames nothing; a rename failing
+// midway leaves those before it renamed, counted, and names the target.
+TEST(Files, RenamesFlushEveryFileBeforeTheFirstTakesItsName) {
+  fixtures::TempFolder folder;
+  const std::string a = folder.file("a.new"), b = folder.file("b.new");
+  writeFile(a, "aaa");
+  writeFile(b, "bbb");
+  const std::string celA = folder.file("a.dbf"), celB = folder.file("b.dbf");
+  std::size_t placed = 9;
+  EXPECT_THROW(renameFiles({{a, celA}, {folder.file("none.new"), celB}}, &placed), FileError);
+  EXPECT_EQ(placed, 0u);
+  EXPECT_TRUE(fileExists(a));
+  EXPECT_FALSE(fileExists(celA));
+
+  const std::string blocked = folder.subfolder("blocked");
+  try {
+    renameFiles({{a, celA}, {b, blocked}}, &placed);
+    ADD_FAILURE() << "a file renamed over a folder";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.path(), blocked);
+  }
+  EXPECT_EQ(placed, 1u);
+  EXPECT_EQ(readFile(celA), "aaa");
+  EXPECT_EQ(readFile(b), "bbb");
+
+  renameFile(b, celB);
+  EXPECT_EQ(readFile(celB), "bbb");
+  EXPECT_FALSE(fileExists(b));
+}
+
 // Names up to the file system's limit (255 bytes) are written and copied, Polish letters
 // counted in bytes; a longer one is refused with a Polish message before anything is written.
 TEST(Files, WritesAnyNameTheFileSystemTakes) {

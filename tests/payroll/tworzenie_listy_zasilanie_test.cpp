@@ -15,22 +15,12 @@
 #include "platform/core/text.h"
 #include "platform/dbase/process_fixture.h"
 #include "platform/dbase/recovery.h"
-#include "seedy.h"
 
 namespace tworzenie_listy_zasilanie_test {
 namespace {
 
 using core::Date;
 using namespace place_test;
-
-ParametryListy majWyplaconyWMaju() {
-  ParametryListy p;
-  p.D1 = Date::fromYmd(2015, 5, 1);
-  p.D2 = Date::fromYmd(2015, 5, 31);
-  p.W = p.D2;
-  p.T = Date::fromYmd(2015, 6, 22);
-  return p;
-}
 
 // What a company folder holds of the May list, by person: its rows on the list, and of its
 // sickness entries those stamped with the list's payout and all of them.
@@ -101,15 +91,7 @@ TEST(TworzenieListy, ZanikZasilaniaNaKazdymUtrwaleniuWierszZZasilkamiAlboNic) {
     po[nr].wiersze = 1;
     if (nr % 2 == 0) continue;
     for (int i = 0; i < (nr == 3 ? 2 : 1); ++i) {
-      f.dodaj("LPZASILK.dBF", [nr](db::Table& t) {
-        t.fieldByName("LpRok").setAsString("2015");
-        t.fieldByName("LpMiesiac").setAsString("05");
-        t.fieldByName("NrPracowni").setAsInteger(nr);
-        t.fieldByName("KodZasilku").setAsString("0");
-        t.fieldByName("KL4Wyplaty").setAsCurrency(zl("200"));
-        t.fieldByName("DniZasilek").setAsInteger(2);
-        t.fieldByName("DniZasRobo").setAsInteger(1);
-      });
+      f.dodajZasilek(nr);
       ++po[nr].zasilki;
       ++po[nr].ostemplowane;
     }
@@ -117,7 +99,7 @@ TEST(TworzenieListy, ZanikZasilaniaNaKazdymUtrwaleniuWierszZZasilkamiAlboNic) {
   const std::string model = f.katalog.subfolder("zasilanie");
   const pid_t tworzenie = dbtest::spawn([&] {
     fixtures::zasilanie::zacznijModelZasilania(f.program, model);
-    const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), majWyplaconyWMaju());
+    const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), maj2015());
     fixtures::zasilanie::zakonczModelZasilania();
     if (w.utworzonych != kOsob) throw std::runtime_error("not every row was made");
   });
@@ -134,7 +116,7 @@ TEST(TworzenieListy, ZanikZasilaniaNaKazdymUtrwaleniuWierszZZasilkamiAlboNic) {
       EXPECT_EQ(s.ostemplowane, s.wiersze * s.zasilki) << "person " << nr << ": " << s;
     }
     TabeleWFolderze t(ciecie);
-    UtworzNowaListePlac(t.tabele(), majWyplaconyWMaju());
+    UtworzNowaListePlac(t.tabele(), maj2015());
     EXPECT_EQ(stanListy(ciecie), po);
   }
   EXPECT_GE(ciec, 2) << "the creation flushed its tables";

@@ -1,6 +1,8 @@
 // Creation of May's basic list for 1 000 persons on a year table that already holds eleven
 // months of lists (11 000 rows): the year-to-date sums of every person come from one pass
-// over the table. The baseline of this run is a plain walk over the same year table.
+// over the table. Then the same list with a sickness entry of May for every person, each row
+// written with the payout stamp of its entry. The baseline of this run is a plain walk over
+// the same year table.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,11 +25,15 @@ namespace {
 constexpr int kOsoby = 1000;
 
 // A single-company folder for 2015 with the persons and eleven lists (the months other than
-// May), and a copy of the year table to start each run from.
+// May), a copy of the year table to start each run from, and of the sickness table empty and
+// with an entry of May for every person.
 struct Firma {
   std::string folder = folderBench("place-bench");
   std::string lista = folder + "LPMC2015.dBF";
   std::string wzor = folder + "wzor.dbf";
+  std::string zasilki;
+  std::string bezZasilkow = folder + "bez-zasilkow.dbf";
+  std::string zZasilkami = folder + "z-zasilkami.dbf";
   Firma() {
     utworzFirmeBench(folder, "2015", "05");
     MKsiega().czyFirmaOtwarta = true;
@@ -72,6 +78,25 @@ struct Firma {
     }
     l.close();
     std::filesystem::copy_file(lista, wzor);
+    db::Table z;
+    z.setFolder(folder);
+    z.setTableName("LPZASILK.dBF");
+    zasilki = z.path();
+    std::filesystem::copy_file(zasilki, bezZasilkow);
+    z.open();
+    for (int i = 1; i <= kOsoby; ++i) {
+      z.append();
+      z.fieldByName("LpRok").setAsString("2015");
+      z.fieldByName("LpMiesiac").setAsString("05");
+      z.fieldByName("NrPracowni").setAsInteger(i);
+      z.fieldByName("KodZasilku").setAsString("0");
+      z.fieldByName("KL4Wyplaty").setAsCurrency(core::Currency::fromUnits(200));
+      z.fieldByName("DniZasilek").setAsInteger(2);
+      z.fieldByName("DniZasRobo").setAsInteger(1);
+      z.post();
+    }
+    z.close();
+    std::filesystem::copy_file(zasilki, zZasilkami);
   }
   ~Firma() { usunFirmeBench(folder); }
 };
@@ -86,7 +111,9 @@ void BM_PrzejscieRokuListTworzenia(benchmark::State& state) {
 }
 BENCHMARK(BM_PrzejscieRokuListTworzenia)->Unit(benchmark::kMillisecond);
 
-void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
+// May's list made again from the year table of eleven months, the sickness table copied from
+// `wzorZasilkow`.
+void utworzenieListy(benchmark::State& state, const std::string& wzorZasilkow) {
   Firma& f = firma();
   ParametryListy p;
   p.D1 = core::Date::fromYmd(2015, 5, 1);
@@ -96,11 +123,22 @@ void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::copy_file(f.wzor, f.lista, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(wzorZasilkow, f.zasilki,
+                               std::filesystem::copy_options::overwrite_existing);
     state.ResumeTiming();
     const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), p);
     if (w.utworzonych != kOsoby) state.SkipWithError("not every row was made");
   }
 }
+
+void BM_UtworzenieListyTysiacaOsob(benchmark::State& state) {
+  utworzenieListy(state, firma().bezZasilkow);
+}
 BENCHMARK(BM_UtworzenieListyTysiacaOsob)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_UtworzenieListyTysiacaOsobZZasilkami(benchmark::State& state) {
+  utworzenieListy(state, firma().zZasilkami);
+}
+BENCHMARK(BM_UtworzenieListyTysiacaOsobZZasilkami)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -545,9 +545,12 @@ WynikTworzenia UtworzNowaListePlac(const TabeleListyPlac& tabele, const Parametr
         doPrzeliczenia.push_back(std::move(k));
       w.ustawDate("DatPodatek", p.T);
 
-      // The row and the payout stamp of its sickness entries as one unit.
+      // The row and the payout stamp of its sickness entries as one unit. A row alone is on
+      // the disk whole with the run's flush of the list; a row with stamps spans two tables,
+      // which a power failure between their flushes would split, so its unit is flushed at
+      // its commit.
       db::UnitOfWork zapis(tabele.bListaPlac.folder(), "lista płac: " + opisOsoby(osoba),
-                           db::Durability::Bulk);
+                           wziete.empty() ? db::Durability::Bulk : db::Durability::AtCommit);
       zapis.enlist(**lista);
       if (!wziete.empty()) {
         if (!zasilkiZapis) zasilkiZapis.emplace(tabele.bZasilki);

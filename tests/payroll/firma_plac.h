@@ -15,9 +15,21 @@
 #include "data/stan.h"
 #include "data/tworzenie_ksiegowosc.h"
 #include "fixtures/temp_folder.h"
+#include "payroll/tworzenie_listy.h"
 #include "platform/dbase/table.h"
 
 namespace place_test {
+
+// The May 2015 basic list paid on 31-05-2015, tax paid on 22-06-2015, for `S`.
+inline ParametryListy maj2015(const std::string& S = "") {
+  ParametryListy p;
+  p.D1 = core::Date::fromYmd(2015, 5, 1);
+  p.D2 = core::Date::fromYmd(2015, 5, 31);
+  p.W = p.D2;
+  p.T = core::Date::fromYmd(2015, 6, 22);
+  p.S = S;
+  return p;
+}
 
 struct FirmaPlac {
   fixtures::TempFolder katalog{"place"};
@@ -74,6 +86,21 @@ struct FirmaPlac {
     zmiana(t);
     t.post();
     t.close();
+  }
+  // A sickness entry of May 2015 of person `numer` (100,00 zł of code 0 for 2 days), stamped
+  // with the payout month `mcWypla` of 2015 and the payout date `wyplata` (none when empty).
+  void dodajZasilek(int numer, const char* mcWypla = "", core::Date wyplata = {}) const {
+    dodaj("LPZASILK.dBF", [=](db::Table& t) {
+      t.fieldByName("LpRok").setAsString("2015");
+      t.fieldByName("LpMiesiac").setAsString("05");
+      t.fieldByName("NrPracowni").setAsInteger(numer);
+      t.fieldByName("KodZasilku").setAsString("0");
+      t.fieldByName("KL4Wyplaty").setAsCurrency(core::Currency::parse("100"));
+      t.fieldByName("DniZasilek").setAsInteger(2);
+      t.fieldByName("LpRkWypla").setAsString("2015");
+      t.fieldByName("LpMcWypla").setAsString(mcWypla);
+      if (!wyplata.isEmpty()) t.fieldByName("DataWypla").setAsDate(wyplata);
+    });
   }
   // A person paid a monthly salary, visible on the payroll lists, hired in 2014, normal costs
   // and the relief.

@@ -17,29 +17,6 @@ using namespace place_test;
 
 namespace {
 
-ParametryListy maj2015() {
-  ParametryListy p;
-  p.D1 = Date::fromYmd(2015, 5, 1);
-  p.D2 = Date::fromYmd(2015, 5, 31);
-  p.W = p.D2;
-  p.T = Date::fromYmd(2015, 6, 22);
-  return p;
-}
-
-void dodajZasilek(const FirmaPlac& f, int numer, const char* mcWypla, Date wyplata) {
-  f.dodaj("LPZASILK.dBF", [=](db::Table& t) {
-    t.fieldByName("LpRok").setAsString("2015");
-    t.fieldByName("LpMiesiac").setAsString("05");
-    t.fieldByName("NrPracowni").setAsInteger(numer);
-    t.fieldByName("KodZasilku").setAsString("0");
-    t.fieldByName("KL4Wyplaty").setAsCurrency(zl("100"));
-    t.fieldByName("DniZasilek").setAsInteger(2);
-    t.fieldByName("LpRkWypla").setAsString("2015");
-    t.fieldByName("LpMcWypla").setAsString(mcWypla);
-    if (!wyplata.isEmpty()) t.fieldByName("DataWypla").setAsDate(wyplata);
-  });
-}
-
 std::vector<Rekord> wiersze(db::Table& t) {
   std::vector<Rekord> w;
   OtwartaTabela o(t);
@@ -81,7 +58,7 @@ TEST(PoprawianieListy, ZapisWierszaStemplujeZasilkiDopieroPrzyZapisie) {
   FirmaPlac f;
   f.dodajPracownika(1, "Kowalski", "3000");
   ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 1);
-  dodajZasilek(f, 1, "", {});
+  f.dodajZasilek(1, "", {});
   db::Table& lista = BazyLista->bListaPlac;
   OtwartaTabela l(lista);
   lista.first();
@@ -108,9 +85,9 @@ TEST(PoprawianieListy, ZmianaDatTylkoZasilkiTejListy) {
   f.dodajPracownika(1, "Kowalski", "3000");
   f.dodajPracownika(2, "Nowak", "3000");
   ASSERT_EQ(UtworzNowaListePlac(tabeleListyPlac(), maj2015()).utworzonych, 2);
-  dodajZasilek(f, 1, "05", Date::fromYmd(2015, 5, 31));
+  f.dodajZasilek(1, "05", Date::fromYmd(2015, 5, 31));
   // Paid by another list (an additional one, on another date).
-  dodajZasilek(f, 2, "06", Date::fromYmd(2015, 6, 15));
+  f.dodajZasilek(2, "06", Date::fromYmd(2015, 6, 15));
   db::Table& lista = BazyLista->bListaPlac;
   OtwartaTabela l(lista);
   const int ile = zmienDatyListy(lista, BazyLista->bZasilki, Date::fromYmd(2015, 6, 10),

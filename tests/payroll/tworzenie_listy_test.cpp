@@ -20,16 +20,6 @@ using namespace place_test;
 
 namespace {
 
-ParametryListy maj2015(const std::string& S = "") {
-  ParametryListy p;
-  p.D1 = Date::fromYmd(2015, 5, 1);
-  p.D2 = Date::fromYmd(2015, 5, 31);
-  p.W = p.D2;
-  p.T = Date::fromYmd(2015, 6, 22);
-  p.S = S;
-  return p;
-}
-
 std::vector<Rekord> wiersze(const FirmaPlac& f, const std::string& plik) {
   db::Table t;
   t.setFolder(f.program);

@@ -27,8 +27,9 @@ TEST(WyroczniaVat, BiuroDwieFirmy) {
       {biuro, "monthly VAT payer with employees", "firm trading in the EU",
        "owner paying his own ZUS", "partnership or company (not a natural person)"});
   FolderFirmy a, b;
+  const auto generator = law::vat::przypadek(p);
   const bool ok = rc::check(droga, [&] {
-    const Przypadek ca = *law::vat::przypadek(p), cb = *law::vat::przypadek(p);
+    const Przypadek ca = *generator, cb = *generator;
     a.oproznij();
     b.oproznij();
     for (std::size_t i = 0; i < std::max(ca.dokumenty.size(), cb.dokumenty.size()); ++i) {

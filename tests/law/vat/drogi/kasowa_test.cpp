@@ -31,21 +31,21 @@ void wprowadzKasowo(FolderFirmy& f, const Przypadek& c, const Dokument& d) {
     return;
   }
   f.karta(d);
-  auto w = wierszRejestru(d);
+  auto w = wierszRejestru(d, c.wpis(d));
   w.erase("SPRZEDANO");
   w.erase("TYPFAKTURY");
   // "X" a sale, "P" a purchase of the cash-method register.
   w.insert_or_assign("REJESTR_SZ", std::string(1, law::vat::sprzedaz(d.rodzaj) ? 'X' : 'P'));
   w["KSIEGOWANO"] = d.wystawiono.toString();
-  // The program's tax point of an unpaid sale to a buyer who is no VAT payer.
-  const core::Date bez = obowiazekBezZaplaty(d.dostawa);
-  const bool granica = law::vat::sprzedaz(d.rodzaj) && !d.podatnikVat;
-  if (granica) w["MK_PODATKU"] = bez.toString();
-  f.dokumentKasowy(w);
-  if (zaplacony && (!granica || d.zaplaty.front().data <= bez))
-    f.zaplataKasowa(w["NR_FAKTURY"], d.zaplaty.front().data);
-  else if (granica && bez <= koniec)
-    f.zaplataKasowa(w["NR_FAKTURY"], bez);
+  // The day of the supply typed as "Data wydania"; for a buyer who is no VAT payer the day of
+  // the tax obligation typed from the act, or set by the form's "180" button.
+  w["MK_PODATKU"] = d.dostawa.toString();
+  if (law::vat::sprzedaz(d.rodzaj) && !d.podatnikVat)
+    w["MK_ZAPLATY"] =
+        (c.wpis(d).przycisk180 ? obowiazekBezZaplaty(d.dostawa) : law::vat::art21_ust1_pkt2(d))
+            .toString();
+  f.dokumentKasowy(d.wystawiono.year(), w);
+  zaplatyKasowe(f, c, d, w["NR_FAKTURY"]);
 }
 
 }  // namespace
@@ -58,13 +58,14 @@ TEST(WyroczniaVat, MetodaKasowa) {
   p.memorialowa = false;
   std::vector<std::string> wiersze = wierszeVat7();
   std::erase(wiersze, "VAT-7 P_67 and the VAT-ZD");
+  p.lata = {2014, 2015, 2016};
   pokrycie.oczekujWszystkich(wiersze, {droga}, {"*"});
   pokrycie.oczekujWszystkich(
       {"*"}, {droga},
       {"quarterly cash-method trader (small taxpayer)", "firm trading in the EU",
        "owner paying his own ZUS", "partnership or company (not a natural person)",
        law::vat::kFirmaZeSrodkami});
-  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzKasowo(f, c, d);
     return true;
   });

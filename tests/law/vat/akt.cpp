@@ -388,7 +388,7 @@ std::optional<PozycjaZD> art89a_ust1(const Firma& f, const Dokument& d, core::Pe
 }  // namespace
 
 Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, core::Period okres,
-                      long long poprzedniaNadwyzka, Trafienia* t) {
+                      long long poprzedniaNadwyzka, Trafienia* t, long long zwrot) {
   Sumy s;
   Deklaracja dek;
   std::map<std::pair<std::string, std::string>, Grosze> ueC, ueD, ueE;
@@ -487,7 +487,13 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
   dek.P[49] = p49;
   dek.P[52] = std::max(0LL, dek.p(40) - p49);
   dek.P[54] = std::max(0LL, p49 - dek.p(40));
-  dek.P[59] = dek.p(54);
+  // Art. 87 ust. 1, 2 and 5a: the part of the excess the taxpayer asks back, at most the excess,
+  // in the term he names (60 days: P_57); the rest is carried. Rows "P_55 .. P_58", "P_59".
+  dek.P[55] = std::min(zwrot, dek.p(54));
+  dek.P[57] = zwrot ? zwrot : 0;
+  dek.P[59] = dek.p(54) - dek.p(55);
+  if (dek.p(55)) traf(t, "VAT-7 P_55 .. P_59 (a refund asked for)");
+  if (poprzedniaNadwyzka) traf(t, "VAT-7 P_41 (the excess carried from the declaration before)");
   traf(t, "VAT-7 P_49");
   auto ue = [](const std::map<std::pair<std::string, std::string>, Grosze>& m,
                std::vector<PozycjaUE>& v) {

@@ -119,9 +119,11 @@ struct Deklaracja {
 using Trafienia = std::vector<std::string>;
 
 // The whole declaration of `okres` (a month or a quarter) from the documents of the firm.
-// `poprzedniaNadwyzka` is the previous declaration's P_59 (P_41).
+// `poprzedniaNadwyzka` is the previous declaration's P_59 (P_41); `zwrot` the refund the taxpayer
+// asks for (P_55, in 60 days: P_57), at most the excess.
 Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, core::Period okres,
-                      long long poprzedniaNadwyzka = 0, Trafienia* trafienia = nullptr);
+                      long long poprzedniaNadwyzka = 0, Trafienia* trafienia = nullptr,
+                      long long zwrot = 0);
 
 // The proportion of art. 90 ust. 3 and 4 from the declared turnover of a year: the sums of P_10
 // (exempt, no right) and of the positions with the right to deduct; nullopt with no turnover.

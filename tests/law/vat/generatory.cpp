@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -97,6 +98,7 @@ const char* const kKrajeUE[] = {"DE", "CZ", "FR"};
 Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, int n, int okresy) {
   Dokument d;
   d.id = id;
+  const bool pierwsze = id <= 2;
   const bool sprzedazWDrodze =
       std::find(p.rodzaje.begin(), p.rodzaje.end(), Rodzaj::Sprzedaz) != p.rodzaje.end();
   // The walk of the kinds moves on by one with each walk of the periods, so that no period is
@@ -105,7 +107,12 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
              : id == 2 && sprzedazWDrodze ? Rodzaj::Sprzedaz
                                           : *rc::gen::elementOf(p.rodzaje);
   const bool wymuszona = id == 2 && d.rodzaj == Rodzaj::Sprzedaz;
-  d.dostawa = dataDostawy(okres);
+  // The first two documents are supplied within the period, so that the values they walk reach
+  // its declaration; the others around it.
+  const core::Date start = core::Date::fromYmd(okres.year(), okres.firstMonth(), 1);
+  const core::Date koniec =
+      core::Date::fromYmd(okres.year(), okres.lastMonth(), 1).lastDayOfMonth();
+  d.dostawa = pierwsze ? dzien(start, koniec - start + 1) : dataDostawy(okres);
   d.wystawiono = d.dostawa.addDays(*rc::gen::inRange(-3, 21));
   const int kupiec = *rc::gen::inRange(1, 4);
   d.kontrahent = kupiec * 10;
@@ -118,7 +125,13 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
         // rate whose taxes, each rounded, do not make the rate's tax of their sum.
         const int k = krok(n, symbole.size() + (p.bezOo ? 0 : 1));
         const Symbol s = k < static_cast<int>(symbole.size()) ? symbole[k] : Symbol::oo;
-        if (procent(s) > 0 && *rc::gen::inRange(0, 3) == 0) {
+        if (procent(s) > 0 && krok(n, 3) == 0) {
+          // At the half złoty: the net ends in 49 groszy and its tax is typed a grosz above
+          // the rate's, so that a base worked back from the gross would round to the złoty
+          // above. The case's only line of the symbol.
+          const Grosze netto = static_cast<Grosze>(*rc::gen::inRange(1, 2000)) * 100 + 49;
+          d.linie.push_back({s, netto, podatek(netto, s) + 1});
+        } else if (procent(s) > 0 && *rc::gen::inRange(0, 3) == 0) {
           const Grosze netto = *rc::gen::element<Grosze>(33333, 33350, 12345);
           for (int i = 0; i < 3; ++i) d.linie.push_back({s, netto, podatek(netto, s)});
         } else {
@@ -139,12 +152,9 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
       d.podatnikVat = d.linie.front().symbol == Symbol::oo ||
                       (wymuszona ? krok(n / 2, 2) == 0 : *rc::gen::inRange(0, 4) != 0);
       if (!d.podatnikVat) d.kontrahent += 1;  // a card of its own, no VAT payer
-      if (f.kasowa && *rc::gen::inRange(0, 3) == 0) {
+      if (f.kasowa && !wymuszona && *rc::gen::inRange(0, 3) == 0) {
         // Supplied half a year before the period: the 180th day may fall in it, on the day
         // before the period's last, on it, or on the day after it.
-        const core::Date start = core::Date::fromYmd(okres.year(), okres.firstMonth(), 1);
-        const core::Date koniec =
-            core::Date::fromYmd(okres.year(), okres.lastMonth(), 1).lastDayOfMonth();
         d.dostawa = *rc::gen::arbitrary<bool>() ? koniec.addDays(-180 + *rc::gen::inRange(-1, 2))
                                                 : start.addDays(-*rc::gen::inRange(90, 200));
         d.wystawiono = d.dostawa;
@@ -230,14 +240,18 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
   }
   if (f.kasowa) {
     // None, the whole within the period or after it, or in parts; some around the 180th day.
-    const core::Date koniec =
-        core::Date::fromYmd(okres.year(), okres.lastMonth(), 1).lastDayOfMonth();
-    const int sposob = wymuszona ? krok(n, kIleZaplat) : *rc::gen::inRange(0, kIleZaplat + 2);
+    // The sale at the half złoty is paid whole within the period.
+    const bool kraniec = wymuszona && krok(n, 3) == 0 && procent(d.linie.front().symbol) > 0;
+    const int sposob = kraniec     ? kCalosc
+                       : wymuszona ? krok(n, kIleZaplat)
+                                   : *rc::gen::inRange(0, kIleZaplat + 2);
     auto dzienZaplaty = [&] {
       return d.dostawa.addDays(*rc::gen::oneOf(rc::gen::inRange(0, 30), rc::gen::inRange(0, 120),
                                                rc::gen::element(179, 180, 181)));
     };
-    if (sposob == kCzesci) {
+    if (kraniec) {
+      d.zaplaty.push_back({dzien(d.dostawa, koniec - d.dostawa + 1), d.brutto()});
+    } else if (sposob == kCzesci) {
       // Two or three parts, the last of the rest; each on a day of its own from the supply.
       const int ile = *rc::gen::inRange(2, 4);
       Grosze reszta = d.brutto();
@@ -269,7 +283,6 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
     d.podatnikVat = true;
     // An unpaid sale of half a year before, corrected in the period (art. 89a ust. 1a: 150 days
     // after its term).
-    const core::Date start = core::Date::fromYmd(okres.year(), okres.firstMonth(), 1);
     d.dostawa = d.wystawiono = start.addDays(-*rc::gen::inRange(160, 200));
     d.zlyDlug = dzien(start, okres.isQuarter() ? 85 : 25);
   }
@@ -280,11 +293,14 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
 
 rc::Gen<Przypadek> przypadek(const Profil& p) {
   const std::vector<core::Period> okresy = okresyProfilu(p);
-  // The walk: the number of the case the generator makes next. It is drawn as a value of its own
-  // that does not shrink, so that a case replayed or shrunk keeps its number.
-  auto licznik = std::make_shared<int>(0);
-  const rc::Gen<int> numer(
-      [licznik](const rc::Random&, int) { return rc::shrinkable::just((*licznik)++); });
+  // The walk: the number of the case the generator makes next. It is a value of its own that
+  // does not shrink, and the same for the same random source, so that a case replayed or shrunk
+  // (RapidCheck draws its values again from their sources) keeps its number.
+  auto numery = std::make_shared<std::map<rc::Random, int>>();
+  const rc::Gen<int> numer([numery](const rc::Random& r, int) {
+    const auto it = numery->try_emplace(r, static_cast<int>(numery->size())).first;
+    return rc::shrinkable::just(it->second);
+  });
   return rc::gen::exec([p, okresy, numer] {
     const int n = *numer;
     Przypadek c;
@@ -315,10 +331,39 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
       else
         std::erase_if(c.dokumenty, przed);
     }
+    if (c.dokumenty.size() >= 2 && c.dokumenty[1].rodzaj == Rodzaj::Sprzedaz &&
+        c.dokumenty[1].linie.size() == 1) {
+      const Linia& l = c.dokumenty[1].linie.front();
+      if (krok(n, 3) == 0 && procent(l.symbol) > 0 && l.netto % 100 == 49) {
+        // The sale at the half złoty alone in its box: the other sales' lines of its symbol
+        // are at another rate.
+        const Symbol inny = l.symbol == Symbol::s23 ? Symbol::s8 : Symbol::s23;
+        for (std::size_t i = 0; i < c.dokumenty.size(); ++i) {
+          Dokument& d = c.dokumenty[i];
+          if (i == 1 || !law::vat::sprzedaz(d.rodzaj)) continue;
+          if (l.symbol == Symbol::s23) d.nabycie.reset();  // the margin falls in P_19 too
+          for (Linia& m : d.linie)
+            if (m.symbol == l.symbol) m = {inny, m.netto, podatek(m.netto, inny)};
+        }
+      }
+      if (l.symbol == Symbol::oo) {
+        // A second supply at the buyer to the same buyer, his NIP written another way.
+        Dokument b = c.dokumenty[1];
+        b.id = c.dokumenty.back().id + 1;
+        b.linie = {linia(Symbol::oo)};
+        b.zaplaty.clear();
+        c.dokumenty.push_back(b);
+      }
+    }
     for (const Dokument& d : c.dokumenty) {
       Wpis w;
-      w.zapisNip = d.id == 2 ? krok(n, 3) : *rc::gen::inRange(0, 3);
-      w.rodzajD = d.rodzaj == Rodzaj::Wdt && d.nrUE.empty() &&
+      w.zapisNip = d.id == 2 ? krok(n, 3)
+                   : d.id > 2 && d.kontrahent == c.dokumenty[1].kontrahent && d.linie.size() == 1 &&
+                           d.linie.front().symbol == Symbol::oo &&
+                           c.dokumenty[1].linie.front().symbol == Symbol::oo
+                       ? krok(n + 1, 3)
+                       : *rc::gen::inRange(0, 3);
+      w.rodzajD = p.rodzajRecznie && d.rodzaj == Rodzaj::Wdt && d.nrUE.empty() &&
                   (d.id == 1 ? krok(n / p.rodzaje.size(), 2) == 1 : *rc::gen::arbitrary<bool>());
       w.przycisk180 = *rc::gen::arbitrary<bool>();
       c.wpisy[d.id] = w;
@@ -363,6 +408,11 @@ std::vector<std::string> wartosci(const Przypadek& c) {
       for (const Linia& l : d.linie) w.push_back(std::string("symbol ") + nazwa(l.symbol));
     if (d.kraj == "PL") w.push_back(nazwaZapisuNip(c.wpis(d).zapisNip));
     if (d.zaliczka) w.push_back("faktura zaliczkowa");
+    if (c.wpis(d).rodzajD) w.push_back("rodzaj rejestru D wybrany ręcznie bez numeru VAT");
+    if (d.rodzaj == Rodzaj::Sprzedaz && d.linie.size() == 1 && procent(d.linie[0].symbol) > 0 &&
+        d.linie[0].netto % 100 == 49 &&
+        d.linie[0].vat == podatek(d.linie[0].netto, d.linie[0].symbol) + 1)
+      w.push_back("granica: pół złotego z podatkiem wpisanym o grosz wyżej");
     if (d.nabycie) w.push_back("sprzedaż w procedurze marży");
     if (c.firma.kasowa && (d.rodzaj == Rodzaj::Sprzedaz || d.rodzaj == Rodzaj::Zakup)) {
       const bool czesci = d.zaplaty.size() > 1;
@@ -392,6 +442,9 @@ std::vector<std::string> wszystkieWartosci(const Profil& p) {
   if (p.kasowa)
     for (const char* z : kNazwyZaplat) w.insert(z);
   if (p.zaliczki) w.insert("faktura zaliczkowa");
+  if (p.rodzajRecznie && std::count(p.rodzaje.begin(), p.rodzaje.end(), Rodzaj::Wdt))
+    w.insert("rodzaj rejestru D wybrany ręcznie bez numeru VAT");
+  w.insert("granica: pół złotego z podatkiem wpisanym o grosz wyżej");
   if (p.marza) w.insert("sprzedaż w procedurze marży");
   return {w.begin(), w.end()};
 }

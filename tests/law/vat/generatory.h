@@ -33,6 +33,9 @@ struct Przypadek {
   int zapisStawek = 0;
   std::map<int, Wpis> wpisy;  // by the document's id
   const Wpis& wpis(const Dokument& d) const;
+  // A period of a run of declarations: the excess the previous declaration carries (P_41, the
+  // oracle's own) and the refund the user types (P_55, its term of 60 days in P_57).
+  long long nadwyzka = 0, zwrot = 0;
 };
 
 // What a road can carry: the kinds of document, and whether the firm may be on the cash method.
@@ -50,6 +53,7 @@ struct Profil {
   bool zaliczki = false;         // sales invoiced for an advance received before the supply
   bool marza = false;            // sales of used goods by the margin scheme
   std::vector<int> lata = {2014, 2015, 2016};  // the years of the periods
+  bool rodzajRecznie = false;                  // the road's user chooses the register kind by hand
 };
 
 // The generator of a road's cases. It walks every value of each dimension in turn (the periods

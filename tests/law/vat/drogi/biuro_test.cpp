@@ -19,6 +19,7 @@ TEST(WyroczniaVat, BiuroDwieFirmy) {
   p.kasowa = false;
   p.zleDlugi = true;
   p.korekty = true;
+  p.rodzajRecznie = true;
   pokrycie.oczekujWszystkich({"VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_42, P_43 / P_44, P_45",
                               "VAT-7 P_67 and the VAT-ZD", "VAT-UE part C: P_Dc"},
                              {droga}, {"*"});

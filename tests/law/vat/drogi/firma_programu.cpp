@@ -50,15 +50,19 @@ void ustaw(db::DataSet& t, const std::string& pole, const std::string& wartosc) 
 
 }  // namespace
 
-FolderFirmy::FolderFirmy() : folder_(katalog_.path() + "/") {
+FolderFirmy::FolderFirmy() {
   oproznij();
 }
 
 FolderFirmy::~FolderFirmy() = default;
 
 void FolderFirmy::oproznij() {
-  for (const auto& e : std::filesystem::directory_iterator(folder_))
+  // Each case in a folder of its own: no table of a case before stands under the same name, so
+  // that nothing read of it can stay behind for the next.
+  for (const auto& e : std::filesystem::directory_iterator(katalog_.path()))
     std::filesystem::remove_all(e.path());
+  folder_ = katalog_.path() + "/k" + std::to_string(++numer_) + "/";
+  std::filesystem::create_directories(folder_);
   lata_.clear();
   miesiace_.clear();
   db::Table k("bKontrahent"), konfig("bKonfig");
@@ -393,10 +397,10 @@ void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
   }
 }
 
-Wynik programu(const FolderFirmy& f, const Przypadek& c) {
+Wynik programu(const FolderFirmy& f, const Przypadek& c, const TDeklaracjaVat7* poprzednia) {
   Wynik w;
   TDeklaracjaVat7& d = w.d;
-  d = nowaDeklaracjaVat7(c.okres, nullptr, core::Date{}, "L");
+  d = nowaDeklaracjaVat7(c.okres, poprzednia, core::Date{}, "L");
   d.ustawKwote("DD4_Netto", core::Currency::fromUnits(c.firma.proporcja));
   d.ustawTekst("P_NIP", "5260001246");
   d.ustawTekst("US_NazwaNr", "1471");
@@ -404,6 +408,11 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   d.ustawTekst(c.firma.osobaFizyczna ? "D_Rodzaj2" : "D_Rodzaj1", "X");
   TabeleFolderuVat7 tabele(f.folder(), f.plikKorekt());
   w.bledy = pobierzKwotyVat7(d, tabele.tabele(), c.firma.kasowa);
+  if (c.zwrot) {
+    // The refund typed, all of it in 60 days.
+    d.ustawKwote(polePozycjiVat7(55), core::Currency::fromUnits(c.zwrot));
+    d.ustawKwote(polePozycjiVat7(57), core::Currency::fromUnits(c.zwrot));
+  }
   obliczDeklaracjeVat7(d, "L");
   std::vector<WierszKorektyVat> korekty;
   wczytajKorektyVat(tabele.tabele().bKorektaVAT, korekty);
@@ -463,11 +472,11 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
 
 namespace {
 
-// The positions the oracle computes and the program fetches or computes; P_14, P_25, P_26,
-// P_32, P_33, P_36 .. P_38, P_46, P_47, P_50, P_51, P_53, P_55 .. P_58 are typed by the user
-// and are 0 in both.
-const int kPozycje[] = {10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29,
-                        30, 31, 34, 35, 39, 40, 41, 42, 43, 44, 45, 48, 49, 52, 54, 59};
+// The positions the oracle computes and the program fetches or computes, with the refund the
+// user types (P_55 and its term P_57); P_14, P_25, P_26, P_32, P_33, P_36 .. P_38, P_46, P_47,
+// P_50, P_51, P_53, P_56, P_58 are typed by the user and are 0 in both.
+const int kPozycje[] = {10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30,
+                        31, 34, 35, 39, 40, 41, 42, 43, 44, 45, 48, 49, 52, 54, 55, 57, 59};
 
 }  // namespace
 
@@ -512,7 +521,8 @@ std::vector<std::string> rodzajeFirmyMemorialowej() {
 std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
                      const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie) {
   law::vat::Trafienia t;
-  const law::vat::Deklaracja o = law::vat::deklaracja(c.firma, c.dokumenty, c.okres, 0, &t);
+  const law::vat::Deklaracja o =
+      law::vat::deklaracja(c.firma, c.dokumenty, c.okres, c.nadwyzka, &t, c.zwrot);
   // A row on the road, and a kind of firm on the road: "*" stands for any.
   for (const std::string& wiersz : std::set<std::string>(t.begin(), t.end()))
     pokrycie.trafiony(wiersz, droga, "*");

@@ -63,6 +63,7 @@ class FolderFirmy {
  private:
   fixtures::TempFolder katalog_{"wyrocznia-vat"};
   std::string folder_;
+  int numer_ = 0;
   std::map<int, bool> lata_;
   std::map<std::string, bool> miesiace_;
   void rok(int r);
@@ -115,7 +116,10 @@ struct Wynik {
 std::string kodKrajuKarty(const Dokument& d);
 // The NIP of a Polish counterparty card of the generated cases.
 std::string nipKarty(int kontrahent);
-Wynik programu(const FolderFirmy& f, const Przypadek& c);
+// The declaration of the case's period, continuing `poprzednia` (the previous period's, as the
+// declarations table keeps it) when given, with the refund the case types.
+Wynik programu(const FolderFirmy& f, const Przypadek& c,
+               const TDeklaracjaVat7* poprzednia = nullptr);
 
 // A disagreement known from the audit and not yet mended: the position and the road whose
 // difference is reported as "known fault" and not failed.

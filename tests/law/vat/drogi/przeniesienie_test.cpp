@@ -23,6 +23,7 @@ TEST(WyroczniaVat, PrzeniesienieMiesiaca) {
   p.rodzaje = kRodzajeRejestru;
   p.kasowa = false;
   p.korekty = true;
+  p.rodzajRecznie = true;
   pokrycie.oczekujWszystkich(
       wierszeVat7Bez(
           {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"}),

@@ -18,6 +18,7 @@ TEST(WyroczniaVat, RejestrVat) {
   p.kasowa = false;
   p.zleDlugi = true;
   p.korekty = true;
+  p.rodzajRecznie = true;
   pokrycie.oczekujWszystkich(
       wierszeVat7Bez({"VAT-7 P_19, P_20 (a sale of the cash method paid later)"}), {droga}, {"*"});
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzajeFirmyMemorialowej());

@@ -149,6 +149,16 @@ std::vector<ZnanyBlad> wszystkie() {
            });
          });
        }},
+      {"fakturowanie",
+       {13, 21, 39, 100},
+       "VAT-7 P_21; VAT-UE part C: P_Dc",
+       "found by the widened suite: an invoice of an intra-EU supply of a cash-method firm is "
+       "left out of P_21 or of the VAT-UE's part C",
+       [](const Przypadek& c) {
+         return c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
+                  return law::vat::art42_ust1_pkt1(d);
+                });
+       }},
   };
 }
 

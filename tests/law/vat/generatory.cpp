@@ -273,7 +273,7 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
       d.zaplaty.push_back({sposob == kCalosc && z > koniec ? koniec : z, d.brutto()});
       if (sposob == kCalosc && d.zaplaty.back().data < d.dostawa) d.zaplaty.back().data = d.dostawa;
     }
-  } else if (p.zleDlugi &&
+  } else if (p.zleDlugi && !pierwsze &&
              (d.rodzaj == Rodzaj::Sprzedaz || d.rodzaj == Rodzaj::Eksport ||
               d.rodzaj == Rodzaj::Wdt) &&
              *rc::gen::inRange(0, 4) == 0) {

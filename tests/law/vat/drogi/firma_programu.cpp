@@ -237,6 +237,25 @@ bool FolderFirmy::zaplataKasowa(const std::string& nrFaktury, core::Date data,
   return false;
 }
 
+bool FolderFirmy::oznaczonyKasowy(const std::string& nrFaktury, core::Date data) {
+  for (int r = data.year(); r >= data.year() - 2; --r) {
+    if (!core::fileExistsIgnoreCase(folder_, plikKasowy(r))) continue;
+    db::Table mk("bMetodaKasowa");
+    mk.setFolder(folder_);
+    mk.setTableName(plikKasowy(r));
+    mk.open();
+    zaznaczDokumentyMiesiaca(mk, core::Period::monthOf(data));
+    for (mk.first(); !mk.eof(); mk.next())
+      if (core::trim(mk.fieldByName("NR_FAKTURY").asString()) == nrFaktury) {
+        const bool oznaczony = core::trim(mk.fieldByName("ZNAKWYBORU").asString()) == "?";
+        mk.close();
+        return oznaczony;
+      }
+    mk.close();
+  }
+  return false;
+}
+
 void FolderFirmy::korekta(const std::map<std::string, std::string>& wiersz) {
   db::Table t("bKorektaVAT");
   t.setFolder(folder_);
@@ -351,8 +370,15 @@ void zaplatyKasowe(FolderFirmy& f, const Przypadek& c, const Dokument& d,
     f.zaplataKasowa(nrFaktury, z.data, z.kwota);
     zaplacono += z.kwota;
   }
-  if (granica && zaplacono < d.brutto() && dzien180 <= koniec)
+  if (granica && zaplacono < d.brutto() && dzien180 <= koniec) {
+    // The user moves the documents the register marks as due in his month: the one of the
+    // act's 180th day must be among them.
+    if (!f.oznaczonyKasowy(nrFaktury, dzien180))
+      RC_FAIL("metoda kasowa: dokument " + nrFaktury +
+              " nie jest oznaczony jako należny w miesiącu swojego 180. dnia " +
+              dzien180.toString() + "\n" + law::vat::opis(c));
     f.zaplataKasowa(nrFaktury, dzien180, 0);
+  }
 }
 
 // The month table the user posts a document in: its issue month, with its VAT in that month

@@ -51,6 +51,9 @@ class FolderFirmy {
   // amount 0 moves the unpaid rest on the day of its tax obligation. False when no waiting
   // document has the number.
   bool zaplataKasowa(const std::string& nrFaktury, core::Date data, law::vat::Grosze kwota);
+  // Whether the cash-method register marks the waiting document `nrFaktury` as due ("?") when
+  // the user opens it in the month of `data`.
+  bool oznaczonyKasowy(const std::string& nrFaktury, core::Date data);
 
   // The year and month tables a month's work needs.
   void przygotuj(core::Date data) {

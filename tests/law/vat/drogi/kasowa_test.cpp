@@ -1,8 +1,10 @@
 // The cash-method road: a small taxpayer's sales and purchases in the country wait in the
-// cash-method register and are moved into the month with their payment (a sale to a buyer who is
-// no VAT payer on the day the program names for it when still unpaid); the documents the method
-// does not reach are saved by the VAT register with their payment status. The program's fetch,
-// computation and file compared with the oracle.
+// cash-method register; each payment, whole or a part, is accepted on the payment panel in the
+// month it was made, and a sale to a buyer who is no VAT payer still unpaid is moved in the month
+// of the act's 180th day (typed by the user, or set by the form's button and then checked by the
+// register's mark of the month); the documents the method does not reach are saved by the VAT
+// register with their payment status. The program's fetch, computation and file compared with
+// the oracle.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 

@@ -249,7 +249,11 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
       return d.dostawa.addDays(*rc::gen::oneOf(rc::gen::inRange(0, 30), rc::gen::inRange(0, 120),
                                                rc::gen::element(179, 180, 181)));
     };
-    if (kraniec) {
+    if (wymuszona && !d.podatnikVat && sposob == kBrak) {
+      // Unpaid by a buyer who is no VAT payer, supplied so that its 180th day is the period's
+      // first: the day before falls in the period before.
+      d.dostawa = d.wystawiono = start.addDays(-180);
+    } else if (kraniec) {
       d.zaplaty.push_back({dzien(d.dostawa, koniec - d.dostawa + 1), d.brutto()});
     } else if (sposob == kCzesci) {
       // Two or three parts, the last of the rest; each on a day of its own from the supply.
@@ -365,7 +369,7 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
                        : *rc::gen::inRange(0, 3);
       w.rodzajD = p.rodzajRecznie && d.rodzaj == Rodzaj::Wdt && d.nrUE.empty() &&
                   (d.id == 1 ? krok(n / p.rodzaje.size(), 2) == 1 : *rc::gen::arbitrary<bool>());
-      w.przycisk180 = *rc::gen::arbitrary<bool>();
+      w.przycisk180 = d.id == 2 ? krok(n / 4, 2) == 0 : *rc::gen::arbitrary<bool>();
       c.wpisy[d.id] = w;
     }
     if (p.korekty && !c.dokumenty.empty() && *rc::gen::inRange(0, 3) == 0) {

@@ -150,7 +150,7 @@ Dokument dokument(const Profil& p, const Firma& f, core::Period okres, int id, i
       // A supply taxed at the buyer needs a buyer registered as a VAT payer (art. 17 ust. 1
       // pkt 7 lit. c).
       d.podatnikVat = d.linie.front().symbol == Symbol::oo ||
-                      (wymuszona ? krok(n / 2, 2) == 0 : *rc::gen::inRange(0, 4) != 0);
+                      (wymuszona ? krok(n / 4, 2) == 0 : *rc::gen::inRange(0, 4) != 0);
       if (!d.podatnikVat) d.kontrahent += 1;  // a card of its own, no VAT payer
       if (f.kasowa && !wymuszona && *rc::gen::inRange(0, 3) == 0) {
         // Supplied half a year before the period: the 180th day may fall in it, on the day
@@ -369,7 +369,7 @@ rc::Gen<Przypadek> przypadek(const Profil& p) {
                        : *rc::gen::inRange(0, 3);
       w.rodzajD = p.rodzajRecznie && d.rodzaj == Rodzaj::Wdt && d.nrUE.empty() &&
                   (d.id == 1 ? krok(n / p.rodzaje.size(), 2) == 1 : *rc::gen::arbitrary<bool>());
-      w.przycisk180 = d.id == 2 ? krok(n / 4, 2) == 0 : *rc::gen::arbitrary<bool>();
+      w.przycisk180 = d.id == 2 ? krok(n / 8, 2) == 0 : *rc::gen::arbitrary<bool>();
       c.wpisy[d.id] = w;
     }
     if (p.korekty && !c.dokumenty.empty() && *rc::gen::inRange(0, 3) == 0) {

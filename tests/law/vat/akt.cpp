@@ -136,6 +136,16 @@ core::Date art19a_ust1(const Dokument& d) {
   return d.dostawa.isEmpty() ? d.wystawiono : d.dostawa;
 }
 
+// Art. 19a ust. 8: a payment received before the supply makes the tax of the amount received
+// fall due when it is received (the invoice of the advance, art. 106b ust. 1 pkt 4, names that
+// day). Row "P_10 .. P_20 (an advance received before the supply)".
+std::optional<core::Date> art19a_ust8(const Dokument& d) {
+  if (d.koryguje || !d.zaliczka || d.rodzaj != Rodzaj::Sprzedaz) return std::nullopt;
+  const core::Date dostawa = d.dostawa.isEmpty() ? d.wystawiono : d.dostawa;
+  if (!(*d.zaliczka < dostawa)) return std::nullopt;
+  return *d.zaliczka;
+}
+
 // Art. 20 ust. 1: the tax of an intra-EU supply falls due with the invoice's issue, at the latest
 // on the 15th day of the month after the supply; an invoice before the supply: the supply.
 // Art. 20 ust. 5 the same of an intra-EU acquisition. Row "P_21 (the period of an intra-EU
@@ -173,10 +183,14 @@ bool art21_ust6_poza(const Dokument& d) {
 // the day he receives the payment, whole or in part; for a buyer who is no VAT taxpayer at the
 // latest on the 180th day from the supply. Art. 86 ust. 10e: his purchase's input tax is
 // deducted in the period he paid it. Rows "P_19, P_20 (a sale of the cash method paid later)".
+core::Date art21_ust1_pkt2(const Dokument& d) {
+  return (d.dostawa.isEmpty() ? d.wystawiono : d.dostawa).addDays(180);
+}
+
 std::vector<CzescKasowa> art21_ust1(const Dokument& d) {
   std::vector<CzescKasowa> c;
   Grosze zaplacono = 0;
-  const core::Date dzien180 = (d.dostawa.isEmpty() ? d.wystawiono : d.dostawa).addDays(180);
+  const core::Date dzien180 = art21_ust1_pkt2(d);
   const bool granica = sprzedaz(d.rodzaj) && !d.podatnikVat;
   for (const Zaplata& z : d.zaplaty) {
     if (granica && z.data > dzien180) break;
@@ -190,6 +204,7 @@ std::vector<CzescKasowa> art21_ust1(const Dokument& d) {
 std::optional<core::Date> obowiazek(const Firma& f, const Dokument& d) {
   if (d.rodzaj == Rodzaj::Wnt || art42_ust1_pkt1(d)) return art20_ust1(d);
   if (f.kasowa && !art21_ust6_poza(d)) return std::nullopt;
+  if (const auto z = art19a_ust8(d)) return z;
   if (!sprzedaz(d.rodzaj)) {
     if (d.rodzaj == Rodzaj::Zakup) return art86_ust10(d);
     return art19a_ust1(d);
@@ -243,13 +258,41 @@ void art41_linia(Sumy& s, const Linia& l, Trafienia* t) {
   }
 }
 
-// The positions of a document's share `licznik`/`mianownik` (1/1 unless the cash method
-// splits it by its payments).
-void dodaj(Sumy& s, const Firma& f, const Dokument& d, Grosze licznik, Grosze mianownik,
-           Trafienia* t) {
-  auto czesc = [&](Grosze g) { return mianownik == 0 ? g : podziel(g * licznik, mianownik); };
+// The share of a document that one payment carries: the part of the gross paid from `od` up to
+// `do_` of the whole `brutto` (brutto 0: the whole document). Each amount's share is the share
+// of the payments up to this one less the share of those before it, so that the parts of a
+// document paid in parts add up to its base and tax (art. 29a ust. 1, art. 21 ust. 1 pkt 1).
+struct Udzial {
+  Grosze od = 0, do_ = 0, brutto = 0;
+  Grosze operator()(Grosze g) const {
+    return brutto == 0 ? g : podziel(g * do_, brutto) - podziel(g * od, brutto);
+  }
+};
+
+}  // namespace
+
+// Art. 120 ust. 4 and 1 pkt 4: the base of a margin sale is the margin (the price received less
+// the price the goods were bought for) less the tax in it; the tax is the margin's part at the
+// rate of art. 41 ust. 1 (23/123). A sale below the purchase has no margin. Row "P_19, P_20 (a
+// margin sale)".
+Linia art120_ust4(const Dokument& d) {
+  const Grosze marza = std::max<Grosze>(0, d.brutto() - d.nabycie.value_or(0));
+  const Grosze podstawa = podziel(marza * 100, 123);
+  return {Symbol::s23, podstawa, marza - podstawa};
+}
+
+namespace {
+
+void dodaj(Sumy& s, const Firma& f, const Dokument& d, const Udzial& czesc, Trafienia* t) {
   switch (d.rodzaj) {
     case Rodzaj::Sprzedaz:
+      if (d.nabycie) {
+        Linia l = art120_ust4(d);
+        l.netto = czesc(l.netto), l.vat = czesc(l.vat);
+        art41_linia(s, l, t);
+        traf(t, "VAT-7 P_19, P_20 (a margin sale)");
+        return;
+      }
       for (Linia l : d.linie) {
         l.netto = czesc(l.netto), l.vat = czesc(l.vat);
         art41_linia(s, l, t);
@@ -310,12 +353,11 @@ void dodaj(Sumy& s, const Firma& f, const Dokument& d, Grosze licznik, Grosze mi
 // services or a purchase at the buyer, art. 86 ust. 10b pkt 2 and 3: in the period it is due)
 // and art. 90 ust. 2 (the mixed-use tax by the proportion). Rows "P_42, P_43 / P_44, P_45",
 // "P_42 .. P_45 with the proportion".
-void art86_odliczenie(Sumy& s, const Dokument& d, Grosze licznik, Grosze mianownik, Trafienia* t) {
+void art86_odliczenie(Sumy& s, const Dokument& d, const Udzial& czesc, Trafienia* t) {
   Grosze netto = 0, vat = 0;
   for (const Linia& l : d.linie)
     if (procent(l.symbol) > 0) netto += l.netto, vat += l.vat;
-  if (mianownik)
-    netto = podziel(netto * licznik, mianownik), vat = podziel(vat * licznik, mianownik);
+  netto = czesc(netto), vat = czesc(vat);
   s.netto[d.srodekTrwaly][d.mieszany] += netto;
   s.vat[d.srodekTrwaly][d.mieszany] += vat;
   traf(t, d.mieszany ? "VAT-7 P_42 .. P_45 with the proportion" : "VAT-7 P_42, P_43 / P_44, P_45");
@@ -346,7 +388,7 @@ std::optional<PozycjaZD> art89a_ust1(const Firma& f, const Dokument& d, core::Pe
 }  // namespace
 
 Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, core::Period okres,
-                      long long poprzedniaNadwyzka, Trafienia* t) {
+                      long long poprzedniaNadwyzka, Trafienia* t, long long zwrot) {
   Sumy s;
   Deklaracja dek;
   std::map<std::pair<std::string, std::string>, Grosze> ueC, ueD, ueE;
@@ -369,17 +411,23 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
     wszystkie.push_back(b);
   }
   for (const Dokument& d : wszystkie) {
-    std::vector<std::pair<Grosze, Grosze>> czesci;  // shares of the document in the period
+    std::vector<Udzial> czesci;  // shares of the document in the period
     if (const auto data = obowiazek(f, d)) {
-      if (wOkresie(*data, okres)) czesci.push_back({0, 0});
+      if (wOkresie(*data, okres)) czesci.push_back({});
+      if (art19a_ust8(d) && !czesci.empty())
+        traf(t, "VAT-7 P_10 .. P_20 (an advance received before the supply)");
     } else {
-      for (const CzescKasowa& c : art21_ust1(d))
-        if (wOkresie(c.data, okres)) czesci.push_back({c.brutto, d.brutto()});
+      Grosze zaplacono = 0;
+      for (const CzescKasowa& c : art21_ust1(d)) {
+        if (wOkresie(c.data, okres))
+          czesci.push_back({zaplacono, zaplacono + c.brutto, d.brutto()});
+        zaplacono += c.brutto;
+      }
       if (!czesci.empty()) traf(t, "VAT-7 P_19, P_20 (a sale of the cash method paid later)");
     }
-    for (const auto& [licznik, mianownik] : czesci) {
-      dodaj(s, f, d, licznik, mianownik, t);
-      if (!sprzedaz(d.rodzaj)) art86_odliczenie(s, d, licznik, mianownik, t);
+    for (const Udzial& u : czesci) {
+      dodaj(s, f, d, u, t);
+      if (!sprzedaz(d.rodzaj)) art86_odliczenie(s, d, u, t);
     }
     if (czesci.empty()) {
       // Cash-method purchases and sales without a payment in the period reach no box.
@@ -439,7 +487,13 @@ Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, co
   dek.P[49] = p49;
   dek.P[52] = std::max(0LL, dek.p(40) - p49);
   dek.P[54] = std::max(0LL, p49 - dek.p(40));
-  dek.P[59] = dek.p(54);
+  // Art. 87 ust. 1, 2 and 5a: the part of the excess the taxpayer asks back, at most the excess,
+  // in the term he names (60 days: P_57); the rest is carried. Rows "P_55 .. P_58", "P_59".
+  dek.P[55] = std::min(zwrot, dek.p(54));
+  dek.P[57] = zwrot ? zwrot : 0;
+  dek.P[59] = dek.p(54) - dek.p(55);
+  if (dek.p(55)) traf(t, "VAT-7 P_55 .. P_59 (a refund asked for)");
+  if (poprzedniaNadwyzka) traf(t, "VAT-7 P_41 (the excess carried from the declaration before)");
   traf(t, "VAT-7 P_49");
   auto ue = [](const std::map<std::pair<std::string, std::string>, Grosze>& m,
                std::vector<PozycjaUE>& v) {
@@ -515,6 +569,8 @@ std::string opis(const Dokument& d) {
     o << " " << nazwa(l.symbol) << ":" << l.netto / 100.0 << "/" << l.vat / 100.0;
   o << " ]";
   for (const Zaplata& z : d.zaplaty) o << " zapł. " << z.data.toString() << " " << z.kwota / 100.0;
+  if (d.zaliczka) o << " zaliczka " << d.zaliczka->toString();
+  if (d.nabycie) o << " marża, nabyto za " << *d.nabycie / 100.0;
   return o.str();
 }
 

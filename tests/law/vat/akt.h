@@ -63,6 +63,11 @@ struct Dokument {
   std::optional<core::Date> zlyDlug;
   // Purchases: a fixed asset; used for both taxed and exempt sales (art. 90 ust. 2).
   bool srodekTrwaly = false, mieszany = false;
+  // A sale invoiced for an advance: the day the advance (the whole gross) was received.
+  std::optional<core::Date> zaliczka;
+  // A sale of used goods by the margin scheme (art. 120 ust. 4): the gross price they were
+  // bought for; the one 23 % line holds the whole price of the sale.
+  std::optional<Grosze> nabycie;
 
   Grosze netto() const;
   Grosze vat() const;
@@ -114,9 +119,11 @@ struct Deklaracja {
 using Trafienia = std::vector<std::string>;
 
 // The whole declaration of `okres` (a month or a quarter) from the documents of the firm.
-// `poprzedniaNadwyzka` is the previous declaration's P_59 (P_41).
+// `poprzedniaNadwyzka` is the previous declaration's P_59 (P_41); `zwrot` the refund the taxpayer
+// asks for (P_55, in 60 days: P_57), at most the excess.
 Deklaracja deklaracja(const Firma& f, const std::vector<Dokument>& dokumenty, core::Period okres,
-                      long long poprzedniaNadwyzka = 0, Trafienia* trafienia = nullptr);
+                      long long poprzedniaNadwyzka = 0, Trafienia* trafienia = nullptr,
+                      long long zwrot = 0);
 
 // The proportion of art. 90 ust. 3 and 4 from the declared turnover of a year: the sums of P_10
 // (exempt, no right) and of the positions with the right to deduct; nullopt with no turnover.
@@ -139,11 +146,17 @@ Korekta91 art91_ust1(const Firma& f, const std::vector<Dokument>& dokumenty,
 // The period in which the tax of a document's supply falls due, or nullopt when it falls due
 // by its payments (the cash method, art. 21 ust. 1), each payment in its own period.
 std::optional<core::Date> obowiazek(const Firma& f, const Dokument& d);
-// The tax points of a document settled by the cash method: each payment's date with its share.
+// The tax points of a document settled by the cash method: each payment's date with its share
+// of the gross.
 struct CzescKasowa {
   core::Date data;
   Grosze brutto;
 };
+// The 180th day from the supply (art. 21 ust. 1 pkt 2), the day the tax of a sale to a buyer who
+// is no VAT taxpayer falls due at the latest.
+core::Date art21_ust1_pkt2(const Dokument& d);
+// Art. 120 ust. 4: the base and the tax of a margin sale, grosze.
+Linia art120_ust4(const Dokument& d);
 std::vector<CzescKasowa> art21_ust1(const Dokument& d);
 
 // Whether `kraj` is another EU member state (art. 2 pkt 3: the territory of a member state).

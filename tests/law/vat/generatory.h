@@ -5,6 +5,7 @@
 // of one EU buyer, amounts ending at 50 groszy.
 #include <rapidcheck.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,29 @@
 
 namespace law::vat {
 
+// What the user types or chooses for one document beyond the act's values.
+struct Wpis {
+  // How the counterparty's NIP is written on the document: 0 "5260001210", 1 "526-000-12-10",
+  // 2 "PL5260001210".
+  int zapisNip = 0;
+  // An intra-EU supply without the buyer's number put by hand in the register's kind "D".
+  bool rodzajD = false;
+  // The 180th day of an unpaid sale set by the cash-method form's button, not typed.
+  bool przycisk180 = false;
+};
+const char* nazwaZapisuNip(int zapis);
+
 struct Przypadek {
   Firma firma;
   core::Period okres;
   std::vector<Dokument> dokumenty;
   // How a source system writes a rate: 0 "23", 1 "23%", 2 "23 %".
   int zapisStawek = 0;
+  std::map<int, Wpis> wpisy;  // by the document's id
+  const Wpis& wpis(const Dokument& d) const;
+  // A period of a run of declarations: the excess the previous declaration carries (P_41, the
+  // oracle's own) and the refund the user types (P_55, its term of 60 days in P_57).
+  long long nadwyzka = 0, zwrot = 0;
 };
 
 // What a road can carry: the kinds of document, and whether the firm may be on the cash method.
@@ -32,9 +50,22 @@ struct Profil {
   bool bezNp = false;            // no line supplied abroad
   bool bezSrodkow = false;       // purchases neither fixed assets nor of mixed use
   bool zmianaOkresu = false;     // a monthly firm may turn to quarters within the year
+  bool zaliczki = false;         // sales invoiced for an advance received before the supply
+  bool marza = false;            // sales of used goods by the margin scheme
+  std::vector<int> lata = {2014, 2015, 2016};  // the years of the periods
+  bool rodzajRecznie = false;                  // the road's user chooses the register kind by hand
 };
 
+// The generator of a road's cases. It walks every value of each dimension in turn (the periods
+// of the years, the kinds of document, the symbols, the payments, the counterparties, the ways a
+// NIP is written) on the first documents of its successive cases, so that every value is reached
+// within as many cases as the dimension has values, whatever the seed; the rest is drawn.
 rc::Gen<Przypadek> przypadek(const Profil& p);
+// The cells of the values a case reaches on a road (a period, a kind of document, a symbol, a
+// payment, a kind of counterparty, a way of writing a NIP), and every cell the generator of
+// `p` walks: the coverage table expects them all.
+std::vector<std::string> wartosci(const Przypadek& c);
+std::vector<std::string> wszystkieWartosci(const Profil& p);
 std::string opis(const Przypadek& p);
 // The kinds of firm of the design's list that the case is one of.
 std::vector<std::string> rodzajeFirmy(const Przypadek& p);

@@ -19,6 +19,7 @@ TEST(WyroczniaVat, BiuroDwieFirmy) {
   p.kasowa = false;
   p.zleDlugi = true;
   p.korekty = true;
+  p.rodzajRecznie = true;
   pokrycie.oczekujWszystkich({"VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_42, P_43 / P_44, P_45",
                               "VAT-7 P_67 and the VAT-ZD", "VAT-UE part C: P_Dc"},
                              {droga}, {"*"});
@@ -27,8 +28,9 @@ TEST(WyroczniaVat, BiuroDwieFirmy) {
       {biuro, "monthly VAT payer with employees", "firm trading in the EU",
        "owner paying his own ZUS", "partnership or company (not a natural person)"});
   FolderFirmy a, b;
+  const auto generator = law::vat::przypadek(p);
   const bool ok = rc::check(droga, [&] {
-    const Przypadek ca = *law::vat::przypadek(p), cb = *law::vat::przypadek(p);
+    const Przypadek ca = *generator, cb = *generator;
     a.oproznij();
     b.oproznij();
     for (std::size_t i = 0; i < std::max(ca.dokumenty.size(), cb.dokumenty.size()); ++i) {

@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -49,15 +50,19 @@ void ustaw(db::DataSet& t, const std::string& pole, const std::string& wartosc) 
 
 }  // namespace
 
-FolderFirmy::FolderFirmy() : folder_(katalog_.path() + "/") {
+FolderFirmy::FolderFirmy() {
   oproznij();
 }
 
 FolderFirmy::~FolderFirmy() = default;
 
 void FolderFirmy::oproznij() {
-  for (const auto& e : std::filesystem::directory_iterator(folder_))
+  // Each case in a folder of its own: no table of a case before stands under the same name, so
+  // that nothing read of it can stay behind for the next.
+  for (const auto& e : std::filesystem::directory_iterator(katalog_.path()))
     std::filesystem::remove_all(e.path());
+  folder_ = katalog_.path() + "/k" + std::to_string(++numer_) + "/";
+  std::filesystem::create_directories(folder_);
   lata_.clear();
   miesiace_.clear();
   db::Table k("bKontrahent"), konfig("bKonfig");
@@ -123,6 +128,7 @@ void FolderFirmy::karta(const Dokument& d) {
   ustaw(k, "Nazwa1", "KONTRAHENT " + std::to_string(d.kontrahent));
   ustaw(k, "KodKraju", kodKrajuKarty(d));
   ustaw(k, "NrNip", d.kraj == "PL" ? nipKarty(d.kontrahent) : d.nrUE);
+  k.fieldByName("PLATNIKVAT").setAsBoolean(d.podatnikVat);
   k.post();
   k.close();
 }
@@ -159,38 +165,95 @@ void FolderFirmy::zaksieguj(core::Date ksiega, const std::map<std::string, std::
   for (db::Table* t : {&bMiesiac, &bRok, &bKonfig, &bKontrahent}) t->close();
 }
 
-void FolderFirmy::dokumentKasowy(const std::map<std::string, std::string>& wiersz) {
+void FolderFirmy::metodaKasowa() {
+  db::Table k("bKonfig");
+  k.setFolder(folder_);
+  k.setTableName("KONFIG.dBF");
+  k.open();
+  k.first();
+  k.edit();
+  ustaw(k, "MAPODATNIK", "M");
+  for (const auto& [pole, stawka] : {std::pair<const char*, int>{"STAWKA22_1", 23},
+                                     {"STAWKA7_1", 8},
+                                     {"STAWKA12_1", 5},
+                                     {"STAWKA2_1", 0}})
+    k.fieldByName(pole).setAsFloat(stawka);
+  ustaw(k, "DATANOWE_1", "01-01-2011");
+  k.post();
+  k.close();
+}
+
+namespace {
+
+std::string plikKasowy(int rok) {
+  return "MKAS" + std::to_string(rok) + ".dBF";
+}
+
+}  // namespace
+
+void FolderFirmy::dokumentKasowy(int r, const std::map<std::string, std::string>& wiersz) {
   db::Table t("bMetodaKasowa");
   t.setFolder(folder_);
-  if (!core::fileExistsIgnoreCase(folder_, "MKAS2016.dBF")) utworzMetodeKasowa(t, "MKAS2016.dBF");
-  t.setTableName("MKAS2016.dBF");
+  if (!core::fileExistsIgnoreCase(folder_, plikKasowy(r))) utworzMetodeKasowa(t, plikKasowy(r));
+  t.setTableName(plikKasowy(r));
   t.open();
   t.append();
-  ustawNowyDokumentKasowy(t, core::Date::fromYmd(2016, 1, 1));
+  ustawNowyDokumentKasowy(t, core::Date::fromYmd(r, 1, 1));
   for (const auto& [pole, wartosc] : wiersz) ustaw(t, pole, wartosc);
   policzSumyKasowe(t);
   t.post();
   t.close();
 }
 
-void FolderFirmy::zaplataKasowa(const std::string& nrFaktury, core::Date data) {
+bool FolderFirmy::zaplataKasowa(const std::string& nrFaktury, core::Date data,
+                                law::vat::Grosze kwota) {
   rok(data.year());
   miesiac(data);
   const std::string rr = std::to_string(data.year());
-  db::Table mk("bMetodaKasowa"), bMiesiac("bMiesiac"), bRok("bRok");
-  for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->setFolder(folder_);
-  mk.setTableName("MKAS2016.dBF");
-  bMiesiac.setTableName(nazwaMiesiaca(1, data.month(), rr));
-  bRok.setTableName("ROK" + rr + ".dBF");
-  for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->open();
-  bRok.setRecNo(data.month());
-  for (mk.first(); !mk.eof(); mk.next())
-    if (core::trim(mk.fieldByName("NR_FAKTURY").asString()) == nrFaktury) {
-      przeniesZaplate(mk, bMiesiac, bRok, {23, 8, 5, 0}, data,
-                      mk.fieldByName("KWOTA_BRUT").asCurrency(), true);
-      break;
-    }
-  for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->close();
+  // The waiting register of the year the document was entered in: this one or one before.
+  for (int r = data.year(); r >= data.year() - 2; --r) {
+    if (!core::fileExistsIgnoreCase(folder_, plikKasowy(r))) continue;
+    db::Table mk("bMetodaKasowa"), bMiesiac("bMiesiac"), bRok("bRok"), bKonfig("bKonfig");
+    for (db::Table* t : {&mk, &bMiesiac, &bRok, &bKonfig}) t->setFolder(folder_);
+    mk.setTableName(plikKasowy(r));
+    bMiesiac.setTableName(nazwaMiesiaca(1, data.month(), rr));
+    bRok.setTableName("ROK" + rr + ".dBF");
+    bKonfig.setTableName("KONFIG.dBF");
+    for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->open();
+    bool jest = false;
+    for (mk.first(); !mk.eof() && !jest; mk.next())
+      if (core::trim(mk.fieldByName("NR_FAKTURY").asString()) == nrFaktury) {
+        jest = true;
+        std::string komunikaty;
+        zatwierdzZaplate(mk, bMiesiac, bRok, bKonfig, core::Period::monthOf(data),
+                         core::Currency::fromRaw(kwota * (core::Currency::kScale / 100)), data,
+                         {[](const std::string&) { return true; },
+                          [&](const std::string& t) { komunikaty += t + "\n"; }});
+        break;
+      }
+    for (db::Table* t : {&mk, &bMiesiac, &bRok}) t->close();
+    if (jest) return true;
+  }
+  return false;
+}
+
+bool FolderFirmy::oznaczonyKasowy(const std::string& nrFaktury, core::Date data) {
+  for (int r = data.year(); r >= data.year() - 2; --r) {
+    if (!core::fileExistsIgnoreCase(folder_, plikKasowy(r))) continue;
+    db::Table mk("bMetodaKasowa");
+    mk.setFolder(folder_);
+    mk.setTableName(plikKasowy(r));
+    mk.open();
+    zaznaczDokumentyMiesiaca(mk, core::Period::monthOf(data));
+    for (mk.first(); !mk.eof(); mk.next())
+      if (core::trim(mk.fieldByName("NR_FAKTURY").asString()) == nrFaktury) {
+        const bool oznaczony = core::trim(mk.fieldByName("ZNAKWYBORU").asString()) == "?";
+        mk.close();
+        return oznaczony;
+      }
+    mk.close();
+  }
+  return false;
 }
 
 void FolderFirmy::korekta(const std::map<std::string, std::string>& wiersz) {
@@ -231,7 +294,15 @@ std::map<std::string, law::vat::Grosze> kolumnyStawek(const Dokument& d,
   return s;
 }
 
-std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
+std::string nipTekstem(int kontrahent, int zapis) {
+  const std::string n = nipKarty(kontrahent);
+  if (zapis == 1)
+    return n.substr(0, 3) + "-" + n.substr(3, 3) + "-" + n.substr(6, 2) + "-" + n.substr(8);
+  if (zapis == 2) return "PL" + n;
+  return n;
+}
+
+std::map<std::string, std::string> wierszRejestru(const Dokument& d, const law::vat::Wpis& wpis) {
   std::map<std::string, std::string> w;
   const std::map<std::string, law::vat::Grosze> s = kolumnyStawek(d, "KWOTA_NBR");
   bool oo = false, inne = false;
@@ -246,7 +317,9 @@ std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
       sz = "S";
       break;
     case Rodzaj::Wdt:
-      sz = law::vat::art42_ust1_pkt1(d) ? "D" : "S";
+      // The user's choice: the kind of an intra-EU supply, or a sale in the country for one
+      // whose buyer gave no number.
+      sz = law::vat::art42_ust1_pkt1(d) || wpis.rodzajD ? "D" : "S";
       break;
     case Rodzaj::UslugaUE:
       sz = "D";
@@ -273,7 +346,7 @@ std::map<std::string, std::string> wierszRejestru(const Dokument& d) {
   if (!law::vat::sprzedaz(d.rodzaj))
     w["TYPOPISVAT"] = d.srodekTrwaly ? (d.mieszany ? "B" : "A") : (d.mieszany ? "O" : "T");
   w["NRKONTRAH"] = std::to_string(d.kontrahent);
-  w["NRNIP"] = d.kraj == "PL" ? nipKarty(d.kontrahent) : d.nrUE;
+  w["NRNIP"] = d.kraj == "PL" ? nipTekstem(d.kontrahent, wpis.zapisNip) : d.nrUE;
   w["NR_FAKTURY"] = "FV/" + std::to_string(d.id);
   w["WYSTAWIONO"] = d.wystawiono.toString();
   if (!d.dostawa.isEmpty()) w["SPRZEDANO"] = d.dostawa.toString();
@@ -285,12 +358,35 @@ std::string kwotaTekst(law::vat::Grosze g) {
   return kwota(g);
 }
 
+void zaplatyKasowe(FolderFirmy& f, const Przypadek& c, const Dokument& d,
+                   const std::string& nrFaktury) {
+  const core::Date koniec =
+      core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1).lastDayOfMonth();
+  const bool granica = law::vat::sprzedaz(d.rodzaj) && !d.podatnikVat;
+  const core::Date dzien180 = law::vat::art21_ust1_pkt2(d);
+  law::vat::Grosze zaplacono = 0;
+  for (const law::vat::Zaplata& z : d.zaplaty) {
+    if (z.data > koniec || (granica && z.data > dzien180)) break;
+    f.zaplataKasowa(nrFaktury, z.data, z.kwota);
+    zaplacono += z.kwota;
+  }
+  if (granica && zaplacono < d.brutto() && dzien180 <= koniec) {
+    // The user moves the documents the register marks as due in his month: the one of the
+    // act's 180th day must be among them.
+    if (!f.oznaczonyKasowy(nrFaktury, dzien180))
+      RC_FAIL("metoda kasowa: dokument " + nrFaktury +
+              " nie jest oznaczony jako należny w miesiącu swojego 180. dnia " +
+              dzien180.toString() + "\n" + law::vat::opis(c));
+    f.zaplataKasowa(nrFaktury, dzien180, 0);
+  }
+}
+
 // The month table the user posts a document in: its issue month, with its VAT in that month
 // ("A") or the next ("N"); a supply further from the invoice goes into the month of its VAT.
 void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
                         const std::string& status) {
   f.karta(d);
-  auto w = wierszRejestru(d);
+  auto w = wierszRejestru(d, c.wpis(d));
   if (!status.empty()) w["STATUSDOKU"] = status;
   if (d.zlyDlug) {
     // The unpaid sale entered in the correction register in the period of its correction.
@@ -327,10 +423,10 @@ void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
   }
 }
 
-Wynik programu(const FolderFirmy& f, const Przypadek& c) {
+Wynik programu(const FolderFirmy& f, const Przypadek& c, const TDeklaracjaVat7* poprzednia) {
   Wynik w;
   TDeklaracjaVat7& d = w.d;
-  d = nowaDeklaracjaVat7(c.okres, nullptr, core::Date{}, "L");
+  d = nowaDeklaracjaVat7(c.okres, poprzednia, core::Date{}, "L");
   d.ustawKwote("DD4_Netto", core::Currency::fromUnits(c.firma.proporcja));
   d.ustawTekst("P_NIP", "5260001246");
   d.ustawTekst("US_NazwaNr", "1471");
@@ -338,6 +434,11 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
   d.ustawTekst(c.firma.osobaFizyczna ? "D_Rodzaj2" : "D_Rodzaj1", "X");
   TabeleFolderuVat7 tabele(f.folder(), f.plikKorekt());
   w.bledy = pobierzKwotyVat7(d, tabele.tabele(), c.firma.kasowa);
+  if (c.zwrot) {
+    // The refund typed, all of it in 60 days.
+    d.ustawKwote(polePozycjiVat7(55), core::Currency::fromUnits(c.zwrot));
+    d.ustawKwote(polePozycjiVat7(57), core::Currency::fromUnits(c.zwrot));
+  }
   obliczDeklaracjeVat7(d, "L");
   std::vector<WierszKorektyVat> korekty;
   wczytajKorektyVat(tabele.tabele().bKorektaVAT, korekty);
@@ -397,11 +498,11 @@ Wynik programu(const FolderFirmy& f, const Przypadek& c) {
 
 namespace {
 
-// The positions the oracle computes and the program fetches or computes; P_14, P_25, P_26,
-// P_32, P_33, P_36 .. P_38, P_46, P_47, P_50, P_51, P_53, P_55 .. P_58 are typed by the user
-// and are 0 in both.
-const int kPozycje[] = {10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29,
-                        30, 31, 34, 35, 39, 40, 41, 42, 43, 44, 45, 48, 49, 52, 54, 59};
+// The positions the oracle computes and the program fetches or computes, with the refund the
+// user types (P_55 and its term P_57); P_14, P_25, P_26, P_32, P_33, P_36 .. P_38, P_46, P_47,
+// P_50, P_51, P_53, P_56, P_58 are typed by the user and are 0 in both.
+const int kPozycje[] = {10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30,
+                        31, 34, 35, 39, 40, 41, 42, 43, 44, 45, 48, 49, 52, 54, 55, 57, 59};
 
 }  // namespace
 
@@ -446,11 +547,15 @@ std::vector<std::string> rodzajeFirmyMemorialowej() {
 std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& w,
                      const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie) {
   law::vat::Trafienia t;
-  const law::vat::Deklaracja o = law::vat::deklaracja(c.firma, c.dokumenty, c.okres, 0, &t);
+  const law::vat::Deklaracja o =
+      law::vat::deklaracja(c.firma, c.dokumenty, c.okres, c.nadwyzka, &t, c.zwrot);
   // A row on the road, and a kind of firm on the road: "*" stands for any.
   for (const std::string& wiersz : std::set<std::string>(t.begin(), t.end()))
     pokrycie.trafiony(wiersz, droga, "*");
   for (const std::string& rodzaj : law::vat::rodzajeFirmy(c)) pokrycie.trafiony("*", droga, rodzaj);
+  const std::vector<std::string> wartosci = law::vat::wartosci(c);
+  for (const std::string& wartosc : std::set<std::string>(wartosci.begin(), wartosci.end()))
+    pokrycie.trafiony(wartosc, droga, "*");
   std::ostringstream bledy;
   auto znany = [&](int poz) -> const ZnanyBlad* {
     for (const ZnanyBlad& z : znane)
@@ -521,7 +626,13 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
   };
   std::vector<Poz27> o27, p27;
   for (const auto& p : o.vat27C) o27.push_back({"", nipKarty(std::stoi(p.nip)), p.wartosc});
-  for (const auto& p : w.vat27C) p27.push_back({"", p.nip, p.wartosc});
+  // A buyer's NIP however the user wrote it: its digits.
+  for (const auto& p : w.vat27C) {
+    std::string cyfry;
+    for (char z : p.nip)
+      if (std::isdigit(static_cast<unsigned char>(z))) cyfry += z;
+    p27.push_back({"", cyfry, p.wartosc});
+  }
   porownajListy(127, "VAT-27 część C", o27, p27);
   const std::string b = bledy.str();
   if (b.empty()) return b;
@@ -537,22 +648,37 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
 
 namespace vat_drogi {
 
+void oczekujWartosci(law::Pokrycie& pokrycie, const std::string& droga,
+                     const law::vat::Profil& profil, const std::vector<std::string>& bez) {
+  std::vector<std::string> w = law::vat::wszystkieWartosci(profil);
+  for (const std::string& b : bez) std::erase(w, b);
+  pokrycie.oczekujWszystkich(w, {droga}, {"*"});
+}
+
 void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::vat::Profil& profil,
-                  const std::function<bool(FolderFirmy&, const Przypadek&)>& wprowadz) {
+                  const std::function<bool(FolderFirmy&, Przypadek&)>& wprowadz,
+                  const std::vector<std::string>& bezWartosci) {
+  oczekujWartosci(pokrycie, droga, profil, bezWartosci);
   FolderFirmy f;
   int odmowy = 0;
+  const auto generator = law::vat::przypadek(profil);
+  std::string pierwszy = "-";
   const bool ok = rc::check(droga, [&] {
-    const Przypadek c = *law::vat::przypadek(profil);
+    Przypadek c = *generator;
     f.oproznij();
+    if (c.firma.kasowa) f.metodaKasowa();
     if (!wprowadz(f, c)) {
       ++odmowy;
       return;
     }
     const Wynik w = programu(f, c);
     const std::string b = porownaj(droga, c, w, znaneBledy(), pokrycie);
+    // The first failing case as it was drawn, before shrinking replays it.
+    if (!b.empty() && !pierwszy.empty()) pierwszy = b;
     if (!b.empty()) RC_FAIL(b);
   });
   std::printf("%s\nprzypadki odrzucone przez drogę: %d\n", pokrycie.tabela().c_str(), odmowy);
+  if (pierwszy != "-") std::printf("pierwszy przypadek, który zawiódł:\n%s", pierwszy.c_str());
   EXPECT_TRUE(ok);
   EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }

@@ -40,10 +40,20 @@ class FolderFirmy {
   // (field name to value text).
   void zaksieguj(core::Date ksiega, const std::map<std::string, std::string>& wiersz,
                  const std::function<void(db::Table&)>& uzupelnij = {});
-  // A document waiting in the cash-method register (MKAS2016) with the fields of `wiersz`.
-  void dokumentKasowy(const std::map<std::string, std::string>& wiersz);
-  // The payment of the whole waiting document `nrFaktury` moved into the month of `data`.
-  void zaplataKasowa(const std::string& nrFaktury, core::Date data);
+  // KONFIG of a small taxpayer on the cash method ("M"), with the rates of 2011 on typed in its
+  // slots as the installation asks for them.
+  void metodaKasowa();
+  // A document waiting in the cash-method register of the year `rok` with the fields of
+  // `wiersz`.
+  void dokumentKasowy(int rok, const std::map<std::string, std::string>& wiersz);
+  // The payment panel's accept of the waiting document `nrFaktury`, as the user works in the
+  // month of `data`: the amount paid and its day typed, every question answered "Tak". An
+  // amount 0 moves the unpaid rest on the day of its tax obligation. False when no waiting
+  // document has the number.
+  bool zaplataKasowa(const std::string& nrFaktury, core::Date data, law::vat::Grosze kwota);
+  // Whether the cash-method register marks the waiting document `nrFaktury` as due ("?") when
+  // the user opens it in the month of `data`.
+  bool oznaczonyKasowy(const std::string& nrFaktury, core::Date data);
 
   // The year and month tables a month's work needs.
   void przygotuj(core::Date data) {
@@ -56,6 +66,7 @@ class FolderFirmy {
  private:
   fixtures::TempFolder katalog_{"wyrocznia-vat"};
   std::string folder_;
+  int numer_ = 0;
   std::map<int, bool> lata_;
   std::map<std::string, bool> miesiace_;
   void rok(int r);
@@ -70,7 +81,10 @@ std::map<std::string, law::vat::Grosze> kolumnyStawek(const Dokument& d,
 
 // The month row of a document as the user enters it in the VAT register: its register kind, its
 // slots and its purchase kind. Empty when the register holds no such document in one row.
-std::map<std::string, std::string> wierszRejestru(const Dokument& d);
+std::map<std::string, std::string> wierszRejestru(const Dokument& d,
+                                                  const law::vat::Wpis& wpis = {});
+// The NIP of a Polish counterparty card written as the user writes it.
+std::string nipTekstem(int kontrahent, int zapis);
 
 // The document entered by the user in the VAT register and saved by its save (an unpaid sale
 // of the period's correction goes into the correction register instead), with the payment
@@ -79,6 +93,12 @@ void wprowadzDoRejestru(FolderFirmy& f, const Przypadek& c, const Dokument& d,
                         const std::string& status = "");
 // "1234,56".
 std::string kwotaTekst(law::vat::Grosze g);
+// The payments of a document waiting in the cash-method register as `nrFaktury`, each accepted
+// on the payment panel in the month it was made, up to the period's end; a sale to a buyer who
+// is no VAT payer left unpaid is moved in the month of its 180th day (the act's day, which the
+// program must have named as its tax obligation).
+void zaplatyKasowe(FolderFirmy& f, const Przypadek& c, const Dokument& d,
+                   const std::string& nrFaktury);
 
 // What the program gives for the period.
 struct Wynik {
@@ -99,7 +119,10 @@ struct Wynik {
 std::string kodKrajuKarty(const Dokument& d);
 // The NIP of a Polish counterparty card of the generated cases.
 std::string nipKarty(int kontrahent);
-Wynik programu(const FolderFirmy& f, const Przypadek& c);
+// The declaration of the case's period, continuing `poprzednia` (the previous period's, as the
+// declarations table keeps it) when given, with the refund the case types.
+Wynik programu(const FolderFirmy& f, const Przypadek& c,
+               const TDeklaracjaVat7* poprzednia = nullptr);
 
 // A disagreement known from the audit and not yet mended: the position and the road whose
 // difference is reported as "known fault" and not failed.
@@ -119,11 +142,19 @@ std::string porownaj(const std::string& droga, const Przypadek& c, const Wynik& 
                      const std::vector<ZnanyBlad>& znane, law::Pokrycie& pokrycie);
 
 // One road's property: each generated case of `profil` entered into an emptied company folder by
-// `wprowadz` (false: the road refused the case with its message, nothing to compare), then the
+// `wprowadz` (false: the road refused the case with its message, nothing to compare; a document
+// the program refuses with its message and the user therefore leaves out, the road takes out of
+// the case), then the
 // program's figures compared with the oracle's. Prints the coverage table; fails on a
 // disagreement not known and on an expected cell no case reached.
+// The cells of the values its generator walks are expected but those of `bezWartosci` (the
+// values a road refuses with its message).
 void sprawdzDroge(const std::string& droga, law::Pokrycie& pokrycie, const law::vat::Profil& profil,
-                  const std::function<bool(FolderFirmy&, const Przypadek&)>& wprowadz);
+                  const std::function<bool(FolderFirmy&, Przypadek&)>& wprowadz,
+                  const std::vector<std::string>& bezWartosci = {});
+// Expects of `pokrycie` every value cell of `profil` on `droga` but `bez`.
+void oczekujWartosci(law::Pokrycie& pokrycie, const std::string& droga,
+                     const law::vat::Profil& profil, const std::vector<std::string>& bez = {});
 
 // The rows of docs/law the oracle's rules name, which the roads must reach.
 const std::vector<std::string>& wierszeVat7();

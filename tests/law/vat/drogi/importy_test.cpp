@@ -345,6 +345,8 @@ struct Importer {
   law::vat::Profil profil;
   // The rows of docs/law and the kinds of firm every run of the road must reach.
   std::vector<std::string> wiersze, rodzajeFirmy;
+  // The importer refuses a part of the cases whole ("Błąd otwarcia pliku tekstowego ...").
+  bool odrzucaPrzypadki = false;
 };
 
 const std::vector<std::string> kWierszeImportu = {
@@ -388,15 +390,24 @@ void drogaImportu(const Importer& imp) {
   law::Pokrycie pokrycie("VAT-7 / VAT-7K: " + imp.droga);
   pokrycie.oczekujWszystkich(imp.wiersze, {imp.droga}, {"*"});
   pokrycie.oczekujWszystkich({"*"}, {imp.droga}, imp.rodzajeFirmy);
-  sprawdzDroge(imp.droga, pokrycie, imp.profil, [&imp](FolderFirmy& f, const Przypadek& c) {
-    for (const Dokument& d : c.dokumenty) f.karta(d);
-    try {
-      importujOkres(f, c, imp.system, imp.zrodlo, c.zapisStawek);
-    } catch (const BladImportu&) {
-      return false;  // refused with its message: nothing to compare
-    }
-    return true;
-  });
+  // A road that refuses whole cases with its message reaches the periods by the odds only.
+  std::vector<std::string> bez;
+  if (imp.odrzucaPrzypadki)
+    for (const std::string& w : law::vat::wszystkieWartosci(imp.profil))
+      if (w.starts_with("okres ")) bez.push_back(w);
+  sprawdzDroge(
+      imp.droga, pokrycie, imp.profil,
+      [&imp](FolderFirmy& f, Przypadek& c) {
+        for (const Dokument& d : c.dokumenty) f.karta(d);
+        try {
+          importujOkres(f, c, imp.system, imp.zrodlo, c.zapisStawek);
+        } catch (const BladImportu& e) {
+          std::printf("%s odrzuca przypadek: %s\n", imp.droga.c_str(), e.what());
+          return false;  // refused with its message: nothing to compare
+        }
+        return true;
+      },
+      bez);
 }
 
 }  // namespace
@@ -413,8 +424,10 @@ TEST(WyroczniaVat, ImportEdi) {
 }
 
 TEST(WyroczniaVat, ImportCdn) {
-  drogaImportu(
-      tekstowy("import CDN", "C", cdn, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}, false));
+  Importer imp =
+      tekstowy("import CDN", "C", cdn, {Rodzaj::Sprzedaz, Rodzaj::Sprzedaz, Rodzaj::Zakup}, false);
+  imp.odrzucaPrzypadki = true;
+  drogaImportu(imp);
 }
 
 TEST(WyroczniaVat, ImportSuperApteka) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/pomocnicze.h"
@@ -22,13 +23,14 @@ TEST(WyroczniaVat, PrzeniesienieMiesiaca) {
   p.rodzaje = kRodzajeRejestru;
   p.kasowa = false;
   p.korekty = true;
+  p.rodzajRecznie = true;
   pokrycie.oczekujWszystkich(
       wierszeVat7Bez(
           {"VAT-7 P_19, P_20 (a sale of the cash method paid later)", "VAT-7 P_67 and the VAT-ZD"}),
       {droga}, {"*"});
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzajeFirmyMemorialowej());
   FolderFirmy nadawca;
-  sprawdzDroge(droga, pokrycie, p, [&nadawca](FolderFirmy& f, const Przypadek& c) {
+  sprawdzDroge(droga, pokrycie, p, [&nadawca](FolderFirmy& f, Przypadek& c) {
     nadawca.oproznij();
     for (const Dokument& d : c.dokumenty) {
       wprowadzDoRejestru(nadawca, c, d);
@@ -36,9 +38,12 @@ TEST(WyroczniaVat, PrzeniesienieMiesiaca) {
     }
     const std::string naped = nadawca.folder() + "naped/";
     std::filesystem::create_directories(naped);
-    // Every month the sender holds, from the earliest a generated document reaches.
+    // Every month the sender holds, from the earliest a document of the case reaches.
     const core::Date koniec = core::Date::fromYmd(c.okres.year(), c.okres.lastMonth(), 1);
-    for (core::Date m = core::Date::fromYmd(2015, 6, 1); m <= koniec; m = m.addMonths(1)) {
+    core::Date od = koniec;
+    for (const Dokument& d : c.dokumenty)
+      od = std::min({od, d.wystawiono.firstDayOfMonth(), d.dostawa.firstDayOfMonth()});
+    for (core::Date m = od; m <= koniec; m = m.addMonths(1)) {
       const core::Period miesiac = core::Period::monthOf(m);
       if (!wyslijMiesiac(nadawca.folder(), naped, miesiac)) continue;
       f.przygotuj(m);

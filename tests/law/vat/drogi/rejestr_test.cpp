@@ -18,10 +18,11 @@ TEST(WyroczniaVat, RejestrVat) {
   p.kasowa = false;
   p.zleDlugi = true;
   p.korekty = true;
+  p.rodzajRecznie = true;
   pokrycie.oczekujWszystkich(
       wierszeVat7Bez({"VAT-7 P_19, P_20 (a sale of the cash method paid later)"}), {droga}, {"*"});
   pokrycie.oczekujWszystkich({"*"}, {droga}, rodzajeFirmyMemorialowej());
-  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, const Przypadek& c) {
+  sprawdzDroge(droga, pokrycie, p, [](FolderFirmy& f, Przypadek& c) {
     for (const Dokument& d : c.dokumenty) wprowadzDoRejestru(f, c, d);
     return true;
   });

@@ -23,13 +23,13 @@ namespace {
 
 using law::vat::Grosze;
 
-// Every period of 2016 the firm files for: its months, its quarters, or its months up to the
-// quarter it files VAT-7K from and the quarters from it.
-std::vector<core::Period> okresyRoku(const law::vat::Firma& f) {
+// Every period of the year `rok` the firm files for: its months, its quarters, or its months up
+// to the quarter it files VAT-7K from and the quarters from it.
+std::vector<core::Period> okresyRoku(const law::vat::Firma& f, int rok) {
   std::vector<core::Period> o;
   const int odKwartalu = f.kwartalna ? 1 : f.kwartalnaOd ? f.kwartalnaOd : 5;
-  for (int m = 1; m < 3 * (odKwartalu - 1) + 1; ++m) o.push_back(core::Period::month(2016, m));
-  for (int q = odKwartalu; q <= 4; ++q) o.push_back(core::Period::quarter(2016, q));
+  for (int m = 1; m < 3 * (odKwartalu - 1) + 1; ++m) o.push_back(core::Period::month(rok, m));
+  for (int q = odKwartalu; q <= 4; ++q) o.push_back(core::Period::quarter(rok, q));
   return o;
 }
 
@@ -66,8 +66,9 @@ TEST(WyroczniaVat, WspolczynnikIKorektaRoczna) {
   profil.korekty = true;
   profil.zmianaOkresu = true;
   FolderFirmy f;
+  const auto generator = law::vat::przypadek(profil);
   const bool ok = rc::check(droga, [&] {
-    Przypadek c = *law::vat::przypadek(profil);
+    Przypadek c = *generator;
     // An asset above 15 000 zł is corrected in fifths from the asset register, which this road
     // does not hold: such a purchase is taken as another one.
     // Half the purchases serve both kinds of sales, so that the correction has a base.
@@ -77,7 +78,7 @@ TEST(WyroczniaVat, WspolczynnikIKorektaRoczna) {
     }
     f.oproznij();
     for (const Dokument& d : c.dokumenty) wprowadzDoRejestru(f, c, d);
-    const std::vector<core::Period> okresy = okresyRoku(c.firma);
+    const std::vector<core::Period> okresy = okresyRoku(c.firma, c.okres.year());
     db::Table dek("bDekVat7");
     dek.setFolder(f.folder());
     utworzDekVat7(dek, f.folder(), "DEKVAT7.dBF");

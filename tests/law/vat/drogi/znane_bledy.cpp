@@ -9,7 +9,7 @@ namespace vat_drogi {
 
 std::vector<ZnanyBlad> wszystkie();
 
-// The list is emptied as the mends of issue 107 land. TOLMAR_ZNANE_BLEDY=0 in the environment
+// The list is emptied as the mends land. TOLMAR_ZNANE_BLEDY=0 in the environment
 // sets it aside, TOLMAR_ZNANE_BLEDY="mend 8" the entries of that point, so that a run fails on
 // them and shrinks their case.
 const std::vector<ZnanyBlad>& znaneBledy() {
@@ -41,8 +41,125 @@ const std::vector<ZnanyBlad>& znaneBledy() {
   return z;
 }
 
+namespace {
+
+using law::vat::Rodzaj;
+using law::vat::Symbol;
+
+bool jest(const Przypadek& c, bool (*warunek)(const Przypadek&, const Dokument&)) {
+  return std::any_of(c.dokumenty.begin(), c.dokumenty.end(),
+                     [&](const Dokument& d) { return warunek(c, d); });
+}
+
+// Whether the tax of a rate in the document is not the rate's tax of its net: taxed line by
+// line, or typed over the proposal.
+bool podatekPozycjami(const Dokument& d) {
+  for (Symbol s : {Symbol::s23, Symbol::s8, Symbol::s5}) {
+    law::vat::Grosze n = 0, v = 0;
+    for (const auto& l : d.linie)
+      if (l.symbol == s) n += l.netto, v += l.vat;
+    const law::vat::Grosze x = n * law::vat::procent(s);
+    if (v != (x >= 0 ? (x + 50) / 100 : -((-x + 50) / 100))) return true;
+  }
+  return false;
+}
+
+// A document the cash method moves by its payments.
+bool wMetodzieKasowej(const Dokument& d) {
+  if (d.rodzaj == Rodzaj::Zakup || d.rodzaj == Rodzaj::Eksport) return true;
+  if (d.rodzaj == Rodzaj::Wdt) return !law::vat::art42_ust1_pkt1(d);
+  return d.rodzaj == Rodzaj::Sprzedaz &&
+         std::none_of(d.linie.begin(), d.linie.end(),
+                      [](const auto& l) { return l.symbol == Symbol::oo; });
+}
+
+const std::vector<int> kSprzedazIRozliczenie = {10, 11, 13, 15, 16, 17, 18, 19, 20,
+                                                21, 22, 39, 40, 49, 52, 54, 59};
+
+}  // namespace
+
 std::vector<ZnanyBlad> wszystkie() {
-  return {};
+  return {
+      {"fakturowanie",
+       {12, 102},
+       "VAT-7 P_12; VAT-UE part E: P_Ua .. P_Uc",
+       "mend 1: an invoice of a service to an EU taxpayer registered as a domestic sale",
+       [](const Przypadek& c) {
+         return !c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
+           return d.rodzaj == Rodzaj::UslugaUE;
+         });
+       }},
+      {"fakturowanie",
+       {11, 12, 39, 102},
+       "VAT-7 P_11, P_12; VAT-UE part E: P_Ua .. P_Uc",
+       "mend 2: the same invoice of a cash-method firm waits for its payment",
+       [](const Przypadek& c) {
+         return c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
+                  return d.rodzaj == Rodzaj::UslugaUE;
+                });
+       }},
+      {"",
+       {10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 39, 40, 42, 43, 44, 45, 49, 52, 54, 59},
+       "VAT-7 P_19, P_20 (a sale of the cash method paid later)",
+       "mend 3: the cash method's move recomputes net and VAT from the gross",
+       [](const Przypadek& c) {
+         return c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
+                  return wMetodzieKasowej(d) &&
+                         (d.zaplaty.size() > 1 || podatekPozycjami(d) ||
+                          (law::vat::sprzedaz(d.rodzaj) && !d.podatnikVat && !d.zaplaty.empty()));
+                });
+       }},
+      {"fakturowanie", kSprzedazIRozliczenie,
+       "VAT-7 P_10 .. P_20 (an advance received before the supply)",
+       "mend 4: an advance invoice's VAT falls in the month it was issued",
+       [](const Przypadek& c) {
+         return jest(c, [](const Przypadek&, const Dokument& d) {
+           const auto m = [](core::Date x) { return core::Period::monthOf(x); };
+           return d.zaliczka &&
+                  (m(*d.zaliczka) != m(d.wystawiono) || m(*d.zaliczka) != m(d.dostawa));
+         });
+       }},
+      {"",
+       {13, 21, 39},
+       "VAT-7 P_21",
+       "mend 5: a register row \"D\" without the buyer's EU VAT number counts in P_21",
+       [](const Przypadek& c) {
+         return jest(c, [](const Przypadek& c, const Dokument& d) {
+           return d.rodzaj == Rodzaj::Wdt && d.nrUE.empty() && c.wpis(d).rodzajD;
+         });
+       }},
+      {"fakturowanie", kSprzedazIRozliczenie, "VAT-7 P_19, P_20 (a margin sale)",
+       "mend 6: a margin invoice booked as a 23 % sale of its whole price",
+       [](const Przypadek& c) {
+         return jest(c, [](const Przypadek&, const Dokument& d) { return d.nabycie.has_value(); });
+       }},
+      {"",
+       {127},
+       "VAT-27 P_C4 (part C, column d)",
+       "mend 7: the VAT-27 lists a buyer once for each way his NIP is written",
+       [](const Przypadek& c) {
+         return jest(c, [](const Przypadek& c, const Dokument& d) {
+           return std::any_of(c.dokumenty.begin(), c.dokumenty.end(), [&](const Dokument& e) {
+             auto oo = [](const Dokument& x) {
+               return std::any_of(x.linie.begin(), x.linie.end(),
+                                  [](const auto& l) { return l.symbol == Symbol::oo; });
+             };
+             return oo(d) && oo(e) && d.kontrahent == e.kontrahent &&
+                    c.wpis(d).zapisNip != c.wpis(e).zapisNip;
+           });
+         });
+       }},
+      {"fakturowanie",
+       {13, 21, 39, 100},
+       "VAT-7 P_21; VAT-UE part C: P_Dc",
+       "found by the widened suite: an invoice of an intra-EU supply of a cash-method firm is "
+       "left out of P_21 or of the VAT-UE's part C",
+       [](const Przypadek& c) {
+         return c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
+                  return law::vat::art42_ust1_pkt1(d);
+                });
+       }},
+  };
 }
 
 }  // namespace vat_drogi

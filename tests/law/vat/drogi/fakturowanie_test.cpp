@@ -113,13 +113,15 @@ TEST(WyroczniaVat, Fakturowanie) {
   p.korekty = true;
   p.bezOo = true;
   p.zaliczki = true;
-  p.marza = true;
+  // A margin sale is not invoiced here: the registration refuses it and names the margin
+  // register, whose transfer books the margin.
+  p.marza = false;
   pokrycie.oczekujWszystkich(
       {"VAT-7 P_10", "VAT-7 P_11", "VAT-7 P_12", "VAT-7 P_13", "VAT-7 P_15, P_16",
        "VAT-7 P_17, P_18", "VAT-7 P_19, P_20", "VAT-7 P_21", "VAT-7 P_22", "VAT-7 P_39, P_40",
        "VAT-7 P_19, P_20 (a sale of the cash method paid later)",
-       "VAT-7 P_10 .. P_20 (an advance received before the supply)",
-       "VAT-7 P_19, P_20 (a margin sale)", "VAT-UE part C: P_Dc", "VAT-UE part E: P_Ua .. P_Uc"},
+       "VAT-7 P_10 .. P_20 (an advance received before the supply)", "VAT-UE part C: P_Dc",
+       "VAT-UE part E: P_Ua .. P_Uc"},
       {droga}, {"*"});
   std::vector<std::string> rodzaje;
   for (const std::string& r : law::vat::wszystkieRodzajeFirmy())

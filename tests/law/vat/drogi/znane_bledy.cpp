@@ -81,18 +81,10 @@ const std::vector<int> kSprzedazIRozliczenie = {10, 11, 13, 15, 16, 17, 18, 19, 
 std::vector<ZnanyBlad> wszystkie() {
   return {
       {"fakturowanie",
-       {12, 102},
-       "VAT-7 P_12; VAT-UE part E: P_Ua .. P_Uc",
-       "mend 1: an invoice of a service to an EU taxpayer registered as a domestic sale",
-       [](const Przypadek& c) {
-         return !c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
-           return d.rodzaj == Rodzaj::UslugaUE;
-         });
-       }},
-      {"fakturowanie",
        {11, 12, 39, 102},
        "VAT-7 P_11, P_12; VAT-UE part E: P_Ua .. P_Uc",
-       "mend 2: the same invoice of a cash-method firm waits for its payment",
+       "mend 2 (still differs after the mend): a service to an EU taxpayer of a cash-method firm "
+       "missing from P_12",
        [](const Przypadek& c) {
          return c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
                   return d.rodzaj == Rodzaj::UslugaUE;
@@ -101,7 +93,8 @@ std::vector<ZnanyBlad> wszystkie() {
       {"",
        {10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 39, 40, 42, 43, 44, 45, 49, 52, 54, 59},
        "VAT-7 P_19, P_20 (a sale of the cash method paid later)",
-       "mend 3: the cash method's move recomputes net and VAT from the gross",
+       "mend 3 (still differs after the mend): the cash method's move of a part or of a tax typed "
+       "over the rate's",
        [](const Przypadek& c) {
          return c.firma.kasowa && jest(c, [](const Przypadek&, const Dokument& d) {
                   return wMetodzieKasowej(d) &&
@@ -111,7 +104,8 @@ std::vector<ZnanyBlad> wszystkie() {
        }},
       {"fakturowanie", kSprzedazIRozliczenie,
        "VAT-7 P_10 .. P_20 (an advance received before the supply)",
-       "mend 4: an advance invoice's VAT falls in the month it was issued",
+       "mend 4 (still differs after the mend): an advance received the day before an invoice "
+       "issued with its supply falls in the invoice's month",
        [](const Przypadek& c) {
          return jest(c, [](const Przypadek&, const Dokument& d) {
            const auto m = [](core::Date x) { return core::Period::monthOf(x); };
@@ -122,31 +116,10 @@ std::vector<ZnanyBlad> wszystkie() {
       {"",
        {13, 21, 39},
        "VAT-7 P_21",
-       "mend 5: a register row \"D\" without the buyer's EU VAT number counts in P_21",
+       "mend 5 (the program now leaves the row out and names it; the oracle counts it in P_13)",
        [](const Przypadek& c) {
          return jest(c, [](const Przypadek& c, const Dokument& d) {
            return d.rodzaj == Rodzaj::Wdt && d.nrUE.empty() && c.wpis(d).rodzajD;
-         });
-       }},
-      {"fakturowanie", kSprzedazIRozliczenie, "VAT-7 P_19, P_20 (a margin sale)",
-       "mend 6: a margin invoice booked as a 23 % sale of its whole price",
-       [](const Przypadek& c) {
-         return jest(c, [](const Przypadek&, const Dokument& d) { return d.nabycie.has_value(); });
-       }},
-      {"",
-       {127},
-       "VAT-27 P_C4 (part C, column d)",
-       "mend 7: the VAT-27 lists a buyer once for each way his NIP is written",
-       [](const Przypadek& c) {
-         return jest(c, [](const Przypadek& c, const Dokument& d) {
-           return std::any_of(c.dokumenty.begin(), c.dokumenty.end(), [&](const Dokument& e) {
-             auto oo = [](const Dokument& x) {
-               return std::any_of(x.linie.begin(), x.linie.end(),
-                                  [](const auto& l) { return l.symbol == Symbol::oo; });
-             };
-             return oo(d) && oo(e) && d.kontrahent == e.kontrahent &&
-                    c.wpis(d).zapisNip != c.wpis(e).zapisNip;
-           });
          });
        }},
       {"fakturowanie",

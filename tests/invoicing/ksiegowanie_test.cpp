@@ -21,6 +21,10 @@
 namespace faktury_test {
 namespace {
 
+// January of a monthly firm on the accrual method, the first quarter on the cash method.
+const std::pair<core::Period, bool> kStyczenMiesiecznieIKwartalKasowo[] = {
+    {core::Period::month(2012, 1), false}, {core::Period::quarter(2012, 1), true}};
+
 class Ksiegowanie : public FirmaFaktur {
  protected:
   void SetUp() override {
@@ -95,6 +99,18 @@ class Ksiegowanie : public FirmaFaktur {
     BazyFaktura->bFakNaglowek.edit();
     obliczFaktura();
     return zarejestruj();
+  }
+  // The VAT-7 of `okres` fetched from the company's month tables.
+  TDeklaracjaVat7 deklaracjaVat7(core::Period okres, bool kasowa) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+    return d;
+  }
+  // The VAT-UE summary of `okres`.
+  ZebraneZestawienieVatUE zestawienieVatUE(core::Period okres) {
+    TabelaMiesiecy miesiace(folder);
+    return zbierzZestawienieVatUE(miesiace, okres,
+                                  wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
   }
   // Cards of VAT payers: number, country, VAT number.
   void dodajKarty(std::initializer_list<std::array<const char*, 3>> karty) {
@@ -531,16 +547,12 @@ TEST_F(Ksiegowanie, UslugaDlaPodatnikaZUEWWierszu12IWCzesciE) {
   }
   EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
   zamknijFakture();
-  for (const auto& [okres, kasowa] : {std::pair{core::Period::month(2012, 1), false},
-                                      std::pair{core::Period::quarter(2012, 1), true}}) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
-    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+  for (const auto& [okres, kasowa] : kStyczenMiesiecznieIKwartalKasowo) {
+    const TDeklaracjaVat7 d = deklaracjaVat7(okres, kasowa);
     EXPECT_EQ(d.kwota("DC7_Netto"), c("5000")) << kasowa;
     EXPECT_EQ(d.kwota("MC7_Netto"), c("3000")) << kasowa;
     EXPECT_EQ(d.kwota("DC6_Netto"), c("0")) << kasowa;
-    TabelaMiesiecy miesiace(folder);
-    const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
-        miesiace, okres, wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
+    const ZebraneZestawienieVatUE z = zestawienieVatUE(okres);
     ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
     EXPECT_EQ(z.wiersze[0].kodKraju, "DE");
     EXPECT_EQ(z.wiersze[0].kwotaNbr, c("3000"));
@@ -568,15 +580,11 @@ TEST_F(Ksiegowanie, ZwolnionaPozycjaFakturyUEWWierszu10) {
     EXPECT_EQ(m.at("Kwota_NZW"), "400") << kasowa;
   }
   zamknijFakture();
-  for (const auto& [okres, kasowa] : {std::pair{core::Period::month(2012, 1), false},
-                                      std::pair{core::Period::quarter(2012, 1), true}}) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
-    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+  for (const auto& [okres, kasowa] : kStyczenMiesiecznieIKwartalKasowo) {
+    const TDeklaracjaVat7 d = deklaracjaVat7(okres, kasowa);
     EXPECT_EQ(d.kwota("DC1_Netto"), c("800")) << kasowa;
     EXPECT_EQ(d.kwota("MC1_Netto"), c("2000")) << kasowa;
-    TabelaMiesiecy miesiace(folder);
-    const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
-        miesiace, okres, wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
+    const ZebraneZestawienieVatUE z = zestawienieVatUE(okres);
     ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
     EXPECT_EQ(z.wiersze[0].kwotaNett, c("2000")) << kasowa;
     EXPECT_EQ(z.wiersze[0].kwotaNbr, c("0")) << kasowa;

@@ -195,7 +195,8 @@ TMetodaKasowa_Edycja::TMetodaKasowa_Edycja(QWidget* rodzic)
   connect(KlawU, &QPushButton::clicked, this, [this] { EditUwagi->setFocus(); });
   connect(Klaw180, &QPushButton::clicked, this, [] {
     db::Table& t = tabela();
-    t.fieldByName("MK_ZAPLATY").setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
+    t.fieldByName("MK_ZAPLATY")
+        .setAsDate(obowiazekBezZaplaty(t.fieldByName("MK_PODATKU").asDate()));
   });
   connect(DataKsiegowania->edit(), &QLineEdit::editingFinished, this, [] {
     db::Table& t = tabela();
@@ -277,5 +278,7 @@ void TMetodaKasowa_Edycja::wybierzZdarzenie() {
 bool TMetodaKasowa_Edycja::validate() {
   if (core::trim(EditNrFaktury->text().toStdString()).empty())
     return refuse("Wprowadzany dokument nie posiada numeru! Wprowadź ...", EditNrFaktury);
+  if (uslugaDlaPodatnikaUE(tabela(), BazyKsiega->bKontrahent))
+    return refuse(kKomunikatUslugaDlaPodatnikaUE);
   return ui::askYes("Czy zapamiętać księgowany dokument?", ui::mrYes);
 }

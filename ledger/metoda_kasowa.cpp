@@ -1,5 +1,7 @@
 #include "ledger/metoda_kasowa.h"
 
+#include <cctype>
+
 #include "data/otwarta_tabela.h"
 #include "data/pomocnicze.h"
 #include "ledger/dokument_miesiaca.h"
@@ -87,6 +89,35 @@ bool metodaKasowaFirmy(db::DataSet& bKonfig) {
 bool rodzajPozaMetodaKasowa(const std::string& rejestrSZ) {
   const std::string r = core::trim(rejestrSZ);
   return r == "D" || r == "N" || r == "U" || r == "T" || r == "B" || r == "A";
+}
+
+bool uslugaDlaPodatnikaUE(db::DataSet& b, db::Table& bKontrahent) {
+  if (znakPola(b, "REJESTR_SZ") != 'X') return false;
+  const KwotyDokumentuKasowego k = kwotyDokumentuKasowego(b);
+  for (int i = 0; i < 4; ++i)
+    if (!k.netto[i].isZero() || !k.podatek[i].isZero()) return false;
+  if (!k.netto0K.isZero() || !k.netto0E.isZero() || !k.nettoZW.isZero() || k.nettoBR.isZero())
+    return false;
+  const bool otwarta = bKontrahent.active();
+  std::string kraj, numer;
+  try {
+    if (!otwarta) bKontrahent.open();
+    if (bKontrahent.locate("NRKONTRAH", {db::Value(b.fieldByName("NRKONTRAH").asInteger())})) {
+      kraj = core::upper(core::trim(bKontrahent.fieldByName("KODKRAJU").asString()));
+      numer = bKontrahent.fieldByName("NRNIP").asString();
+    }
+    if (!otwarta) bKontrahent.close();
+  } catch (const db::Error&) {
+    if (!otwarta && bKontrahent.active()) bKontrahent.close();
+    return false;
+  }
+  if (kraj.empty() || kraj == "PL") return false;
+  // The VAT number: a letter or digit beyond the country's prefix.
+  std::string n;
+  for (char c : numer)
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return !n.empty() && n != kraj;
 }
 
 core::Date obowiazekBezZaplaty(core::Date wydanie) {

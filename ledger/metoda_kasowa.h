@@ -32,6 +32,19 @@ bool metodaKasowaFirmy(db::DataSet& bKonfig);
 // reported in P_31 and in the VAT-27 in the period of that same tax point.
 bool rodzajPozaMetodaKasowa(const std::string& rejestrSZ);
 
+// A waiting sale "X" wholly not taxed in the country (KWOTA_NBR alone) to a buyer whose card in
+// `bKontrahent` names another EU state and his VAT number: a service of art. 28b ust. 1, taxed
+// where the buyer has his seat. It owes no tax of the country for the method to defer (art. 21
+// ust. 1), and the VAT-7 (P_11, P_12) and the VAT-UE report it for the period it was performed,
+// from the month's register "D"; moved with its payment it would be a domestic sale of the
+// payment's month. A card file that cannot be read tells nothing (false).
+bool uslugaDlaPodatnikaUE(db::DataSet& bMetodaKasowa, db::Table& bKontrahent);
+inline const std::string kKomunikatUslugaDlaPodatnikaUE =
+    "Usługa dla podatnika z innego kraju Unii Europejskiej (art. 28b ustawy o VAT) nie jest "
+    "rozliczana metodą kasową: nie ciąży na niej podatek należny w kraju, a deklaracja VAT-7 "
+    "(poz. 11 i 12) i informacja VAT-UE wykazują ją za okres wykonania usługi.\nWprowadź "
+    "dokument do ewidencji miesiąca wykonania usługi jako \"Dostawa wewnątrzwspólnotowa\".";
+
 // The tax-obligation date of a sale not paid: the 180th day after the delivery.
 core::Date obowiazekBezZaplaty(core::Date wydanie);
 

@@ -111,6 +111,8 @@ void dodajNalezny(Sumy& s, const std::string& rodzaj, const Kwoty& k, bool marza
     if (!marza) s.dodaj("DC7_Netto", k.nbr);
   } else if (rodzaj == "D") {
     s.dodaj("MC1_Netto", k.netto() + k.n0k + k.n0e);
+    // An exempt line beside the intra-EU supply is a supply in the country (art. 43 ust. 1).
+    s.dodaj("DC1_Netto", k.nzw);
     // The not-taxed amount of the intra-EU register is a service to a taxpayer of another EU
     // state (art. 28b), which the VAT-UE lists: row 2 and its "of which" row 2a.
     if (!marza) {

@@ -127,11 +127,15 @@ ZebraneZestawienieVatUE zbierzZestawienieVatUE(db::Table& t, core::Period okres,
     db::Field* faktura = &m.fieldByName("Nr_Faktury");
     db::Field* netto = &m.fieldByName("Kwota_NETT");
     db::Field* nbr = &m.fieldByName("Kwota_NBR");
-    return [&z, sz, nr, kontrahent, adres, faktura, netto, nbr] {
+    db::Field* nzw = &m.fieldByName("Kwota_NZW");
+    return [&z, sz, nr, kontrahent, adres, faktura, netto, nbr, nzw] {
       const std::string rodzaj = sz->asString();
       if (!dostawaLubNabycie(rodzaj)) return;
+      // An exempt line beside an intra-EU supply is a supply in the country (P_10), not one of
+      // part C.
+      const Currency zwolniona = rodzaj == "D" ? nzw->asCurrency() : Currency{};
       z.dolacz(rodzaj, nr->asInteger(), kontrahent->asString(), adres->asString(),
-               faktura->asString(), netto->asCurrency(), nbr->asCurrency());
+               faktura->asString(), netto->asCurrency() - zwolniona, nbr->asCurrency());
     };
   };
   if (kwartal) c.czytanyMiesiac = czytanyMiesiac;

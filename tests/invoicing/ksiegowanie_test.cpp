@@ -1,6 +1,9 @@
 // Registering the working invoice into the month table, the year row, the open items and the
 // archive, all or nothing.
 #include <gtest/gtest.h>
+
+#include <array>
+
 #include "data/GBazyPla.h"
 #include "data/pomocnicze.h"
 #include "data/tworzenie_ksiegowosc.h"
@@ -17,6 +20,10 @@
 
 namespace faktury_test {
 namespace {
+
+// January of a monthly firm on the accrual method, the first quarter on the cash method.
+const std::pair<core::Period, bool> kStyczenMiesiecznieIKwartalKasowo[] = {
+    {core::Period::month(2012, 1), false}, {core::Period::quarter(2012, 1), true}};
 
 class Ksiegowanie : public FirmaFaktur {
  protected:
@@ -67,8 +74,19 @@ class Ksiegowanie : public FirmaFaktur {
   WynikRejestracji zarejestrujDlaKontrahenta(const char* kraj, const char* stawka,
                                              const char* symbol, int numer, const char* wystawiono,
                                              const char* sprzedano, const char* nip) {
+    return zarejestrujPozycjeDlaKontrahenta({{"1000,00", stawka, symbol}}, kraj, numer, wystawiono,
+                                            sprzedano, nip);
+  }
+  // The same with lines of the given price, rate and symbol.
+  struct Linia {
+    const char *cena, *stawka, *symbol;
+  };
+  WynikRejestracji zarejestrujPozycjeDlaKontrahenta(std::initializer_list<Linia> linie,
+                                                    const char* kraj, int numer,
+                                                    const char* wystawiono, const char* sprzedano,
+                                                    const char* nip) {
     usunPozycje();
-    dodajPozycje("Maszyna", "1000,00", "1", stawka, symbol);
+    for (const Linia& l : linie) dodajPozycje("Maszyna", l.cena, "1", l.stawka, l.symbol);
     ustawNaglowek({{"TypFaktury", "FAKTURA VAT"},
                    {"NrFaktury", std::to_string(numer)},
                    {"OpisNumeru", "/FV/2012"},
@@ -81,6 +99,32 @@ class Ksiegowanie : public FirmaFaktur {
     BazyFaktura->bFakNaglowek.edit();
     obliczFaktura();
     return zarejestruj();
+  }
+  // The VAT-7 of `okres` fetched from the company's month tables.
+  TDeklaracjaVat7 deklaracjaVat7(core::Period okres, bool kasowa) {
+    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
+    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+    return d;
+  }
+  // The VAT-UE summary of `okres`.
+  ZebraneZestawienieVatUE zestawienieVatUE(core::Period okres) {
+    TabelaMiesiecy miesiace(folder);
+    return zbierzZestawienieVatUE(miesiace, okres,
+                                  wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
+  }
+  // Cards of VAT payers: number, country, VAT number.
+  void dodajKarty(std::initializer_list<std::array<const char*, 3>> karty) {
+    db::Table& k = BazyKsiega->bKontrahent;
+    k.open();
+    for (const auto& [nr, kraj, nip] : karty) {
+      k.append();
+      k.fieldByName("NrKontrah").setAsString(nr);
+      k.fieldByName("KodKraju").setAsString(kraj);
+      k.fieldByName("NrNip").setAsString(nip);
+      k.fieldByName("PlatnikVat").setAsBoolean(true);
+      k.post();
+    }
+    k.close();
   }
   Wiersz fakturaKontrahenta(const char* kraj, const char* stawka, const char* symbol, int numer,
                             const char* wystawiono, const char* sprzedano) {
@@ -474,22 +518,10 @@ TEST_F(Ksiegowanie, DostawaWewnatrzwspolnotowaWOkresieFaktury) {
 // written "DE-123456-789" on a second card): P_11 5 000, P_12 3 000; part E one position,
 // DE 123456789, 3 000; the quarter on the cash method alike.
 TEST_F(Ksiegowanie, UslugaDlaPodatnikaZUEWWierszu12IWCzesciE) {
-  {
-    db::Table& k = BazyKsiega->bKontrahent;
-    k.open();
-    for (const auto& [nr, kraj, nip] : {std::tuple{"7", "DE", "DE123456789"},
-                                        {"8", "", "525-000-00-08"},
-                                        {"9", "DE", ""},
-                                        {"10", "DE", "DE-123456-789"}}) {
-      k.append();
-      k.fieldByName("NrKontrah").setAsString(nr);
-      k.fieldByName("KodKraju").setAsString(kraj);
-      k.fieldByName("NrNip").setAsString(nip);
-      k.fieldByName("PlatnikVat").setAsBoolean(true);
-      k.post();
-    }
-    k.close();
-  }
+  dodajKarty({{"7", "DE", "DE123456789"},
+              {"8", "", "525-000-00-08"},
+              {"9", "DE", ""},
+              {"10", "DE", "DE-123456-789"}});
   const struct {
     const char *kontrahent, *kraj, *nip;
     bool kasowa;
@@ -515,20 +547,47 @@ TEST_F(Ksiegowanie, UslugaDlaPodatnikaZUEWWierszu12IWCzesciE) {
   }
   EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
   zamknijFakture();
-  for (const auto& [okres, kasowa] : {std::pair{core::Period::month(2012, 1), false},
-                                      std::pair{core::Period::quarter(2012, 1), true}}) {
-    TDeklaracjaVat7 d = nowaDeklaracjaVat7(okres, nullptr, core::Date{}, "L");
-    pobierzKwotyVat7(d, TabeleFolderuVat7(folder, folder + "KVAT2012.dBF").tabele(), kasowa);
+  for (const auto& [okres, kasowa] : kStyczenMiesiecznieIKwartalKasowo) {
+    const TDeklaracjaVat7 d = deklaracjaVat7(okres, kasowa);
     EXPECT_EQ(d.kwota("DC7_Netto"), c("5000")) << kasowa;
     EXPECT_EQ(d.kwota("MC7_Netto"), c("3000")) << kasowa;
     EXPECT_EQ(d.kwota("DC6_Netto"), c("0")) << kasowa;
-    TabelaMiesiecy miesiace(folder);
-    const ZebraneZestawienieVatUE z = zbierzZestawienieVatUE(
-        miesiace, okres, wczytajKartyKontrahentowUE(BazyKsiega->bKontrahent));
+    const ZebraneZestawienieVatUE z = zestawienieVatUE(okres);
     ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
     EXPECT_EQ(z.wiersze[0].kodKraju, "DE");
     EXPECT_EQ(z.wiersze[0].kwotaNbr, c("3000"));
     EXPECT_EQ(z.wiersze[0].kwotaNett, c("0"));
+  }
+}
+
+// An exempt supply (art. 43 ust. 1) stays exempt beside goods of an intra-EU supply on one
+// invoice: 1 000 zł of goods at 0 % and 400 zł exempt to Kunde GmbH, DE 123456789, issued and
+// delivered 16 January, once on the accrual method and once on the cash method of a quarterly
+// firm. The goods are the intra-EU supply (P_21 2 000, part C 2 000), the exempt lines a supply
+// in the country (P_10 800), in January and in the first quarter alike.
+TEST_F(Ksiegowanie, ZwolnionaPozycjaFakturyUEWWierszu10) {
+  dodajKarty({{"7", "DE", "DE123456789"}});
+  int numer = 80;
+  for (const bool kasowa : {false, true}) {
+    ustawKonfig({{"MaPodatnik", kasowa ? "M" : ""}, {"DeklaVat7K", kasowa ? "K" : ""}});
+    ustawNaglowek({{"NrKontrah", "7"}});
+    const WynikRejestracji w =
+        zarejestrujPozycjeDlaKontrahenta({{"1000,00", "0", "0%K"}, {"400,00", "0", "ZW."}}, "DE",
+                                         ++numer, "16-01-2012", "16-01-2012", "DE123456789");
+    ASSERT_TRUE(w.zarejestrowano) << w.komunikat;
+    const Wiersz m = wiersze(BazyKsiega->bMiesiac).back();
+    EXPECT_EQ(m.at("Rejestr_SZ"), "D") << kasowa;
+    EXPECT_EQ(m.at("Kwota_NZW"), "400") << kasowa;
+  }
+  zamknijFakture();
+  for (const auto& [okres, kasowa] : kStyczenMiesiecznieIKwartalKasowo) {
+    const TDeklaracjaVat7 d = deklaracjaVat7(okres, kasowa);
+    EXPECT_EQ(d.kwota("DC1_Netto"), c("800")) << kasowa;
+    EXPECT_EQ(d.kwota("MC1_Netto"), c("2000")) << kasowa;
+    const ZebraneZestawienieVatUE z = zestawienieVatUE(okres);
+    ASSERT_EQ(z.wiersze.size(), 1u) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kwotaNett, c("2000")) << kasowa;
+    EXPECT_EQ(z.wiersze[0].kwotaNbr, c("0")) << kasowa;
   }
 }
 

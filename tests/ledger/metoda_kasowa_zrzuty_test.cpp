@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
+#include <tuple>
 
 #include "data/GBazy.h"
 #include "data/stan.h"
@@ -17,6 +18,7 @@
 #include "ledger/eK_dMKas.h"
 #include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
+#include "ledger/metoda_kasowa.h"
 #include "platform/forms/db_controls.h"
 #include "platform/forms/gtest_driver.h"
 #include "platform/forms/screenshot.h"
@@ -209,6 +211,58 @@ TEST(EdycjaMetodyKasowej, PrzyciskDniaZostawiaMiesiacIRok) {
   f.KlawD->click();
   EXPECT_EQ(f.DataKsiegowania->edit()->text().toStdString(), "-03-2012");
   k.cancel();
+}
+
+// A service to a taxpayer of another EU state owes no tax in the country (art. 28b ust. 1), so
+// the cash method has nothing to defer; moved with its payment it would be a domestic sale of
+// the payment's month, out of P_12 and the VAT-UE. A sale of 1 000 zł "NIE" to a card of DE
+// with DE 123456789 is refused and sent to the month's register; at 23 %, to a Polish card or
+// to a German card without the number it is asked about and saved as before.
+TEST(EdycjaMetodyKasowej, UslugaDlaPodatnikaUEOdmowiona) {
+  probki::FirmaPrzykladowa firma("kasowa-usluga-ue");
+  dodajDokumentyKasowe();
+  db::Table& karty = BazyKsiega->bKontrahent;
+  for (const auto& [nr, kraj, nip] :
+       {std::tuple{901, "DE", "DE 123 456 789"}, {902, "", "525-000-00-08"}, {903, "DE", "DE"}}) {
+    karty.append();
+    karty.fieldByName("NRKONTRAH").setAsInteger(nr);
+    karty.fieldByName("KODKRAJU").setAsString(kraj);
+    karty.fieldByName("NRNIP").setAsString(nip);
+    karty.post();
+  }
+  const struct {
+    int kontrahent;
+    const char *n22, *nbr;
+    bool odmowiony;
+  } przypadki[] = {
+      {901, "0", "1000", true},
+      {901, "1000", "0", false},
+      {902, "0", "1000", false},
+      {903, "0", "1000", false},
+  };
+  for (const auto& p : przypadki) {
+    ui::GTestDriver driver;
+    driver.onMessage("Czy zapamiętać", ui::mrNo);
+    driver.onMessage("", ui::mrOk);
+    db::Table& k = BazyKsiega->bMetodaKasowa;
+    k.first();
+    k.edit();
+    k.fieldByName("REJESTR_SZ").setAsString("X");
+    k.fieldByName("NRKONTRAH").setAsInteger(p.kontrahent);
+    k.fieldByName("KWOTA_N22").setAsString(p.n22);
+    k.fieldByName("KWOTA_V22").setAsString("0");
+    k.fieldByName("KWOTA_NBR").setAsString(p.nbr);
+    TMetodaKasowa_Edycja f;
+    f.show();
+    f.confirm();
+    const std::vector<std::string> teksty = driver.messageTexts();
+    ASSERT_EQ(teksty.size(), 1u) << p.kontrahent << " " << p.n22;
+    if (p.odmowiony)
+      EXPECT_EQ(teksty[0], kKomunikatUslugaDlaPodatnikaUE);
+    else
+      EXPECT_EQ(teksty[0], "Czy zapamiętać księgowany dokument?") << p.kontrahent << " " << p.n22;
+    k.cancel();
+  }
 }
 
 // The boxes stand side by side to fit 1024 x 768; Tab and Enter still reach them in the order

@@ -642,6 +642,7 @@ void TBazaMiesiac_Edycja::pokazDokument() {
   }
   wyswietlanie_ = false;
   kwotyPrzyWejsciu_ = kwoty().vat;
+  kolumnaKsiegiZKwot_.clear();
   nipPrzyWejsciu_ = DBEdit9->text();
   if (edytowalny()) DBEdit9->setFocus();
 }
@@ -791,6 +792,7 @@ void TBazaMiesiac_Edycja::KolumnaKsiegiClick(const std::string& kod) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
   const int tryb = obliczKwotyKsiega(k, kod);
+  kolumnaKsiegiZKwot_ = kod;
   zapisz(k);
   if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
   poKolumnie();
@@ -800,6 +802,7 @@ void TBazaMiesiac_Edycja::SaldoKsiegiClick(const std::string& kod) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
   const int tryb = obliczSaldoKsiega(k, kod);
+  kolumnaKsiegiZKwot_ = kod;
   zapisz(k);
   if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
   poKolumnie();
@@ -962,10 +965,13 @@ void TBazaMiesiac_Edycja::ListaUdzialuVatChange() {
   // Only amounts typed at 100 % (nothing yet without the right to deduct) are whole nets.
   constexpr int kPoleBezOdliczenia = 11;  // KWOTA_NBR in kPolaVat
   if (udzial == '2' || k.vat[kPoleBezOdliczenia] != core::Currency()) return;
+  const core::Currency dawnaPodstawa = podstawaKsiegi(k);
   for (int slot = 0; slot < 4; ++slot)
     if (k.vat[slot * 2] != core::Currency() &&
         !opuscPoleVat(k, slot * 2, k.vat[slot * 2], stawkiVatOkresu, udzial).empty())
       return;
+  // Columns filled from the nets before keep agreeing with them.
+  przeniesZmianePodstawyKsiegi(k, dawnaPodstawa, kolumnaKsiegiZKwot_);
   zapiszKwotyVat(k);
 }
 

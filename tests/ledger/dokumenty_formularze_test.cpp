@@ -676,6 +676,72 @@ TEST_F(Dokumenty, PolowaVatSamochoduWybranaWEdytorze) {
   }
 }
 
+// Fuel of 300,00 + 69,00 zł for a car also in private use: the cost in the ledger is the net
+// and the VAT not deducted, 150,00 + 184,50 = 334,50 zł (art. 86a of the VAT act with art. 23
+// ust. 1 pkt 43 lit. a of the PIT act). Filled from the amounts before the 50 % share is
+// chosen, by the column's button or its "=", the column follows the share as the nets do; a
+// split keeps its other part; a figure of the user's own stays, and the save asks about it.
+TEST_F(Dokumenty, KolumnaKosztowPodazaZaUdzialemVat) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* zakupTowarow;  // typed into column 10 first ("" none)
+    const char* wlasna;        // typed into column 13 instead of a button ("" none)
+    bool saldo;                // the "=" of column 13, else its column button
+    const char* z1;
+    const char* w3;
+    bool pytanie;
+  };
+  const Przypadek przypadki[] = {
+      {"the balance button", "", "", true, "", "334,5", false},
+      {"the column button", "", "", false, "", "334,5", false},
+      {"split, the rest by the balance", "100", "", true, "100", "234,5", false},
+      {"a figure of the user's own", "", "250", false, "", "250", true},
+  };
+  driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes);
+  int numer = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    driver.onMessage("Kwota NETTO w Ewidencji Vat jest różna", ui::mrYes, p.pytanie ? 1 : 0);
+    driver.onForm<Edytor>(
+        [&](Edytor& e) {
+          aktywny(e);
+          wpisz(*e.DBEdit5, "FZ paliwo " + std::to_string(++numer));
+          ui::press(*e.DBRadioGroup2->item(0));
+          ui::press(*e.DBRadioGroup1->item(1));
+          wpisz(*e.PolaVat[0], "300");
+          ui::pressKey(*e.PolaVat[0], Qt::Key_Tab);
+          if (*p.zakupTowarow) wpisz(*e.DBEdit26, p.zakupTowarow);
+          if (*p.wlasna) {
+            wpisz(*e.DBEdit30, p.wlasna);
+          } else {
+            const auto& klawisze = p.saldo ? e.KlawiszeSalda : e.KlawiszeKolumn;
+            const auto w3 = std::find_if(klawisze.begin(), klawisze.end(),
+                                         [](const auto& k) { return k.first == "W3"; });
+            ASSERT_NE(w3, klawisze.end());
+            ui::press(*w3->second);
+            EXPECT_EQ(e.DBEdit30->text().toStdString(), p.zakupTowarow[0] ? "200,00" : "300,00");
+          }
+          e.ListaUdzialuVat->setCurrentIndex(1);
+          emit e.ListaUdzialuVat->activated(1);
+          ui::press(*e.KlawDobrze);
+        },
+        1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    ASSERT_EQ(miesiac("NR_FAKTURY").size(), std::size_t(numer));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_N22").back()), zl("150"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_V22").back()), zl("34,5"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_NBR").back()), zl("184,5"));
+    EXPECT_EQ(kwotaWPliku(miesiac("ZAKUP1").back()), kwotaWPliku(p.z1));
+    EXPECT_EQ(kwotaWPliku(miesiac("WYDATKI3").back()), zl(p.w3));
+    const auto teksty = driver.messageTexts();
+    EXPECT_EQ(std::count_if(teksty.begin(), teksty.end(),
+                            [](const std::string& t) { return t.find("jest różna") != t.npos; }),
+              p.pytanie ? 1 : 0);
+    driver.clearRecords();
+  }
+}
+
 // A net whose gross the row cannot store is refused: the box gets back its amount, the user is
 // told, and the focus comes back to the box; a net past 10^13 zł is saved with its grosz.
 TEST_F(Dokumenty, KwotaPolaVatPozaZakresem) {

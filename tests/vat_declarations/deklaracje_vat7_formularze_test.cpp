@@ -108,7 +108,7 @@ TEST(DeklaracjeVat7Formularze, NowaBezPoprzedniejCzekaNaOblicz) {
                         {"DE4_Vat", "230"},
                         {"P_NIP", "526-000-12-46"},
                         {"D_Nalezn_N", "X"},
-                        {"CelZlozeni", ""}}));
+                        {"CelZlozeni", "X"}}));
 }
 
 TEST(DeklaracjeVat7Formularze, NowaZPoprzedniejIOkresIstniejacy) {

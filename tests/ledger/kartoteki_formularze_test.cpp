@@ -650,6 +650,61 @@ TEST_F(FolderFirmy, StronaPit5JedynegoWlascicielaZJegoNipIRegon) {
             (std::vector<std::string>{"Kowalski|526-000-12-46", "Nowak|"}));
 }
 
+// A partnership of two: the first partner's page offers his own NIP and REGON while he looks
+// like the only owner, and takes them back when his share is typed as a partner's (mode "P");
+// the partnership's NIP, REGON and name typed there are offered on the second partner's page.
+TEST_F(FolderFirmy, StronaPit5WspolnikaZDanymiSpolki) {
+  struct Strona {
+    std::string nipPrzedUdzialem, nip, regon, nazwa;
+  };
+  auto wspolnik = [this](const char* nazwisko, const char* nip, const char* regon, bool pierwszy,
+                         Strona& s) {
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [=, &s](TSzefWlascicielPodatnik_Edycja& f) {
+          db::Table& p = BazyKsiega->bPodatnik;
+          wpisz(*f.eNazwisko, nazwisko);
+          wpisz(*f.eNip, nip);
+          wpisz(*f.eRegon, regon);
+          ui::pressKey(*f.pages(), Qt::Key_Tab, Qt::ControlModifier);
+          s.nipPrzedUdzialem = ui::ss(f.eNipDzialalnosci[0]->text());
+          // The share as the mouse picks its mode: "P", January 60 % (or 40 %).
+          emit f.lTrybUdzialu[0]->activated(1);
+          wpisz(*f.eStyczen[0], pierwszy ? "60" : "40");
+          f.eStyczenExit(0);
+          if (pierwszy) {
+            EXPECT_EQ(ui::ss(f.eNipDzialalnosci[0]->text()), "");
+            EXPECT_EQ(ui::ss(f.eRegonDzialalnosci[0]->text()), "");
+            wpisz(*f.eNipDzialalnosci[0], "123-456-32-18");
+            wpisz(*f.eRegonDzialalnosci[0], "111111110");
+            p.fieldByName("DK1_NAZWA").setAsString("Piekarnia Kowalski i Nowak s.c.");
+          }
+          s.nip = ui::ss(f.eNipDzialalnosci[0]->text());
+          s.regon = ui::ss(f.eRegonDzialalnosci[0]->text());
+          s.nazwa = core::trim(p.fieldByName("DK1_NAZWA").asString());
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+  };
+  Strona pierwsza, druga;
+  driver.onForm<TSzefWlascicielPodatnik_Tabela>([&](TSzefWlascicielPodatnik_Tabela& g) {
+    wspolnik("Kowalski", "526-000-12-46", "123456785", true, pierwsza);
+    pressCommand(g, "KlawNowy");
+    wspolnik("Nowak", "111-111-11-11", "123456785", false, druga);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  MWlascicielClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(pierwsza.nipPrzedUdzialem, "526-000-12-46");
+  EXPECT_EQ(druga.nipPrzedUdzialem, "123-456-32-18");
+  EXPECT_EQ(druga.nip, "123-456-32-18");
+  EXPECT_EQ(druga.regon, "111111110");
+  EXPECT_EQ(druga.nazwa, "Piekarnia Kowalski i Nowak s.c.");
+  EXPECT_EQ(wiersze(BazyKsiega->bPodatnik, {"P_NAZWIS", "DK1_NIP", "DK1_REGON"}),
+            (std::vector<std::string>{"Kowalski|123-456-32-18|111111110",
+                                      "Nowak|123-456-32-18|111111110"}));
+}
+
 // --- Income-tax scale ---
 
 TEST_F(FolderFirmy, SkalaPowtarzaRokIOdmawiaDrugiegoTakiegoRoku) {

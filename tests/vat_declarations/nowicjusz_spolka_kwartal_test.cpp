@@ -24,12 +24,12 @@
 #include "ledger/polecenia_ksiegi.h"
 #include "platform/core/text.h"
 #include "platform/forms/db_controls.h"
-#include "platform/forms/gtest_driver.h"
 #include "platform/forms/grid_form.h"
+#include "platform/forms/gtest_driver.h"
 #include "platform/reports/printout.h"
-#include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/dV7_eVat.h"
 #include "vat_declarations/dV7_gVat.h"
+#include "vat_declarations/deklaracja_vat7.h"
 #include "vat_declarations/polecenia_deklaracji_vat7.h"
 
 namespace nowicjusz_spolka_kwartal_test {

@@ -42,6 +42,11 @@ using ui::qs;
 
 namespace {
 
+// The rate slot (0..7) of a box of kPolaVat: slots 1..4 have a net and a VAT box each.
+int slotPolaVat(int pole) {
+  return pole < 8 ? pole / 2 : pole - 4;
+}
+
 db::DataSet& miesiac() {
   return BazyKsiega->bMiesiac;
 }
@@ -518,7 +523,15 @@ void TBazaMiesiac_Edycja::ustawStawki() {
   const StawkiVat s = stawkiOkresu(konfig, stan.okresRoboczy);
   stawkiVatOkresu = s.stawki;
   wlaczoneStawki_ = s.wlaczone;
-  for (int slot = 0; slot < 8; ++slot) EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
+  for (int slot = 0; slot < 8; ++slot) {
+    EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
+    // A rate switched off says, over its label and boxes, where it is switched on.
+    const QString opis = s.wlaczone[slot] ? QString() : qs(opisWylaczonejStawki(s.symbole[slot]));
+    EtykietyStawek[slot]->setToolTip(opis);
+    EtykietyStawek[slot]->setEnabled(s.wlaczone[slot]);
+    for (int i = 0; i < 12; ++i)
+      if (slotPolaVat(i) == slot) PolaVat[i]->setToolTip(opis);
+  }
   metodaKasowa_ = metodaKasowaFirmy(konfig);
 }
 
@@ -672,7 +685,7 @@ void TBazaMiesiac_Edycja::coMaBycWidoczneRejestr(int tryb) {
   ustawPole(ListaUdzialuVat,
             wRejestrze && edytowalny() && stronaDokumentu(rejestr()) == StronaDokumentu::Zakup);
   for (int i = 0; i < 12; ++i) {
-    const int slot = i < 8 ? i / 2 : i - 4;
+    const int slot = slotPolaVat(i);
     if (!wRejestrze)
       ustawPole(PolaVat[i], false);
     else if (wlaczoneStawki_[slot])

@@ -21,6 +21,7 @@
 #include "platform/dbase/process_fixture.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form.h"
+#include "platform/forms/qt_text.h"
 
 namespace dokumenty_formularze_test {
 
@@ -582,8 +583,10 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
   }
 }
 
-// Typing past a text box's width in the editor says so once per box, naming the box and its
-// width, and the record keeps what fits: the event, the counterparty, the address, both numbers.
+// Typing past a text box's width in the editor is said by a sign under the box, naming it and
+// its width, and the record keeps what fits: the event, the counterparty, the address, both
+// numbers. Typing on goes into the box (no message takes the key) and keeps the sign up; room
+// again, or another box, takes it down. No message box is shown.
 TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
   struct Przypadek {
     ui::DBEdit* Edytor::*pole;
@@ -598,36 +601,44 @@ TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
                                  {&Edytor::DBEdit6, "Numer własny", "NR_WLASNY", 20}};
   const std::string dlugi =
       "Samochód PO 12345 - ewidencja przebiegu pojazdu za marzec, paliwo i myjnia w Poznaniu";
-  driver.onMessage("mieści najwyżej", ui::mrOk);
   driver.onForm<Edytor>(
       [&](Edytor& e) {
         aktywny(e);
         for (const Przypadek& p : przypadki) {
+          SCOPED_TRACE(p.nazwa);
           ui::DBEdit* pole = e.*p.pole;
           pole->setFocus();
           wpisz(*pole, dlugi);
           EXPECT_EQ(core::trimRight(BazyKsiega->bMiesiac.fieldByName(p.kolumna).asString()),
-                    core::trimRight(core::left(dlugi, p.szerokosc)))
-              << p.nazwa;
+                    core::trimRight(core::left(dlugi, p.szerokosc)));
+          QLabel* znak = pole->tooLongSign();
+          ASSERT_NE(znak, nullptr);
+          EXPECT_EQ(ui::ss(znak->text()), "Pole  \"" + std::string(p.nazwa) +
+                                              "\"  mieści najwyżej " + std::to_string(p.szerokosc) +
+                                              " znaków: dalszy tekst nie zostanie zapamiętany.");
+          EXPECT_TRUE(e.rect().contains(QRect(znak->mapTo(&e, QPoint()), znak->size())));
+          EXPECT_EQ(e.focusWidget(), pole);
         }
-        // The event cleared and typed past its width again, without leaving the box: told again.
+        // The event: a space and more words typed on stay out, the sign stays up; a character
+        // taken back makes room and takes it down.
         e.DBEdit36->setFocus();
-        wpisz(*e.DBEdit36, "");
-        ui::pressKey(*e.DBEdit36, Qt::Key_Delete);
-        ui::typeText(*e.DBEdit36, dlugi);
+        wpisz(*e.DBEdit36, dlugi);
+        ui::typeText(*e.DBEdit36, " i dalej");
+        EXPECT_EQ(e.focusWidget(), e.DBEdit36);
+        EXPECT_NE(e.DBEdit36->tooLongSign(), nullptr);
+        EXPECT_EQ(e.DBEdit36->text().size(), 30);
+        ui::pressKey(*e.DBEdit36, Qt::Key_Backspace);
+        EXPECT_EQ(e.DBEdit36->tooLongSign(), nullptr);
+        ui::typeText(*e.DBEdit36, "xy");
+        EXPECT_NE(e.DBEdit36->tooLongSign(), nullptr) << "told again in the same visit";
+        e.DBEdit5->setFocus();
+        EXPECT_EQ(e.DBEdit36->tooLongSign(), nullptr);
         ui::press(*e.KlawRezygnuj);
       },
       1);
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
   EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-  std::vector<std::string> oczekiwane;
-  for (const Przypadek& p : przypadki)
-    oczekiwane.push_back("Pole  \"" + std::string(p.nazwa) + "\"  mieści najwyżej " +
-                         std::to_string(p.szerokosc) +
-                         " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby "
-                         "się zmieścił  ...");
-  oczekiwane.push_back(oczekiwane.front());
-  EXPECT_EQ(driver.messageTexts(), oczekiwane);
+  EXPECT_TRUE(driver.messageTexts().empty());
 }
 
 // A fuel invoice of a car also in private use (art. 86a: half the VAT deducted) is entered at
@@ -740,6 +751,30 @@ TEST_F(Dokumenty, KolumnaKosztowPodazaZaUdzialemVat) {
               p.pytanie ? 1 : 0);
     driver.clearRecords();
   }
+}
+
+// A new installation has the 5 % rate switched off: its slot in the editor says so and where
+// it is switched on, over its label and its boxes; a rate in use says nothing.
+TEST_F(Dokumenty, WylaczonaStawkaMowiGdzieJaWlaczyc) {
+  const std::string opis =
+      "Stawka 5% jest wyłączona.  Włącza się ją w menu  \"Konfiguracja\" → \"Konfiguracja "
+      "stawek podatku Vat\",  w kolumnie \"Tak / Nie\".";
+  driver.onForm<Edytor>(
+      [&](Edytor& e) {
+        ui::press(*e.DBRadioGroup1->item(1));
+        EXPECT_EQ(ui::ss(e.EtykietyStawek[2]->text()), "5%");
+        EXPECT_FALSE(e.PolaVat[4]->isEnabled());
+        EXPECT_EQ(ui::ss(e.EtykietyStawek[2]->toolTip()), opis);
+        EXPECT_EQ(ui::ss(e.PolaVat[4]->toolTip()), opis);
+        EXPECT_EQ(ui::ss(e.PolaVat[5]->toolTip()), opis);
+        EXPECT_TRUE(e.PolaVat[0]->isEnabled());
+        EXPECT_TRUE(e.EtykietyStawek[0]->toolTip().isEmpty());
+        EXPECT_TRUE(e.PolaVat[0]->toolTip().isEmpty());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 // A net whose gross the row cannot store is refused: the box gets back its amount, the user is

@@ -3,7 +3,9 @@
 // posted on " &Zatwierdź" or left as it was on "&Rezygnuj".
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_plac.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kU_sUrza.h"
 #include "payroll/pK_Platn.h"
 #include "payroll/polecenia_plac.h"
@@ -291,6 +294,64 @@ TEST_F(KonfiguracjaPlatnika, PustyPlatnikJedynegoWlascicielaBierzeDaneZKartyWlas
       EXPECT_EQ(spolki, "111111110|Piekarnia Kowalski i Nowak s.c.|Opole|");
     }
   }
+}
+
+// The payer's name typed past its width says so under the box, naming it, with no message
+// that the next key would close.
+TEST_F(KonfiguracjaPlatnika, NazwaDluzszaNizPoleMowiOTymPodPolem) {
+  std::string znak;
+  int szerokosc = 0;
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+      [&](TKonfiguracja_PlatnikaSkladek& f) {
+        for (ui::DBEdit* e : f.findChildren<ui::DBEdit*>())
+          if (e->link().fieldName() == "NAZWAPELNA") {
+            e->setFocus();
+            szerokosc = e->maxLength();
+            ui::typeText(*e, std::string(szerokosc + 5, 'W'));
+            if (QLabel* l = e->tooLongSign()) znak = ui::ss(l->text());
+          }
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  ASSERT_GT(szerokosc, 0);
+  EXPECT_EQ(znak, "Pole  \"Nazwa / Firma  ( zgodnie z aktem prawnym )\"  mieści najwyżej " +
+                      std::to_string(szerokosc) +
+                      " znaków: dalszy tekst nie zostanie zapamiętany.");
+}
+
+// The deadline list's open items are read whole: item 4 (partners of a partnership that
+// employs), longer than the screen is wide, goes on in further lines within the screen.
+TEST_F(KonfiguracjaPlatnika, TerminyCzytelneWCalosciNaEkranie) {
+  int wysokosc4 = 0, wysokosc1 = 0, linia = 0, szerokoscListy = 0, szerokoscEkranu = 0;
+  bool bezSkrotow = false;
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+      [&](TKonfiguracja_PlatnikaSkladek& f) {
+        for (DBListaWartosci* c : f.findChildren<DBListaWartosci*>()) {
+          if (c->count() < 4 || !c->itemText(3).startsWith("4 - ")) continue;
+          f.pages()->setCurrentWidget(c->parentWidget());
+          c->showPopup();
+          QAbstractItemView* v = c->view();
+          wysokosc4 = v->visualRect(v->model()->index(3, 0)).height();
+          wysokosc1 = v->visualRect(v->model()->index(0, 0)).height();
+          linia = c->fontMetrics().height();
+          szerokoscListy = v->window()->width();
+          szerokoscEkranu = c->screen()->availableGeometry().width();
+          bezSkrotow = v->textElideMode() == Qt::ElideNone;
+          c->hidePopup();
+        }
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(bezSkrotow);
+  EXPECT_GE(wysokosc4, 3 * linia) << "wrapped over lines";
+  EXPECT_LT(wysokosc1, 2 * linia) << "a short item keeps one line";
+  EXPECT_GT(szerokoscListy, 0);
+  EXPECT_LE(szerokoscListy, szerokoscEkranu);
 }
 
 // The command's own texts: a table held by another workstation, the form failing.

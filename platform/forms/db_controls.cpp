@@ -122,9 +122,10 @@ void DBEdit::showTooLongSign() {
   const std::string pole = nazwa.empty() ? "To pole " : "Pole  \"" + nazwa + "\"  ";
   tooLongSign_->setText(qs(pole + "mieści najwyżej " + std::to_string(maxLength()) +
                            " znaków: dalszy tekst nie zostanie zapamiętany."));
-  // Under the box, or over it where the window ends first; within the window's width.
-  tooLongSign_->setMaximumWidth(std::max(120, okno->width() - 8));
-  tooLongSign_->adjustSize();
+  // As wide as the box (one line where it can), under it, or over it where the window ends
+  // first; within the window's width.
+  const int szerokosc = std::min(std::max(width(), 240), std::max(120, okno->width() - 8));
+  tooLongSign_->resize(szerokosc, tooLongSign_->heightForWidth(szerokosc));
   const QSize rozmiar = tooLongSign_->size();
   QPoint miejsce = mapTo(okno, QPoint(0, height()));
   if (miejsce.y() + rozmiar.height() > okno->height())

@@ -111,16 +111,19 @@ TEST_F(Kontrahenci, JedenEnterWybieraPodswietlonego) {
   ustawIndexKontr("S");
   dodajKontrahentow({{"KOZA", "", 2}, {"KOWAL", "", 1}, {"ADAM", "", 3}});
   struct Przypadek {
+    const char* okno;  // who opens the picker: the ledger's registration or a KP voucher
     const char* tekst;
     int klawisz;
     const char* wybrany;
   };
-  for (const Przypadek& p :
-       {Przypadek{"", Qt::Key_Return, "ADAM"}, Przypadek{"kow", Qt::Key_Return, "KOWAL"},
-        Przypadek{"koz", Qt::Key_Enter, "KOZA"}}) {
-    SCOPED_TRACE(p.tekst);
+  for (const Przypadek& p : {Przypadek{"REJESTRACJA", "", Qt::Key_Return, "ADAM"},
+                             Przypadek{"REJESTRACJA", "kow", Qt::Key_Return, "KOWAL"},
+                             Przypadek{"REJESTRACJA", "koz", Qt::Key_Enter, "KOZA"},
+                             Przypadek{"KP", "", Qt::Key_Return, "ADAM"},
+                             Przypadek{"KP", "kow", Qt::Key_Return, "KOWAL"}}) {
+    SCOPED_TRACE(std::string(p.okno) + " " + p.tekst);
     k().first();
-    MKsiega().parametrOkna = "REJESTRACJA";
+    MKsiega().parametrOkna = p.okno;
     int poJednym = ui::mrNone;
     EXPECT_EQ(pokaz([&](TKontrahent_Szukaj& f) {
                 EXPECT_EQ(f.focusWidget(), f.Edit1);

@@ -179,6 +179,9 @@ TDeklaracja_Pit5_Wydruk0::TDeklaracja_Pit5_Wydruk0(const TDeklaracjaPit5& d) {
       s.cztery(p);
       s.y += 3;
       s.tekst(0, s.pole(p + "Miejsce"), czcionka(6));
+      // The owner's share the amounts above were taken at.
+      if (const std::string u = s.kwota(p + "_UDZIAL", "##0.00"); !u.empty())
+        s.tekst(kKolumny[0] - 22, "udział  " + u + " %", czcionka(6), 20, rep::Alignment::Right);
       s.y += 3.4;
     }
   };

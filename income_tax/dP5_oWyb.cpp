@@ -71,6 +71,10 @@ TDeklaracja_Pit5_OknoWyboru::TDeklaracja_Pit5_OknoWyboru(QWidget* parent) : ui::
       ui::confirmCancelRow(this, KlawZatwierdz, KlawRezygnuj, [this] { KlawZatwierdzClick(); }));
   KlawZatwierdz->setText(qs(" &Zatwierdź"));
   KlawRezygnuj->setText(qs(" &Rezygnuj"));
+  // Tab and Enter go down the window as it reads: taxpayer, year, then month or quarter.
+  setTabOrder(ComboBox1, ComboBoxRok);
+  setTabOrder(ComboBoxRok, ComboBox2);
+  setTabOrder(ComboBox2, ComboBox3);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   coMaBycWidoczne("O");
 }
@@ -117,7 +121,8 @@ void TDeklaracja_Pit5_OknoWyboru::formActivate() {
 
 void TDeklaracja_Pit5_OknoWyboru::ComboBox1Change() {
   ustawOkres();
-  (ComboBox2->isVisibleTo(this) ? ComboBox2 : ComboBox3)->setFocus();
+  // On to the year, the next box down, as Tab goes.
+  ComboBoxRok->setFocus();
 }
 
 void TDeklaracja_Pit5_OknoWyboru::KlawZatwierdzClick() {

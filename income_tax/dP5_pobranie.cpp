@@ -1,5 +1,7 @@
 #include "income_tax/dP5_pobranie.h"
 
+#include <optional>
+
 #include "data/kwota_pola.h"
 #include "data/pomocnicze.h"
 #include "platform/core/date.h"
@@ -50,8 +52,10 @@ void sumujMiesiac(const std::string& folder, const std::string& plik, const std:
 }
 
 // The share of the line: the amounts whole with the flag "K", otherwise the percentage of the
-// card's column; a column that cannot be read throws BladUdzialu.
-Sumy zUdzialem(db::DataSet& karta, const std::string& flaga, const std::string& kolumna, Sumy s) {
+// card's column, kept in `udzial`; a column that cannot be read throws BladUdzialu.
+Sumy zUdzialem(db::DataSet& karta, const std::string& flaga, const std::string& kolumna, Sumy s,
+               std::optional<core::Rate>& udzial) {
+  udzial.reset();
   if (core::trim(karta.fieldByName(flaga).asString()) == "K") return s;
   db::Field* f = karta.findField(kolumna);
   core::Rate procent;
@@ -63,6 +67,7 @@ Sumy zUdzialem(db::DataSet& karta, const std::string& flaga, const std::string& 
   } catch (const std::exception&) {
     throw BladUdzialu{kolumna};
   }
+  udzial = procent;
   return {zaokraglijDoGroszy(procentKwoty(s.przychod, procent)),
           zaokraglijDoGroszy(procentKwoty(s.koszty, procent))};
 }
@@ -80,7 +85,10 @@ void wypelnijLinie(TDeklaracjaPit5& d, db::DataSet& karta, const Linia& l, Sumy 
                    const std::string& przyrostek, std::vector<std::string>& komunikaty) {
   const std::string pole = l.pole, poprzedni = l.poprzedni;
   try {
-    s = zUdzialem(karta, l.flaga, l.udzialy + przyrostek, s);
+    std::optional<core::Rate> udzial;
+    s = zUdzialem(karta, l.flaga, l.udzialy + przyrostek, s, udzial);
+    // The share applied stands in the line's "Udział %", as the amounts show it taken.
+    if (udzial) d.ustawKwote(pole + "_UDZIAL", core::Currency::fromRaw(udzial->raw()));
     d.ustawKwote(pole + "_PRZYCH", d.kwota(poprzedni + "_Przych") + s.przychod);
     d.ustawKwote(pole + "_KOSZTY", d.kwota(poprzedni + "_Koszty") + s.koszty);
     std::vector<std::string> teksty = {"_Nazwa", "Miejsce"};

@@ -1,5 +1,7 @@
 #include "invoicing/fF_eFakt.h"
 
+#include <optional>
+
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +30,7 @@
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "invoicing/formularze.h"
+#include "invoicing/numer_faktury.h"
 #include "invoicing/ustawienia_faktur.h"
 #include "invoicing/wydruk_faktury.h"
 #include "ledger/kK_sKont.h"
@@ -116,6 +119,7 @@ TFaktura_Edycja::TFaktura_Edycja(QWidget* parent) : ui::Form(parent) {
     auto* l = new QLabel(ui::qs(t), this);
     l->setWordWrap(true);
     l->setMaximumWidth(c == 0 ? 200 : 170);
+    l->setBuddy(w);
     g->addWidget(l, r, c);
     g->addWidget(w, r, c + 1);
   };
@@ -744,6 +748,10 @@ void TFaktura_Edycja::KlawDobrzeClick() {
   const StanProgramu& s = MKsiega();
   // The month whose ledger the invoice belongs to: the supply's, or the issue's when earlier.
   const core::Date ksiega = okresFaktury(faktura.naglowek).ksiega;
+  if (!numerNieUzyty(ksiega.isEmpty() ? s.okresRoboczy.year() : ksiega.year())) {
+    doEdycji();
+    return;
+  }
   if (k.fieldByName("Parametr_3").asString() == "T" && !s.okresRoboczy.contains(ksiega) &&
       ui::messageBox("UWAGA!\nData wystawienia faktury nie jest zgodna z bieżącym miesiącem "
                      "księgowym.\nCzy zarejestrować fakturę ?",
@@ -772,6 +780,25 @@ void TFaktura_Edycja::KlawDobrzeClick() {
     return;
   }
   setModalResult(ui::mrOk);
+}
+
+bool TFaktura_Edycja::numerNieUzyty(int rok) {
+  const std::string numer = numerFaktury(nagEFakt().fieldByName("NrFaktury").asInteger(),
+                                         nagEFakt().fieldByName("OpisNumeru").asString());
+  std::optional<NumerWRejestrze> uzyty;
+  try {
+    uzyty = numerFakturyWRejestrze(konfigEFakt().folder(), rok, numer);
+  } catch (const std::exception& e) {
+    // Reported: the month table that cannot be read is named; the user decides.
+    return ui::messageBox(ui::failureText(e, "Nie można sprawdzić, czy numer faktury  \"" + numer +
+                                                 "\"  nie jest już użyty.") +
+                              "\nCzy zarejestrować fakturę ?",
+                          ui::kTitleConfirm, ui::Buttons::YesNo, ui::mrNo,
+                          ui::Icon::Warning) == ui::mrYes;
+  }
+  if (!uzyty) return true;
+  return ui::messageBox(pytanieONumerUzyty(numer, *uzyty), ui::kTitleConfirm, ui::Buttons::YesNo,
+                        ui::mrNo, ui::Icon::Warning) == ui::mrYes;
 }
 
 void TFaktura_Edycja::KlawRezygnujClick() {

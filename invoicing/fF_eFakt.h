@@ -88,6 +88,9 @@ class TFaktura_Edycja : public ui::Form {
   void KlawDrukOryginalKopiaClick();
   void BitBtn1Click(int ktory);  // 1 ORYGINAŁ, 2 KOPIA, 3 PUSTA
   void KlawDobrzeClick();
+  // Whether the invoice's number may be registered: not yet among the sales of year `rok`, or
+  // the user says so when it is.
+  bool numerNieUzyty(int rok);
   void KlawRezygnujClick();
 
  protected:

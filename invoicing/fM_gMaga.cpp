@@ -122,6 +122,7 @@ TMagazyn_Szukaj::TMagazyn_Szukaj(QWidget* parent) : ui::GridForm(opisWyboru(), p
   });
   addExitCommand(" Rezygnuj");
   grid()->onEnter = [this] { wybierz(); };
+  grid()->enterChooses = true;
   connect(grid(), &QAbstractItemView::doubleClicked, this, [this] { wybierz(); });
   connect(&grid()->gridModel(), &ui::DataSetModel::cursorMoved, this, [this] { odswiezCeny(); });
   resize(1000, 600);

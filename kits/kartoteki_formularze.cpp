@@ -1,11 +1,18 @@
 #include "kits/kartoteki_formularze.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,6 +67,37 @@ class ZmianaFokusu : public QObject {
   bool checking_ = false;
 };
 
+// An item of a value list longer than the screen is wide goes on in the next lines of the
+// open list instead of being cut: the list is never wider than the screen.
+class PozycjaZawijana : public QStyledItemDelegate {
+ public:
+  explicit PozycjaZawijana(QComboBox* lista) : QStyledItemDelegate(lista), lista_(lista) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QSize zwykly = QStyledItemDelegate::sizeHint(option, index);
+    const int szerokosc = najszerzej();
+    if (zwykly.width() <= szerokosc) return zwykly;
+    const QRect tekst = option.fontMetrics.boundingRect(QRect(0, 0, szerokosc - kMargines, 100000),
+                                                        Qt::TextWordWrap, index.data().toString());
+    return {szerokosc, tekst.height() + kMargines / 2};
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    o.features |= QStyleOptionViewItem::WrapText;
+    o.textElideMode = Qt::ElideNone;
+    QStyledItemDelegate::paint(painter, o, index);
+  }
+
+ private:
+  static constexpr int kMargines = 16;
+  int najszerzej() const {
+    const QScreen* ekran = lista_->screen();
+    const int szerokosc = ekran ? ekran->availableGeometry().width() : 1024;
+    return std::max(200, szerokosc - 2 * kMargines);
+  }
+  QComboBox* lista_;
+};
+
 }  // namespace
 
 WyborZKartoteki::WyborZKartoteki(const std::string& caption, db::DataSource* source,
@@ -105,6 +143,7 @@ WzorWyboru::WzorWyboru(ui::Form& formularz, ui::DBGrid& siatka, QLineEdit* pole,
       pole_(pole),
       szukaj_(std::move(szukaj)) {
   siatka_.onEnter = [this] { wybierz(); };
+  siatka_.enterChooses = true;
   siatka_.addKey(Qt::Key_Escape, [this] { rezygnuj(); });
   connect(&siatka_, &QAbstractItemView::doubleClicked, this, [this] {
     wybierz();
@@ -155,7 +194,10 @@ bool WzorWyboru::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == pole_ && zdarzenie->type() == QEvent::KeyPress) {
     const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
     if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+      // The row the search stands on is chosen at once, as Enter on the row chooses it: the
+      // user sees it highlighted and means it.
       siatka_.setFocus();
+      if (siatka_.onEnter) siatka_.onEnter();
       return true;
     }
   }
@@ -174,6 +216,12 @@ DBListaWartosci::DBListaWartosci(const std::vector<std::string>& items,
                                  const std::vector<std::string>& values, QWidget* parent)
     : QComboBox(parent), link_([this] { refresh(); }), values_(values) {
   for (const auto& item : items) addItem(ui::qs(item));
+  view()->setTextElideMode(Qt::ElideNone);
+  if (auto* lista = qobject_cast<QListView*>(view())) {
+    lista->setWordWrap(true);
+    lista->setUniformItemSizes(false);
+  }
+  view()->setItemDelegate(new PozycjaZawijana(this));
   connect(this, &QComboBox::activated, this, [this](int index) { wybierz(index); });
 }
 

@@ -89,3 +89,10 @@ StawkiVat stawkiOkresu(db::DataSet& bKonfig, core::Period okres) {
   }
   return s;
 }
+
+std::string opisWylaczonejStawki(const std::string& symbol) {
+  const std::string nazwa = core::trim(symbol).empty() ? "ta" : core::trim(symbol);
+  return "Stawka " + nazwa +
+         " jest wyłączona.  Włącza się ją w menu  \"Konfiguracja\" → \"Konfiguracja stawek "
+         "podatku Vat\",  w kolumnie \"Tak / Nie\".";
+}

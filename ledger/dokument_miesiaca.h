@@ -53,3 +53,6 @@ struct StawkiVat {
 bool drugiZestawStawek(core::Period okres, core::Date dataNowe);
 // The slots of the open configuration record for the working month `okres`.
 StawkiVat stawkiOkresu(db::DataSet& bKonfig, core::Period okres);
+// What a document editor says of a slot its rate set does not offer: that the rate is switched
+// off, and where it is switched on.
+std::string opisWylaczonejStawki(const std::string& symbol);

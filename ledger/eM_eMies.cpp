@@ -42,6 +42,11 @@ using ui::qs;
 
 namespace {
 
+// The rate slot (0..7) of a box of kPolaVat: slots 1..4 have a net and a VAT box each.
+int slotPolaVat(int pole) {
+  return pole < 8 ? pole / 2 : pole - 4;
+}
+
 db::DataSet& miesiac() {
   return BazyKsiega->bMiesiac;
 }
@@ -518,7 +523,15 @@ void TBazaMiesiac_Edycja::ustawStawki() {
   const StawkiVat s = stawkiOkresu(konfig, stan.okresRoboczy);
   stawkiVatOkresu = s.stawki;
   wlaczoneStawki_ = s.wlaczone;
-  for (int slot = 0; slot < 8; ++slot) EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
+  for (int slot = 0; slot < 8; ++slot) {
+    EtykietyStawek[slot]->setText(qs(s.symbole[slot]));
+    // A rate switched off says, over its label and boxes, where it is switched on.
+    const QString opis = s.wlaczone[slot] ? QString() : qs(opisWylaczonejStawki(s.symbole[slot]));
+    EtykietyStawek[slot]->setToolTip(opis);
+    EtykietyStawek[slot]->setEnabled(s.wlaczone[slot]);
+    for (int i = 0; i < 12; ++i)
+      if (slotPolaVat(i) == slot) PolaVat[i]->setToolTip(opis);
+  }
   metodaKasowa_ = metodaKasowaFirmy(konfig);
 }
 
@@ -642,6 +655,7 @@ void TBazaMiesiac_Edycja::pokazDokument() {
   }
   wyswietlanie_ = false;
   kwotyPrzyWejsciu_ = kwoty().vat;
+  kolumnaKsiegiZKwot_.clear();
   nipPrzyWejsciu_ = DBEdit9->text();
   if (edytowalny()) DBEdit9->setFocus();
 }
@@ -671,7 +685,7 @@ void TBazaMiesiac_Edycja::coMaBycWidoczneRejestr(int tryb) {
   ustawPole(ListaUdzialuVat,
             wRejestrze && edytowalny() && stronaDokumentu(rejestr()) == StronaDokumentu::Zakup);
   for (int i = 0; i < 12; ++i) {
-    const int slot = i < 8 ? i / 2 : i - 4;
+    const int slot = slotPolaVat(i);
     if (!wRejestrze)
       ustawPole(PolaVat[i], false);
     else if (wlaczoneStawki_[slot])
@@ -791,6 +805,7 @@ void TBazaMiesiac_Edycja::KolumnaKsiegiClick(const std::string& kod) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
   const int tryb = obliczKwotyKsiega(k, kod);
+  kolumnaKsiegiZKwot_ = kod;
   zapisz(k);
   if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
   poKolumnie();
@@ -800,6 +815,7 @@ void TBazaMiesiac_Edycja::SaldoKsiegiClick(const std::string& kod) {
   if (!edytowalny()) return;
   KwotyDokumentu k = kwoty();
   const int tryb = obliczSaldoKsiega(k, kod);
+  kolumnaKsiegiZKwot_ = kod;
   zapisz(k);
   if (tryb >= 0) coMaBycWidoczneKsiega(tryb);
   poKolumnie();
@@ -962,10 +978,13 @@ void TBazaMiesiac_Edycja::ListaUdzialuVatChange() {
   // Only amounts typed at 100 % (nothing yet without the right to deduct) are whole nets.
   constexpr int kPoleBezOdliczenia = 11;  // KWOTA_NBR in kPolaVat
   if (udzial == '2' || k.vat[kPoleBezOdliczenia] != core::Currency()) return;
+  const core::Currency dawnaPodstawa = podstawaKsiegi(k);
   for (int slot = 0; slot < 4; ++slot)
     if (k.vat[slot * 2] != core::Currency() &&
         !opuscPoleVat(k, slot * 2, k.vat[slot * 2], stawkiVatOkresu, udzial).empty())
       return;
+  // Columns filled from the nets before keep agreeing with them.
+  przeniesZmianePodstawyKsiegi(k, dawnaPodstawa, kolumnaKsiegiZKwot_);
   zapiszKwotyVat(k);
 }
 

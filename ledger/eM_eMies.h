@@ -144,6 +144,8 @@ class TBazaMiesiac_Edycja : public ui::Form {
   // The twelve slot amounts as they stood when the user entered a box (or as the editor last
   // worked them out): leaving a box changes nothing unless its amount differs.
   std::array<core::Currency, 12> kwotyPrzyWejsciu_{};
+  // The ledger column last filled from the amounts by its column or balance button.
+  std::string kolumnaKsiegiZKwot_;
   // Focus on the posting date with its text selected, whenever the program moves there.
   void doDatyKsiegowania();
   void otworzListe(QWidget* lista);

@@ -326,6 +326,7 @@ void TSzefWlascicielPodatnik_Edycja::lTrybUdzialuChange(int zrodlo) {
   db::Table& t = podatnik();
   if (t.state() != db::DataSetState::Browse) rozlozUdzialy(t, zrodlaUdzialow()[zrodlo]);
   ustawPolaUdzialow(zrodlo);
+  if (zrodlo == 0) wycofajWlasneDaneDzialalnosci();
 }
 
 void TSzefWlascicielPodatnik_Edycja::ustawPolaUdzialow(int zrodlo) {
@@ -403,12 +404,16 @@ void TSzefWlascicielPodatnik_Edycja::stronaPit5Pokazana() {
   db::Table& t = podatnik();
   if (!t.active() || t.state() == db::DataSetState::Browse) return;
   try {
+    bool platnikSpolka = false;
     if (core::fileExistsIgnoreCase(t.folder(), "LPDAWCA.DBF")) {
       db::Table dawca;
       dawca.setFolder(t.folder());
       dawca.setTableName("LPDAWCA.DBF");
       dawca.open();
-      if (!dawca.isEmpty()) przepiszPuste(t, dawca, polaDzialalnosciZPlatnika());
+      if (!dawca.isEmpty()) {
+        przepiszPuste(t, dawca, polaDzialalnosciZPlatnika());
+        platnikSpolka = core::trim(dawca.fieldByName("OSOBAFIZPR").asString()) == "S";
+      }
       dawca.close();
     }
     // The other owners as the file holds them: the row being edited is not walked.
@@ -416,15 +421,33 @@ void TSzefWlascicielPodatnik_Edycja::stronaPit5Pokazana() {
     zapisani.setFolder(t.folder());
     zapisani.setTableName(t.tableName());
     zapisani.open();
-    int wlascicieli = 0;
+    const int edytowany = trybEdycji == 6 ? 0 : t.recNo();
+    // A partnership typed on another partner's page is this one's business too.
+    if (naWspolnikuZDanymiSpolki(zapisani, edytowany))
+      przepiszPuste(t, zapisani, polaDzialalnosciZeSpolki());
+    int inni = 0;
     for (zapisani.first(); !zapisani.eof(); zapisani.next())
-      if (core::trim(zapisani.fieldByName("CZYWLASCIC").asString()) == "X") ++wlascicieli;
+      if (zapisani.recNo() != edytowany &&
+          core::trim(zapisani.fieldByName("CZYWLASCIC").asString()) == "X")
+        ++inni;
     zapisani.close();
-    const bool jedyny = core::trim(t.fieldByName("CZYWLASCIC").asString()) == "X" &&
-                        wlascicieli <= (trybEdycji == 6 ? 0 : 1);
+    const bool jedyny = core::trim(t.fieldByName("CZYWLASCIC").asString()) == "X" && inni == 0 &&
+                        !platnikSpolka && !udzialWspolnika(t);
     if (jedyny) przepiszPuste(t, t, polaDzialalnosciZWlasciciela());
   } catch (const db::Error&) {
     // Nothing is offered while the tables cannot be read; the boxes are typed.
+  }
+}
+
+void TSzefWlascicielPodatnik_Edycja::wycofajWlasneDaneDzialalnosci() {
+  db::Table& t = podatnik();
+  if (t.state() == db::DataSetState::Browse || !udzialWspolnika(t)) return;
+  // A partner's share: the business is the partnership, not the owner's own NIP and REGON
+  // that were offered while he looked like the only owner.
+  for (const PolePrzepisania& p : polaDzialalnosciZWlasciciela()) {
+    const std::string wlasny = core::trim(t.fieldByName(p.zrodlo).asString());
+    if (!wlasny.empty() && core::trim(t.fieldByName(p.cel).asString()) == wlasny)
+      t.fieldByName(p.cel).setAsString("");
   }
 }
 

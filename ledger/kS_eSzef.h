@@ -65,8 +65,12 @@ class TSzefWlascicielPodatnik_Edycja : public ui::EditForm {
   // The country chosen in the country list (its index).
   void lKrajChange(int index);
   // The PIT-5 page shown: the business run in this company offered, in its blank boxes, from
-  // the payer record, or from the owner's own NIP and REGON when he is the company's only owner.
+  // the payer record, from a partnership typed on another partner's page, or from the owner's
+  // own NIP and REGON when he is the company's only owner and not a partner.
   void stronaPit5Pokazana();
+  // A share typed as a partner's takes back the owner's own NIP and REGON offered as the
+  // business's.
+  void wycofajWlasneDaneDzialalnosci();
   QWidget* stronaPit5 = nullptr;
 
  protected:

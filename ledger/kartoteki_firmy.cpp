@@ -321,3 +321,38 @@ bool naJedynymWlascicielu(db::DataSet& bPodatnik) {
   bPodatnik.gotoBookmark(ile == 1 ? *jedyny : bylo);
   return ile == 1;
 }
+
+const std::vector<PolePrzepisania>& polaDzialalnosciZeSpolki() {
+  static const std::vector<PolePrzepisania> pola = {{"DK1_NIP", "DK1_NIP"},
+                                                    {"DK1_REGON", "DK1_REGON"},
+                                                    {"DK1_NAZWA", "DK1_NAZWA"},
+                                                    {"DK1MIEJSCE", "DK1MIEJSCE"}};
+  return pola;
+}
+
+const std::vector<PolePrzepisania>& polaPlatnikaZeSpolki() {
+  static const std::vector<PolePrzepisania> pola = {{"DAWCANIP", "DK1_NIP"},
+                                                    {"DAWCAREGON", "DK1_REGON"},
+                                                    {"NAZWAPELNA", "DK1_NAZWA"},
+                                                    {"DAWCMIEJSC", "DK1MIEJSCE"}};
+  return pola;
+}
+
+bool naWspolnikuZDanymiSpolki(db::DataSet& bPodatnik, int pominRekord) {
+  if (!bPodatnik.active() || bPodatnik.isEmpty()) return false;
+  const db::Bookmark bylo = bPodatnik.bookmark();
+  for (bPodatnik.first(); !bPodatnik.eof(); bPodatnik.next()) {
+    if (pominRekord > 0 && bPodatnik.recNo() == pominRekord) continue;
+    if (core::trim(tekst(bPodatnik, "CZYWLASCIC")) != "X") continue;
+    const std::string nip = tylkoCyfry(tekst(bPodatnik, "DK1_NIP"));
+    // A sole owner's business carries his own NIP: that is no partnership's.
+    if (!nip.empty() && nip != tylkoCyfry(tekst(bPodatnik, "P_NIP"))) return true;
+  }
+  bPodatnik.gotoBookmark(bylo);
+  return false;
+}
+
+bool udzialWspolnika(db::DataSet& bPodatnik) {
+  const std::string tryb = core::trim(tekst(bPodatnik, zrodlaUdzialow()[0].trybPole));
+  return tryb == "P" || tryb == "U";
+}

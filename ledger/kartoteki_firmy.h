@@ -123,3 +123,15 @@ const std::vector<PolePrzepisania>& polaDzialalnosciZWlasciciela();
 // Moves the owner table to its only owner (CZYWLASCIC "X"; cooperating persons do not count):
 // false, and the table left where it stood, when it holds none or several.
 bool naJedynymWlascicielu(db::DataSet& bPodatnik);
+// A partnership's data typed on one partner's PIT-5 page, offered on another's: NIP, REGON, full
+// name and town of the business.
+const std::vector<PolePrzepisania>& polaDzialalnosciZeSpolki();
+// The payer record (LPDAWCA) of a partnership from a partner's PIT-5 page: NIP, REGON, full
+// name and town.
+const std::vector<PolePrzepisania>& polaPlatnikaZeSpolki();
+// Moves the owner table to the first owner whose business NIP is given and is not his own NIP
+// (a partner's page holding the partnership's data), passing over record `pominRekord`: false,
+// and the table left where it stood, when there is none.
+bool naWspolnikuZDanymiSpolki(db::DataSet& bPodatnik, int pominRekord = 0);
+// Whether the owner row's share of business 1 is typed as a part ("P" or "U"): a partner's.
+bool udzialWspolnika(db::DataSet& bPodatnik);

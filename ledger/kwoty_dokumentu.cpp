@@ -232,6 +232,25 @@ int obliczSaldoKsiega(KwotyDokumentu& k, const std::string& kod) {
   return -1;
 }
 
+void przeniesZmianePodstawyKsiegi(KwotyDokumentu& k, Currency dawna, const std::string& kod) {
+  if (!wKsiedze(k.rejestrKP) || stronaDokumentu(k.rejestrSZ) != StronaDokumentu::Zakup) return;
+  const Currency nowa = podstawaKsiegi(k);
+  auto& c = k.ksiega;
+  const Currency ksiega = c[Z1] + c[Z2] + c[W1] + c[W2] + c[W3] + c[W4] - c[P1] - c[P2];
+  if (nowa == dawna || doGroszy(ksiega) != doGroszy(dawna)) return;
+  int kolumna = kolumnaKsiegi(kod);
+  if (kolumna < Z1 || c[kolumna] == Currency()) {
+    kolumna = -1;
+    for (int i : {Z1, Z2, W2, W3}) {
+      if (c[i] == Currency()) continue;
+      if (kolumna >= 0) return;
+      kolumna = i;
+    }
+    if (kolumna < 0) return;
+  }
+  c[kolumna] += nowa - dawna;
+}
+
 bool nettoZgodneZKsiega(const KwotyDokumentu& k) {
   if (!wKsiedze(k.rejestrKP)) return true;
   const auto& c = k.ksiega;

@@ -61,6 +61,12 @@ int obliczKwotyKsiega(KwotyDokumentu& k, const std::string& kod);
 // Makes the column a code names the balance of the base and the other columns of its side;
 // returns the ledger mode the form switches to, -1 when nothing changes.
 int obliczSaldoKsiega(KwotyDokumentu& k, const std::string& kod);
+// The deductible share changed a purchase's base from `dawna`: ledger columns that held the
+// whole of it follow the new base (the VAT no longer deducted is a cost, art. 23 ust. 1 pkt 43
+// lit. a of the PIT act). The difference goes into the column `kod` names when it holds an
+// amount (the one last made the balance), else into the only cost column that holds one.
+// Columns that did not add up to the former base are the user's own figures and stay.
+void przeniesZmianePodstawyKsiegi(KwotyDokumentu& k, core::Currency dawna, const std::string& kod);
 
 // Whether the register's net amount agrees with the ledger columns, for the kinds the save
 // check compares (S, X, A on the sale side; Z, P, U, T, B on the purchase side; in the

@@ -250,35 +250,41 @@ void TKonfiguracja_PlatnikaSkladek::formActivate() {
   pages()->setCurrentIndex(0);
   db::Table& t = dawca();
   doEdycji();
-  const bool zWlasciciela = uzupelnijZWlasciciela();
-  if (zWlasciciela) terminDlaSiebie();
+  const char* uzupelniono = uzupelnijZWlasciciela();
+  if (uzupelniono == kPlatnikZWlasciciela) terminDlaSiebie();
   coMaBycWidoczne(core::trim(t.fieldByName("OSOBAFIZPR").asString()) == "F" ? 1 : 0);
   ui::EditForm::formActivate();
-  if (zWlasciciela) ui::info(kPlatnikZWlasciciela);
+  if (uzupelniono) ui::info(uzupelniono);
 }
 
-bool TKonfiguracja_PlatnikaSkladek::uzupelnijZWlasciciela() {
+const char* TKonfiguracja_PlatnikaSkladek::uzupelnijZWlasciciela() {
   db::Table& t = dawca();
-  if (!t.active() || t.state() == db::DataSetState::Browse) return false;
+  if (!t.active() || t.state() == db::DataSetState::Browse) return nullptr;
   // Who the payer is was said already once any of these holds a value.
   for (const char* pole : {"DAWCANIP", "DAWCAPESEL", "NAZWISKO", "NAZWAPELNA"})
-    if (!core::trim(t.fieldByName(pole).asString()).empty()) return false;
+    if (!core::trim(t.fieldByName(pole).asString()).empty()) return nullptr;
   try {
-    if (!core::fileExistsIgnoreCase(t.folder(), "PODATNIK.DBF")) return false;
+    if (!core::fileExistsIgnoreCase(t.folder(), "PODATNIK.DBF")) return nullptr;
     db::Table wlasciciele;
     wlasciciele.setFolder(t.folder());
     wlasciciele.setTableName("PODATNIK.DBF");
     wlasciciele.open();
-    const bool jedyny = naJedynymWlascicielu(wlasciciele);
-    if (jedyny) {
+    const char* uzupelniono = nullptr;
+    if (naJedynymWlascicielu(wlasciciele)) {
       t.fieldByName("OSOBAFIZPR").setAsString("F");
       przepiszPuste(t, wlasciciele, polaPlatnikaZWlasciciela());
+      uzupelniono = kPlatnikZWlasciciela;
+    } else if (naWspolnikuZDanymiSpolki(wlasciciele)) {
+      // Several owners of one business: the payer is their partnership.
+      t.fieldByName("OSOBAFIZPR").setAsString("S");
+      przepiszPuste(t, wlasciciele, polaPlatnikaZeSpolki());
+      uzupelniono = kPlatnikZeSpolki;
     }
     wlasciciele.close();
-    return jedyny;
+    return uzupelniono;
   } catch (const db::Error&) {
     // Sound fallback: the owner card cannot be read now; the record stays as it was, to be typed.
-    return false;
+    return nullptr;
   }
 }
 

@@ -46,9 +46,11 @@ class TKonfiguracja_PlatnikaSkladek : public ui::EditForm {
   std::vector<QWidget*> przyciskiOsobowe, przyciskiOrganizacji;
   QWidget* CzyBudzet = nullptr;
   QWidget* CzyRejestr = nullptr;
-  // A record nobody filled in of a company with one owner: a natural person, with what the
-  // owner card knows in the boxes still blank. True when it was filled.
-  bool uzupelnijZWlasciciela();
+  // A record nobody filled in: of a company with one owner a natural person, with what the
+  // owner card knows; of several owners their partnership, with the business data of a
+  // partner's PIT-5 page; in the boxes still blank. The message saying so, nullptr when
+  // nothing was filled.
+  const char* uzupelnijZWlasciciela();
 
  protected:
   void formActivate() override;
@@ -65,3 +67,8 @@ inline constexpr const char* kPlatnikZWlasciciela =
     "Dane płatnika składek (osoby fizycznej) uzupełniono z informacji o właścicielu firmy  "
     "( Tabela → \"Informacje  o właścicielach firmy\" ).\nSprawdź je i uzupełnij przed "
     "zatwierdzeniem  ...";
+// Said when a blank payer record took a partnership's data from a partner's PIT-5 page.
+inline constexpr const char* kPlatnikZeSpolki =
+    "Dane płatnika składek (spółki) uzupełniono z danych działalności wspólników  ( Tabela → "
+    "\"Informacje  o właścicielach firmy\", strona \"Deklaracja PIT-5\" ).\nSprawdź je i "
+    "uzupełnij przed zatwierdzeniem  ...";

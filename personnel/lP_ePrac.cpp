@@ -932,9 +932,26 @@ void TEdycja_Pracownikow::przygotuj() {
   wypelnijListy();
   pages()->setCurrentIndex(0);
   if (trybEdycji == Poprawa) wczytaj();
+  if (trybEdycji == Nowy) proponujOddzialNfz();
   ustawTytul();
   setFirstFocus(EditNazwisko);
   stanPoczatkowy_ = stanPol();
+}
+
+void TEdycja_Pracownikow::proponujOddzialNfz() {
+  std::string kod;
+  try {
+    kod = oddzialNfzPlatnika(biorcyEPrac().folder());
+  } catch (const db::Error&) {
+    // Sound fallback: without the payer record nothing is proposed; the branch is chosen.
+    return;
+  }
+  if (kod.empty() || !ComboNfz->currentText().trimmed().isEmpty()) return;
+  // The item of the payer's branch, so its name comes with it as when it is chosen.
+  const int i = ComboNfz->findText(qs(kod + " - "), Qt::MatchStartsWith);
+  if (i >= 0) ComboNfz->setCurrentIndex(i);
+  // The code box holds the code, as after a choice it is left.
+  ComboNfz->setEditText(qs(kod));
 }
 
 std::vector<std::string> TEdycja_Pracownikow::stanPol() const {

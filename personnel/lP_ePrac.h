@@ -29,6 +29,8 @@ class TEdycja_Pracownikow : public ui::EditForm {
   int trybEdycji = Nowy;
   // What showing the form does first (the lists filled, a correction's row loaded), once.
   void przygotuj();
+  // A new person: the payer's NFZ branch in the blank branch box.
+  void proponujOddzialNfz();
   // Viewing: every page and " &Zatwierdź" disabled.
   void tylkoPodglad();
 

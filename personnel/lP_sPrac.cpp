@@ -170,7 +170,9 @@ bool TSzukaj_Pracownikow::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == TekstDoSzukania && zdarzenie->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(zdarzenie);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      // The person the search stands on is chosen at once, as Enter on the row chooses him.
       TabelaDokument->setFocus();
+      KlawZatwierdzClick();
       return true;
     }
   }

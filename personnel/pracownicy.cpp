@@ -4,6 +4,7 @@
 
 #include "data/pomocnicze.h"
 #include "data/znaki.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
 
@@ -306,4 +307,18 @@ void ukryjPracownika(db::DataSet& biorcy) {
     anuluj(biorcy);
     throw;
   }
+}
+
+std::string oddzialNfzPlatnika(const std::string& folder) {
+  if (!core::fileExistsIgnoreCase(folder, "LPDAWCA.DBF")) return {};
+  db::Table dawca;
+  dawca.setFolder(folder);
+  dawca.setTableName("LPDAWCA.DBF");
+  dawca.setReadOnly(true);
+  dawca.open();
+  dawca.first();
+  const std::string kod =
+      dawca.isEmpty() ? std::string() : core::trim(dawca.fieldByName("KODKASYNFZ").asString());
+  dawca.close();
+  return kod;
 }

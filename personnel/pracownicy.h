@@ -108,6 +108,9 @@ bool poleBezKopii(const std::string& nazwa);
 // Appends a copy of the current person with the next number (all rows counted) and posts it;
 // the new row is current. Engine errors cancel the row and reach the caller.
 int kopiujPracownika(db::Table& biorcy);
+// The NFZ branch code of the payer record (LPDAWCA) in `folder`: a new person's branch is the
+// payer's until typed otherwise. "" when the record holds none; an unreadable record throws.
+std::string oddzialNfzPlatnika(const std::string& folder);
 // Clears the three visibility flags of the current person and posts; a failure cancels the
 // edit and reaches the caller.
 void ukryjPracownika(db::DataSet& biorcy);

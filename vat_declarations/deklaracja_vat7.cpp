@@ -154,6 +154,9 @@ TDeklaracjaVat7 nowaDeklaracjaVat7(core::Period okres, const TDeklaracjaVat7* po
     const Currency w = p.kwota("DD4_Netto");
     d.ustawKwote("DD4_Netto", w < Currency::fromUnits(1) ? w * 100 : w);
   } else {
+    // The firm's first declaration is a filing, not a correction: exactly one purpose is marked.
+    d.ustawTekst("CelZlozeni", "X");
+    d.ustawTekst("CelKorekta", " ");
     d.ustawKwote("DD4_Netto", Currency::fromUnits(100));
     d.ustawKwote("DD11_Przen", {});
     d.ustawKwote("DD12_Przen", {});

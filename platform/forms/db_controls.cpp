@@ -42,11 +42,26 @@ core::Date fromQDate(const QDate& date) {
                         : core::Date();
 }
 
+std::string buddyCaption(const QWidget& box) {
+  std::string caption;
+  if (QWidget* okno = box.window())
+    for (QLabel* label : okno->findChildren<QLabel*>())
+      if (label->buddy() == &box) {
+        caption = core::trim(core::replaceAll(ss(label->text()), "&", ""));
+        if (!caption.empty() && caption.back() == ':')
+          caption = core::trim(caption.substr(0, caption.size() - 1));
+      }
+  return caption;
+}
+
 // ---- DBEdit ----
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_([this] { refresh(); }) {
   connect(this, &QLineEdit::textEdited, this, &DBEdit::edited);
   connect(this, &QLineEdit::editingFinished, this, &DBEdit::finished);
+  connect(this, &QLineEdit::inputRejected, this, [this] {
+    if (text().size() >= maxLength()) showTooLongSign();
+  });
 }
 
 void DBEdit::bind(db::DataSource* source, const std::string& fieldName) {
@@ -74,8 +89,8 @@ void DBEdit::refresh() {
   if (maxLength_ > 0) length = std::min(length, maxLength_);
   QLineEdit::setMaxLength(length);
   setText(qs(hasFocus() && !isReadOnly() ? f->editText() : f->displayText()));
-  // Another record, or the text cleared: its overflow is told anew.
-  if (text().size() < maxLength()) toldTooLong_ = false;
+  // Another record, or the text cleared: no overflow to tell.
+  if (text().size() < maxLength()) hideTooLongSign();
 }
 
 void DBEdit::setMaxLength(int length) {
@@ -84,17 +99,45 @@ void DBEdit::setMaxLength(int length) {
 }
 
 void DBEdit::tellWhenTooLong(const std::string& caption) {
-  connect(this, &QLineEdit::inputRejected, this, [this, caption] {
-    if (toldTooLong_) return;
-    toldTooLong_ = true;
-    const int cursor = cursorPosition();
-    info("Pole  \"" + caption + "\"  mieści najwyżej " + std::to_string(maxLength()) +
-         " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby się "
-         "zmieścił  ...");
-    // Back in the box the text is not selected, so typing on does not replace it.
-    deselect();
-    setCursorPosition(cursor);
-  });
+  tooLongCaption_ = caption;
+}
+
+QLabel* DBEdit::tooLongSign() const {
+  return tooLongSign_ && tooLongSign_->isVisible() ? tooLongSign_.data() : nullptr;
+}
+
+void DBEdit::showTooLongSign() {
+  QWidget* okno = window();
+  if (!okno || okno == this) return;
+  if (!tooLongSign_) {
+    tooLongSign_ = new QLabel(okno);
+    tooLongSign_->setObjectName("tooLongSign");
+    tooLongSign_->setWordWrap(true);
+    tooLongSign_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tooLongSign_->setFocusPolicy(Qt::NoFocus);
+    tooLongSign_->setStyleSheet(
+        "QLabel { background: #ffffe1; color: #a00000; border: 1px solid #a00000; padding: 2px; }");
+  }
+  const std::string nazwa = tooLongCaption_.empty() ? buddyCaption(*this) : tooLongCaption_;
+  const std::string pole = nazwa.empty() ? "To pole " : "Pole  \"" + nazwa + "\"  ";
+  tooLongSign_->setText(qs(pole + "mieści najwyżej " + std::to_string(maxLength()) +
+                           " znaków: dalszy tekst nie zostanie zapamiętany."));
+  // As wide as the box (one line where it can), under it, or over it where the window ends
+  // first; within the window's width.
+  const int szerokosc = std::min(std::max(width(), 240), std::max(120, okno->width() - 8));
+  tooLongSign_->resize(szerokosc, tooLongSign_->heightForWidth(szerokosc));
+  const QSize rozmiar = tooLongSign_->size();
+  QPoint miejsce = mapTo(okno, QPoint(0, height()));
+  if (miejsce.y() + rozmiar.height() > okno->height())
+    miejsce = mapTo(okno, QPoint(0, -rozmiar.height()));
+  miejsce.setX(std::clamp(miejsce.x(), 4, std::max(4, okno->width() - rozmiar.width() - 4)));
+  tooLongSign_->move(miejsce);
+  tooLongSign_->raise();
+  tooLongSign_->show();
+}
+
+void DBEdit::hideTooLongSign() {
+  if (tooLongSign_) tooLongSign_->hide();
 }
 
 bool DBEdit::checkValue() {
@@ -116,8 +159,8 @@ bool DBEdit::checkValue() {
 }
 
 void DBEdit::edited(const QString& text) {
-  // Room again below the width: the next text typed past it is told again, in the same visit.
-  if (text.size() < maxLength()) toldTooLong_ = false;
+  // Room again below the width: nothing left to tell.
+  if (text.size() < maxLength()) hideTooLongSign();
   if (!link_.field() || link_.readOnly) {
     refresh();
     return;
@@ -146,8 +189,6 @@ std::string DBEdit::refusedTextMessage(const std::string& caption) {
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  // A new visit, not the return from the message about the length.
-  if (focusMovedWithinWindow(event->reason())) toldTooLong_ = false;
   if (db::Field* f = link_.field(); f && !isReadOnly() && f->editText() != f->displayText()) {
     // The edit text keeps a selection the form made (the box it opened in).
     const bool selected = !text().isEmpty() && selectedText() == text();
@@ -161,6 +202,8 @@ void DBEdit::focusInEvent(QFocusEvent* event) {
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // The sign belongs to the typing in this box; a popup or another window leaves it up.
+  if (focusMovedWithinWindow(event->reason())) hideTooLongSign();
   if (!pendingInvalid_) {
     if (db::Field* f = link_.field()) setText(qs(f->displayText()));
     return;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -24,6 +25,9 @@ class QDate;
 namespace ui {
 
 QDate toQDate(core::Date date);
+// The caption of the label whose buddy `box` is, without its accelerator mark and trailing
+// colon; "" when no label of its window names it.
+std::string buddyCaption(const QWidget& box);
 core::Date fromQDate(const QDate& date);
 
 // Whether a focus change moved between the controls of a window (by the keyboard, the mouse or
@@ -60,9 +64,13 @@ class DBEdit : public QLineEdit {
   bool holdsRefusedText() const { return pendingInvalid_; }
   // The message of that refusal, naming the box by `caption`.
   std::string refusedTextMessage(const std::string& caption);
-  // Typing past the box's length says so, once for each visit of the box, naming it by
-  // `caption`, instead of the text being cut in silence.
+  // Typing past the length of a box of a text field is said by a sign under the box, for as
+  // long as the text fills it and the box has the focus, instead of the text being cut in
+  // silence. A sign, not a message: typing on must neither close it unseen nor lose keys to
+  // it. Every such box shows it; `caption` names the box in it.
   void tellWhenTooLong(const std::string& caption);
+  // The sign while it is shown, nullptr otherwise.
+  QLabel* tooLongSign() const;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -76,7 +84,10 @@ class DBEdit : public QLineEdit {
   bool pendingInvalid_ = false;
   int maxLength_ = 0;
   std::string captionForMessages_;
-  bool toldTooLong_ = false;
+  void showTooLongSign();
+  void hideTooLongSign();
+  std::string tooLongCaption_;
+  QPointer<QLabel> tooLongSign_;
 };
 
 // The field's display text as a label.

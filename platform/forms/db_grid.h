@@ -102,6 +102,9 @@ class DBGrid : public QTableView {
   // given with addKey (F3, F4, F5, ...). A hook that is set consumes its key.
   std::function<void(const std::string& character)> onCharacter;
   std::function<void()> onEnter;
+  // Enter on a row chooses it (a picker's grid): Enter in its form's search box then chooses
+  // the row the search stands on, instead of only moving the focus here.
+  bool enterChooses = false;
   std::function<void()> onDeleteCharacter;
   void addKey(int key, std::function<void()> action);
   bool hasKey(int key) const { return keys_.count(key) > 0; }

@@ -179,13 +179,8 @@ void Form::processPendingClose() {
 bool Form::acceptTypedInput() {
   for (DBEdit* edit : findChildren<DBEdit*>()) {
     if (!edit->holdsRefusedText() || !edit->isEnabled() || edit->isReadOnly()) continue;
-    std::string caption = edit->link().fieldName();
-    for (QLabel* label : findChildren<QLabel*>())
-      if (label->buddy() == edit) {
-        caption = core::trim(core::replaceAll(ss(label->text()), "&", ""));
-        if (!caption.empty() && caption.back() == ':')
-          caption = core::trim(caption.substr(0, caption.size() - 1));
-      }
+    std::string caption = buddyCaption(*edit);
+    if (caption.empty()) caption = edit->link().fieldName();
     info(edit->refusedTextMessage(caption));
     edit->setFocus();
     return false;

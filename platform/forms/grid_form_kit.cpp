@@ -227,12 +227,14 @@ void GridForm::formActivate() {
 }
 
 bool GridForm::eventFilter(QObject* watched, QEvent* event) {
-  // A picker's box: Enter moves to the grid (the grid form's box searches instead).
+  // A picker's box: Enter moves to the grid and, where Enter on a row chooses it, chooses the
+  // row the search stands on (the grid form's box searches instead).
   if (description_.searchKind == SearchKind::StartsWith && watched == pattern_->searchBox() &&
       event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       grid_->setFocus();
+      if (grid_->enterChooses && grid_->onEnter) grid_->onEnter();
       return true;
     }
   }
@@ -248,6 +250,7 @@ QPushButton* GridForm::addChooseCommand(const std::string& caption, int result,
   if (!hasChoice_) {
     hasChoice_ = true;
     grid_->onEnter = choose;
+    grid_->enterChooses = true;
     connect(grid_, &QAbstractItemView::doubleClicked, this, choose);
   }
   return button;

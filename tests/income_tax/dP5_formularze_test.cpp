@@ -3,12 +3,15 @@
 // screenshots of the forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QTabWidget>
 
+#include "fixtures/klawisze.h"
 #include "income_tax/dP5_dPit.h"
 #include "income_tax/dP5_eDek.h"
 #include "income_tax/dP5_gPit.h"
@@ -267,6 +270,37 @@ TEST_F(FormularzePit5, RezygnacjaIPowtorzonyOkresNieZmieniajaTabeli) {
   EXPECT_FALSE(BazyRejestr->bDekPit5.active());
 }
 
+// The period window is read from the top: Tab goes from the taxpayer to the year above the
+// month, then to the month; a taxpayer chosen from the list also goes on to the year.
+TEST_F(FormularzePit5, OknoWyboruTabZgoryWDol) {
+  deklaracje({{{"P_NIP", kNip}, {"D_MIESIAC", "03"}, {"D_ROK", "2015"}}});
+  std::vector<QWidget*> kolejnosc, oczekiwana, klawiszem;
+  QWidget* poWyborze = nullptr;
+  driver.onForm<TDeklaracja_Pit5_OknoWyboru>(
+      [&](TDeklaracja_Pit5_OknoWyboru& o) {
+        oczekiwana = {o.ComboBox1, o.ComboBoxRok, o.ComboBox2};
+        kolejnosc = ui::inFocusOrder(o, {o.ComboBox2, o.ComboBoxRok, o.ComboBox1});
+        o.ComboBox1->setFocus(Qt::TabFocusReason);
+        auto wPolu = [&o]() -> QWidget* {
+          QWidget* w = o.focusWidget();
+          return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        };
+        for (int i = 0; i < 2; ++i) {
+          fixtures::klawiszDoFokusu(o, Qt::Key_Tab);
+          klawiszem.push_back(wPolu());
+        }
+        emit o.ComboBox1->activated(0);
+        poWyborze = wPolu();
+        ui::press(*o.KlawRezygnuj);
+      },
+      1);
+  wTabeli([](TDeklaracja_Pit5_Tabela& f) { ui::press(*f.KlawNowy); });
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(kolejnosc, oczekiwana);
+  EXPECT_EQ(klawiszem, (std::vector<QWidget*>{oczekiwana[1], oczekiwana[2]}));
+  EXPECT_EQ(poWyborze, oczekiwana[1]);
+}
+
 // The last advance of the year before, due in January, is made from the window's year: the row
 // goes into that year's table, its fetch reads that year's December, and the command's table is
 // the working year's again once the form closes.
@@ -414,6 +448,25 @@ TEST(WydrukPit5, OkresKwotyIZaokraglenia) {
     EXPECT_TRUE(zawiera(t, "2 636,46"));
     EXPECT_TRUE(zawiera(t, "Podpis podatnika"));
   }
+}
+
+// A partner's line is printed with the share its amounts were taken at; a line without one
+// prints none.
+TEST(WydrukPit5, UdzialWspolnikaPrzyLinii) {
+  TDeklaracjaPit5 d;
+  d.ustawTekst("D_MIESIAC", "12");
+  d.ustawTekst("D_ROK", "2016");
+  d.ustawTekst("DK1_Nazwa", "Piekarnia Kowalski i Nowak s.c.");
+  d.ustawKwote("DK1_UDZIAL", zl("60"));
+  d.ustawKwote("DK1_PRZYCH", zl("6000"));
+  d.ustawTekst("DK2_Nazwa", "Sklep");
+  d.ustawKwote("DK2_PRZYCH", zl("100"));
+  TDeklaracja_Pit5_Wydruk0 w(d);
+  const std::vector<std::string> t = tekstyStrony(w.QuickRep1.prepare());
+  EXPECT_EQ(std::count(t.begin(), t.end(), "udział  60,00 %"), 1);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                          [](const std::string& x) { return x.rfind("udział", 0) == 0; }),
+            1);
 }
 
 TEST_F(FormularzePit5, PlikGraficznyCzytanyNiezaleznie) {

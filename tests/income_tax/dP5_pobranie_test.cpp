@@ -99,19 +99,24 @@ TEST_F(PobraniePit5, UdzialyWlasciciela) {
     const char* udzial;
     const char* przychod;
     const char* koszty;
+    const char* naDeklaracji;  // the line's "Udział %" ("" left blank: no share applied)
   };
   const Przypadek przypadki[] = {
-      {"P", "Udzialy_05", "33,33", "333,30", "133,32"},
-      {"U", "Udzialy_05", "50", "500", "200"},
-      {"U", "Udzialy_05", "", "0", "0"},  // an empty month column is no share
-      {"K", "Udzialy_05", "10", "1000", "400"},
-      {"U", "Udzialy_04", "10", "0", "0"},
+      {"P", "Udzialy_05", "33,33", "333,30", "133,32", "33,33"},
+      {"U", "Udzialy_05", "50", "500", "200", "50"},
+      {"U", "Udzialy_05", "", "0", "0", "0"},  // an empty month column is no share
+      {"K", "Udzialy_05", "10", "1000", "400", ""},
+      {"U", "Udzialy_04", "10", "0", "0", "0"},
   };
   for (const Przypadek& c : przypadki) {
     karta({{"CzyUdzialy", c.flaga}, {"Udzialy_04", ""}, {"Udzialy_05", ""}, {c.kolumna, c.udzial}});
     const TDeklaracjaPit5 d = pobierz("05", "O", {{"PK1_Przych", "0"}});
     EXPECT_EQ(d.kwota("DK1_PRZYCH"), zl(c.przychod)) << c.flaga << " " << c.udzial;
     EXPECT_EQ(d.kwota("DK1_KOSZTY"), zl(c.koszty)) << c.flaga << " " << c.udzial;
+    if (*c.naDeklaracji)
+      EXPECT_EQ(d.kwota("DK1_UDZIAL"), zl(c.naDeklaracji)) << c.flaga << " " << c.udzial;
+    else
+      EXPECT_FALSE(d.maWartosc("DK1_UDZIAL")) << c.flaga;
   }
 }
 

@@ -3,6 +3,8 @@
 // dictionary checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,6 +55,62 @@ TEST_F(Wystawianie, FakturaZMagazynuRejestrowana) {
   EXPECT_EQ(wiersze(BazyKsiega->bKonfig).at(0).at("NrFaktury"), "2");
   EXPECT_FALSE(BazyFaktura->bFakNaglowek.active());
   EXPECT_FALSE(BazyFaktura->bFakNaglowek.exclusive());
+}
+
+// An invoice's number identifies it: one typed by hand into the sales register ("FV 1/2012")
+// stops the registration of invoice 1/2012 with a question, "Nie" leaving the form open with
+// nothing written; another number ("FV 11/2012") asks nothing.
+TEST_F(Wystawianie, NumerUzytyWRejestrzePytaPrzedRejestracja) {
+  struct Przypadek {
+    const char* wRejestrze;
+    bool pytanie;
+    int odpowiedz;
+    std::size_t wierszy;  // month rows after the registration
+  };
+  const Przypadek przypadki[] = {{"FV 1/2012", true, ui::mrNo, 1},
+                                 {"FV 1/2012", true, ui::mrYes, 2},
+                                 {"FV 11/2012", false, ui::mrNone, 2}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.wRejestrze) + (p.odpowiedz == ui::mrNo ? " Nie" : ""));
+    db::Table m;
+    m.setFolder(BazyKsiega->bMiesiac.folder());
+    m.setTableName(BazyKsiega->bMiesiac.tableName());
+    m.open();
+    while (!m.isEmpty()) {
+      m.first();
+      m.remove();
+    }
+    m.append();
+    m.fieldByName("REJESTR_SZ").setAsString("S");
+    m.fieldByName("NR_FAKTURY").setAsString(p.wRejestrze);
+    m.fieldByName("WYSTAWIONO").setAsDate(core::Date::fromYmd(2012, 1, 5));
+    m.post();
+    m.close();
+    driver.clearRecords();
+    const std::string pytanie =
+        "UWAGA!\nNumer faktury  \"1/2012\"  jest już w rejestrze sprzedaży:  dokument  \"FV "
+        "1/2012\" z dnia 05-01-2012.\nNumer faktury ją identyfikuje i nie może się powtórzyć.\n"
+        "Czy mimo to zarejestrować fakturę z tym numerem ?";
+    if (p.pytanie) driver.onMessage(pytanie, p.odpowiedz, 1);
+    bool otwarta = false;
+    driver.onForm<TFaktura_Edycja>(
+        [&](TFaktura_Edycja& f) {
+          ui::press(*f.KlawNabywca);
+          ui::press(*f.KlawNowy);
+          BazyFaktura->bFakNaglowek.fieldByName("NrFaktury").setAsInteger(1);
+          BazyFaktura->bFakNaglowek.fieldByName("OpisNumeru").setAsString("/2012");
+          ui::press(*f.KlawDobrze);
+          otwarta = f.modalResult() == ui::mrNone;
+          if (otwarta) ui::press(*f.KlawRezygnuj);
+        },
+        1);
+    MDefinicjaFakturyClick();
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    EXPECT_EQ(otwarta, p.odpowiedz == ui::mrNo);
+    const std::vector<std::string> teksty = driver.messageTexts();
+    EXPECT_EQ(std::count(teksty.begin(), teksty.end(), pytanie), p.pytanie ? 1 : 0);
+    EXPECT_EQ(wiersze(BazyKsiega->bMiesiac).size(), p.wierszy);
+  }
 }
 
 // The first click on "Rejestracja faktury / Nowa faktura" registers a correction, whatever box

@@ -157,6 +157,29 @@ TEST_F(Wystawianie, StronaPozycjiToDziesiecLinii) {
                                              "Towar 15", "Towar 25", "Towar 15"}));
 }
 
+// A text box of the invoice typed past its width says so under the box, naming it by its
+// caption, while typing on goes into the box: no message takes the key.
+TEST_F(Wystawianie, TekstDluzszyNizPoleMowiOTymPodPolem) {
+  std::string znak, wPolu;
+  bool fokusWPolu = false;
+  driver.onForm<TFaktura_Edycja>([&](TFaktura_Edycja& f) {
+    f.Uprawniona->setFocus();
+    ui::typeText(*f.Uprawniona, "Katarzyna Wiśniewska-Zawadzka i dalej");
+    if (QLabel* l = f.Uprawniona->tooLongSign()) znak = ui::ss(l->text());
+    fokusWPolu = f.focusWidget() == f.Uprawniona;
+    wPolu = ui::ss(f.Uprawniona->text());
+    ui::press(*f.KlawRezygnuj);
+  });
+  MDefinicjaFakturyClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(znak,
+            "Pole  \"Upoważniony(a) do odbioru\"  mieści najwyżej 25 znaków: dalszy tekst nie "
+            "zostanie zapamiętany.");
+  EXPECT_TRUE(fokusWPolu);
+  EXPECT_EQ(wPolu, "Katarzyna Wiśniewska-Zawa");
+}
+
 TEST_F(Wystawianie, DatyZeWspolnegoKalendarza) {
   // The dialog is preset with the box's date and answers with the 20th of the same month;
   // the fifth showing is cancelled.
@@ -488,24 +511,23 @@ TEST_F(WyborTowaru, EnterWybieraCeneWedlugRodzajuFaktury) {
   }
 }
 
-// Keys as the window system delivers them to the shown picker: the beginning of a name, Enter
-// to the grid, Enter on the row chooses it; the keypad's Enter as the main one.
+// Keys as the window system delivers them to the shown picker: the beginning of a name, then
+// one Enter chooses the row the search stands on; the keypad's Enter as the main one.
 TEST_F(WyborTowaru, EnterZPolaSzukaniaIZSiatkiWybieraWiersz) {
   for (const auto& [klawisz, modyfikator, opis] : kKlawiszeEnter) {
     SCOPED_TRACE(opis);
-    QWidget* poPierwszym = nullptr;
+    int poPierwszym = ui::mrNone;
     driver.onForm<TMagazyn_Szukaj>(
         [&](TMagazyn_Szukaj& f) {
           fixtures::klawiszDoFokusu(f, Qt::Key_K, "k");
           fixtures::klawiszDoFokusu(f, Qt::Key_A, "a");
           fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
-          poPierwszym = f.focusWidget();
-          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
+          poPierwszym = f.modalResult();
         },
         1);
     TMagazyn_Szukaj wybor;
     EXPECT_EQ(wybor.showModal(), ui::mrOk);
-    EXPECT_EQ(poPierwszym, static_cast<QWidget*>(wybor.DBGrid1));
+    EXPECT_EQ(poPierwszym, ui::mrOk);
     EXPECT_EQ(towar(), "Kabel miedziany");
   }
 }
@@ -520,7 +542,6 @@ TEST_F(WyborTowaru, PozycjaFakturyWybieranaKlawiszemEnter) {
         [&](TMagazyn_Szukaj& f) {
           for (const char* litera : {"p", "e"})
             fixtures::klawiszDoFokusu(f, 0, QString::fromUtf8(litera));
-          fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
           fixtures::klawiszDoFokusu(f, klawisz, {}, modyfikator);
         },
         1);

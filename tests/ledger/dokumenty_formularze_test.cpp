@@ -21,6 +21,7 @@
 #include "platform/dbase/process_fixture.h"
 #include "platform/forms/db_grid.h"
 #include "platform/forms/grid_form.h"
+#include "platform/forms/qt_text.h"
 
 namespace dokumenty_formularze_test {
 
@@ -582,8 +583,10 @@ TEST_F(Dokumenty, UdzialVatRazZWpisanejKwoty) {
   }
 }
 
-// Typing past a text box's width in the editor says so once per box, naming the box and its
-// width, and the record keeps what fits: the event, the counterparty, the address, both numbers.
+// Typing past a text box's width in the editor is said by a sign under the box, naming it and
+// its width, and the record keeps what fits: the event, the counterparty, the address, both
+// numbers. Typing on goes into the box (no message takes the key) and keeps the sign up; room
+// again, or another box, takes it down. No message box is shown.
 TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
   struct Przypadek {
     ui::DBEdit* Edytor::*pole;
@@ -598,36 +601,44 @@ TEST_F(Dokumenty, TekstDluzszyNizPoleEdytoraMowiOTym) {
                                  {&Edytor::DBEdit6, "Numer własny", "NR_WLASNY", 20}};
   const std::string dlugi =
       "Samochód PO 12345 - ewidencja przebiegu pojazdu za marzec, paliwo i myjnia w Poznaniu";
-  driver.onMessage("mieści najwyżej", ui::mrOk);
   driver.onForm<Edytor>(
       [&](Edytor& e) {
         aktywny(e);
         for (const Przypadek& p : przypadki) {
+          SCOPED_TRACE(p.nazwa);
           ui::DBEdit* pole = e.*p.pole;
           pole->setFocus();
           wpisz(*pole, dlugi);
           EXPECT_EQ(core::trimRight(BazyKsiega->bMiesiac.fieldByName(p.kolumna).asString()),
-                    core::trimRight(core::left(dlugi, p.szerokosc)))
-              << p.nazwa;
+                    core::trimRight(core::left(dlugi, p.szerokosc)));
+          QLabel* znak = pole->tooLongSign();
+          ASSERT_NE(znak, nullptr);
+          EXPECT_EQ(ui::ss(znak->text()), "Pole  \"" + std::string(p.nazwa) +
+                                              "\"  mieści najwyżej " + std::to_string(p.szerokosc) +
+                                              " znaków: dalszy tekst nie zostanie zapamiętany.");
+          EXPECT_TRUE(e.rect().contains(QRect(znak->mapTo(&e, QPoint()), znak->size())));
+          EXPECT_EQ(e.focusWidget(), pole);
         }
-        // The event cleared and typed past its width again, without leaving the box: told again.
+        // The event: a space and more words typed on stay out, the sign stays up; a character
+        // taken back makes room and takes it down.
         e.DBEdit36->setFocus();
-        wpisz(*e.DBEdit36, "");
-        ui::pressKey(*e.DBEdit36, Qt::Key_Delete);
-        ui::typeText(*e.DBEdit36, dlugi);
+        wpisz(*e.DBEdit36, dlugi);
+        ui::typeText(*e.DBEdit36, " i dalej");
+        EXPECT_EQ(e.focusWidget(), e.DBEdit36);
+        EXPECT_NE(e.DBEdit36->tooLongSign(), nullptr);
+        EXPECT_EQ(e.DBEdit36->text().size(), 30);
+        ui::pressKey(*e.DBEdit36, Qt::Key_Backspace);
+        EXPECT_EQ(e.DBEdit36->tooLongSign(), nullptr);
+        ui::typeText(*e.DBEdit36, "xy");
+        EXPECT_NE(e.DBEdit36->tooLongSign(), nullptr) << "told again in the same visit";
+        e.DBEdit5->setFocus();
+        EXPECT_EQ(e.DBEdit36->tooLongSign(), nullptr);
         ui::press(*e.KlawRezygnuj);
       },
       1);
   wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
   EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-  std::vector<std::string> oczekiwane;
-  for (const Przypadek& p : przypadki)
-    oczekiwane.push_back("Pole  \"" + std::string(p.nazwa) + "\"  mieści najwyżej " +
-                         std::to_string(p.szerokosc) +
-                         " znaków: dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby "
-                         "się zmieścił  ...");
-  oczekiwane.push_back(oczekiwane.front());
-  EXPECT_EQ(driver.messageTexts(), oczekiwane);
+  EXPECT_TRUE(driver.messageTexts().empty());
 }
 
 // A fuel invoice of a car also in private use (art. 86a: half the VAT deducted) is entered at
@@ -674,6 +685,96 @@ TEST_F(Dokumenty, PolowaVatSamochoduWybranaWEdytorze) {
     EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_NBR").back()), zl("123"));
     EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_BRUT").back()), zl("246"));
   }
+}
+
+// Fuel of 300,00 + 69,00 zł for a car also in private use: the cost in the ledger is the net
+// and the VAT not deducted, 150,00 + 184,50 = 334,50 zł (art. 86a of the VAT act with art. 23
+// ust. 1 pkt 43 lit. a of the PIT act). Filled from the amounts before the 50 % share is
+// chosen, by the column's button or its "=", the column follows the share as the nets do; a
+// split keeps its other part; a figure of the user's own stays, and the save asks about it.
+TEST_F(Dokumenty, KolumnaKosztowPodazaZaUdzialemVat) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* zakupTowarow;  // typed into column 10 first ("" none)
+    const char* wlasna;        // typed into column 13 instead of a button ("" none)
+    bool saldo;                // the "=" of column 13, else its column button
+    const char* z1;
+    const char* w3;
+    bool pytanie;
+  };
+  const Przypadek przypadki[] = {
+      {"the balance button", "", "", true, "", "334,5", false},
+      {"the column button", "", "", false, "", "334,5", false},
+      {"split, the rest by the balance", "100", "", true, "100", "234,5", false},
+      {"a figure of the user's own", "", "250", false, "", "250", true},
+  };
+  driver.onMessage("Czy zapamiętać księgowany dokument ?", ui::mrYes);
+  int numer = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    driver.onMessage("Kwota NETTO w Ewidencji Vat jest różna", ui::mrYes, p.pytanie ? 1 : 0);
+    driver.onForm<Edytor>(
+        [&](Edytor& e) {
+          aktywny(e);
+          wpisz(*e.DBEdit5, "FZ paliwo " + std::to_string(++numer));
+          ui::press(*e.DBRadioGroup2->item(0));
+          ui::press(*e.DBRadioGroup1->item(1));
+          wpisz(*e.PolaVat[0], "300");
+          ui::pressKey(*e.PolaVat[0], Qt::Key_Tab);
+          if (*p.zakupTowarow) wpisz(*e.DBEdit26, p.zakupTowarow);
+          if (*p.wlasna) {
+            wpisz(*e.DBEdit30, p.wlasna);
+          } else {
+            const auto& klawisze = p.saldo ? e.KlawiszeSalda : e.KlawiszeKolumn;
+            const auto w3 = std::find_if(klawisze.begin(), klawisze.end(),
+                                         [](const auto& k) { return k.first == "W3"; });
+            ASSERT_NE(w3, klawisze.end());
+            ui::press(*w3->second);
+            EXPECT_EQ(e.DBEdit30->text().toStdString(), p.zakupTowarow[0] ? "200,00" : "300,00");
+          }
+          e.ListaUdzialuVat->setCurrentIndex(1);
+          emit e.ListaUdzialuVat->activated(1);
+          ui::press(*e.KlawDobrze);
+        },
+        1);
+    wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+    EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+    ASSERT_EQ(miesiac("NR_FAKTURY").size(), std::size_t(numer));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_N22").back()), zl("150"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_V22").back()), zl("34,5"));
+    EXPECT_EQ(kwotaWPliku(miesiac("KWOTA_NBR").back()), zl("184,5"));
+    EXPECT_EQ(kwotaWPliku(miesiac("ZAKUP1").back()), kwotaWPliku(p.z1));
+    EXPECT_EQ(kwotaWPliku(miesiac("WYDATKI3").back()), zl(p.w3));
+    const auto teksty = driver.messageTexts();
+    EXPECT_EQ(std::count_if(teksty.begin(), teksty.end(),
+                            [](const std::string& t) { return t.find("jest różna") != t.npos; }),
+              p.pytanie ? 1 : 0);
+    driver.clearRecords();
+  }
+}
+
+// A new installation has the 5 % rate switched off: its slot in the editor says so and where
+// it is switched on, over its label and its boxes; a rate in use says nothing.
+TEST_F(Dokumenty, WylaczonaStawkaMowiGdzieJaWlaczyc) {
+  const std::string opis =
+      "Stawka 5% jest wyłączona.  Włącza się ją w menu  \"Konfiguracja\" → \"Konfiguracja "
+      "stawek podatku Vat\",  w kolumnie \"Tak / Nie\".";
+  driver.onForm<Edytor>(
+      [&](Edytor& e) {
+        ui::press(*e.DBRadioGroup1->item(1));
+        EXPECT_EQ(ui::ss(e.EtykietyStawek[2]->text()), "5%");
+        EXPECT_FALSE(e.PolaVat[4]->isEnabled());
+        EXPECT_EQ(ui::ss(e.EtykietyStawek[2]->toolTip()), opis);
+        EXPECT_EQ(ui::ss(e.PolaVat[4]->toolTip()), opis);
+        EXPECT_EQ(ui::ss(e.PolaVat[5]->toolTip()), opis);
+        EXPECT_TRUE(e.PolaVat[0]->isEnabled());
+        EXPECT_TRUE(e.EtykietyStawek[0]->toolTip().isEmpty());
+        EXPECT_TRUE(e.PolaVat[0]->toolTip().isEmpty());
+        ui::press(*e.KlawRezygnuj);
+      },
+      1);
+  wGridzie([](Tabela& t) { t.wzor->runCommand("KlawNowy"); });
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
 }
 
 // A net whose gross the row cannot store is refused: the box gets back its amount, the user is

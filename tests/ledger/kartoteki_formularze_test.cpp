@@ -134,10 +134,12 @@ TEST_F(FolderFirmy, RachunkiBankoweDodanePoprawioneIUsuniete) {
 // The firm's name on an account holds 25 characters: typing past them says so, once for the
 // visit of the box, and the stored name is the 25 characters the box took.
 TEST_F(FolderFirmy, NazwaFirmyRachunkuDluzszaNizPoleMowiOTym) {
+  std::string znak;
   driver.onForm<TFirmoweKontaBankowe_Tabela>([&](TFirmoweKontaBankowe_Tabela& g) {
     driver.onForm<TFirmoweKontaBankowe_Edycja>(
         [&](TFirmoweKontaBankowe_Edycja& f) {
           wpisz(*f.DBEdit1, "ŚLUSARNIA ŻĄDŁO Łukasz Ćwikła");
+          if (QLabel* l = f.DBEdit1->tooLongSign()) znak = ui::ss(l->text());
           wpisz(*f.eNazwaBanku, "PKO BP");
           wpisz(*f.eKonto0, "PL61");
           wpisz(*f.eKonto1, "10205558");
@@ -145,15 +147,14 @@ TEST_F(FolderFirmy, NazwaFirmyRachunkuDluzszaNizPoleMowiOTym) {
           ui::press(*f.KlawZatwierdz);
         },
         1);
-    driver.onMessage("mieści najwyżej", ui::mrOk);
     pressCommand(g, "KlawNowy");
     pressCommand(g, "KlawExit");
   });
   mBazaBankowClick();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{
-                "Pole  \"Nazwa firmy\"  mieści najwyżej 25 znaków: dalszy tekst nie zostanie "
-                "zapamiętany.\nSkróć tekst tak, aby się zmieścił  ..."});
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(znak,
+            "Pole  \"Nazwa firmy\"  mieści najwyżej 25 znaków: dalszy tekst nie zostanie "
+            "zapamiętany.");
   EXPECT_EQ(wiersze(BazyKsiega->bBazaBank, {"DLUZNIK1"}),
             std::vector<std::string>{"ŚLUSARNIA ŻĄDŁO Łukasz Ćw"});
 }
@@ -369,18 +370,11 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
       {"letter in the grid", [](auto& p) { ui::pressKey(*p.grid(), Qt::Key_K, {}, "k"); },
        kUrzadDlaDochodowego},
       {"income tax", [](auto& p) { ui::press(*p.KlawDochodowy); }, kUrzadDlaDochodowego},
-      // Enter from the search box goes to the grid; Enter on a row chooses it.
-      {"Enter",
-       [](auto& p) {
-         ui::pressKey(*p.Edit1(), Qt::Key_Return);
-         ui::pressKey(*p.grid(), Qt::Key_Return);
-       },
+      // Enter from the search box chooses the row the search stands on, as Enter on the row.
+      {"Enter", [](auto& p) { ui::pressKey(*p.Edit1(), Qt::Key_Return); }, kUrzadDlaDochodowego},
+      {"keypad Enter", [](auto& p) { ui::pressKey(*p.Edit1(), Qt::Key_Enter, Qt::KeypadModifier); },
        kUrzadDlaDochodowego},
-      {"keypad Enter",
-       [](auto& p) {
-         ui::pressKey(*p.Edit1(), Qt::Key_Enter, Qt::KeypadModifier);
-         ui::pressKey(*p.grid(), Qt::Key_Enter, Qt::KeypadModifier);
-       },
+      {"Enter on the row", [](auto& p) { ui::pressKey(*p.grid(), Qt::Key_Return); },
        kUrzadDlaDochodowego},
       {"VAT", [](auto& p) { ui::press(*p.KlawVat); }, kUrzadDlaVat},
       {"none", [](auto& p) { ui::press(*p.KlawRezygnuj); }, ui::mrCancel},
@@ -402,31 +396,45 @@ TEST_F(FolderFirmy, UrzadSzukanyWTabeliIWybieranyDoPodatku) {
 using fixtures::klawiszDoFokusu;
 
 // Keys typed into the shown picker as the window system delivers them (to the widget with the
-// focus): the search text, Enter to the grid, Enter on the row chooses it.
+// focus): one Enter chooses the highlighted row, from the search box as from the grid, whether
+// a search text moved the highlight or not; the keypad's Enter as the main one.
 TEST_F(FolderFirmy, UrzadWybieranyKlawiszemEnterWOknie) {
+  struct Przypadek {
+    const char* tekst;
+    bool zSiatki;  // the focus moved into the grid by Tab first
+    int klawisz;
+    const char* miasto;
+  };
+  const Przypadek przypadki[] = {{"", false, Qt::Key_Return, "Kraków"},
+                                 {"op", false, Qt::Key_Return, "Opole"},
+                                 {"op", false, Qt::Key_Enter, "Opole"},
+                                 {"", true, Qt::Key_Return, "Kraków"}};
   db::Table& u = BazyKsiega->bUrzad;
   u.open();
   Firma::dodajUrzad(1, "Kraków", "Wielicka");
   Firma::dodajUrzad(2, "Opole", "Ozimska");
   u.close();
-  u.open();
-  u.first();
-  QWidget* fokusWSiatce = nullptr;
-  driver.onForm<TUrzadSkarbowy_Szukaj>(
-      [&](TUrzadSkarbowy_Szukaj& w) {
-        EXPECT_TRUE(w.isVisible());
-        klawiszDoFokusu(w, Qt::Key_O, "o");
-        klawiszDoFokusu(w, Qt::Key_P, "p");
-        klawiszDoFokusu(w, Qt::Key_Return);
-        fokusWSiatce = w.focusWidget();
-        klawiszDoFokusu(w, Qt::Key_Return);
-      },
-      1);
-  TUrzadSkarbowy_Szukaj wybor;
-  EXPECT_EQ(wybor.showModal(), kUrzadDlaDochodowego);
-  EXPECT_EQ(fokusWSiatce, static_cast<QWidget*>(wybor.grid()));
-  EXPECT_EQ(u.fieldByName("US_MIEJSCO").asString(), "Opole");
-  u.close();
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.tekst) + (p.zSiatki ? " grid" : " box"));
+    u.open();
+    u.first();
+    int poJednym = ui::mrNone;
+    driver.onForm<TUrzadSkarbowy_Szukaj>(
+        [&](TUrzadSkarbowy_Szukaj& w) {
+          EXPECT_TRUE(w.isVisible());
+          for (const char* c = p.tekst; *c; ++c)
+            klawiszDoFokusu(w, Qt::Key_A + (*c - 'a'), QString(QChar(*c)));
+          if (p.zSiatki) w.grid()->setFocus(Qt::TabFocusReason);
+          klawiszDoFokusu(w, p.klawisz);
+          poJednym = w.modalResult();
+        },
+        1);
+    TUrzadSkarbowy_Szukaj wybor;
+    EXPECT_EQ(wybor.showModal(), kUrzadDlaDochodowego);
+    EXPECT_EQ(poJednym, kUrzadDlaDochodowego);
+    EXPECT_EQ(u.fieldByName("US_MIEJSCO").asString(), p.miasto);
+    u.close();
+  }
 }
 
 // The picker's "Kod" is the office's own code, which the declarations carry, not its number
@@ -648,6 +656,61 @@ TEST_F(FolderFirmy, StronaPit5JedynegoWlascicielaZJegoNipIRegon) {
   EXPECT_EQ(drugi.regon, "");
   EXPECT_EQ(wiersze(BazyKsiega->bPodatnik, {"P_NAZWIS", "DK1_NIP"}),
             (std::vector<std::string>{"Kowalski|526-000-12-46", "Nowak|"}));
+}
+
+// A partnership of two: the first partner's page offers his own NIP and REGON while he looks
+// like the only owner, and takes them back when his share is typed as a partner's (mode "P");
+// the partnership's NIP, REGON and name typed there are offered on the second partner's page.
+TEST_F(FolderFirmy, StronaPit5WspolnikaZDanymiSpolki) {
+  struct Strona {
+    std::string nipPrzedUdzialem, nip, regon, nazwa;
+  };
+  auto wspolnik = [this](const char* nazwisko, const char* nip, const char* regon, bool pierwszy,
+                         Strona& s) {
+    driver.onForm<TSzefWlascicielPodatnik_Edycja>(
+        [=, &s](TSzefWlascicielPodatnik_Edycja& f) {
+          db::Table& p = BazyKsiega->bPodatnik;
+          wpisz(*f.eNazwisko, nazwisko);
+          wpisz(*f.eNip, nip);
+          wpisz(*f.eRegon, regon);
+          ui::pressKey(*f.pages(), Qt::Key_Tab, Qt::ControlModifier);
+          s.nipPrzedUdzialem = ui::ss(f.eNipDzialalnosci[0]->text());
+          // The share as the mouse picks its mode: "P", January 60 % (or 40 %).
+          emit f.lTrybUdzialu[0]->activated(1);
+          wpisz(*f.eStyczen[0], pierwszy ? "60" : "40");
+          f.eStyczenExit(0);
+          if (pierwszy) {
+            EXPECT_EQ(ui::ss(f.eNipDzialalnosci[0]->text()), "");
+            EXPECT_EQ(ui::ss(f.eRegonDzialalnosci[0]->text()), "");
+            wpisz(*f.eNipDzialalnosci[0], "123-456-32-18");
+            wpisz(*f.eRegonDzialalnosci[0], "111111110");
+            p.fieldByName("DK1_NAZWA").setAsString("Piekarnia Kowalski i Nowak s.c.");
+          }
+          s.nip = ui::ss(f.eNipDzialalnosci[0]->text());
+          s.regon = ui::ss(f.eRegonDzialalnosci[0]->text());
+          s.nazwa = core::trim(p.fieldByName("DK1_NAZWA").asString());
+          ui::press(*f.KlawZatwierdz);
+        },
+        1);
+  };
+  Strona pierwsza, druga;
+  driver.onForm<TSzefWlascicielPodatnik_Tabela>([&](TSzefWlascicielPodatnik_Tabela& g) {
+    wspolnik("Kowalski", "526-000-12-46", "123456785", true, pierwsza);
+    pressCommand(g, "KlawNowy");
+    wspolnik("Nowak", "111-111-11-11", "123456785", false, druga);
+    pressCommand(g, "KlawNowy");
+    pressCommand(g, "KlawExit");
+  });
+  MWlascicielClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(pierwsza.nipPrzedUdzialem, "526-000-12-46");
+  EXPECT_EQ(druga.nipPrzedUdzialem, "123-456-32-18");
+  EXPECT_EQ(druga.nip, "123-456-32-18");
+  EXPECT_EQ(druga.regon, "111111110");
+  EXPECT_EQ(druga.nazwa, "Piekarnia Kowalski i Nowak s.c.");
+  EXPECT_EQ(wiersze(BazyKsiega->bPodatnik, {"P_NAZWIS", "DK1_NIP", "DK1_REGON"}),
+            (std::vector<std::string>{"Kowalski|123-456-32-18|111111110",
+                                      "Nowak|123-456-32-18|111111110"}));
 }
 
 // --- Income-tax scale ---

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "fixtures/klawisze.h"
 #include "kartoteki_pomoc.h"
 #include "ledger/kK_eKont.h"
 #include "ledger/kK_gKont.h"
@@ -100,6 +101,40 @@ TEST_F(Kontrahenci, KryteriumZKonfiguracji) {
     if (std::string(wartosc) != "X") {
       EXPECT_EQ(nazwa0(), pierwszy) << wartosc;
     }
+  }
+}
+
+// The picker as the ledger and the cash vouchers show it: one Enter, as the window system
+// delivers it to the search box holding the focus, chooses the highlighted counterparty,
+// with a search text or without one; the keypad's Enter as the main one.
+TEST_F(Kontrahenci, JedenEnterWybieraPodswietlonego) {
+  ustawIndexKontr("S");
+  dodajKontrahentow({{"KOZA", "", 2}, {"KOWAL", "", 1}, {"ADAM", "", 3}});
+  struct Przypadek {
+    const char* okno;  // who opens the picker: the ledger's registration or a KP voucher
+    const char* tekst;
+    int klawisz;
+    const char* wybrany;
+  };
+  for (const Przypadek& p : {Przypadek{"REJESTRACJA", "", Qt::Key_Return, "ADAM"},
+                             Przypadek{"REJESTRACJA", "kow", Qt::Key_Return, "KOWAL"},
+                             Przypadek{"REJESTRACJA", "koz", Qt::Key_Enter, "KOZA"},
+                             Przypadek{"KP", "", Qt::Key_Return, "ADAM"},
+                             Przypadek{"KP", "kow", Qt::Key_Return, "KOWAL"}}) {
+    SCOPED_TRACE(std::string(p.okno) + " " + p.tekst);
+    k().first();
+    MKsiega().parametrOkna = p.okno;
+    int poJednym = ui::mrNone;
+    EXPECT_EQ(pokaz([&](TKontrahent_Szukaj& f) {
+                EXPECT_EQ(f.focusWidget(), f.Edit1);
+                for (const char* c = p.tekst; *c; ++c)
+                  fixtures::klawiszDoFokusu(f, Qt::Key_A + (*c - 'a'), QString(QChar(*c)));
+                fixtures::klawiszDoFokusu(f, p.klawisz);
+                poJednym = f.modalResult();
+              }),
+              ui::mrOk);
+    EXPECT_EQ(poJednym, ui::mrOk);
+    EXPECT_EQ(nazwa0(), p.wybrany);
   }
 }
 
@@ -229,13 +264,14 @@ TEST_F(Kontrahenci, KatalogNowyPoprawUsunISzukanie) {
 // 40 that fit.
 TEST_F(Kontrahenci, NazwaDluzszaNizPoleMowiOTym) {
   k().close();
-  driver.onMessage("mieści najwyżej", ui::mrOk);
+  std::string znak;
   driver.onForm<TKontrahent_Edycja>(
-      [](TKontrahent_Edycja& f) {
+      [&](TKontrahent_Edycja& f) {
         ui::typeText(*f.EditNazwa0, "DELTA");
         ui::typeText(*f.EditNrNip, "526-000-12-46");
         f.EditNazwa1->setFocus();
         ui::typeText(*f.EditNazwa1, "Przedsiębiorstwo Handlowo-Usługowe DELTA Jan Kowalski");
+        if (QLabel* l = f.EditNazwa1->tooLongSign()) znak = ui::ss(l->text());
         ui::press(*f.KlawZatwierdz);
       },
       1);
@@ -245,10 +281,10 @@ TEST_F(Kontrahenci, NazwaDluzszaNizPoleMowiOTym) {
   });
   MenuKontrahentClick();
   EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{"Pole  \"Nazwa kontrahenta\"  mieści najwyżej 40 znaków: "
-                                     "dalszy tekst nie zostanie zapamiętany.\nSkróć tekst tak, "
-                                     "aby się zmieścił  ..."});
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(znak,
+            "Pole  \"Nazwa kontrahenta\"  mieści najwyżej 40 znaków: dalszy tekst nie zostanie "
+            "zapamiętany.");
   EXPECT_EQ(kolumna("KONTRAH.dBF", "NAZWA1"),
             (std::vector<std::string>{"Przedsiębiorstwo Handlowo-Usługowe DELTA"}));
 }

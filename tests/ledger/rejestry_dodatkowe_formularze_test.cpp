@@ -1,12 +1,17 @@
 // The additional registers' forms at work: the menu items open their forms and close their
 // tables, the margin register settles and unsettles a goods item, the goods editor refuses a
-// repeated symbol, the PCC editor computes the tax from the rate.
+// repeated symbol, the PCC editor computes the tax from the rate, the editors' text boxes tell
+// when typing runs past their width.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "app/aMKsiega.h"
 #include "app/hasla.h"
@@ -16,6 +21,7 @@
 #include "data/GBazyRej.h"
 #include "data/stan.h"
 #include "firma_przykladowa.h"
+#include "ledger/eK_eMKas.h"
 #include "ledger/eK_gMKas.h"
 #include "ledger/eP_iRycz.h"
 #include "ledger/kJ_Diety.h"
@@ -23,7 +29,9 @@
 #include "ledger/rM_Rejestr.h"
 #include "ledger/rM_Towar.h"
 #include "ledger/rP_Pcc.h"
+#include "platform/forms/db_controls.h"
 #include "platform/forms/gtest_driver.h"
+#include "platform/forms/test_driver.h"
 
 namespace rejestry_dodatkowe_formularze_test {
 
@@ -205,6 +213,63 @@ TEST_F(Rejestry, WyborTowaruFiltryPrzedPrzyciskami) {
                                          f.command("KlawZatwierdz"),
                                          f.command("KlawExit")};
   EXPECT_EQ(ui::inFocusOrder(f, kolejne), kolejne);
+}
+
+// Every text box of the cash-method, margin and PCC editors that holds a fixed number of
+// characters says so beside it when typing runs past the end; the text kept is the box's width,
+// the focus stays in the box and nothing has to be dismissed.
+TEST_F(Rejestry, KazdePoleTekstoweEdytorowMowiOPrzepelnieniu) {
+  BazyKsiega->bMetodaKasowa.open();
+  struct Przypadek {
+    const char* edytor;
+    db::Table* tabela;
+    std::function<std::unique_ptr<QWidget>()> otworz;
+    const char* kontrahent;  // a box that must be among those told
+    int szerokosc;
+  };
+  const Przypadek przypadki[] = {
+      {"cash method", &BazyKsiega->bMetodaKasowa,
+       [] { return std::make_unique<TMetodaKasowa_Edycja>(); }, "KONTRAHENT", 60},
+      {"margin", &r.bMarzaRejestr, [] { return std::make_unique<TMarza_Rejestr_Edycja>(); },
+       "KONTRAHENT", 60},
+      {"PCC", &r.bRejPcc, [] { return std::make_unique<TPodatekCC_Edycja>(); }, "KONTRAHENT", 60}};
+  const std::string dlugi(300, 'x');
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.edytor);
+    p.tabela->append();
+    std::unique_ptr<QWidget> okno = p.otworz();
+    okno->show();
+    okno->activateWindow();
+    QApplication::processEvents();
+    int sprawdzone = 0;
+    bool kontrahent = false;
+    for (ui::DBEdit* pole : okno->findChildren<ui::DBEdit*>()) {
+      if (!pole->isVisible() || !pole->isEnabled() || pole->isReadOnly() ||
+          pole->maxLength() >= 1000)
+        continue;
+      SCOPED_TRACE(pole->objectName().toStdString());
+      pole->setFocus();
+      pole->selectAll();
+      ui::typeText(*pole, dlugi.substr(0, std::size_t(pole->maxLength()) + 3));
+      EXPECT_EQ(pole->text().size(), pole->maxLength());
+      QLabel* znak = pole->tooLongSign();
+      ASSERT_NE(znak, nullptr);
+      EXPECT_NE(
+          znak->text().indexOf("mieści najwyżej " + QString::number(pole->maxLength()) + " znaków"),
+          -1);
+      EXPECT_TRUE(okno->rect().contains(QRect(znak->mapTo(okno.get(), QPoint()), znak->size())));
+      EXPECT_EQ(QApplication::focusWidget(), pole);
+      ++sprawdzone;
+      if (pole->maxLength() == p.szerokosc && p.tabela->fieldByName(p.kontrahent).asString() ==
+                                                  std::string(std::size_t(p.szerokosc), 'x'))
+        kontrahent = true;
+    }
+    EXPECT_GE(sprawdzone, 4);
+    EXPECT_TRUE(kontrahent);
+    EXPECT_TRUE(driver.messageTexts().empty());
+    okno.reset();
+    p.tabela->cancel();
+  }
 }
 
 TEST_F(Rejestry, StawkaPccZaokraglonaIPodatekOdKwoty) {

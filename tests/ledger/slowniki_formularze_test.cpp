@@ -61,12 +61,13 @@ TEST_F(Slowniki, ZdarzenieNoweOdrzuconePotemPrzyjete) {
   EXPECT_FALSE(BazyKsiega->bZdarzenia.active());
 }
 
-// A typical entry holds 30 characters, as the documents do: typing past them says so once,
-// and the 30 characters typed are stored.
+// A typical entry holds 30 characters, as the documents do: typing past them says so under
+// the box, and the 30 characters typed are stored.
 TEST_F(Slowniki, ZdarzenieDluzszeNizPoleMowiOTym) {
-  driver.onMessage("mieści najwyżej 30 znaków", ui::mrOk);
-  driver.onForm<TEdycja_ZdarzenGospodarczych>([](TEdycja_ZdarzenGospodarczych& f) {
+  std::string znak;
+  driver.onForm<TEdycja_ZdarzenGospodarczych>([&](TEdycja_ZdarzenGospodarczych& f) {
     ui::typeText(*f.EditZdarzenie, "Zakup materiałów biurowych i papieru");
+    if (QLabel* l = f.EditZdarzenie->tooLongSign()) znak = ui::ss(l->text());
     wybierz(*f.RadioRejestrSZ, 2);  // _
     wybierz(*f.RadioRejestrKP, 2);  // _
     ui::press(*f.KlawZatwierdz);
@@ -76,10 +77,10 @@ TEST_F(Slowniki, ZdarzenieDluzszeNizPoleMowiOTym) {
     f.closeForm();
   });
   MZdarzeniaClick();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{"Pole  \"Zdarzenie\"  mieści najwyżej 30 znaków: dalszy "
-                                     "tekst nie zostanie zapamiętany.\nSkróć tekst tak, aby się "
-                                     "zmieścił  ..."});
+  EXPECT_TRUE(driver.messageTexts().empty());
+  EXPECT_EQ(znak,
+            "Pole  \"Zdarzenie\"  mieści najwyżej 30 znaków: dalszy tekst nie zostanie "
+            "zapamiętany.");
   EXPECT_EQ(kolumna("ZDARZEN.dBF", "ZDARZENIE"),
             (std::vector<std::string>{"Zakup materiałów biurowych i p"}));
 }

@@ -3,7 +3,9 @@
 // posted on " &Zatwierdź" or left as it was on "&Rezygnuj".
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -11,11 +13,12 @@
 
 #include "data/tworzenie_ksiegowosc.h"
 #include "firma_plac.h"
+#include "kits/kartoteki_formularze.h"
 #include "ledger/kU_sUrza.h"
 #include "payroll/pK_Platn.h"
 #include "payroll/polecenia_plac.h"
-#include "platform/forms/gtest_driver.h"
 #include "platform/core/text.h"
+#include "platform/forms/gtest_driver.h"
 #include "platform/forms/qt_text.h"
 
 namespace konfiguracja_platnika_test {
@@ -74,9 +77,9 @@ TEST_F(KonfiguracjaPlatnika, ZapisujeWierszIPrzelaczaZestawy) {
     ui::press(*f.KlawZatwierdz);
   });
   mKonfiguracjaPlatnikaClick();
-  EXPECT_EQ(driver.messageTexts(),
-            std::vector<std::string>{
-                "Numer REGON płatnika składek jest nieprawidłowy! Sprawdź ..."});
+  EXPECT_EQ(
+      driver.messageTexts(),
+      std::vector<std::string>{"Numer REGON płatnika składek jest nieprawidłowy! Sprawdź ..."});
   auto w = dawca(firma);
   db::Table& t = *w;
   EXPECT_EQ(t.fieldByName("DAWCANIP").asString(), "123-456-32-18");
@@ -152,7 +155,7 @@ TEST_F(KonfiguracjaPlatnika, NumeryZlePodaneOstrzegaja) {
 TEST_F(KonfiguracjaPlatnika, OsobaFizycznaOtwieraZestawOsobowy) {
   {
     auto w = dawca(firma);
-  db::Table& t = *w;
+    db::Table& t = *w;
     t.edit();
     t.fieldByName("OSOBAFIZPR").setAsString("F");
     t.post();
@@ -179,10 +182,12 @@ TEST_F(KonfiguracjaPlatnika, PustyPlatnikJedynegoWlascicielaBierzeDaneZKartyWlas
     bool drugiWlasciciel;
     const char* wpisanyNip;
     bool uzupelniony;
+    bool spolka = false;  // the partners' PIT-5 pages hold their partnership's data
   };
   for (const Przypadek& p :
        {Przypadek{"one owner", false, "", true}, Przypadek{"two owners", true, "", false},
-        Przypadek{"NIP typed", false, "1234563218", false}}) {
+        Przypadek{"NIP typed", false, "1234563218", false},
+        Przypadek{"two partners", true, "", false, true}}) {
     SCOPED_TRACE(p.opis);
     {
       db::Table w;
@@ -206,7 +211,22 @@ TEST_F(KonfiguracjaPlatnika, PustyPlatnikJedynegoWlascicielaBierzeDaneZKartyWlas
              {"P_KODPOCZ", "45-001"},
              {"US_NAZWA0", "Urząd Skarbowy w Opolu"},
              {"CZYWLASCIC", "X"}});
-      if (p.drugiWlasciciel) osoba({{"P_NAZWIS", "Nowak"}, {"CZYWLASCIC", "X"}});
+      if (p.drugiWlasciciel && !p.spolka) osoba({{"P_NAZWIS", "Nowak"}, {"CZYWLASCIC", "X"}});
+      if (p.spolka) {
+        // The first partner's page as a sole trader's would hold it (his own NIP) is passed
+        // over; the second's holds the partnership's.
+        w.last();
+        w.edit();
+        w.fieldByName("DK1_NIP").setAsString("526-000-12-46");
+        w.post();
+        osoba({{"P_NAZWIS", "Nowak"},
+               {"P_NIP", "111-111-11-11"},
+               {"CZYWLASCIC", "X"},
+               {"DK1_NIP", "123-456-32-18"},
+               {"DK1_REGON", "111111110"},
+               {"DK1_NAZWA", "Piekarnia Kowalski i Nowak s.c."},
+               {"DK1MIEJSCE", "Opole"}});
+      }
       w.close();
       // The payer record as a new company has it, with the NIP of the case.
       auto d = dawca(firma);
@@ -237,6 +257,7 @@ TEST_F(KonfiguracjaPlatnika, PustyPlatnikJedynegoWlascicielaBierzeDaneZKartyWlas
     int stronaPoUrzedzie = -1;
     driver.clearRecords();
     if (p.uzupelniony) driver.onMessage(kPlatnikZWlasciciela, ui::mrOk, 1);
+    if (p.spolka) driver.onMessage(kPlatnikZeSpolki, ui::mrOk, 1);
     driver.onForm<TUrzadSkarbowy_Szukaj>(ui::mrCancel, 1);
     driver.onForm<TKonfiguracja_PlatnikaSkladek>(
         [&](TKonfiguracja_PlatnikaSkladek& f) {
@@ -263,8 +284,74 @@ TEST_F(KonfiguracjaPlatnika, PustyPlatnikJedynegoWlascicielaBierzeDaneZKartyWlas
     EXPECT_EQ(zapisane, p.uzupelniony
                             ? "F|526-000-12-46|Kowalski|Jan|Piotr|44051401359|14-05-1944|Długa|"
                               "45-001|Urząd Skarbowy w Opolu|2|"
-                            : std::string("P|") + p.wpisanyNip + "|||||||||3|");
+                        : p.spolka ? "S|123-456-32-18|||||||||3|"
+                                   : std::string("P|") + p.wpisanyNip + "|||||||||3|");
+    EXPECT_EQ(std::count(teksty.begin(), teksty.end(), kPlatnikZeSpolki), p.spolka ? 1 : 0);
+    std::string spolki;
+    for (const char* pole : {"DAWCAREGON", "NAZWAPELNA", "DAWCMIEJSC"})
+      spolki += core::trim(w->fieldByName(pole).asString()) + "|";
+    if (p.spolka) {
+      EXPECT_EQ(spolki, "111111110|Piekarnia Kowalski i Nowak s.c.|Opole|");
+    }
   }
+}
+
+// The payer's name typed past its width says so under the box, naming it, with no message
+// that the next key would close.
+TEST_F(KonfiguracjaPlatnika, NazwaDluzszaNizPoleMowiOTymPodPolem) {
+  std::string znak;
+  int szerokosc = 0;
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+      [&](TKonfiguracja_PlatnikaSkladek& f) {
+        for (ui::DBEdit* e : f.findChildren<ui::DBEdit*>())
+          if (e->link().fieldName() == "NAZWAPELNA") {
+            e->setFocus();
+            szerokosc = e->maxLength();
+            ui::typeText(*e, std::string(szerokosc + 5, 'W'));
+            if (QLabel* l = e->tooLongSign()) znak = ui::ss(l->text());
+          }
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(driver.messageTexts().empty());
+  ASSERT_GT(szerokosc, 0);
+  EXPECT_EQ(znak, "Pole  \"Nazwa / Firma  ( zgodnie z aktem prawnym )\"  mieści najwyżej " +
+                      std::to_string(szerokosc) +
+                      " znaków: dalszy tekst nie zostanie zapamiętany.");
+}
+
+// The deadline list's open items are read whole: item 4 (partners of a partnership that
+// employs), longer than the screen is wide, goes on in further lines within the screen.
+TEST_F(KonfiguracjaPlatnika, TerminyCzytelneWCalosciNaEkranie) {
+  int wysokosc4 = 0, wysokosc1 = 0, linia = 0, szerokoscListy = 0, szerokoscEkranu = 0;
+  bool bezSkrotow = false;
+  driver.onForm<TKonfiguracja_PlatnikaSkladek>(
+      [&](TKonfiguracja_PlatnikaSkladek& f) {
+        for (DBListaWartosci* c : f.findChildren<DBListaWartosci*>()) {
+          if (c->count() < 4 || !c->itemText(3).startsWith("4 - ")) continue;
+          f.pages()->setCurrentWidget(c->parentWidget());
+          c->showPopup();
+          QAbstractItemView* v = c->view();
+          wysokosc4 = v->visualRect(v->model()->index(3, 0)).height();
+          wysokosc1 = v->visualRect(v->model()->index(0, 0)).height();
+          linia = c->fontMetrics().height();
+          szerokoscListy = v->window()->width();
+          szerokoscEkranu = c->screen()->availableGeometry().width();
+          bezSkrotow = v->textElideMode() == Qt::ElideNone;
+          c->hidePopup();
+        }
+        ui::press(*f.KlawRezygnuj);
+      },
+      1);
+  mKonfiguracjaPlatnikaClick();
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_TRUE(bezSkrotow);
+  EXPECT_GE(wysokosc4, 3 * linia) << "wrapped over lines";
+  EXPECT_LT(wysokosc1, 2 * linia) << "a short item keeps one line";
+  EXPECT_GT(szerokoscListy, 0);
+  EXPECT_LE(szerokoscListy, szerokoscEkranu);
 }
 
 // The command's own texts: a table held by another workstation, the form failing.

@@ -619,6 +619,37 @@ TEST_F(Pracownicy, PoprawaWczytujeIPodgladNieZapisuje) {
   EXPECT_EQ(t.fieldByName("PracEmeryt").asCurrency(), core::Currency::parse("9,76"));
 }
 
+// A new person's NFZ branch is the payer's (LPDAWCA) until another is chosen: code and name
+// in their boxes, and stored; a person already on file keeps his own.
+TEST_F(Pracownicy, NowyPracownikMaOddzialNfzPlatnika) {
+  {
+    db::Table d;
+    d.setFolder(firma.program);
+    d.setTableName("LPDAWCA.dBF");
+    d.open();
+    d.first();
+    d.edit();
+    d.fieldByName("KODKASYNFZ").setAsString("06R");
+    d.post();
+    d.close();
+  }
+  std::string kod, nazwa;
+  driver.onForm<TEdycja_Pracownikow>(
+      [&](TEdycja_Pracownikow& f) {
+        kod = ui::ss(f.ComboNfz->currentText());
+        nazwa = ui::ss(f.EditNazwaNfz->text());
+        wpisz(f, "Kowalska");
+        ui::press(*f.KlawDobrze);
+      },
+      1);
+  tabela([](TTabela_Pracownikow& f) { ui::pressKey(*f.TabelaDokument, Qt::Key_F4); });
+  EXPECT_TRUE(driver.failures().empty()) << driver.failures().front();
+  EXPECT_EQ(kod, "06R");
+  EXPECT_EQ(nazwa, "MAŁOPOLSKI OW NFZ w Krakowie");
+  EXPECT_EQ(polePracownika(1, "KodKasyNfz"), "06R");
+  EXPECT_EQ(polePracownika(1, "NazKasyNfz"), "MAŁOPOLSKI OW NFZ w Krakowie");
+}
+
 // The NFZ branch: the code box shows the stored code and the name box its name; a branch
 // chosen from the list ("16R - ZACHODNIOPOMORSKI ...") fills the name box with the whole name,
 // the code box keeps the code on leaving, and both are stored.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures/okres.h"
+#include "platform/core/text.h"
 #include "vat_declarations/deklaracja_vat7.h"
 
 namespace deklaracja_vat7_test {
@@ -328,6 +329,11 @@ TEST(NowaDeklaracjaVat7, OkresIZnaczniki) {
   EXPECT_EQ(k.tekst("D_MIESIAC"), "");
   EXPECT_EQ(k.tekst("DeklaVat7K"), "K");
   EXPECT_EQ(k.okres(), core::Period::quarter(2015, 2));
+  // The firm's first declaration, of a month or a quarter, is marked a filing.
+  for (const TDeklaracjaVat7* d : {&m, &k}) {
+    EXPECT_EQ(d->tekst("CelZlozeni"), "X");
+    EXPECT_EQ(core::trim(d->tekst("CelKorekta")), "");
+  }
 }
 
 TEST(NowaDeklaracjaVat7, ZakupyOkresuBezSprzedazyPrzechodzaTylkoPrzyZ) {

@@ -108,7 +108,7 @@ TEST(DeklaracjeVat7Formularze, NowaBezPoprzedniejCzekaNaOblicz) {
                         {"DE4_Vat", "230"},
                         {"P_NIP", "526-000-12-46"},
                         {"D_Nalezn_N", "X"},
-                        {"CelZlozeni", ""}}));
+                        {"CelZlozeni", "X"}}));
 }
 
 TEST(DeklaracjeVat7Formularze, NowaZPoprzedniejIOkresIstniejacy) {
@@ -538,8 +538,8 @@ TEST(Screenshots, DeklaracjeVat7) {
 
 using fixtures::klawiszDoFokusu;
 
-// The office list of the declaration's first page: Enter on the office's row, typed into the
-// shown picker, fills the office and its code.
+// The office list of the declaration's first page: one Enter on the office the search found,
+// typed into the shown picker, fills the office and its code.
 TEST(DeklaracjeVat7Formularze, UrzadZListyWybieranyEnterem) {
   FirmaVat7 f;
   f.deklaracje({miesieczna("2015", "03")});
@@ -558,8 +558,6 @@ TEST(DeklaracjeVat7Formularze, UrzadZListyWybieranyEnterem) {
       [](TUrzadSkarbowy_Szukaj& w) {
         EXPECT_TRUE(w.isVisible());
         klawiszDoFokusu(w, Qt::Key_O, "o");
-        klawiszDoFokusu(w, Qt::Key_Return);
-        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.grid()));
         klawiszDoFokusu(w, Qt::Key_Return);
       },
       1);

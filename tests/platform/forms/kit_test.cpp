@@ -345,14 +345,24 @@ TEST(GridKit, PickerChoosesOnlyARowWithTheResultOfItsButton) {
         EXPECT_TRUE(box->text().isEmpty());
         ui::typeText(*box, "firma 002");
         EXPECT_EQ(t.kontrah.recNo(), 2);
-        ui::pressKey(*box, Qt::Key_Return);
-        EXPECT_EQ(f.focusWidget(), f.grid());
         ui::press(*f.command("KlawZatwierdzVat"));
       },
       1);
   box->setText("Firma");
   EXPECT_EQ(picker.showModal(), ui::mrYes);
   EXPECT_EQ(t.kontrah.fieldByName("NAZWA").asString(), "Firma 002");
+  // Enter in the box chooses the row the search stands on at once, as the first choice.
+  int poEnter = ui::mrNone;
+  driver.onForm<ui::GridForm>(
+      [&](ui::GridForm& f) {
+        ui::typeText(*box, "firma 003");
+        ui::pressKey(*box, Qt::Key_Return);
+        poEnter = f.modalResult();
+      },
+      1);
+  EXPECT_EQ(picker.showModal(), ui::mrOk);
+  EXPECT_EQ(poEnter, ui::mrOk);
+  EXPECT_EQ(t.kontrah.fieldByName("NAZWA").asString(), "Firma 003");
   driver.onForm<ui::GridForm>(
       [&](ui::GridForm& f) {
         t.kontrah.first();

@@ -436,7 +436,8 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
         (static_cast<std::int64_t>(now.st_size) - layout_.headerLength) / layout_.recordLength;
     if (static_cast<std::int64_t>(layout_.recordCount) > whole)
       throw Error(path, "Table is shorter than its header says", ErrorKind::Damaged);
-    count_ = countFromFile(layout_.recordCount);
+    // The rows the header counts and the file was found to hold: a cut since is met by the reads.
+    count_ = layout_.recordCount;
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
     while ((layout_.recordLength - 1) >> pieceShift_ >= 64) ++pieceShift_;
     if (!map_) mapFile();  // a large file's is made before its header is read
@@ -472,11 +473,14 @@ TableFile::~TableFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+const std::atomic<bool> TableFile::kNeverCut{false};
+
 void TableFile::unmap() {
   inPlaceRecno_ = 0;
   mapping_.reset();
   map_ = nullptr;
   mapLength_ = 0;
+  cutMark_ = &kNeverCut;
 }
 
 // Maps the file with room to grow: pages past its end are never touched (only records the
@@ -494,6 +498,7 @@ void TableFile::mapFile() {
       mapping_ = shared_->mapping;
       map_ = mapping_->data;
       mapLength_ = mapping_->length;
+      cutMark_ = &guardSlots[mapping_->slot].cut;
       return;
     }
   }
@@ -527,6 +532,7 @@ void TableFile::mapFile() {
   mapping_ = std::move(m);
   map_ = mapping_->data;
   mapLength_ = mapping_->length;
+  cutMark_ = &guardSlots[mapping_->slot].cut;
 }
 
 void TableFile::failIfCut() {
@@ -910,14 +916,59 @@ const char* TableFile::rowInFile(std::uint32_t recno) {
   dropCutMapping();
   dropCache();
   count_ = countFromFile(count_);
-  throw Error(path_,
+  throwRecordCut(path_, recno);
+}
+
+void throwRecordCut(const std::string& path, std::uint32_t recno) {
+  throw Error(path,
               "Record " + std::to_string(recno) +
                   " lies past the end of the table: it was cut short by another program",
               ErrorKind::Damaged);
 }
 
+void TableFile::rowLost(std::uint32_t recno) {
+  const size_t end = layout_.headerLength + static_cast<size_t>(recno) * layout_.recordLength;
+  struct stat st;
+  // A row that ends in a NUL byte in the file: the file holds it, and its last byte is still the
+  // zero that was read (one the file got back meanwhile may have come after zeros were read).
+  if (!cutMark_->load(std::memory_order_acquire) && fstat(fd_, &st) == 0 &&
+      static_cast<size_t>(st.st_size) >= end) {
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (__atomic_load_n(map_ + end - 1, __ATOMIC_RELAXED) == 0 &&
+        !cutMark_->load(std::memory_order_acquire))
+      return;
+  }
+  lostWhileRead(recno);
+}
+
+void TableFile::copyLost(std::uint32_t recno, const char* at, std::string_view copy) {
+  const size_t end = layout_.headerLength + static_cast<size_t>(recno) * layout_.recordLength;
+  struct stat st;
+  // Bytes the file holds as they were copied, NULs and all: the row's own (a field another
+  // program left NUL-padded). Zeros a cut left differ from what the file got back since.
+  if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) >= end) {
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (std::memcmp(at, copy.data(), copy.size()) == 0 &&
+        !cutMark_->load(std::memory_order_acquire))
+      return;
+  }
+  lostWhileRead(recno);
+}
+
+void TableFile::lostWhileRead(std::uint32_t recno) {
+  dropCutMapping();
+  dropCache();
+  count_ = countFromFile(count_);
+  throw Error(
+      path_,
+      "Record " + std::to_string(recno) + " was cut short by another program while it was read",
+      ErrorKind::Damaged);
+}
+
 void TableFile::failIfShorter(std::uint32_t rows) {
   failIfCut();
+  // Rows a batch gathers are not in the file yet.
+  if (pendingFirst_ != 0) rows = std::min(rows, pendingFirst_ - 1);
   const size_t end = layout_.headerLength + static_cast<size_t>(rows) * layout_.recordLength;
   struct stat st;
   if (fstat(fd_, &st) != 0 || static_cast<size_t>(st.st_size) >= end) return;

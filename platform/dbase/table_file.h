@@ -171,6 +171,9 @@ class TableFile {
       readNow_ |= (~std::uint64_t(0) >> (63 - last)) & (~std::uint64_t(0) << first);
   }
 
+  // The writes of records (and the emptying) refuse a table whose header counts more rows
+  // than its file holds (db::Error, Damaged, naming it, as the open does): another program cut
+  // it, or is copying over it. Written on, it would end as a sound table without the rows lost.
   // Writes a whole record image over record `recno`.
   void writeRecord(std::uint32_t recno, const char* data);
   // Writes bytes [from, from + length) of the record image `data` over record `recno`.
@@ -296,6 +299,11 @@ class TableFile {
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t appendRecords(const char* data, int count, bool reserved);
   std::uint32_t countFromFile(std::uint32_t stated);
+  // A write's check (under the header lock): throws db::Error (Damaged) naming the table, as
+  // the open does, when the header states more rows than a file of `size` bytes holds (-1: size
+  // unknown, not refused); requireWhole reads the count and the size itself and returns it.
+  void refuseShorter(std::uint32_t stated, std::int64_t size) const;
+  std::uint32_t requireWhole();
   // True when `records` records fit in kMaxTableBytes with the header and the end mark.
   bool holds(std::int64_t records) const;
   // The count the header states, bounded by the whole records a file of `size` bytes holds

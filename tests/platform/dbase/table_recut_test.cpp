@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -78,6 +80,31 @@ struct Recutter {
   bool running() { return waitpid(pid, &status, WNOHANG) == 0; }
   int code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
   int status = 0;
+};
+
+// Another process that, once started, copies the table's bytes as they are now over the file
+// at `path` (emptied, then written in pieces of 16 KiB, as a copy program does), again and again
+// for `ms`.
+struct Copier {
+  Pipe go;
+  pid_t pid = -1;
+  Copier(const std::string& path, int ms) {
+    const std::string bytes = readBytes(path);
+    pid = spawn([&, ms] {
+      if (!go.wait()) _exit(2);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+      while (std::chrono::steady_clock::now() < end) {
+        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+        if (fd < 0) _exit(3);
+        for (size_t at = 0; at < bytes.size(); at += 16384) {
+          const size_t n = std::min<size_t>(16384, bytes.size() - at);
+          if (write(fd, bytes.data() + at, n) != static_cast<ssize_t>(n)) _exit(4);
+        }
+        close(fd);
+      }
+      _exit(0);
+    });
+  }
 };
 
 // What the readings came to while the file was cut and written back.
@@ -193,6 +220,45 @@ TEST(DbaseRecut, SelectsOverATableCutAndWrittenBackGiveEveryRowOrFailByName) {
     EXPECT_EQ(tally.torn, 0);
     EXPECT_GT(tally.failures, 0);
   }
+}
+
+// A workstation saves new rows while another program copies the table over its file again and
+// again (the copy's header, written first, counts every row of the file it is still writing).
+// A save meeting the copy is refused naming the table; every row saved is numbered past the
+// table's rows, none writing the header's count down to the rows copied so far.
+TEST(DbaseRecut, SavesWhileAnotherProgramCopiesOverTheTableNeverWriteItsCountDown) {
+  fixtures::TempFolder folder;
+  const std::string path = makeTable(folder);
+  Copier copier(path, 1000);
+  db::Table t;
+  t.setTableName(path);
+  t.open();
+  db::Field& nr = t.fieldByName("NR");
+  int saved = 0, refused = 0, lowest = INT_MAX;
+  copier.go.signal();
+  for (int status = 0; waitpid(copier.pid, &status, WNOHANG) == 0;) {
+    try {
+      t.append();
+      nr.setAsInteger(kRows + 1);
+      t.post();
+      ++saved;
+      lowest = std::min(lowest, t.recNo());
+    } catch (const db::Error& e) {
+      ++refused;
+      EXPECT_EQ(e.file(), path) << e.what();
+      t.cancel();
+    }
+  }
+  EXPECT_GT(refused, 0) << saved << " saved";
+  if (saved > 0) {
+    EXPECT_GT(lowest, kRows);
+  }
+  // The header counts the copy's rows at least (a save that met a copy after its check may
+  // count its row on the copy's header: the file is then refused by name, never shorter).
+  const std::string bytes = readBytes(path);
+  std::uint32_t stated = 0;
+  for (int i = 3; i >= 0; --i) stated = stated << 8 | static_cast<unsigned char>(bytes[4 + i]);
+  EXPECT_GE(stated, static_cast<std::uint32_t>(kRows));
 }
 
 }  // namespace table_recut_test

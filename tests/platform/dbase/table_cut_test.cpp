@@ -237,18 +237,6 @@ TEST(DbaseCut, ReadsByATagBuiltBeforeTheTableIsCutHandOutNoTornRowAndFailByName)
   }
 }
 
-namespace {
-
-// The row count the header of the table at `path` states.
-std::uint32_t statedCount(const std::string& path) {
-  const std::string bytes = readBytes(path);
-  std::uint32_t n = 0;
-  for (int i = 3; i >= 0; --i) n = n << 8 | static_cast<unsigned char>(bytes[4 + i]);
-  return n;
-}
-
-}  // namespace
-
 // A workstation holds a month table open while another process cuts it to 10 of its 32 rows,
 // the header still counting 32. Told once that the table is damaged, the workstation saves on:
 // every write (a new row, numbered or not, a batch of them, an edit, a deletion, a next number,

@@ -255,10 +255,7 @@ TEST(DbaseRecut, SavesWhileAnotherProgramCopiesOverTheTableNeverWriteItsCountDow
   }
   // The header counts the copy's rows at least (a save that met a copy after its check may
   // count its row on the copy's header: the file is then refused by name, never shorter).
-  const std::string bytes = readBytes(path);
-  std::uint32_t stated = 0;
-  for (int i = 3; i >= 0; --i) stated = stated << 8 | static_cast<unsigned char>(bytes[4 + i]);
-  EXPECT_GE(stated, static_cast<std::uint32_t>(kRows));
+  EXPECT_GE(statedCount(path), static_cast<std::uint32_t>(kRows));
 }
 
 }  // namespace table_recut_test

@@ -73,32 +73,18 @@ std::string zPrzyczyna(const std::string& blad, const std::exception_ptr& e) {
   return blad + "\n" + ui::failureText(e, {});
 }
 
-// Makes room in `w` for every row of `t` and gives the width of a row (its fields' widths
-// together).
-std::size_t miejsceNaWiersze(Wiersze& w, db::Table& t) {
+// Makes room in `w` for every row of `t` (of its fields' widths together).
+void miejsceNaWiersze(Wiersze& w, db::Table& t) {
   std::size_t szerokosc = 0;
   for (int i = 0; i < t.fieldCount(); ++i)
     szerokosc += static_cast<std::size_t>(t.field(i).width());
   w.zarezerwuj(static_cast<std::size_t>(t.recordCount()), szerokosc);
-  return szerokosc;
 }
 
-// Adds the current row of `t`, of `szerokosc` bytes, to `w`.
-void dodajWiersz(Wiersze& w, db::Table& t, std::size_t szerokosc) {
-  const int n = t.fieldCount();
-  if (n == 0) return w.dodaj({});
-  // A record's fields lie one after another: the row is taken in one piece when its first and
-  // last field show it so, field by field otherwise.
-  const auto pierwsze = t.rawFieldView(0), ostatnie = t.rawFieldView(n - 1);
-  if (pierwsze && ostatnie) {
-    const char* od = pierwsze->data();
-    if (ostatnie->data() + ostatnie->size() == od + szerokosc)
-      return w.dodaj(std::string_view(od, szerokosc));
-  }
-  std::string wiersz;
-  for (int i = 0; i < n; ++i)
-    if (const auto pole = t.rawFieldView(i)) wiersz += *pole;
-  w.dodaj(wiersz);
+// Adds the current row of `t` to `w`: its fields' stored bytes in one piece, copied out of the
+// file and checked (a row another program cut meanwhile fails naming the table).
+void dodajWiersz(Wiersze& w, const db::Table& t) {
+  w.dodaj(t.storedFields());
 }
 
 // Every row of the carried tables belongs to a document, found by its number: an open item is
@@ -337,7 +323,7 @@ void przenies(const std::string& folder, Krok& k, Cel& c, db::FlushBatch& spluka
 
 Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeniesione) {
   Wiersze w;
-  const std::size_t szerokosc = miejsceNaWiersze(w, t);
+  miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   db::Field& wn = t.fieldByName("Kwota_WN");
   db::Field& ma = t.fieldByName("Kwota_MA");
@@ -345,7 +331,7 @@ Wiersze otwarteRozrachunki(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeni
     dokumenty.insert(nr.asInteger());
     if (wn.asCurrency().isZero() && ma.asCurrency().isZero()) continue;
     przeniesione.insert(nr.asInteger());
-    dodajWiersz(w, t, szerokosc);
+    dodajWiersz(w, t);
   }
   return w;
 }
@@ -361,13 +347,13 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty, Dokumenty& prz
   };
   std::vector<Pozycja> p;
   Wiersze wiersze;  // the rows of p, in turn
-  const std::size_t szerokosc = miejsceNaWiersze(wiersze, t);
+  miejsceNaWiersze(wiersze, t);
   db::Field& nr = t.fieldByName("SYSTEM_NR");
   db::Field& rodzaj = t.fieldByName("DokZaplata");
   db::Field& kwota = t.fieldByName("Platnosc_K");
   for (t.first(); !t.eof(); t.next()) {
     p.push_back({nr.asInteger(), core::trim(rodzaj.asString()), kwota.asCurrency()});
-    dodajWiersz(wiersze, t, szerokosc);
+    dodajWiersz(wiersze, t);
     dokumenty.insert(p.back().numer);
   }
   std::vector<std::size_t> kolejnosc(p.size());
@@ -392,12 +378,16 @@ Wiersze niezaplaconeDokumenty(db::Table& t, Dokumenty& dokumenty, Dokumenty& prz
 
 Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeniesione) {
   Wiersze w;
-  const std::size_t szerokosc = miejsceNaWiersze(w, t);
+  miejsceNaWiersze(w, t);
   db::Field& nr = t.fieldByName("System_Nr");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
+<<<<<<< HEAD
     przeniesione.insert(nr.asInteger());
     dodajWiersz(w, t, szerokosc);
+=======
+    dodajWiersz(w, t);
+>>>>>>> j118
   }
   return w;
 }

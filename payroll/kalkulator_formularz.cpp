@@ -37,12 +37,15 @@ QLabel* kwotaKalkulatorFormularz() {
   return l;
 }
 
-QLabel* pogrubiona(const std::string& tekst) {
-  auto* l = new QLabel(qs(tekst));
+QLabel* pogrubiona(QLabel* l) {
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
   return l;
+}
+
+QLabel* pogrubiona(const std::string& tekst) {
+  return pogrubiona(new QLabel(qs(tekst)));
 }
 
 std::string pokazKwote(Currency c) {
@@ -159,7 +162,7 @@ TKalkulatorWynagrodzenia::TKalkulatorWynagrodzenia(const Ustawienia& u, QWidget*
   for (const std::string& p : podpisy) {
     const bool wazny = p == "Wynagrodzenie do wypłaty" || p == "Całkowity koszt pracodawcy ";
     QLabel* w = kwotaKalkulatorFormularz();
-    if (wazny) w->setFont(pogrubiona("")->font());
+    if (wazny) pogrubiona(w);
     ulozenieWynikow->addWidget(wazny ? pogrubiona(p) : new QLabel(qs(p)), wiersz, 0);
     ulozenieWynikow->addWidget(w, wiersz++, 1);
     wyniki.emplace_back(p, w);

@@ -67,17 +67,13 @@ std::vector<Miejsce> kolejnoscWierszy(db::Table& rok) {
 
 // Appends the row `rok` stands on to `nowa` field by field position, as the table-to-table
 // copy does: the stored bytes where both fields are alike (`takieSame`), the value otherwise.
-void przepiszWiersz(db::Table& rok, db::Table& nowa, const std::vector<bool>& takieSame,
-                    std::string& bajty) {
+void przepiszWiersz(db::Table& rok, db::Table& nowa, const std::vector<bool>& takieSame) {
   nowa.append();
   for (int i = 0; i < static_cast<int>(takieSame.size()); ++i) {
-    const auto widok = takieSame[i] ? rok.rawFieldView(i) : std::nullopt;
-    if (widok) {
-      bajty.assign(*widok);
-      nowa.setRawField(i, bajty);
-    } else {
+    if (takieSame[i])
+      nowa.setRawField(i, rok.storedField(i));
+    else
       nowa.field(i).setValue(rok.field(i).asValue());
-    }
   }
   nowa.post();
 }
@@ -152,12 +148,11 @@ WynikSortowania posortujListyPlac(db::Table& lista, const std::string& folder,
       const db::FieldDef& c = lista.field(static_cast<int>(i)).def();
       takieSame[i] = z.type == c.type && z.width == c.width && z.decimals == c.decimals;
     }
-    std::string bajty;
     // The new table is the sort's alone: its rows go in large writes, the header once.
     db::AppendBatch partia(lista);
     for (const Miejsce& w : wiersze) {
       tabelaRoku.gotoBookmark(w.zakladka);
-      przepiszWiersz(tabelaRoku, lista, takieSame, bajty);
+      przepiszWiersz(tabelaRoku, lista, takieSame);
     }
     partia.end();
     lista.flush();

@@ -26,15 +26,11 @@ bool isNumericDataset(FieldType t) {
 
 // ---- Field ----
 
-std::string_view Field::stored(std::string& copy) const {
-  if (auto view = owner_.rawFieldView(index_)) return *view;
-  copy = owner_.rawField(index_);
-  return copy;
+std::string Field::asString() const {
+  return decodeString(owner_.storedField(index_));
 }
 
-std::string Field::asString() const {
-  std::string copy;
-  const std::string_view raw = stored(copy);
+std::string Field::decodeString(std::string_view raw) const {
   switch (def_.type) {
     case FieldType::Character:
       return codec::decodeText(raw);
@@ -73,8 +69,10 @@ void Field::setAsString(const std::string& value) {
 }
 
 double Field::asFloat() const {
-  std::string copy;
-  const std::string_view raw = stored(copy);
+  return decodeFloat(owner_.storedField(index_));
+}
+
+double Field::decodeFloat(std::string_view raw) const {
   switch (def_.type) {
     case FieldType::Numeric:
     case FieldType::Float:
@@ -105,8 +103,7 @@ void Field::setAsFloat(double value) {
 
 core::Currency Field::asCurrency() const {
   if (isNumericDataset(def_.type)) {
-    std::string copy;
-    const std::string_view raw = stored(copy);
+    const std::string_view raw = owner_.storedField(index_);
     if (auto v = codec::parseCurrency(raw)) return *v;
     if (!codec::isBlank(raw) && codec::parseNumber(raw))
       throw Error(owner_.errorSource(), "Field " + name() + " holds an amount out of range",
@@ -139,8 +136,10 @@ void Field::setAsInteger(long long value) {
 }
 
 core::Date Field::asDate() const {
-  std::string copy;
-  const std::string_view raw = stored(copy);
+  return decodeDate(owner_.storedField(index_));
+}
+
+core::Date Field::decodeDate(std::string_view raw) const {
   switch (def_.type) {
     case FieldType::Date:
       return codec::parseDate(raw);
@@ -155,7 +154,7 @@ core::Date Field::asDate() const {
     }
     case FieldType::Numeric:
     case FieldType::Float:
-      return core::Date::fromSerial(static_cast<std::int32_t>(std::llround(asFloat())));
+      return core::Date::fromSerial(static_cast<std::int32_t>(std::llround(decodeFloat(raw))));
     default:
       break;
   }
@@ -167,7 +166,7 @@ void Field::setAsDate(core::Date value) {
 }
 
 bool Field::asBoolean() const {
-  const std::string raw = owner_.rawField(index_);
+  const std::string_view raw = owner_.storedField(index_);
   switch (def_.type) {
     case FieldType::Logical:
       return codec::parseLogical(raw).value_or(false);
@@ -189,7 +188,7 @@ void Field::setAsBoolean(bool value) {
 }
 
 Value Field::asValue() const {
-  return codec::decodeValue(owner_.rawField(index_), def_);
+  return codec::decodeValue(owner_.storedField(index_), def_);
 }
 
 void Field::setValue(const Value& value) {
@@ -206,8 +205,7 @@ void Field::setValue(const Value& value) {
 void Field::assign(const Field& source) {
   if (def_.type == FieldType::Date && source.def_.type == FieldType::Date) {
     // A date read from its digits is stored as those digits.
-    std::string copy;
-    const std::string_view raw = source.stored(copy);
+    const std::string_view raw = source.owner_.storedField(source.index_);
     if (codec::parseDate(raw).isEmpty())
       clear();
     else
@@ -218,8 +216,7 @@ void Field::assign(const Field& source) {
       source.def_.width == def_.width) {
     // Every byte of the code page reads back as itself; only trailing NULs, read as blanks
     // like the trailing blanks, come back as blanks.
-    std::string copy;
-    const std::string_view raw = source.stored(copy);
+    const std::string_view raw = source.owner_.storedField(source.index_);
     if (raw.find('\0') == std::string_view::npos) {
       owner_.setRawField(index_, raw);
       return;
@@ -234,8 +231,7 @@ void Field::assign(const Field& source) {
 }
 
 bool Field::isNull() const {
-  std::string copy;
-  const std::string_view raw = stored(copy);
+  const std::string_view raw = owner_.storedField(index_);
   if (def_.type == FieldType::Logical) return !codec::parseLogical(raw).has_value();
   return codec::isBlank(raw);
 }

@@ -72,8 +72,10 @@ class Field {
   std::string editText() const;
 
  private:
-  // The stored bytes: a view of the data set's record, or of `copy` filled from it.
-  std::string_view stored(std::string& copy) const;
+  // The value of the stored bytes `raw` as each reader gives it.
+  std::string decodeString(std::string_view raw) const;
+  double decodeFloat(std::string_view raw) const;
+  core::Date decodeDate(std::string_view raw) const;
 
   DataSet& owner_;
   int index_;
@@ -187,9 +189,14 @@ class DataSet {
   // pads them with blanks.
   virtual std::string rawField(int index) const = 0;
   virtual void setRawField(int index, std::string_view bytes) = 0;
-  // The same bytes without a copy where the data set can give them (valid until the cursor
-  // moves or the record changes); nullopt otherwise. Field reads of a long scan take this way.
-  virtual std::optional<std::string_view> rawFieldView(int) const { return std::nullopt; }
+  // The same bytes as one state of the data set's file held them, valid until the next call
+  // (or until the cursor moves or the record changes): a table copies them out of its file and
+  // checks the copy, since another program may cut the file while they are read (see Table).
+  // Field reads take this way.
+  virtual std::string_view storedField(int index) const {
+    storedCopy_ = rawField(index);
+    return storedCopy_;
+  }
 
   // What an error of this data set names: the file of a table, else the component name.
   virtual std::string errorSource() const { return name; }
@@ -223,6 +230,7 @@ class DataSet {
   std::map<std::string, FieldFormat> formats_;       // by upper-case field name
   std::unordered_map<std::string, int> fieldIndex_;  // upper-case name -> position
   std::uint64_t fieldsId_ = 0;
+  mutable std::string storedCopy_;
   DataSetState state_ = DataSetState::Inactive;
   int controlsDisabled_ = 0;
   std::vector<DataSetListener*> listeners_;

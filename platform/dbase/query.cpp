@@ -376,9 +376,12 @@ void Query::open() {
                               m.params.begin() + select.firstParameter + select.parameterCount);
     auto condition = Expression::compile(select.condition, layout.fields, errorSource(), params);
 
-    for (std::uint32_t recno = 1; recno <= file.count(); ++recno) {
+    // Every row the header counts is read: one the file no longer holds (another program cut
+    // it while it was read) fails naming the table, as a short result would pass for the table.
+    const std::uint32_t counted = file.count();
+    for (std::uint32_t recno = 1; recno <= counted; ++recno) {
       const char* record = file.record(recno);
-      if (!record) break;
+      if (!record) throwRecordCut(path, recno);
       if (record[0] == dbf::kDeleted) continue;
       auto reader = [&](int i) {
         return std::string_view(record + layout.offsets[i], layout.fields[i].width);
@@ -389,6 +392,7 @@ void Query::open() {
         row += fitted(reader(columns[c]), layout.fields[columns[c]], defs[c]);
       rows.push_back(Impl::Row{stored->add(row), recno});
     }
+    file.failIfShorter(counted);
     // UNION gives each distinct row of what it joins once; UNION ALL keeps every row. The
     // joins are taken from left to right. Rows are told apart by a hash of their bytes, and
     // those of one hash by the bytes themselves.

@@ -81,6 +81,26 @@ struct Table::Impl {
     if (active) cur.it = cur.recno != 0 ? entryOf(cur.recno) : active->end();
   }
 
+  // Bytes of the cursor's row copied out of the file (see copyOfRow).
+  std::string copied;
+  std::string_view copyOfRow(int from, int length) {
+    const std::uint32_t r = cur.recno;
+    const char* rec = row(r);
+    if (!rec) {
+      // The row the cursor was given, which the file no longer holds: no blank stands for it.
+      knownValid = false;
+      throwRecordCut(file->path(), r);
+    }
+    copied.assign(rec + from, static_cast<size_t>(length));
+    try {
+      file->checkCopy(r, rec, from, copied);
+    } catch (const Error&) {
+      knownValid = false;
+      throw;
+    }
+    return copied;
+  }
+
   // Edit buffer.
   std::string buf;
   std::string original;
@@ -128,7 +148,10 @@ struct Table::Impl {
   }
   bool visibleRecno(std::uint32_t r) {
     const char* rec = row(r);
-    return rec && visible(rec);
+    if (!rec) return false;
+    const bool shown = visible(rec);
+    confirm(r, rec);
+    return shown;
   }
   // The stored bytes of row `r` that a tag, a range, a position or a record number names,
   // nullptr past the rows present. A row this open counted that the file no longer holds
@@ -144,12 +167,19 @@ struct Table::Impl {
     }
     if (!rec && r != 0 && r <= seen) {
       knownValid = false;
-      throw Error(file->path(),
-                  "Record " + std::to_string(r) +
-                      " lies past the end of the table: it was cut short by another program",
-                  ErrorKind::Damaged);
+      throwRecordCut(file->path(), r);
     }
     return rec;
+  }
+  // After the bytes of row `r` that row() or a walk gave at `rec` were read: a cut of the file
+  // since its check fails naming the table (see TableFile::checkRead), as row() does.
+  void confirm(std::uint32_t r, const char* rec) {
+    try {
+      file->checkRead(r, rec);
+    } catch (const Error&) {
+      knownValid = false;
+      throw;
+    }
   }
   bool restricted() const { return expr || hasRange || linked; }
 
@@ -163,6 +193,9 @@ struct Table::Impl {
     if (tags.empty()) return;
     // The first tag built starts from the changes as they stand (none were followed before).
     if (!anyBuilt() && !deletedKnown) learnChanges();
+    // From the rows the file holds now: the tags built already take in those it gained, or are
+    // built again when it lost some.
+    absorbGrowth();
     for (KeyIndex* x : tags) x->startBuild(seen);
     // The same reading counts the deleted rows, unless they are counted already.
     const bool count = !deletedKnown;
@@ -197,9 +230,13 @@ struct Table::Impl {
         for (KeyIndex* x : tags) x->buildRow(r, rec);
         if (rec[0] == dbf::kDeleted) ++deleted;
       }
-      file->failIfCut();
+      // A row the tags were to hold that the file lost meanwhile leaves them unbuilt: built, they
+      // would lack it for as long as the open counts it.
+      if (r <= seen) throwRecordCut(file->path(), r);
+      file->failIfShorter(seen);
     } catch (...) {
       for (KeyIndex* x : tags) x->abandonBuild();
+      knownValid = false;
       throw;
     }
     for (KeyIndex* x : tags) x->finishBuild(r - 1);
@@ -230,6 +267,7 @@ struct Table::Impl {
       const char* rec = file->record(r);
       if (!rec) break;
       take(r, rec);
+      confirm(r, rec);
       seen = r;
     }
     return true;
@@ -251,6 +289,7 @@ struct Table::Impl {
         const char* rec = file->record(r);
         if (!rec) break;
         if (rec[0] == dbf::kDeleted) ++deletedCount;
+        confirm(r, rec);
       }
       deletedKnown = true;
     }
@@ -301,13 +340,19 @@ struct Table::Impl {
     if (c.stable && knownValid && c.counter == knownChanges + 2) {
       // One change: that record only (an append shows as a record past those seen).
       if (c.lastRecord != 0 && c.lastRecord <= seen)
-        if (const char* rec = file->record(c.lastRecord)) refile(c.lastRecord, rec);
+        if (const char* rec = file->record(c.lastRecord)) {
+          refile(c.lastRecord, rec);
+          confirm(c.lastRecord, rec);
+        }
     } else {
       // Several changes, or one being written: every record is checked against its entries.
       const std::uint32_t n = std::min(seen, file->count());
       if (anyBuilt())
         for (std::uint32_t r = 1; r <= n; ++r)
-          if (const char* rec = file->record(r)) refile(r, rec);
+          if (const char* rec = file->record(r)) {
+            refile(r, rec);
+            confirm(r, rec);
+          }
     }
     deletedKnown = false;
     absorbRecords();
@@ -381,7 +426,10 @@ struct Table::Impl {
     for (;;) {
       for (; r <= file->count(); ++r) {
         const char* rec = file->walkRecord(r);
-        if (rec && visible(rec)) {
+        if (!rec) continue;
+        const bool shown = visible(rec);
+        confirm(r, rec);
+        if (shown) {
           recno = r;
           return true;
         }
@@ -409,18 +457,22 @@ struct Table::Impl {
       }
       const bool past = it != none && end != none && !active->before(it, end);
       while (!past && it != end && it != none) {
-        const char* rec = row(it.recno());
+        const std::uint32_t r = it.recno();
+        const char* rec = row(r);
         if (rec && !active->filedRight(it, rec)) {
           // Filed under a key the record no longer has: file it anew and go on.
           KeyIndex::Iter after = std::next(it);
-          refile(it.recno(), rec);
+          refile(r, rec);
+          confirm(r, rec);
           it = after;
           end = viewEnd();
           continue;
         }
-        if (rec && visible(rec)) {
+        const bool shown = rec && visible(rec);
+        if (rec) confirm(r, rec);
+        if (shown) {
           p.it = it;
-          p.recno = it.recno();
+          p.recno = r;
           return true;
         }
         ++it;
@@ -466,17 +518,21 @@ struct Table::Impl {
     }
     while (it != begin) {
       --it;
-      const char* rec = row(it.recno());
+      const std::uint32_t r = it.recno();
+      const char* rec = row(r);
       if (rec && !active->filedRight(it, rec)) {
         KeyIndex::Iter after = std::next(it);
-        refile(it.recno(), rec);
+        refile(r, rec);
+        confirm(r, rec);
         it = after;
         begin = viewBegin();
         continue;
       }
-      if (rec && visible(rec)) {
+      const bool shown = rec && visible(rec);
+      if (rec) confirm(r, rec);
+      if (shown) {
         p.it = it;
-        p.recno = it.recno();
+        p.recno = r;
         return true;
       }
     }
@@ -979,10 +1035,11 @@ void Table::edit() {
     m.file->dropCache();
     const char* rec = m.row(r);
     if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
-    if (rec[0] == dbf::kDeleted && !m.showDeleted)
-      throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
     m.buf.assign(rec, m.file->recordLength());
-    m.refile(r, rec);
+    m.confirm(r, rec);
+    if (m.buf[0] == dbf::kDeleted && !m.showDeleted)
+      throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
+    m.refile(r, m.buf.data());
   } catch (...) {
     m.releaseRecordLock();
     throw;
@@ -1048,6 +1105,7 @@ void Table::post() {
     const char* stored = m.row(r);
     if (!stored) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
     std::string now(stored, l.recordLength);
+    m.confirm(r, stored);
     if (now[0] == dbf::kDeleted && m.original[0] != dbf::kDeleted)
       throw Error(errorSource(), "Record was deleted elsewhere", ErrorKind::RecordInUse);
     int from = l.recordLength, to = 0;
@@ -1134,6 +1192,7 @@ void Table::remove() {
     const char* rec = m.row(r);
     if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
     wasDeleted = rec[0] == dbf::kDeleted;
+    m.confirm(r, rec);
     const char mark = dbf::kDeleted;
     m.file->writeRecordPart(r, &mark, 0, 1);
     m.noteOwnWrite();
@@ -1165,7 +1224,10 @@ bool Table::isDeleted() const {
   Impl& m = *impl_;
   if (!m.file || m.cur.recno == 0 || state() == DataSetState::Insert) return false;
   const char* rec = m.row(m.cur.recno);
-  return rec && rec[0] == dbf::kDeleted;
+  if (!rec) return false;
+  const bool deleted = rec[0] == dbf::kDeleted;
+  m.confirm(m.cur.recno, rec);
+  return deleted;
 }
 
 void Table::setShowDeleted(bool show) {
@@ -1358,11 +1420,14 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
       for (auto it = m.active->lowerBound(low, 0); it != none && it->key <= high; ++it) {
         const char* rec = m.row(it.recno());
         if (!rec) continue;
-        if (!m.active->filedRight(it, rec)) {
+        const bool filed = m.active->filedRight(it, rec);
+        const bool found = filed && m.inView(it) && m.visible(rec) && matches(rec);
+        m.confirm(it.recno(), rec);
+        if (!filed) {
           stale = true;  // the walk below files it anew
           break;
         }
-        if (m.inView(it) && m.visible(rec) && matches(rec)) {
+        if (found) {
           m.cur.it = it;
           m.cur.recno = it.recno();
           m.eof = m.bof = false;
@@ -1378,7 +1443,9 @@ bool Table::locate(const std::string& fields, const std::vector<Value>& values,
   if (!m.firstVisible(p)) return false;
   for (;;) {
     const char* rec = m.row(p.recno);
-    if (rec && matches(rec)) {
+    const bool found = rec && matches(rec);
+    if (rec) m.confirm(p.recno, rec);
+    if (found) {
       m.cur = p;
       m.eof = m.bof = false;
       afterMove();
@@ -1422,13 +1489,14 @@ std::int64_t Table::nextNumber(const std::string& fieldName) {
     m.file->dropCache();
     const char* rec = m.row(r);
     if (!rec) throw Error(errorSource(), "Record no longer exists", ErrorKind::RecordInUse);
-    auto value = codec::parseNumber(m.fieldBytes(rec, i));
+    std::string image(rec, m.file->recordLength());
+    m.confirm(r, rec);
+    auto value = codec::parseNumber(m.fieldBytes(image.data(), i));
     next = (value ? std::llround(*value) : 0) + 1;
     auto text = codec::formatInteger(next, f.width(), f.decimals());
     if (!text)
       throw Error(errorSource(), "The next number does not fit field " + f.name(),
                   ErrorKind::Write);
-    std::string image(rec, m.file->recordLength());
     image.replace(off, f.width(), *text);
     m.file->writeRecordPart(r, image.data(), off, f.width());
     m.noteOwnWrite();
@@ -1468,9 +1536,10 @@ std::int64_t Table::postWithNextNumber(const std::string& fieldName, std::int64_
   for (std::uint32_t r = 1; r <= m.file->count(); ++r) {
     const char* rec = m.row(r);
     if (!rec) break;
-    if (rec[0] == dbf::kDeleted) continue;
-    if (auto v = codec::parseNumber(m.fieldBytes(rec, i)))
-      largest = std::max<std::int64_t>(largest, std::llround(*v));
+    const bool deleted = rec[0] == dbf::kDeleted;
+    const auto v = codec::parseNumber(m.fieldBytes(rec, i));
+    m.confirm(r, rec);
+    if (!deleted && v) largest = std::max<std::int64_t>(largest, std::llround(*v));
   }
   const std::int64_t next = std::max(largest + 1, atLeast);
   if (next > largestAllowed) return 0;
@@ -1498,12 +1567,15 @@ bool Table::findKey(const Value& key) {
       if (!m.inView(it)) break;
       const char* rec = m.row(it.recno());
       if (!rec) continue;
-      if (!m.active->filedRight(it, rec)) {
-        m.refile(it.recno(), rec);
+      const bool filed = m.active->filedRight(it, rec);
+      if (!filed) m.refile(it.recno(), rec);
+      const bool shown = filed && m.visible(rec);
+      m.confirm(it.recno(), rec);
+      if (!filed) {
         again = true;
         break;
       }
-      if (m.visible(rec)) {
+      if (shown) {
         m.cur.it = it;
         m.cur.recno = it.recno();
         m.eof = m.bof = false;
@@ -1685,28 +1757,31 @@ void endAppendBatch(Table& table) {
 std::string Table::rawField(int index) const {
   Impl& m = *impl_;
   if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size())) return {};
-  const int w = m.layout().fields[index].width;
-  const int off = m.layout().offsets[index];
-  if (state() == DataSetState::Edit || state() == DataSetState::Insert) return m.buf.substr(off, w);
-  if (m.cur.recno != 0)
-    if (const char* rec = m.row(m.cur.recno)) return std::string(rec + off, w);
-  return std::string(w, ' ');
+  return std::string(storedField(index));
 }
 
-std::optional<std::string_view> Table::rawFieldView(int index) const {
+std::string_view Table::storedField(int index) const {
   Impl& m = *impl_;
-  if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size()))
-    return std::nullopt;
+  if (!m.file || index < 0 || index >= static_cast<int>(m.layout().fields.size())) return {};
   const int w = m.layout().fields[index].width;
   const int off = m.layout().offsets[index];
   if (state() == DataSetState::Edit || state() == DataSetState::Insert)
     return std::string_view(m.buf).substr(off, w);
-  if (m.cur.recno != 0)
-    if (const char* rec = m.row(m.cur.recno)) {
-      m.file->noteRead(off, w);
-      return std::string_view(rec + off, w);
-    }
-  return std::nullopt;
+  if (m.cur.recno == 0) return m.copied.assign(w, ' ');
+  m.file->noteRead(off, w);
+  return m.copyOfRow(off, w);
+}
+
+std::string_view Table::storedFields() const {
+  Impl& m = *impl_;
+  m.requireOpen();
+  const dbf::Layout& l = m.layout();
+  const int from = l.fields.empty() ? l.recordLength : l.offsets[0];
+  const int length = l.recordLength - from;
+  if (state() == DataSetState::Edit || state() == DataSetState::Insert)
+    return std::string_view(m.buf).substr(from, length);
+  if (m.cur.recno == 0) return m.copied.assign(length, ' ');
+  return m.copyOfRow(from, length);
 }
 
 void Table::setRawField(int index, std::string_view bytes) {

@@ -134,7 +134,13 @@ class Table : public DataSet {
   // Sets every field of the record being edited or inserted from `bytes`, the fields' stored
   // bytes one after another, cut to the record or padded with spaces, as setRawField does.
   void setRawFields(std::string_view bytes);
-  std::optional<std::string_view> rawFieldView(int index) const override;
+  // A field of the row the cursor stands on is copied out of the file and the copy checked:
+  // one that holds a NUL byte (what a cut leaves) is compared with the file, and fails naming
+  // the table (db::Error, Damaged) when another program cut the row while it was read.
+  std::string_view storedField(int index) const override;
+  // The stored bytes of every field of the current record, one after another (as setRawFields
+  // takes them), copied and checked as storedField's are; valid until the next call.
+  std::string_view storedFields() const;
   std::string errorSource() const override;
 
  protected:

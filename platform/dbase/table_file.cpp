@@ -367,6 +367,10 @@ int openTableFile(const std::string& path, bool exclusive, bool readOnly) {
   return fd;
 }
 
+[[noreturn]] void throwShorterThanHeader(const std::string& path) {
+  throw Error(path, "Table is shorter than its header says", ErrorKind::Damaged);
+}
+
 [[noreturn]] void throwTooLarge(const std::string& path) {
   throw Error(path, "Table is larger than a table file may be (2 GiB)", ErrorKind::Damaged);
 }
@@ -434,9 +438,9 @@ TableFile::TableFile(int fd, const std::string& path, bool exclusive, bool readO
     if (fstat(fd_, &now) != 0) throw Error(path, systemError("Cannot read table"), ErrorKind::Read);
     const std::int64_t whole =
         (static_cast<std::int64_t>(now.st_size) - layout_.headerLength) / layout_.recordLength;
-    if (static_cast<std::int64_t>(layout_.recordCount) > whole)
-      throw Error(path, "Table is shorter than its header says", ErrorKind::Damaged);
-    count_ = countFromFile(layout_.recordCount);
+    if (static_cast<std::int64_t>(layout_.recordCount) > whole) throwShorterThanHeader(path);
+    // The rows the header counts and the file was found to hold: a cut since is met by the reads.
+    count_ = layout_.recordCount;
     blockRecords_ = std::max<std::uint32_t>(1, kCacheBytes / layout_.recordLength);
     while ((layout_.recordLength - 1) >> pieceShift_ >= 64) ++pieceShift_;
     if (!map_) mapFile();  // a large file's is made before its header is read
@@ -472,11 +476,14 @@ TableFile::~TableFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+const std::atomic<bool> TableFile::kNeverCut{false};
+
 void TableFile::unmap() {
   inPlaceRecno_ = 0;
   mapping_.reset();
   map_ = nullptr;
   mapLength_ = 0;
+  cutMark_ = &kNeverCut;
 }
 
 // Maps the file with room to grow: pages past its end are never touched (only records the
@@ -494,6 +501,7 @@ void TableFile::mapFile() {
       mapping_ = shared_->mapping;
       map_ = mapping_->data;
       mapLength_ = mapping_->length;
+      cutMark_ = &guardSlots[mapping_->slot].cut;
       return;
     }
   }
@@ -527,6 +535,7 @@ void TableFile::mapFile() {
   mapping_ = std::move(m);
   map_ = mapping_->data;
   mapLength_ = mapping_->length;
+  cutMark_ = &guardSlots[mapping_->slot].cut;
 }
 
 void TableFile::failIfCut() {
@@ -569,6 +578,20 @@ std::uint32_t TableFile::countFromSize(std::uint32_t stated, std::int64_t size) 
   std::int64_t data = size - layout_.headerLength;
   std::int64_t whole = data > 0 ? data / layout_.recordLength : 0;
   return static_cast<std::uint32_t>(std::min<std::int64_t>(stated, whole));
+}
+
+void TableFile::refuseShorter(std::uint32_t stated, std::int64_t size) const {
+  if (size >= 0 && countFromSize(stated, size) < stated) throwShorterThanHeader(path_);
+}
+
+std::uint32_t TableFile::requireWhole() {
+  char bytes[4];
+  if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
+    throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
+  struct stat st;
+  const std::uint32_t stated = dbf::getUint32(bytes);
+  refuseShorter(stated, fstat(fd_, &st) == 0 ? st.st_size : -1);
+  return stated;
 }
 
 bool TableFile::refreshCount() {
@@ -910,14 +933,59 @@ const char* TableFile::rowInFile(std::uint32_t recno) {
   dropCutMapping();
   dropCache();
   count_ = countFromFile(count_);
-  throw Error(path_,
+  throwRecordCut(path_, recno);
+}
+
+void throwRecordCut(const std::string& path, std::uint32_t recno) {
+  throw Error(path,
               "Record " + std::to_string(recno) +
                   " lies past the end of the table: it was cut short by another program",
               ErrorKind::Damaged);
 }
 
+void TableFile::rowLost(std::uint32_t recno) {
+  const size_t end = layout_.headerLength + static_cast<size_t>(recno) * layout_.recordLength;
+  struct stat st;
+  // A row that ends in a NUL byte in the file: the file holds it, and its last byte is still the
+  // zero that was read (one the file got back meanwhile may have come after zeros were read).
+  if (!cutMark_->load(std::memory_order_acquire) && fstat(fd_, &st) == 0 &&
+      static_cast<size_t>(st.st_size) >= end) {
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (__atomic_load_n(map_ + end - 1, __ATOMIC_RELAXED) == 0 &&
+        !cutMark_->load(std::memory_order_acquire))
+      return;
+  }
+  lostWhileRead(recno);
+}
+
+void TableFile::copyLost(std::uint32_t recno, const char* at, std::string_view copy) {
+  const size_t end = layout_.headerLength + static_cast<size_t>(recno) * layout_.recordLength;
+  struct stat st;
+  // Bytes the file holds as they were copied, NULs and all: the row's own (a field another
+  // program left NUL-padded). Zeros a cut left differ from what the file got back since.
+  if (fstat(fd_, &st) == 0 && static_cast<size_t>(st.st_size) >= end) {
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (std::memcmp(at, copy.data(), copy.size()) == 0 &&
+        !cutMark_->load(std::memory_order_acquire))
+      return;
+  }
+  lostWhileRead(recno);
+}
+
+void TableFile::lostWhileRead(std::uint32_t recno) {
+  dropCutMapping();
+  dropCache();
+  count_ = countFromFile(count_);
+  throw Error(
+      path_,
+      "Record " + std::to_string(recno) + " was cut short by another program while it was read",
+      ErrorKind::Damaged);
+}
+
 void TableFile::failIfShorter(std::uint32_t rows) {
   failIfCut();
+  // Rows a batch gathers are not in the file yet.
+  if (pendingFirst_ != 0) rows = std::min(rows, pendingFirst_ - 1);
   const size_t end = layout_.headerLength + static_cast<size_t>(rows) * layout_.recordLength;
   struct stat st;
   if (fstat(fd_, &st) != 0 || static_cast<size_t>(st.st_size) >= end) return;
@@ -1126,6 +1194,7 @@ void TableFile::writeRecordPart(std::uint32_t recno, const char* data, int from,
   if (pendingFirst_ != 0 && recno >= pendingFirst_) writePending();
   if (journal_) journal_->beforeWrite(*this, recno, data, from, length);
   HeaderLock header(*this);
+  requireWhole();
   beginChange(recno);
   writeAll(offset + from, data + from, length, "Cannot write record");
   wroteRecord(recno, data, from, length);
@@ -1176,7 +1245,10 @@ std::uint32_t TableFile::appendRecords(const char* data, int count, bool reserve
     throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
   struct stat st;
   const std::int64_t oldSize = fstat(fd_, &st) == 0 ? st.st_size : -1;
-  const std::uint32_t n = countFromSize(dbf::getUint32(head + dbf::kOffsetCount), oldSize);
+  // The rows the header counts are there, or the append is refused: it never writes the count
+  // down to the rows another program left.
+  const std::uint32_t n = dbf::getUint32(head + dbf::kOffsetCount);
+  refuseShorter(n, oldSize);
   if (!holds(static_cast<std::int64_t>(n) + count))
     throw Error(path_, "Table is full", ErrorKind::Write);
   const std::int64_t offset = layout_.headerLength + static_cast<std::int64_t>(n) * rl;
@@ -1227,10 +1299,7 @@ void TableFile::beginAppendBatch() {
   }
   lockHeader();
   try {
-    char bytes[4];
-    if (pread(fd_, bytes, 4, dbf::kOffsetCount) != 4)
-      throw Error(path_, systemError("Cannot read table header"), ErrorKind::Read);
-    const std::uint32_t n = countFromFile(dbf::getUint32(bytes));
+    const std::uint32_t n = requireWhole();
     if (n != count_) dropCache();
     count_ = n;
   } catch (...) {
@@ -1251,6 +1320,15 @@ void TableFile::writePending() {
   const std::int64_t rl = layout_.recordLength;
   const std::int64_t offset =
       layout_.headerLength + static_cast<std::int64_t>(pendingFirst_ - 1) * rl;
+  // The rows before the gathered ones are in the file still: written past a cut another
+  // program made, the gathered rows would leave zeros before them that read as rows.
+  struct stat st;
+  if (fstat(fd_, &st) == 0 && st.st_size < offset) {
+    count_ = pendingFirst_ - 1;
+    pendingFirst_ = 0;
+    pending_.clear();
+    throwShorterThanHeader(path_);
+  }
   pending_ += static_cast<char>(dbf::kEndOfFile);
   try {
     writeAll(offset, pending_.data(), pending_.size(), "Cannot write record");
@@ -1296,6 +1374,7 @@ void TableFile::truncate() {
       throw Error(path_, "Table is in use by another program", ErrorKind::Locked);
   }
   try {
+    requireWhole();
     beginChange(0);
     touchHeader(0, true);
     endChange();

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dbase/dbf.h"
@@ -54,6 +56,10 @@ class WriteJournal {
 // busy or other, as the open was `toWrite` or not.
 [[noreturn]] void throwOpenFailure(const std::string& path, int error, bool toWrite);
 
+// The failure of a read of record `recno` of the table at `path`, which the file no longer holds
+// whole though it did when the reader counted it: another program cut the file short.
+[[noreturn]] void throwRecordCut(const std::string& path, std::uint32_t recno);
+
 class TableFile {
  public:
   // Opens and locks `path`: exclusive takes a write lock on the whole file, shared a read lock
@@ -98,6 +104,33 @@ class TableFile {
   // them wait to be written. A cut of the file while they are read leaves zeros in their place:
   // the reader asks failIfCut after.
   const char* mappedRecords(std::uint32_t last);
+  // After the bytes of record `recno` that record() or walkRecord() gave at `rec` were read (a
+  // field decoded, a key filed, a row judged by a filter): a row read in place is looked at
+  // again, and when a cut reached it since its check (its last byte a zero now, or the mapping
+  // marked cut) what was read may be the zeros the cut left: throws db::Error (Damaged) naming
+  // the table unless the file still holds the row whole, and the open reads on as the file is
+  // now. A row copied from the file (a chunk, a block, a gathered append) is one state already.
+  void checkRead(std::uint32_t recno, const char* rec) {
+    if (reinterpret_cast<std::uintptr_t>(rec) - reinterpret_cast<std::uintptr_t>(map_) >=
+        mapLength_)
+      return;
+    // What was read of the row is read before the bytes that tell whether it still stands.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (__atomic_load_n(rec + layout_.recordLength - 1, __ATOMIC_RELAXED) == 0 ||
+        cutMark_->load(std::memory_order_acquire))
+      rowLost(recno);
+  }
+  // Bytes [from, from + copy.size()) of record `recno` copied into `copy` from `rec`, as
+  // record() or walkRecord() gave it. A copy out of the mapping that holds a NUL byte may hold
+  // the zeros of a cut, also where the file holds the row again by now: it is compared with the
+  // row as the file holds it, and throws as checkRead does unless they agree. A copy without
+  // one is bytes the file held.
+  void checkCopy(std::uint32_t recno, const char* rec, int from, std::string_view copy) {
+    if (reinterpret_cast<std::uintptr_t>(rec) - reinterpret_cast<std::uintptr_t>(map_) <
+            mapLength_ &&
+        std::memchr(copy.data(), 0, copy.size()) != nullptr)
+      copyLost(recno, rec + from, copy);
+  }
   // Throws db::Error (Damaged) naming the table when a read through the mapping met a page that
   // another program had cut from the file (zeros were read there); the open then reads through
   // a new mapping, to the rows present.
@@ -138,6 +171,9 @@ class TableFile {
       readNow_ |= (~std::uint64_t(0) >> (63 - last)) & (~std::uint64_t(0) << first);
   }
 
+  // The writes of records (and the emptying) refuse a table whose header counts more rows
+  // than its file holds (db::Error, Damaged, naming it, as the open does): another program cut
+  // it, or is copying over it. Written on, it would end as a sound table without the rows lost.
   // Writes a whole record image over record `recno`.
   void writeRecord(std::uint32_t recno, const char* data);
   // Writes bytes [from, from + length) of the record image `data` over record `recno`.
@@ -249,12 +285,25 @@ class TableFile {
   // Leaves a mapping a cut reached for a new one, the count taken from the file; false when the
   // mapping was not cut.
   bool dropCutMapping();
+  // The row checkRead found reached by a cut: returns when the file still holds it whole and the
+  // mapping was not cut (a row that ends in a NUL byte), throws otherwise.
+  void rowLost(std::uint32_t recno);
+  // The copy checkCopy found a NUL byte in, of the bytes at `at` of record `recno`: returns when
+  // the file holds the row whole, the mapping was not cut and shows the same bytes there.
+  void copyLost(std::uint32_t recno, const char* at, std::string_view copy);
+  // The read of record `recno` met a cut: the open reads on as the file is now; throws.
+  [[noreturn]] void lostWhileRead(std::uint32_t recno);
   const char* walkInPlace(std::uint32_t recno);
   void writePending();
   void writeAll(std::int64_t offset, const char* data, size_t length, const char* what);
   void touchHeader(std::uint32_t count, bool writeCount);
   std::uint32_t appendRecords(const char* data, int count, bool reserved);
   std::uint32_t countFromFile(std::uint32_t stated);
+  // A write's check (under the header lock): throws db::Error (Damaged) naming the table, as
+  // the open does, when the header states more rows than a file of `size` bytes holds (-1: size
+  // unknown, not refused); requireWhole reads the count and the size itself and returns it.
+  void refuseShorter(std::uint32_t stated, std::int64_t size) const;
+  std::uint32_t requireWhole();
   // True when `records` records fit in kMaxTableBytes with the header and the end mark.
   bool holds(std::int64_t records) const;
   // The count the header states, bounded by the whole records a file of `size` bytes holds
@@ -287,6 +336,10 @@ class TableFile {
   std::shared_ptr<TableMapping> mapping_;
   const char* map_ = nullptr;
   size_t mapLength_ = 0;
+  // The mapping's cut mark (a mark never set while there is none).
+  const std::atomic<bool>* cutMark_ = &kNeverCut;
+  static const std::atomic<bool> kNeverCut;
+
   // The record last read through the mapping: a read of the one after it is a scan going on.
   std::uint32_t lastMapped_ = 0;
   // The pieces of a record (1 << pieceShift_ bytes each, 64 of them covering the record) read

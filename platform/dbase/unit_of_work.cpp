@@ -203,7 +203,10 @@ void UnitOfWork::image(int member, std::uint32_t recno) {
   m.file->dropCache();
   const char* rec = m.file->record(recno);
   if (!rec) throw Error(m.path, "Record no longer exists", ErrorKind::RecordInUse);
-  entries_.push_back({'R', member, recno, std::string(rec, m.file->recordLength())});
+  // An image holding the zeros of a cut would be written back by the rollback.
+  std::string copy(rec, m.file->recordLength());
+  m.file->checkCopy(recno, rec, 0, copy);
+  entries_.push_back({'R', member, recno, std::move(copy)});
 }
 
 void UnitOfWork::release(const std::vector<Row>& rows) {
@@ -308,7 +311,10 @@ void UnitOfWork::beforeWrite(TableFile& file, std::uint32_t recno, const char* d
     file.dropCache();
     const char* rec = file.record(recno);
     std::string image = rec ? std::string(rec, file.recordLength()) : std::string();
-    if (rec) image.replace(from, length, data + from, length);
+    if (rec) {
+      file.checkCopy(recno, rec, 0, image);
+      image.replace(from, length, data + from, length);
+    }
     entries_.push_back({'A', member, recno, std::move(image)});
   } else {
     acquire(file, recno);

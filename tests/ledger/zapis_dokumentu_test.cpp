@@ -259,7 +259,10 @@ bool jestStrace() {
 // descriptors with their paths): the renames, the flushes and the writes.
 std::vector<std::string> wywolaniaZapisu(const std::string& folder) {
   const std::string log = folder + "strace.txt";
+  // A workstation built with AddressSanitizer saves without its leak check: LeakSanitizer
+  // cannot work in a traced program.
   const std::string polecenie =
+      "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
       "strace -f -y -qq -s 2 -e trace=rename,renameat,renameat2,fsync,fdatasync,pwrite64 -o '" +
       log + "' '" + TOLMAR_STANOWISKO + "' '" + folder + "' 1 FV";
   EXPECT_EQ(std::system(polecenie.c_str()), 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <memory>
 
 #include "firma_plac.h"
@@ -232,6 +233,34 @@ TEST(KalkulatoryFormularzeRoku, BezOtwartejFirmyNicNieRobi) {
   mKalkulatorPracownikClick();
   mKalkulatorZleceniobiorcaClick();
   EXPECT_TRUE(driver.formsShown().empty());
+}
+
+// Each calculator opened and closed by its command leaves no widget of it behind, and the two
+// amounts the user reads first (the net pay, the employer's whole cost) are in bold beside the
+// plain ones.
+TEST_F(KalkulatoryFormularze, ZamknietyNieZostawiaKontrolekAKwotyWaznePogrubione) {
+  const auto pogrubienia = [](const TKalkulatorWynagrodzenia& f) {
+    std::string p;
+    for (const char* podpis :
+         {"Wynagrodzenie brutto", "Wynagrodzenie do wypłaty", "Całkowity koszt pracodawcy"})
+      p += f.wynik(podpis)->font().bold() ? "B" : "-";
+    return p;
+  };
+  driver.onForm<TKalkulator_ListyPlac>([&](TKalkulator_ListyPlac& f) {
+    EXPECT_EQ(pogrubienia(f), "-BB");
+    ui::press(*f.KlawExit);
+  });
+  driver.onForm<TKalkulator_UmowyZlecenia>([&](TKalkulator_UmowyZlecenia& f) {
+    EXPECT_EQ(pogrubienia(f), "-BB");
+    ui::press(*f.KlawExit);
+  });
+  const qsizetype przed = QApplication::allWidgets().size();
+  for (int i = 0; i < 2; ++i) {
+    mKalkulatorPracownikClick();
+    mKalkulatorZleceniobiorcaClick();
+  }
+  EXPECT_EQ(QApplication::allWidgets().size(), przed);
+  EXPECT_EQ(driver.formsShown().size(), 4u);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/dbase/append_batch.h"
 #include "platform/dbase/error.h"
 #include "platform/dbase/schema.h"
 #include "platform/dbase/table.h"
@@ -234,6 +235,89 @@ TEST(DbaseCut, ReadsByATagBuiltBeforeTheTableIsCutHandOutNoTornRowAndFailByName)
       }
     }
   }
+}
+
+// A workstation holds a month table open while another process cuts it to 10 of its 32 rows,
+// the header still counting 32. Told once that the table is damaged, the workstation saves on:
+// every write (a new row, numbered or not, a batch of them, an edit, a deletion, a next number,
+// the emptying) is refused naming the table, as its opening would be, and the header keeps its
+// 32 with the file as the cut left it; none writes the count down to the rows left. Once the
+// rows are back, the next new row is the 33rd.
+TEST(DbaseCut, SavesIntoATableShorterThanItsHeaderAreRefusedByNameAndKeepItsCount) {
+  const struct {
+    const char* name;
+    std::function<void(db::Table&)> save;
+  } saves[] = {
+      {"a new row",
+       [](db::Table& t) {
+         t.append();
+         t.fieldByName("NR").setAsInteger(33);
+         t.post();
+       }},
+      {"a numbered new row",
+       [](db::Table& t) {
+         t.append();
+         t.postWithNextNumber("NR");
+       }},
+      {"a batch of new rows",
+       [](db::Table& t) {
+         db::AppendBatch batch(t);
+         t.append();
+         t.post();
+         batch.end();
+       }},
+      {"an edit",
+       [](db::Table& t) {
+         t.setRecNo(5);
+         t.edit();
+         t.fieldByName("OPIS").setAsString("Zmieniony");
+         t.post();
+       }},
+      {"a deletion",
+       [](db::Table& t) {
+         t.setRecNo(5);
+         t.remove();
+       }},
+      {"a next number",
+       [](db::Table& t) {
+         t.setRecNo(3);
+         t.nextNumber("NR");
+       }},
+      {"the emptying", [](db::Table& t) { t.emptyTable(); }},
+  };
+  fixtures::TempFolder folder;
+  const std::string path = makeNumbered(folder, 32);
+  const std::string whole = readBytes(path);
+  db::Table t;
+  t.setTableName(path);
+  t.setIndexDefs({{"NR", "NR"}});
+  t.open();
+  t.setIndexName("NR");
+  Cutter(path, 10).cut();
+  const std::string cut = readBytes(path);
+  EXPECT_THROW(numbers(t), db::Error);
+  for (const auto& s : saves) {
+    SCOPED_TRACE(s.name);
+    try {
+      s.save(t);
+      ADD_FAILURE() << "saved";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.kind(), db::ErrorKind::Damaged) << e.what();
+      EXPECT_EQ(e.file(), path);
+    }
+    t.cancel();
+    EXPECT_EQ(statedCount(path), 32u);
+    EXPECT_TRUE(readBytes(path) == cut) << "the file was written";
+  }
+  // Written back into the same file, as another program puts the rows back.
+  const int fd = open(path.c_str(), O_WRONLY);
+  ASSERT_EQ(pwrite(fd, whole.data(), whole.size(), 0), static_cast<ssize_t>(whole.size()));
+  close(fd);
+  t.append();
+  t.fieldByName("NR").setAsInteger(33);
+  t.post();
+  EXPECT_EQ(t.recNo(), 33);
+  EXPECT_EQ(statedCount(path), 33u);
 }
 
 }  // namespace table_cut_test

@@ -1,6 +1,7 @@
 #pragma once
 // Tables for the engine's tests: a small layout with every kind of field, and helpers that
 // fill a table and read a column back.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ inline std::string readBytes(const std::string& path) {
 }
 inline void writeBytes(const std::string& path, const std::string& bytes) {
   core::writeFile(path, bytes);
+}
+// The row count the header of the table at `path` states.
+inline std::uint32_t statedCount(const std::string& path) {
+  const std::string bytes = readBytes(path);
+  std::uint32_t n = 0;
+  for (int i = 3; i >= 0; --i) n = n << 8 | static_cast<unsigned char>(bytes[4 + i]);
+  return n;
 }
 
 // One field of each kind the table creators use.

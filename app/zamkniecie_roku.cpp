@@ -382,12 +382,8 @@ Wiersze wszystkie(db::Table& t, Dokumenty& dokumenty, Dokumenty& przeniesione) {
   db::Field& nr = t.fieldByName("System_Nr");
   for (t.first(); !t.eof(); t.next()) {
     dokumenty.insert(nr.asInteger());
-<<<<<<< HEAD
     przeniesione.insert(nr.asInteger());
-    dodajWiersz(w, t, szerokosc);
-=======
     dodajWiersz(w, t);
->>>>>>> j118
   }
   return w;
 }

@@ -7,6 +7,7 @@
 #include "invoicing/faktura_ksiegowanie.h"
 #include "invoicing/faktura_tabele.h"
 #include "ledger/sumy_roku.h"
+#include "platform/core/files.h"
 #include "platform/core/numfmt.h"
 #include "platform/core/text.h"
 #include "platform/dbase/error.h"
@@ -41,6 +42,7 @@ void anulujEdycje(db::DataSet& t) {
   try {
     if (t.active() && edytowany(t)) t.cancel();
   } catch (const std::exception&) {
+    // Sound fallback: giving up the edit after a failure; that failure is the one reported.
   }
 }
 
@@ -85,6 +87,7 @@ class KsiegiDoZmiany {
       try {
         if (t->active()) t->close();
       } catch (const std::exception&) {
+        // Sound fallback: closing after the change; what its unit wrote or put back stands.
       }
     }
   }
@@ -104,6 +107,7 @@ class KsiegiDoZmiany {
         try {
           if (t->active()) t->close();
         } catch (const std::exception&) {
+          // Sound fallback: closing after a failed opening; that failure is the text returned.
         }
       }
       otwarte_.clear();
@@ -137,6 +141,8 @@ bool wycofajJednostke(db::UnitOfWork& jednostka) {
     jednostka.rollback();
     return true;
   } catch (const std::exception&) {
+    // Reported: the change's message says its writes are put back at the next opening of the
+    // company.
     return false;
   }
 }
@@ -146,6 +152,7 @@ void odswiez(db::Table& t) {
   try {
     if (t.active()) t.refresh();
   } catch (const std::exception&) {
+    // Sound fallback: the row is read again at the next move; the change's failure is reported.
   }
 }
 
@@ -215,6 +222,7 @@ core::Date dataFakturyWArchiwum(const db::Table& bFakNagArch, const std::string&
       if (klucz(numerFakturyArchiwum(arch)) == szukany)
         return arch.fieldByName("Wystawiono").asDate();
   } catch (const db::Error&) {
+    // Sound fallback: only a date proposed to the correction's form, which asks for it when empty.
   }
   return {};
 }
@@ -669,8 +677,10 @@ void utworzAnalize(const std::string& sciezka) {
       {{"IndexNazwa", "Nazwa0"}});
 }
 
-void wypelnijAnalize(db::Table& a, db::Table& nag, db::Table& poz, int tag, long long towar,
-                     core::Date od, core::Date do_) {
+std::string wypelnijAnalize(db::Table& a, db::Table& nag, db::Table& poz, int tag, long long towar,
+                            core::Date od, core::Date do_) {
+  int pominiete = 0;
+  std::string pierwszyBlad;
   for (nag.first(); !nag.eof(); nag.next()) {
     const core::Date wyst = nag.fieldByName("WYSTAWIONO").asDate();
     if (wyst < od || do_ < wyst) continue;
@@ -711,9 +721,15 @@ void wypelnijAnalize(db::Table& a, db::Table& nag, db::Table& poz, int tag, long
           a.fieldByName("WartSprz").setAsCurrency(kwota(a, "WartSprz") + kwota(poz, "WartSprz"));
           a.post();
         }
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
+        // Reported: the sums lack this line; the text returned names the table and the count.
         anulujEdycje(a);
+        if (pominiete++ == 0)
+          pierwszyBlad = ui::failureText(e, ui::writeFailedText(core::fileNameOf(a.path())));
       }
     }
   }
+  if (pominiete == 0) return {};
+  return "Nie udało się dodać do analizy sprzedaży " + std::to_string(pominiete) +
+         " pozycji faktur: ich ilości i wartości nie są w niej ujęte.\n" + pierwszyBlad;
 }

@@ -202,7 +202,8 @@ std::string tytulAnalizy(core::Date od, core::Date do_);
 void utworzAnalize(const std::string& sciezka);
 // Fills the open work table from the archive headers `nag` (open, any index) and their linked
 // lines `poz`: tag 1 one row per line of the item `towar`, tag 2 one row per item with its
-// quantities and net values summed; headers issued outside [od, do_] are skipped. A row that
-// cannot be written is left out.
-void wypelnijAnalize(db::Table& analiza, db::Table& nag, db::Table& poz, int tag, long long towar,
-                     core::Date od, core::Date do_);
+// quantities and net values summed; headers issued outside [od, do_] are skipped. A line that
+// cannot be written is cancelled and the walk goes on; the text returned names the work table
+// and how many lines the analysis lacks, "" when every line went in.
+std::string wypelnijAnalize(db::Table& analiza, db::Table& nag, db::Table& poz, int tag,
+                            long long towar, core::Date od, core::Date do_);

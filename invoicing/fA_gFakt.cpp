@@ -53,6 +53,7 @@ void anuluj(db::DataSet& t) {
   try {
     if (zmieniany(t)) t.cancel();
   } catch (const std::exception&) {
+    // Sound fallback: giving up the edit after a failure; that failure is the one reported.
   }
 }
 
@@ -579,6 +580,8 @@ void TArchiwumFaktur_Przegladanie::BitBtn3Click(const std::string& przycisk) {
     n.fieldByName("ORYGIKOPIA").setAsString(znak.znak);
     n.post();
   } catch (const std::exception&) {
+    // Sound fallback: the reprint goes on with the mark stored before, which the page shows; its
+    // amounts are the archived invoice's own.
     anuluj(n);
   }
   db::Table& konfig = BazyKsiega->bKonfig;
@@ -635,6 +638,7 @@ void TArchiwumFaktur_Przegladanie::BitBtn6Click(const std::string& przycisk) {
     n.fieldByName("ORYGIKOPIA").setAsString(przycisk == "BEZ OPISU" ? "" : przycisk);
     n.post();
   } catch (const std::exception&) {
+    // Sound fallback: the co-financed reprint stops before printing; nothing was written.
     anuluj(n);
     return;
   }

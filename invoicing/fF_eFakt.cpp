@@ -424,6 +424,7 @@ void TFaktura_Edycja::FormCreate() {
           n.fieldByName(p).setValue(arch.isEmpty() ? db::Value{} : arch.fieldByName(p).asValue());
         arch.close();
       } catch (const std::exception&) {
+        // Sound fallback: the new invoice keeps today's dates, shown on the form to be changed.
         if (arch.active()) arch.close();
       }
     }
@@ -534,6 +535,7 @@ void TFaktura_Edycja::KlawNowyClick() {
       p.cancel();
     }
   } catch (const std::exception&) {
+    // Sound fallback: the line is not added; the grid and the totals show the invoice without it.
     if (p.state() != db::DataSetState::Browse) p.cancel();
   }
   DBGrid1->setFocus();

@@ -343,7 +343,8 @@ WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaReje
   }
 
   // Whether the buyer is a VAT payer: he has a NIP and his card, when there is one, does not say
-  // otherwise. A card file that cannot be read leaves the NIP to tell.
+  // otherwise. It decides when the deferred tax falls due, so a card file that cannot be read
+  // refuses the registration.
   bool nabywcaPlatnikiemVat = !core::trim(nag.tekst("NrNip")).empty();
   if (kasowa && nabywcaPlatnikiemVat) {
     db::Table& k = t.bKontrahent;
@@ -353,8 +354,11 @@ WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaReje
       if (k.locate("NRKONTRAH", {db::Value(nag.liczba("NrKontrah"))}))
         nabywcaPlatnikiemVat = k.fieldByName("PLATNIKVAT").asBoolean();
       if (!otwarta) k.close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       if (!otwarta && k.active()) k.close();
+      wynik.komunikat =
+          ui::failureText(e, "Baza danych kontrahentów jest niedostępna.  Spróbuj za chwilę ...");
+      return wynik;
     }
   }
 
@@ -529,6 +533,7 @@ WynikRejestracji zarejestrujFakture(const Faktura& faktura, const UstawieniaReje
     try {
       rejestracja.rollback();
     } catch (const std::exception&) {
+      // Reported: the message says the writes are put back at the next opening of the company.
       wycofana = false;
     }
     wynik.komunikat = ui::failureText(e, kBladZapisu);

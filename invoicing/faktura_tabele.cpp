@@ -81,6 +81,8 @@ WierszFaktury wierszFaktury(db::DataSet& t) {
         w.pola.emplace_back(f.name(), f.asCurrency());
         continue;
       } catch (const db::Error&) {
+        // Sound fallback: a number past any amount keeps the engine's value and is copied as it
+        // stands.
       }
     }
     w.pola.emplace_back(f.name(), f.asValue());
@@ -240,6 +242,7 @@ std::string nazwaSkroconaKontrahenta(db::Table& k, long long nrKontrah) {
     if (!bylOtwarty) k.close();
     return nazwa;
   } catch (const std::exception&) {
+    // Sound fallback: only the open item's short name, left blank; no figure reads it.
     if (!bylOtwarty && k.active()) k.close();
     return {};
   }

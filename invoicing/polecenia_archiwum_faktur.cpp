@@ -37,6 +37,7 @@ bool okresWydruku(core::Date& od, core::Date& do_) {
       od = zakres.podajDateOd();
       do_ = zakres.podajDateDo();
     } catch (const std::exception&) {
+      // Sound fallback: a date not yet whole is asked for again.
       od = do_ = {};
     }
     if (!do_.isEmpty()) return true;
@@ -140,6 +141,7 @@ void MZestFakturClick(int tag) {
         q.close();
         q.unprepare();
       } catch (const std::exception&) {
+        // Sound fallback: closing the query after the printout; what was printed stands.
       }
     }
   } zamknijZapytanie{q};
@@ -230,7 +232,10 @@ void mDlaPojedynczegoTowaruClick(int tag) {
       ui::info(tabele.failureText());
       return;
     }
-    wypelnijAnalize(analiza, naglowki, BazyFaktura->bFakPozArch, tag, towar, od, do_);
+    if (const std::string braki =
+            wypelnijAnalize(analiza, naglowki, BazyFaktura->bFakPozArch, tag, towar, od, do_);
+        !braki.empty())
+      ui::info(braki);
   } catch (const std::exception& e) {
     ui::showFailure(e, bladArchiwum);
     return;

@@ -59,6 +59,8 @@ void MDefinicjaFakturyClick() {
       uzupelnijNipSprzedawcy(
           konfig, znanyNipFirmy(BazyLista->bDawca, BazyRejestr->bDekVat7, BazyKsiega->bPodatnik));
   } catch (const std::exception&) {
+    // Sound fallback: the seller's NIP stays unwritten; the registration asks about an invoice
+    // without it.
   }
   try {
     TFaktura_Edycja f;

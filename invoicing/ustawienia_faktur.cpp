@@ -56,11 +56,13 @@ std::string nipZTabeli(db::Table& t, const char* pole, bool ostatni, bool jedyny
       nip = core::trim(t.fieldByName(pole).asString());
     }
   } catch (const std::exception&) {
+    // Sound fallback: no NIP is proposed; the registration asks about an invoice without one.
     nip.clear();
   }
   try {
     if (!otwarta && t.active()) t.close();
   } catch (const std::exception&) {
+    // Sound fallback: closing after the look-up; what was read stands.
   }
   return nip;
 }

@@ -39,6 +39,7 @@ std::string tekstZnaku(const std::string& znak) {
   try {
     core::Date::parse(data);
   } catch (const core::DateError&) {
+    // Sound fallback: a mark without a whole date prints as it is stored.
     return znak;
   }
   return "DUPLIKAT z dnia " + data;

@@ -2,7 +2,7 @@
 // What the VAT-rate and company-settings forms do besides showing KONFIG.DBF: the defaults of
 // the second rate set, the check of the slot labels, and the printing settings the main
 // window takes over after the settings were confirmed.
-#include "data/stan.h"
+#include "data/stan_programu.h"
 #include "platform/dbase/dataset.h"
 
 // On the record in edit state: an empty second-set label of slots 1..3 gets "23%" / 23,

@@ -36,7 +36,7 @@ import re
 import sys
 
 FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "contracts", "assets", "data",
-           "payroll_reports", "absences", "personnel"]
+           "payroll_reports", "absences", "personnel", "invoicing"]
 SOURCE_SUFFIXES = (".h", ".cpp")
 MARKERS = ("Sound fallback:", "Reported:")
 

@@ -7,10 +7,9 @@ but a window decides which tables they are. The data modules are reached through
 `Bazy<Name>->`, `*Bazy<Name>`, the name `Bazy<Name>` itself (a test of it, a pointer handed on)
 and the program's state `MKsiega()`.
 
-So in the folders whose routines feed a declaration (FOLDERS) and in the units of the ledger
-their units include, directly or through other ledger units (the postings and card lookups
-they call), every unit (a .cpp or a .h) that reads such a global in its code (comments and
-literals do not count) is a window or a command:
+So in the folders whose routines feed a declaration (FOLDERS), the ledger they post into and
+look up cards in and the kits they share among them, every unit (a .cpp or a .h) that reads
+such a global in its code (comments and literals do not count) is a window or a command:
   - a form unit: its file is named as the forms are, a lower-case letter and one or two
     upper-case letters or digits, an underscore and a capitalised name, optionally after the
     lower-case letter of its kind (sA_eAuto, dV7_gVat, d11_ePit, pL_Oblic, kW_Wewn; not
@@ -44,18 +43,15 @@ import re
 import sys
 
 from catches import code_only
-from layers import skipped_folder, without_comments
+from layers import skipped_folder
 
 FOLDERS = ["vat_declarations", "income_tax", "zus", "payroll", "payroll_reports", "contracts",
-           "assets", "invoicing", "data", "personnel", "absences"]
+           "assets", "invoicing", "data", "personnel", "absences", "ledger", "kits"]
 # The headers that give the globals: the data modules' (data/GBazy*.h) and the running
 # program's state (data/stan.h). In the folders above the build lets only the windows, the
 # listed commands and the data modules open them (scripts/layers.py --opened): a routine that
 # reaches one through another header, a macro or an alias fails there.
 GLOBAL_HEADERS = re.compile(r"^data/(?:GBazy\w*|stan)\.h$")
-# The folder whose units the folders above call to post and to look up cards: its units that
-# the folders' units include are checked as theirs.
-CALLED_FOLDER = "ledger"
 SOURCE_SUFFIXES = (".h", ".cpp")
 
 COMMAND_UNITS = {
@@ -137,11 +133,35 @@ COMMAND_UNITS = {
     "assets/tSqlMenu.cpp": "printout commands: the register by criterion over the module's query",
     "assets/wydruki_aut.cpp": "printout commands: one month of the picked car",
     "assets/wydruki_srodkow.cpp": "what the asset printouts share: print by the print settings",
-    # The ledger units the folders call.
+    # The ledger.
     "ledger/tabele_dowodu_wewnetrznego.cpp":
         "picks the data modules' tables the forms and commands give the voucher's posting",
     "ledger/urzad_deklaracji.cpp":
         "command: the tax office picked in its window into a declaration's row",
+    "ledger/dokument_rejestru.cpp":
+        "the document form's counterparty picker: the card picked in the module's card file into "
+        "the document, the picker's caption in the state (no figure)",
+    "ledger/polecenia_kartotek.cpp":
+        "menu commands: the ledger's card files (counterparties, typical entries, document kinds, "
+        "analysis registers, voucher templates) over the module's tables",
+    "ledger/polecenia_kartotek_firmy.cpp":
+        "menu commands: the company's card files (banks, tax offices, owners, the tax scale)",
+    "ledger/polecenia_ksiegi.cpp":
+        "menu commands: the month's documents, the VAT rates, the company settings and the "
+        "purchase classification over the module's tables",
+    "ledger/polecenia_przegladu.cpp":
+        "menu commands: the document browse, its search, the duplicate check and the sorts of "
+        "the working month",
+    "ledger/polecenia_rejestrow_dodatkowych.cpp":
+        "menu commands: the cash-method, flat-rate, margin, PCC and per-diem registers",
+    # The kits.
+    "kits/formularz_urzedowy.cpp":
+        "what the official forms' printouts share: the workstation's print settings and the "
+        "module's settings record (no figure)",
+    "kits/polecenia_konfiguracji_drukow.cpp":
+        "menu commands: open the declarations' and transfers' settings window",
+    "kits/strony_wydruku.cpp":
+        "what the printouts share: print or save the pages by the workstation's print settings",
 }
 
 # The data modules themselves and what makes them: they define the globals, create the modules,
@@ -165,6 +185,7 @@ OPENING_UNITS = {
     "absences/polecenia_zasilkow.cpp": "menu commands: the benefit windows over the main window",
     "payroll/polecenia_kalkulatorow.cpp": "menu commands: the calculators over the main window",
     "payroll_reports/polecenia_paskow.cpp": "menu commands: the pay slips over the main window",
+    "kits/postep_glowny.cpp": "the progress bar of the main window's status line",
 }
 
 # The invoice posting is being moved to take the invoice as a value and its tables as a
@@ -175,7 +196,6 @@ TEMPORARY = {}
 GLOBAL = re.compile(r"(?<![\w.>:])Bazy[A-Z]\w*\b(?!\s*\()|\bMKsiega\s*\(")
 FORM_NAME = re.compile(r"^[a-z][A-Z0-9]{1,2}_(?:[a-z]?[A-Z])[A-Za-z0-9]*$")
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:([^;{]*)\{")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
 def sources(root, folder):
@@ -227,21 +247,8 @@ def form_units(root):
 
 
 def checked_files(root):
-    """The files the check reads: the folders' sources, then the called folder's units whose
-    header a file read includes, the units they include in turn (each unit's .h and .cpp)."""
-    files = [p for folder in FOLDERS for p in sources(root, folder)]
-    called, waiting = set(), list(files)
-    while waiting:
-        for name in INCLUDE.findall(without_comments(read(root, waiting.pop()))):
-            unit = unit_of(name)
-            if name.startswith(CALLED_FOLDER + "/") and unit not in called and \
-                    os.path.isfile(os.path.join(root, name)):
-                called.add(unit)
-                waiting += [unit + s for s in SOURCE_SUFFIXES
-                            if os.path.isfile(os.path.join(root, unit + s))]
-    for unit in sorted(called):
-        files += [unit + s for s in SOURCE_SUFFIXES if os.path.isfile(os.path.join(root, unit + s))]
-    return files
+    """The files the check reads: the folders' sources."""
+    return [p for folder in FOLDERS for p in sources(root, folder)]
 
 
 def window_units(root):

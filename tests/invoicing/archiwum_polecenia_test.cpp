@@ -271,7 +271,47 @@ TEST_F(PoleceniaArchiwum, AnalizaWszystkichTowarow) {
 }
 
 // The statement over many invoices: page sums carried from page to page, and a fifth rate.
-class ZestawienieStron : public FirmaFaktur {};
+class ZestawienieStron : public FirmaFaktur {
+ protected:
+  // Two archived invoices of 10-01-2012, each with one line of 1,5 kg of item 9 named `nazwa`
+  // worth 15 zł, summed by item into the work table FAK_ANAL.dBF; the text the fill returns.
+  std::string analizaWszystkichTowarow(const std::string& nazwa,
+                                       std::function<void(db::DataSet&)> przedZapisem = {}) {
+    db::Table& n = BazyFaktura->bFakNagArch;
+    db::Table& p = BazyFaktura->bFakPozArch;
+    n.open();
+    p.open();
+    for (int i = 1; i <= 2; ++i) {
+      n.append();
+      n.fieldByName("System_Nr").setAsInteger(200 + i);
+      n.fieldByName("NrFaktury").setAsInteger(i);
+      n.fieldByName("Wystawiono").setAsString("10-01-2012");
+      n.post();
+      p.append();
+      p.fieldByName("System_Tow").setAsInteger(9);
+      p.fieldByName("Towar").setAsString(nazwa);
+      p.fieldByName("Jednostka").setAsString("kg");
+      p.fieldByName("IloscTowar").setAsString("1,5");
+      p.fieldByName("WartSprz").setAsString("15");
+      p.post();
+    }
+    analiza.setFolder(folder);
+    analiza.setTableName("FAK_ANAL.dBF");
+    utworzAnalize(analiza.path());
+    analiza.setIndexDefs({{"IndexNazwa", "Nazwa0"}});
+    analiza.setIndexName("IndexNazwa");
+    analiza.open();
+    analiza.beforePost = std::move(przedZapisem);
+    const std::string w = wypelnijAnalize(analiza, n, p, 2, 0, core::Date::fromYmd(2012, 1, 1),
+                                          core::Date::fromYmd(2012, 1, 31));
+    analiza.beforePost = nullptr;
+    analiza.close();
+    p.close();
+    n.close();
+    return w;
+  }
+  db::Table analiza{"a"};
+};
 
 TEST_F(ZestawienieStron, SumyStronPrzeniesieniePiataStawka) {
   db::Table& n = BazyFaktura->bFakNagArch;
@@ -336,36 +376,8 @@ TEST_F(ZestawienieStron, SumyStronPrzeniesieniePiataStawka) {
 TEST_F(ZestawienieStron, AnalizaDlugiejNazwyTowaru) {
   const std::string nazwa =
       std::string(78, 'A') + "ĄĘ" + std::string(10, 'B') + "ŻŹ" + std::string(8, 'C');  // 100
-  db::Table& n = BazyFaktura->bFakNagArch;
-  db::Table& p = BazyFaktura->bFakPozArch;
-  n.open();
-  p.open();
-  for (int i = 1; i <= 2; ++i) {
-    n.append();
-    n.fieldByName("System_Nr").setAsInteger(200 + i);
-    n.fieldByName("NrFaktury").setAsInteger(i);
-    n.fieldByName("Wystawiono").setAsString("10-01-2012");
-    n.post();
-    p.append();
-    p.fieldByName("System_Tow").setAsInteger(9);
-    p.fieldByName("Towar").setAsString(nazwa);
-    p.fieldByName("Jednostka").setAsString("kg");
-    p.fieldByName("IloscTowar").setAsString("1,5");
-    p.fieldByName("WartSprz").setAsString("15");
-    p.post();
-  }
-  db::Table a("a");
-  a.setFolder(folder);
-  a.setTableName("FAK_ANAL.dBF");
-  utworzAnalize(a.path());
-  a.setIndexDefs({{"IndexNazwa", "Nazwa0"}});
-  a.setIndexName("IndexNazwa");
-  a.open();
-  wypelnijAnalize(a, n, p, 2, 0, core::Date::fromYmd(2012, 1, 1), core::Date::fromYmd(2012, 1, 31));
-  a.close();
-  p.close();
-  n.close();
-  const auto w = wiersze(a);
+  EXPECT_EQ(analizaWszystkichTowarow(nazwa), "");
+  const auto w = wiersze(analiza);
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].at("Nazwa0"), std::string(15, 'A'));
   EXPECT_EQ(w[0].at("Nazwa"), std::string(78, 'A') + "ĄĘ");
@@ -373,6 +385,22 @@ TEST_F(ZestawienieStron, AnalizaDlugiejNazwyTowaru) {
   EXPECT_EQ(w[0].at("IloscTowar"), "3");
   EXPECT_EQ(w[0].at("WartSprz"), "30");
   EXPECT_EQ(w[0].at("Jednostka"), "kg");
+}
+
+// A line whose addition into its item's row fails is cancelled and the walk goes on; the sums
+// lack it, and the fill names the work table and how many lines they lack.
+TEST_F(ZestawienieStron, AnalizaNazywaPozycjeNiedodaneITabele) {
+  int zapisy = 0;
+  const std::string w = analizaWszystkichTowarow("Farba", [&](db::DataSet&) {
+    if (++zapisy == 2) throw db::Error(analiza.path(), "awaria", db::ErrorKind::Write);
+  });
+  EXPECT_EQ(w,
+            "Nie udało się dodać do analizy sprzedaży 1 pozycji faktur: ich ilości i wartości "
+            "nie są w niej ujęte.\nBłąd zapisu:  FAK_ANAL.dBF");
+  const auto r = wiersze(analiza);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].at("IloscTowar"), "1,5");
+  EXPECT_EQ(r[0].at("WartSprz"), "15");
 }
 
 }  // namespace

@@ -60,6 +60,18 @@ class Ksiegowanie : public FirmaFaktur {
     return zarejestrujFaktureRobocza({rozrachunek, ksiega, core::Period::month(2012, 1)});
   }
   std::string plik(const char* nazwa) { return core::readFile(core::resolveFile(folder, nazwa)); }
+  // The month, the year, the archive and the open items a registration writes, and their bytes.
+  static constexpr std::array<const char*, 5> kPlikiRejestracji = {
+      "STY2012.dBF", "ROK2012.dBF", "FAKN2012.DBF", "FAKP2012.DBF", "Roz2012.dbf"};
+  std::vector<std::string> plikiRejestracji() {
+    std::vector<std::string> w;
+    for (const char* p : kPlikiRejestracji) w.push_back(plik(p));
+    return w;
+  }
+  void bezZmianPlikowRejestracji(const std::vector<std::string>& przed) {
+    for (std::size_t i = 0; i < kPlikiRejestracji.size(); ++i)
+      EXPECT_EQ(plik(kPlikiRejestracji[i]), przed.at(i)) << kPlikiRejestracji[i];
+  }
   // The working invoice without lines.
   void usunPozycje() {
     db::Table& poz = BazyFaktura->bFakPozycje;
@@ -249,16 +261,13 @@ TEST_F(Ksiegowanie, BezSprzedawcyOdmowionaZeWskazaniemKonfiguracji) {
 }
 
 TEST_F(Ksiegowanie, BladZapisuNiczegoNieZostawia) {
-  const std::vector<const char*> pliki = {"STY2012.dBF", "ROK2012.dBF", "FAKN2012.DBF",
-                                          "FAKP2012.DBF", "Roz2012.dbf"};
-  std::vector<std::string> przed;
-  for (const char* p : pliki) przed.push_back(plik(p));
+  const std::vector<std::string> przed = plikiRejestracji();
   // The invoice counter cannot be raised past its 16-bit field: the last step fails.
   ustawKonfig({{"NrFaktury", "65535"}});
   const WynikRejestracji w = zarejestruj();
   EXPECT_FALSE(w.zarejestrowano);
   EXPECT_EQ(w.komunikat, "Licznik NrFaktury w konfiguracji firmy jest wyczerpany !");
-  for (std::size_t i = 0; i < pliki.size(); ++i) EXPECT_EQ(plik(pliki[i]), przed[i]) << pliki[i];
+  bezZmianPlikowRejestracji(przed);
   EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
 
   // Repeated once the counter is right: the number taken before is used again.
@@ -712,6 +721,45 @@ TEST_F(Ksiegowanie, MetodaKasowa180DzienDlaNabywcyNiebedacegoPlatnikiemVat) {
     EXPECT_EQ(wiersze(BazyKsiega->bMetodaKasowa).back().at("MK_Zaplaty"), p.obowiazek)
         << p.kontrahent;
   }
+}
+
+// On the cash method the buyer's card decides whether a buyer with a NIP is a VAT payer, and so
+// whether the tax waits for his payment or falls due on the 180th day: a card file that cannot be
+// read refuses the registration by its name, and nothing is written.
+TEST_F(Ksiegowanie, MetodaKasowaBezKartotekiKontrahentowOdmowiona) {
+  ustawKonfig({{"MaPodatnik", "M"}});
+  ustawNaglowek({{"NrKontrah", "5"}});
+  BazyFaktura->bFakNaglowek.edit();
+  obliczFaktura();
+  db::Table& k = BazyKsiega->bKontrahent;
+  if (k.active()) k.close();
+  const std::string plikKart = k.path();
+  const std::string tresc = core::readFile(plikKart);
+  const std::vector<std::string> przed = plikiRejestracji();
+
+  // Damaged: named, with no retry that could not mend it.
+  core::writeFile(plikKart, "to nie jest tabela");
+  WynikRejestracji w = zarejestruj();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat, "Plik  " + k.tableName() +
+                             "  jest uszkodzony i nie może być odczytany.\nOdtwórz go z kopii "
+                             "bezpieczeństwa.");
+  core::writeFile(plikKart, tresc);
+
+  // Held by a whole-table rewrite elsewhere: to be tried again.
+  db::Table inny("inny");
+  inny.setFolder(k.folder());
+  inny.setTableName(k.tableName());
+  inny.setExclusive(true);
+  inny.open();
+  w = zarejestruj();
+  inny.close();
+  EXPECT_FALSE(w.zarejestrowano);
+  EXPECT_EQ(w.komunikat, "Baza danych kontrahentów jest niedostępna.  Spróbuj za chwilę ...");
+
+  bezZmianPlikowRejestracji(przed);
+  EXPECT_TRUE(wiersze(BazyKsiega->bMetodaKasowa).empty());
+  EXPECT_EQ(BazyFaktura->bFakPozycje.recordCount(), 3);
 }
 
 // A company on the cash method (MaPodatnik "M", VAT-7K): the invoice's VAT waits in the

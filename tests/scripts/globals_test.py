@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """scripts/globals.py over small trees built in a temporary folder: the readings of a data
 module's global it finds, the units it takes as windows (by name, by a class derived from the
-form), the listed units and the faults of a stale list, the ledger units it checks because a
-folder includes them, and what it leaves alone."""
+form), the listed units and the faults of a stale list, the folders it reads, and what it
+leaves alone."""
 import os
 import sys
 import tempfile
@@ -162,10 +162,10 @@ class Lists(unittest.TestCase):
 
 
 class Folders(unittest.TestCase):
-    def test_ledger_units_are_checked_when_a_checked_unit_includes_them(self):
+    def test_ledger_and_kits_units_are_checked_whoever_includes_them(self):
         reading = routine("db::Table& k = BazyKsiega->bKontrahent;")
         tree = {
-            # the posting the voucher calls, reached through the voucher's header
+            # included by a folder's unit, by another ledger unit or by none: each is read
             "ledger/dowod.h": '#include "ledger/zapis.h"\nint dowod();\n',
             "ledger/dowod.cpp": reading,
             "ledger/zapis.h": "int zapis();\n",
@@ -174,7 +174,7 @@ class Folders(unittest.TestCase):
             "ledger/konto.cpp": reading,
             "ledger/kK_sKont.h": "int wybor();\n",
             "ledger/kK_sKont.cpp": reading,
-            # named only in a comment or in <>: not an include of the folder's unit
+            # a folder's unit naming some of them in includes, a comment and <>
             "assets/plan.cpp": ('#include "ledger/dowod.h"\n#include "ledger/kK_sKont.h"\n'
                                 '// #include "ledger/konto.h"\n#include <ledger/konto.h>\n'),
             "tests/assets/plan_test.cpp": reading,
@@ -185,7 +185,8 @@ class Folders(unittest.TestCase):
         }
         faults, _, count = run(tree)
         self.assertEqual([f.split(":")[0] for f in faults],
-                         ["ledger/dowod.cpp", "ledger/zapis.cpp"])
+                         ["ledger/dowod.cpp", "ledger/konto.cpp", "ledger/zapis.cpp",
+                          "kits/wydruk.cpp"])
         self.assertEqual(count, 1)
 
 

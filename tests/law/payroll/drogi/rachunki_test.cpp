@@ -53,7 +53,7 @@ constexpr const char* kDrogaPit8AR = "PIT-8AR z rachunkow, plik";
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
 std::vector<ZnanyBlad> znaneRachunkow() {
-  return {};
+  return {znanyUbPonad200()};
 }
 
 core::Date ostatni(int rok, int miesiac) {
@@ -353,8 +353,13 @@ std::vector<PrzypadekRachunkow> przypadkiZgloszenia() {
 TEST(DrogiPlac, RachunkiFormularzaUmowy) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const bool ok = rc::check("every bill of the month is the act's",
-                            [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc); });
+  const std::function<void(const PrzypadekRachunkow&)> droga = [&](const PrzypadekRachunkow& p) {
+    drogaRachunkow(p, firmy, zgodnosc);
+  };
+  bool ok =
+      sprawdzPrzypadki("the case made for its cells is the act's", gen::rachunkiKomorek(), droga);
+  ok = rc::check("every bill of the month is the act's", [&](void) { droga(*gen::rachunki()); }) &&
+       ok;
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDrogaPit, {wiersze::kPit11},
@@ -385,8 +390,11 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
 static void sprawdzWpis(Wpis wpis, const char* droga, const std::string& wlasnosc) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const bool ok =
-      rc::check(wlasnosc, [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, wpis); });
+  const std::function<void(const PrzypadekRachunkow&)> f = [&](const PrzypadekRachunkow& p) {
+    drogaRachunkow(p, firmy, zgodnosc, wpis);
+  };
+  bool ok = sprawdzPrzypadki(wlasnosc + ", the case made for its cells", gen::rachunkiKomorek(), f);
+  ok = rc::check(wlasnosc, [&](void) { f(*gen::rachunki()); }) && ok;
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),

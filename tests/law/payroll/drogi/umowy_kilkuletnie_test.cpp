@@ -68,6 +68,8 @@ std::ostream& operator<<(std::ostream& o, const PrzypadekKilkuletni& p) {
     const Dzien w = r.wyplata();
     o << "; rachunek " << r.data.rok << '-' << r.data.miesiac << '-' << r.data.dzien << " wyplata "
       << w.rok << '-' << w.miesiac << '-' << w.dzien << " kwota " << tekst(r.kwota);
+    if (gen::rodzajRachunku(p.osoba) == "UB" && r.kwota > zl(200))
+      o << " (" << znaki::kUbPonad200 << ")";
   }
   return o;
 }
@@ -373,7 +375,7 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
 // The disagreements of this road before the mends, each with its fault; emptied as the mends
 // land.
 std::vector<ZnanyBlad> znaneKilkuletnich() {
-  return {};
+  return {znanyUbPonad200()};
 }
 
 TEST(DrogiPlac, UmowyKilkuletnie) {

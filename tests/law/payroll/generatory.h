@@ -402,9 +402,10 @@ inline std::vector<PrzypadekWlasciciela> wlascicieleKomorek() {
     for (bool pusta : {false, true}) {
       PrzypadekWlasciciela p;
       p.osoba = o;
-      p.rok = 2016;
+      p.rok = 2015;
       p.miesiac = 5;
       p.wlasnaPodstawa = zl(3000);
+      // The least health base of 2015: 75 % of 4 139,43 zł.
       p.wlasnaZdrowotna = zl(3104, 57);
       p.odliczanaPusta = pusta;
       w.push_back(p);

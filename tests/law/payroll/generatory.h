@@ -35,6 +35,13 @@ struct PrzypadekListy {
   // past the month), the benefit at `procentMacierzynskiego` % of the base.
   int macierzynskiOd = 0, macierzynskiDzienOd = 1, macierzynskiDzienDo = 0;
   int procentMacierzynskiego = 100;
+  // The months of the year before the first list: 6 for lists of July to December. Not for the
+  // one on sick pay or on maternity leave, whose bases take the months of the case from January.
+  int odMiesiaca = 0;
+  // An hourly-paid full-timer (the card's pay kind "G"): his rate and the hours of each month
+  // worked; the month's pay is their product, `place` holds it.
+  Grosze stawkaGodzinowa = 0;
+  std::vector<int> godziny;
 };
 
 // The days of month `miesiac` (1-based) of the case on maternity leave: first and last day, none
@@ -119,6 +126,13 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
   if (p.premiaMiesiac)
     o << " (premia na liscie dodatkowej w miesiacu " << p.premiaMiesiac << ": " << p.premia / 100
       << ',' << (p.premia % 100) / 10 << p.premia % 10 << ")";
+  if (p.odMiesiaca) o << " (od miesiaca " << p.odMiesiaca + 1 << ")";
+  if (p.stawkaGodzinowa) {
+    o << " (stawka godzinowa " << p.stawkaGodzinowa / 100 << ',' << (p.stawkaGodzinowa % 100) / 10
+      << p.stawkaGodzinowa % 10 << ", godziny";
+    for (int g : p.godziny) o << ' ' << g;
+    o << ")";
+  }
   for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
   return o;
 }
@@ -254,7 +268,7 @@ inline rc::Gen<PrzypadekListy> listaMacierzynska(int r) {
   });
 }
 
-inline rc::Gen<PrzypadekListy> listy() {
+inline rc::Gen<PrzypadekListy> listyOdStycznia() {
   return rc::gen::mapcat(
       rc::gen::tuple(rc::gen::elementOf(osobyList()), rok(), rc::gen::arbitrary<bool>()),
       [](const std::tuple<Osoba, int, bool>& t) {
@@ -292,6 +306,19 @@ inline rc::Gen<PrzypadekListy> listy() {
             rc::gen::set(
                 &PrzypadekListy::premia,
                 rc::gen::weightedOneOf<Grosze>({{3, kwota(100, 1500)}, {1, kwota(5000, 40000)}})));
+      });
+}
+
+// The lists from January or from a later month, as far as December.
+inline rc::Gen<PrzypadekListy> listy() {
+  return rc::gen::map(
+      rc::gen::pair(listyOdStycznia(),
+                    rc::gen::weightedOneOf<int>({{1, rc::gen::just(0)}, {1, zakres(1, 12)}})),
+      [](const std::pair<PrzypadekListy, int>& x) {
+        PrzypadekListy p = x.first;
+        if (p.osoba != Osoba::PracownikChory && p.osoba != Osoba::PracownicaNaMacierzynskim)
+          p.odMiesiaca = std::min(x.second, 12 - static_cast<int>(p.place.size()));
+        return p;
       });
 }
 
@@ -437,6 +464,27 @@ inline std::vector<PrzypadekListy> listyKomorek() {
   wysoka.premiaMiesiac = 4;
   wysoka.premia = zl(30000);
   w.push_back(wysoka);
+  // The lists of July to December, the bonus with December's.
+  auto polrocze = lista(Osoba::Pracownik, 2016, std::vector<Grosze>(6, zl(9000)));
+  polrocze.odMiesiaca = 6;
+  polrocze.premiaMiesiac = 6;
+  polrocze.premia = zl(5000);
+  polrocze.kosztyPodwyzszone = true;
+  w.push_back(polrocze);
+  // An hourly-paid full-timer at 12,50 zł: half the hours of January 2015 (the month recomputed
+  // is above the minimum wage), then all of February's; and rates one grosz on either side of
+  // the minimum wage recomputed to May 2015's 160 hours, 80 of them worked.
+  auto godzinowy = [&lista](int r, int od, Grosze stawka, std::vector<int> godziny) {
+    std::vector<Grosze> place;
+    for (int g : godziny) place.push_back(stawka * g);
+    auto p = lista(Osoba::Pracownik, r, place);
+    p.odMiesiaca = od;
+    p.stawkaGodzinowa = stawka;
+    p.godziny = std::move(godziny);
+    return p;
+  };
+  w.push_back(godzinowy(2015, 0, zl(12, 50), {art130_kp(2015, 1) / 2, art130_kp(2015, 2)}));
+  for (Grosze stawka : {zl(10, 93), zl(10, 94)}) w.push_back(godzinowy(2015, 4, stawka, {80}));
   // No relief on the months' advances: the PIT-40 gives it back.
   auto bezPit2 = lista(Osoba::Pracownik, 2014, {zl(3000), zl(3000), zl(3000)});
   bezPit2.pit2 = false;

@@ -53,7 +53,16 @@ std::vector<ZnanyBlad> znaneListy() {
            .wiersz = wiersze::kFpPierwszyRok,
            .punkt = "first year's Labour Fund below 80 %",
            .najwyzej = 0,
-           .wPrzypadku = znaki::kPonizej80}};
+           .wPrzypadku = znaki::kPonizej80},
+          // The Labour Fund of an hourly-paid full-timer compares the month's pay as paid, not
+          // recomputed to the month's working time.
+          {.droga = kDroga,
+           .osoby = {Osoba::Pracownik},
+           .pola = {"PlatFunPra", "Pracodawca"},
+           .wiersz = wiersze::kFpGodzinowy,
+           .punkt = "hourly Labour Fund",
+           .najwyzej = 0,
+           .wPrzypadku = znaki::kGodzinowy}};
 }
 
 core::Date ostatni(int rok, int miesiac) {
@@ -348,9 +357,15 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
   // The payer's PIT-4R before this person's lists: the case adds his advances to it.
   const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok);
   for (std::size_t m = 0; m < p.place.size(); ++m) {
-    const int miesiac = static_cast<int>(m) + 1;
+    const int miesiac = p.odMiesiaca + static_cast<int>(m) + 1;
     FirmyLat::zmienOsobe(folder, nr, [&](db::Table& t) {
       t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.place[m]));
+      if (p.stawkaGodzinowa) {
+        // The card's hourly pay: the rate and the month's hours as the user types them.
+        t.fieldByName("GodzinEtat").setAsString("G");
+        t.fieldByName("Lista001M7").setAsCurrency(naWalute(p.stawkaGodzinowa));
+        t.fieldByName("Lista001M8").setAsCurrency(naWalute(zl(p.godziny[m])));
+      }
     });
     if (p.dniChoroby && m + 1 == p.place.size())
       podstawaChorobowego = wpiszChorobowe(folder, nr, p, miesiac);
@@ -365,7 +380,7 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
     const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), par);
     RC_ASSERT(!w.przerwane);
     RC_ASSERT(w.utworzonych == 1);
-    if (p.premiaMiesiac == miesiac) dodajPremie(nr, p, miesiac, par.W, folder);
+    if (p.odMiesiaca + p.premiaMiesiac == miesiac) dodajPremie(nr, p, miesiac, par.W, folder);
   }
   // The rows in the order they were paid: each month's basic row, then its bonus.
   const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
@@ -377,8 +392,9 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
   std::map<int, Grosze> zaliczkiMiesiecy;
   Grosze podstawaMacierzynskiego = 0;
   for (std::size_t m = 0; m < p.place.size(); ++m) {
+    const int miesiac = p.odMiesiaca + static_cast<int>(m) + 1;
     MiesiacPracownika mp;
-    mp.wyplata = {p.rok, static_cast<int>(m) + 1, ostatni(p.rok, static_cast<int>(m) + 1).day()};
+    mp.wyplata = {p.rok, miesiac, ostatni(p.rok, miesiac).day()};
     mp.brutto = p.place[m];
     mp.uzytaPodstawaER = uzyta;
     mp.wczesniejszaPodstawa = podstawy;
@@ -388,11 +404,15 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
     mp.urodzenia = p.urodzenia;
     mp.kobieta = p.kobieta;
     const bool zPremia = premia && p.premiaMiesiac == static_cast<int>(m) + 1;
-    // The Labour Fund compares the month's pay of both lists.
-    if (zPremia) mp.placaMiesiaca = p.place[m] + p.premia;
+    // The Labour Fund compares the month's pay of both lists, an hourly one's recomputed to the
+    // month's working time.
+    const Grosze naMiesiac =
+        p.stawkaGodzinowa ? p.stawkaGodzinowa * art130_kp(p.rok, miesiac) : p.place[m];
+    if (zPremia || p.stawkaGodzinowa) mp.placaMiesiaca = naMiesiac + (zPremia ? p.premia : 0);
+    if (p.stawkaGodzinowa) pokrycie().trafiony(wiersze::kFpGodzinowy, kDroga, nazwa(p.osoba));
     const bool chory = p.dniChoroby && m + 1 == p.place.size();
     const std::string przypadek =
-        opis.str() + "; miesiac " + std::to_string(m + 1) +
+        opis.str() + "; miesiac " + std::to_string(miesiac) +
         (p.osoba == Osoba::PracownikPierwszyRok && p.place[m] < art6_ust2(p.osoba, p.rok)
              ? std::string(", ") + znaki::kPonizej80
              : std::string());
@@ -426,7 +446,7 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
         pokrycie().trafiony(wiersze::kMacierzynski80, kDroga, kto);
     }
     dopisz(pit, o);
-    zaliczkiMiesiecy[static_cast<int>(m) + 1] += o.zaliczka;
+    zaliczkiMiesiecy[miesiac] += o.zaliczka;
     const char* kto = nazwa(p.osoba);
     if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
     if (podstawy + o.podstawaPodatku > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDroga, kto);
@@ -466,7 +486,7 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
     if (p.place[m] < minimalnaOsoby && p.place[m] + p.premia >= minimalnaOsoby)
       pokrycie().trafiony(wiersze::kFpListyMiesiaca, kDrogaDodatkowa, kto);
     dopisz(pit, od);
-    zaliczkiMiesiecy[static_cast<int>(m) + 1] += od.zaliczka;
+    zaliczkiMiesiecy[miesiac] += od.zaliczka;
     uzyta += od.podstawaER;
     podstawy += od.podstawaPodatku;
     if (podstawy > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDrogaDodatkowa, kto);
@@ -536,6 +556,7 @@ TEST(DrogiPlac, ListaPodstawowa) {
                   {{wiersze::kCapPrzekroczony, Osoba::Pracownik},
                    {wiersze::kProg, Osoba::Pracownik},
                    {wiersze::kFpNiepelny, Osoba::PracownikNiepelnyEtat},
+                   {wiersze::kFpGodzinowy, Osoba::Pracownik},
                    {wiersze::kFpPierwszyRok, Osoba::PracownikPierwszyRok},
                    {wiersze::kFpWiek, Osoba::PracownikPoWieku},
                    {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},

@@ -84,6 +84,7 @@ namespace znaki {
 inline constexpr const char* kUbPonad200 = "UB ponad 200 zl";
 inline constexpr const char* kPonizej80 = "ponizej 80 % minimalnej";
 inline constexpr const char* kOdliczanaPusta = "stopa zdrowotnej odliczanej pusta";
+inline constexpr const char* kGodzinowy = "stawka godzinowa";
 }  // namespace znaki
 
 // A flat-rate bill above 200 zł is taxed at the flat 18 % as one of at most 200 zł: every
@@ -182,6 +183,8 @@ inline constexpr const char* kPit11Zasilek =
     "PIT-11.md P_29, the maternity benefit paid by the payer (art. 31, 32 ust. 1)";
 inline constexpr const char* kFpNiepelny =
     "KEDU.md the Labour Fund of a part-time employee (art. 104 ust. 1)";
+inline constexpr const char* kFpGodzinowy =
+    "KEDU.md the Labour Fund of an hourly-paid full-timer (art. 104 ust. 1)";
 inline constexpr const char* kFpPierwszyRok =
     "KEDU.md the Labour Fund of an employee in his first year of work (art. 6 ust. 2)";
 inline constexpr const char* kFpWiek =

@@ -542,14 +542,9 @@ void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
 TEST(DrogiPlac, ListaPodstawowa) {
   Zgodnosc zgodnosc(znaneListy());
   FirmyLat firmy;
-  const std::function<void(const PrzypadekListy&)> droga = [&](const PrzypadekListy& p) {
-    drogaListy(p, firmy, zgodnosc);
-  };
-  bool ok =
-      sprawdzPrzypadki("the case made for its cells is the act's", gen::listyKomorek(), droga);
-  ok =
-      rc::check("the basic list of each month is the act's", [&](void) { droga(*gen::listy()); }) &&
-      ok;
+  const bool ok = sprawdzDroge<PrzypadekListy>(
+      "the basic list of each month is the act's", gen::listyKomorek(), gen::listy(),
+      [&](const PrzypadekListy& p) { drogaListy(p, firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyList(),

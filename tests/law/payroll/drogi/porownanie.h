@@ -304,6 +304,15 @@ bool sprawdzPrzypadki(const std::string& opis, const std::vector<P>& przypadki,
   return ok;
 }
 
+// A road's property: the cases made for its cells, then the seed's generated cases of
+// `generator`, each entered by `f`.
+template <class P>
+bool sprawdzDroge(const std::string& wlasnosc, const std::vector<P>& zrobione,
+                  const rc::Gen<P>& generator, const std::function<void(const P&)>& f) {
+  const bool zrobioneOk = sprawdzPrzypadki(wlasnosc + ", the case made for its cells", zrobione, f);
+  return rc::check(wlasnosc, [&](void) { f(*generator); }) && zrobioneOk;
+}
+
 inline std::vector<std::string> wierszePolWyplaty() {
   std::vector<std::string> w;
   for (const Pole& f : polaWyplaty())

@@ -353,13 +353,9 @@ std::vector<PrzypadekRachunkow> przypadkiZgloszenia() {
 TEST(DrogiPlac, RachunkiFormularzaUmowy) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const std::function<void(const PrzypadekRachunkow&)> droga = [&](const PrzypadekRachunkow& p) {
-    drogaRachunkow(p, firmy, zgodnosc);
-  };
-  bool ok =
-      sprawdzPrzypadki("the case made for its cells is the act's", gen::rachunkiKomorek(), droga);
-  ok = rc::check("every bill of the month is the act's", [&](void) { droga(*gen::rachunki()); }) &&
-       ok;
+  const bool ok = sprawdzDroge<PrzypadekRachunkow>(
+      "every bill of the month is the act's", gen::rachunkiKomorek(), gen::rachunki(),
+      [&](const PrzypadekRachunkow& p) { drogaRachunkow(p, firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDrogaPit, {wiersze::kPit11},
@@ -390,11 +386,9 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
 static void sprawdzWpis(Wpis wpis, const char* droga, const std::string& wlasnosc) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const std::function<void(const PrzypadekRachunkow&)> f = [&](const PrzypadekRachunkow& p) {
-    drogaRachunkow(p, firmy, zgodnosc, wpis);
-  };
-  bool ok = sprawdzPrzypadki(wlasnosc + ", the case made for its cells", gen::rachunkiKomorek(), f);
-  ok = rc::check(wlasnosc, [&](void) { f(*gen::rachunki()); }) && ok;
+  const bool ok = sprawdzDroge<PrzypadekRachunkow>(
+      wlasnosc, gen::rachunkiKomorek(), gen::rachunki(),
+      [&](const PrzypadekRachunkow& p) { drogaRachunkow(p, firmy, zgodnosc, wpis); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),

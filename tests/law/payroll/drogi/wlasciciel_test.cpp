@@ -151,12 +151,9 @@ TEST(DrogiPlac, DraWlascicielaIPit5) {
   // The owner's documents take their period from the case: one folder serves every year.
   FirmyLat firmy;
   firmy.firma(2015);
-  bool ok = sprawdzPrzypadki<PrzypadekWlasciciela>(
-      "the case made for its cells is the act's", gen::wlascicieleKomorek(),
-      [&](const PrzypadekWlasciciela& p) { drogaWlasciciela(p, zgodnosc); });
-  ok = rc::check("the owner's DRA and PIT-5 deductions are the act's",
-                 [&](void) { drogaWlasciciela(*gen::wlasciciele(), zgodnosc); }) &&
-       ok;
+  const bool ok = sprawdzDroge<PrzypadekWlasciciela>(
+      "the owner's DRA and PIT-5 deductions are the act's", gen::wlascicieleKomorek(),
+      gen::wlasciciele(), [&](const PrzypadekWlasciciela& p) { drogaWlasciciela(p, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(

@@ -35,6 +35,13 @@ struct PrzypadekListy {
   // past the month), the benefit at `procentMacierzynskiego` % of the base.
   int macierzynskiOd = 0, macierzynskiDzienOd = 1, macierzynskiDzienDo = 0;
   int procentMacierzynskiego = 100;
+  // The months of the year before the first list: 6 for lists of July to December. Not for the
+  // one on sick pay or on maternity leave, whose bases take the months of the case from January.
+  int odMiesiaca = 0;
+  // An hourly-paid full-timer (the card's pay kind "G"): his rate and the hours of each month
+  // worked; the month's pay is their product, `place` holds it.
+  Grosze stawkaGodzinowa = 0;
+  std::vector<int> godziny;
 };
 
 // The days of month `miesiac` (1-based) of the case on maternity leave: first and last day, none
@@ -94,6 +101,8 @@ struct PrzypadekWlasciciela {
   Osoba osoba = Osoba::WlascicielPelny;
   int rok = 2015, miesiac = 2;
   Grosze wlasnaPodstawa = 0, wlasnaZdrowotna = 0;  // the owner's own bases
+  // The deductible health rate of his card left empty: the act's 7,75 % holds.
+  bool odliczanaPusta = false;
 };
 
 inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
@@ -117,15 +126,24 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekListy& p) {
   if (p.premiaMiesiac)
     o << " (premia na liscie dodatkowej w miesiacu " << p.premiaMiesiac << ": " << p.premia / 100
       << ',' << (p.premia % 100) / 10 << p.premia % 10 << ")";
+  if (p.odMiesiaca) o << " (od miesiaca " << p.odMiesiaca + 1 << ")";
+  if (p.stawkaGodzinowa) {
+    o << " (stawka godzinowa " << p.stawkaGodzinowa / 100 << ',' << (p.stawkaGodzinowa % 100) / 10
+      << p.stawkaGodzinowa % 10 << ", godziny";
+    for (int g : p.godziny) o << ' ' << g;
+    o << ")";
+  }
   for (Grosze g : p.place) o << ' ' << g / 100 << ',' << (g % 100) / 10 << g % 10;
   return o;
 }
 inline std::ostream& operator<<(std::ostream& o, const PrzypadekRachunkow& p) {
   o << nazwa(p.osoba) << ", " << p.rok << '-' << p.miesiac;
   if (p.placa) o << ", placa " << p.placa / 100 << ',' << p.placa % 100;
-  for (const auto& r : p.rachunki)
+  for (const auto& r : p.rachunki) {
     o << "; " << r.rodzaj << " dnia " << r.dzien << " kwota " << r.kwota / 100 << ','
       << (r.kwota % 100) / 10 << r.kwota % 10;
+    if (r.rodzaj == "UB" && r.kwota > zl(200)) o << " (UB ponad 200 zl)";
+  }
   o << "; wpisane w kolejnosci";
   for (int i : p.kolejnoscWpisania) o << ' ' << i + 1;
   return o;
@@ -135,6 +153,7 @@ inline std::ostream& operator<<(std::ostream& o, const PrzypadekWlasciciela& p) 
   if (p.osoba == Osoba::WlascicielWlasne)
     o << ", podstawa " << p.wlasnaPodstawa / 100 << ',' << p.wlasnaPodstawa % 100 << ", zdrowotna "
       << p.wlasnaZdrowotna / 100 << ',' << p.wlasnaZdrowotna % 100;
+  if (p.odliczanaPusta) o << ", stopa zdrowotnej odliczanej pusta";
   return o;
 }
 
@@ -149,6 +168,11 @@ rc::Gen<T> zakres(T od, T do_) {
 // Grosze between two amounts in złote.
 inline rc::Gen<Grosze> kwota(std::int64_t odZl, std::int64_t doZl) {
   return zakres<Grosze>(odZl * 100, doZl * 100 + 1);
+}
+
+// A limit the acts set, one grosz below it, at it and one grosz above.
+inline rc::Gen<Grosze> krawedz(Grosze granica) {
+  return rc::gen::element(granica - 1, granica, granica + 1);
 }
 
 // A year of the dated tables; the rows change on 1 January and, for the accident rate, on
@@ -171,11 +195,15 @@ inline rc::Gen<Grosze> placaOsoby(Osoba o, int r) {
   switch (o) {
     case Osoba::PracownikNiepelnyEtat:
       return rc::gen::weightedOneOf<Grosze>(
-          {{4, zakres<Grosze>(minimalna / 3, minimalna + zl(300))}, {1, kwota(2500, 9000)}});
+          {{4, zakres<Grosze>(minimalna / 3, minimalna + zl(300))},
+           {1, kwota(2500, 9000)},
+           {1, krawedz(minimalna)}});
     case Osoba::PracownikPierwszyRok:
       return rc::gen::weightedOneOf<Grosze>(
           {{3, zakres<Grosze>(procent(8000, minimalna), minimalna)},
-           {1, zakres<Grosze>(minimalna, minimalna + zl(400))}});
+           {1, zakres<Grosze>(minimalna, minimalna + zl(400))},
+           {1, krawedz(procent(8000, minimalna))},
+           {1, krawedz(minimalna)}});
     case Osoba::PracownikChory:
       return kwota(1750, 9000);
     case Osoba::PracownicaNaMacierzynskim:
@@ -240,7 +268,7 @@ inline rc::Gen<PrzypadekListy> listaMacierzynska(int r) {
   });
 }
 
-inline rc::Gen<PrzypadekListy> listy() {
+inline rc::Gen<PrzypadekListy> listyOdStycznia() {
   return rc::gen::mapcat(
       rc::gen::tuple(rc::gen::elementOf(osobyList()), rok(), rc::gen::arbitrary<bool>()),
       [](const std::tuple<Osoba, int, bool>& t) {
@@ -281,6 +309,19 @@ inline rc::Gen<PrzypadekListy> listy() {
       });
 }
 
+// The lists from January or from a later month, as far as December.
+inline rc::Gen<PrzypadekListy> listy() {
+  return rc::gen::map(
+      rc::gen::pair(listyOdStycznia(),
+                    rc::gen::weightedOneOf<int>({{1, rc::gen::just(0)}, {1, zakres(1, 12)}})),
+      [](const std::pair<PrzypadekListy, int>& x) {
+        PrzypadekListy p = x.first;
+        if (p.osoba != Osoba::PracownikChory && p.osoba != Osoba::PracownicaNaMacierzynskim)
+          p.odMiesiaca = std::min(x.second, 12 - static_cast<int>(p.place.size()));
+        return p;
+      });
+}
+
 inline const std::vector<Osoba>& osobyRachunkow() {
   static const std::vector<Osoba> o = {Osoba::PracownikZlecenie,
                                        Osoba::PracownikDzielo,
@@ -310,14 +351,21 @@ inline std::string rodzajRachunku(Osoba o) {
   }
 }
 
+// The amount of a bill of the kind: a flat-rate bill mostly up to its 200 zł, at that limit
+// and above it (the scale's then); an author's about his costs limit of the year; a mandate's
+// about the yearly cap.
 inline rc::Gen<RachunekPrzypadku> rachunekOsoby(Osoba o) {
   const std::string rodzaj = rodzajRachunku(o);
   rc::Gen<Grosze> k =
-      rodzaj == "UB" ? kwota(1, 200)
-      : rodzaj == "UA"
-          ? rc::gen::weightedOneOf<Grosze>({{1, kwota(500, 5000)}, {3, kwota(20000, 60000)}})
-          : rc::gen::weightedOneOf<Grosze>(
-                {{2, kwota(50, 1800)}, {2, kwota(1800, 9000)}, {5, kwota(40000, 90000)}});
+      rodzaj == "UB" ? rc::gen::weightedOneOf<Grosze>(
+                           {{6, kwota(1, 200)}, {1, krawedz(zl(200))}, {1, kwota(200, 2000)}})
+      : rodzaj == "UA" ? rc::gen::weightedOneOf<Grosze>({{2, kwota(500, 5000)},
+                                                         {6, kwota(20000, 60000)},
+                                                         {1, krawedz(2 * kLimitKosztowAutorskich)}})
+                       : rc::gen::weightedOneOf<Grosze>({{4, kwota(50, 1800)},
+                                                         {4, kwota(1800, 9000)},
+                                                         {10, kwota(40000, 90000)},
+                                                         {1, krawedz(zl(118770))}});
   // Days from a few, so that bills of one day are common.
   rc::Gen<int> dzien =
       rc::gen::weightedOneOf<int>({{3, rc::gen::element(5, 15, 25)}, {1, zakres(1, 29)}});
@@ -370,7 +418,165 @@ inline rc::Gen<PrzypadekWlasciciela> wlasciciele() {
       rc::gen::set(&PrzypadekWlasciciela::rok, rok()),
       rc::gen::set(&PrzypadekWlasciciela::miesiac, zakres(1, 13)),
       rc::gen::set(&PrzypadekWlasciciela::wlasnaPodstawa, kwota(2600, 9000)),
-      rc::gen::set(&PrzypadekWlasciciela::wlasnaZdrowotna, kwota(3300, 9000)));
+      rc::gen::set(&PrzypadekWlasciciela::wlasnaZdrowotna, kwota(3300, 9000)),
+      rc::gen::set(&PrzypadekWlasciciela::odliczanaPusta, rc::gen::arbitrary<bool>()));
+}
+
+// Each kind of owner with the deductible health rate typed and left empty.
+inline std::vector<PrzypadekWlasciciela> wlascicieleKomorek() {
+  std::vector<PrzypadekWlasciciela> w;
+  for (Osoba o : {Osoba::WlascicielPelny, Osoba::WlascicielPreferencyjny, Osoba::WlascicielWlasne})
+    for (bool pusta : {false, true}) {
+      PrzypadekWlasciciela p;
+      p.osoba = o;
+      p.rok = 2015;
+      p.miesiac = 5;
+      p.wlasnaPodstawa = zl(3000);
+      // The least health base of 2015: 75 % of 4 139,43 zł.
+      p.wlasnaZdrowotna = zl(3104, 57);
+      p.odliczanaPusta = pusta;
+      w.push_back(p);
+    }
+  return w;
+}
+
+// ---- The cases made for the cells and the limits ---------------------------------------------
+// Whatever the seed, the roads enter these first: each expected cell of the coverage table is
+// reached by one of them, and each amount the acts set is met one grosz below, at and above it.
+
+// The basic lists of each kind of employee that reach every cell of the lists' roads: the cap
+// and the threshold crossed on the basic and on the additional list, the Labour Fund at the
+// minimum wage and at its 80 % (one grosz below, at, above), the Labour Fund of both lists of a
+// month reaching the minimum wage together, the age of the funds' exemption within the case,
+// sick pay, the maternity benefit beginning within a month and going on, ending within one, at
+// 100 and 80 %, the PIT-40's threshold and an overpayment of it.
+inline std::vector<PrzypadekListy> listyKomorek() {
+  auto lista = [](Osoba o, int r, std::vector<Grosze> place) {
+    PrzypadekListy p;
+    p.osoba = o;
+    p.rok = r;
+    p.place = std::move(place);
+    return p;
+  };
+  std::vector<PrzypadekListy> w;
+  // The cap and the threshold within the basic months, the bonus past the threshold.
+  auto wysoka = lista(Osoba::Pracownik, 2015, std::vector<Grosze>(6, zl(25000)));
+  wysoka.premiaMiesiac = 4;
+  wysoka.premia = zl(30000);
+  w.push_back(wysoka);
+  // The lists of July to December, the bonus with December's.
+  auto polrocze = lista(Osoba::Pracownik, 2016, std::vector<Grosze>(6, zl(9000)));
+  polrocze.odMiesiaca = 6;
+  polrocze.premiaMiesiac = 6;
+  polrocze.premia = zl(5000);
+  polrocze.kosztyPodwyzszone = true;
+  w.push_back(polrocze);
+  // An hourly-paid full-timer at 12,50 zł: half the hours of January 2015 (the month recomputed
+  // is above the minimum wage), then all of February's; and rates one grosz on either side of
+  // the minimum wage recomputed to May 2015's 160 hours, 80 of them worked.
+  auto godzinowy = [&lista](int r, int od, Grosze stawka, std::vector<int> godziny) {
+    std::vector<Grosze> place;
+    for (int g : godziny) place.push_back(stawka * g);
+    auto p = lista(Osoba::Pracownik, r, place);
+    p.odMiesiaca = od;
+    p.stawkaGodzinowa = stawka;
+    p.godziny = std::move(godziny);
+    return p;
+  };
+  w.push_back(godzinowy(2015, 0, zl(12, 50), {art130_kp(2015, 1) / 2, art130_kp(2015, 2)}));
+  for (Grosze stawka : {zl(10, 93), zl(10, 94)}) w.push_back(godzinowy(2015, 4, stawka, {80}));
+  // No relief on the months' advances: the PIT-40 gives it back.
+  auto bezPit2 = lista(Osoba::Pracownik, 2014, {zl(3000), zl(3000), zl(3000)});
+  bezPit2.pit2 = false;
+  bezPit2.kosztyPodwyzszone = true;
+  w.push_back(bezPit2);
+  // The minimum wage of half time and of the first year of work at its edges; the bonus of
+  // one grosz brings the first month's pay of both lists to the minimum wage itself.
+  for (int r : {2014, 2015, 2016}) {
+    const Grosze minimalna = law::payroll::rok(r).minimalna;
+    auto polowa = lista(Osoba::PracownikNiepelnyEtat, r, {minimalna - 1, minimalna, minimalna + 1});
+    polowa.etatMianownik = 2;
+    polowa.premiaMiesiac = 1;
+    polowa.premia = 1;
+    w.push_back(polowa);
+    const Grosze osiemdziesiat = procent(8000, minimalna);
+    auto pierwszy = lista(Osoba::PracownikPierwszyRok, r,
+                          {osiemdziesiat - 1, osiemdziesiat, osiemdziesiat + 1});
+    pierwszy.premiaMiesiac = 2;
+    pierwszy.premia = zl(300);
+    w.push_back(pierwszy);
+  }
+  // A man of 60 on 10 March 2015 (exempt from April) and a woman of 55 on the last day of April
+  // (exempt from May): months before and after.
+  auto pan = lista(Osoba::PracownikPoWieku, 2015, std::vector<Grosze>(4, zl(4000)));
+  pan.urodzenia = {1955, 3, 10};
+  pan.premiaMiesiac = 1;
+  pan.premia = zl(500);
+  w.push_back(pan);
+  auto pani = lista(Osoba::PracownikPoWieku, 2015, std::vector<Grosze>(5, zl(3500)));
+  pani.urodzenia = {1960, 4, 30};
+  pani.kobieta = true;
+  w.push_back(pani);
+  auto chory = lista(Osoba::PracownikChory, 2014, {zl(4000), zl(4100), zl(4200)});
+  chory.chorobaOd = 5;
+  chory.dniChoroby = 7;
+  w.push_back(chory);
+  auto macierzynski =
+      lista(Osoba::PracownicaNaMacierzynskim, 2015, std::vector<Grosze>(4, zl(3000)));
+  macierzynski.kobieta = true;
+  macierzynski.macierzynskiOd = 2;
+  macierzynski.macierzynskiDzienOd = 10;
+  w.push_back(macierzynski);
+  auto osiemdziesiat =
+      lista(Osoba::PracownicaNaMacierzynskim, 2016, {zl(2500), zl(2600), zl(2700)});
+  osiemdziesiat.kobieta = true;
+  osiemdziesiat.macierzynskiOd = 2;
+  osiemdziesiat.macierzynskiDzienDo = 20;
+  osiemdziesiat.procentMacierzynskiego = 80;
+  w.push_back(osiemdziesiat);
+  return w;
+}
+
+// A month's bills of each kind of person that reach every cell of the bills' roads: two bills
+// of one day entered before an earlier one, the authors' limit and the cap crossed; then the
+// limits at their edges, one bill each: the flat tax's 200 zł, the authors' costs limit of the
+// year (85 528 zł of revenue give 42 764 zł of 50 % costs) and the yearly cap.
+inline std::vector<PrzypadekRachunkow> rachunkiKomorek() {
+  auto przypadek = [](Osoba o, int r, int m, std::vector<Grosze> kwoty, std::vector<int> dni) {
+    PrzypadekRachunkow p;
+    p.osoba = o;
+    p.rok = r;
+    p.miesiac = m;
+    if (pracownikPlatnika(o)) p.placa = zl(3000);
+    for (std::size_t i = 0; i < kwoty.size(); ++i)
+      p.rachunki.push_back({rodzajRachunku(o), dni[i], kwoty[i]});
+    p.kolejnoscWpisania.resize(kwoty.size());
+    std::iota(p.kolejnoscWpisania.begin(), p.kolejnoscWpisania.end(), 0);
+    return p;
+  };
+  std::vector<PrzypadekRachunkow> w;
+  int rok = 2014, miesiac = 7;
+  for (Osoba o : osobyRachunkow()) {
+    const std::string rodzaj = rodzajRachunku(o);
+    const std::vector<Grosze> kwoty =
+        rodzaj == "UB"                  ? std::vector<Grosze>{zl(150), zl(50), zl(200)}
+        : rodzaj == "UA"                ? std::vector<Grosze>{zl(60000), zl(60000), zl(500)}
+        : o == Osoba::PracownikZlecenie ? std::vector<Grosze>{zl(60000), zl(60000), zl(1000)}
+                                        : std::vector<Grosze>{zl(1000), zl(2500, 55), zl(300)};
+    auto p = przypadek(o, rok, miesiac, kwoty, {15, 15, 5});
+    if (o == Osoba::PracownikZlecenie) p.placa = zl(9000);
+    w.push_back(p);
+    // The years and the months of the second half in turn.
+    if (++miesiac > 12) miesiac = 7, rok = rok == 2016 ? 2014 : rok + 1;
+  }
+  for (Grosze k : {zl(199, 99), zl(200), zl(200, 1)})
+    w.push_back(przypadek(Osoba::ZlecenieDo200, 2015, 12, {k}, {28}));
+  for (Grosze k : {zl(85527, 98), zl(85528), zl(85528, 2)})
+    w.push_back(przypadek(Osoba::Autor, 2016, 3, {k}, {10}));
+  for (Grosze d : {-1, 0, 1})
+    w.push_back(przypadek(Osoba::Zleceniobiorca, 2015, 9,
+                          {law::payroll::rok(2015).ograniczenie30 + d}, {20}));
+  return w;
 }
 
 }  // namespace gen

@@ -107,6 +107,42 @@ Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, Grosze minimalna) {
   return procent(kFunduszPracy, podstawaER);
 }
 
+namespace {
+// 0 Sunday .. 6 Saturday (Sakamoto's rule of the Gregorian calendar).
+int dzienTygodnia(int r, int m, int d) {
+  static constexpr int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (m < 3) r -= 1;
+  return (r + r / 4 - r / 100 + r / 400 + t[m - 1] + d) % 7;
+}
+}  // namespace
+
+int art130_kp(int rok, int miesiac) {
+  // Easter Monday and Corpus Christi (Easter Sunday + 60 days) of 2014-2016.
+  struct Ruchome {
+    int rok;
+    Dzien poniedzialek, bozeCialo;
+  };
+  static constexpr Ruchome ruchome[] = {{2014, {2014, 4, 21}, {2014, 6, 19}},
+                                        {2015, {2015, 4, 6}, {2015, 6, 4}},
+                                        {2016, {2016, 3, 28}, {2016, 5, 26}}};
+  std::vector<Dzien> swieta;
+  for (const auto& [m, d] :
+       {std::pair{1, 1}, {1, 6}, {5, 1}, {5, 3}, {8, 15}, {11, 1}, {11, 11}, {12, 25}, {12, 26}})
+    swieta.push_back({rok, m, d});
+  for (const Ruchome& r : ruchome)
+    if (r.rok == rok) swieta.insert(swieta.end(), {r.poniedzialek, r.bozeCialo});
+  static constexpr int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int ostatni = miesiac == 2 && rok % 4 == 0 ? 29 : dni[miesiac - 1];
+  int godziny = 0;
+  for (int d = 1; d <= ostatni; ++d) {
+    const int t = dzienTygodnia(rok, miesiac, d);
+    if (t >= 1 && t <= 5) godziny += 8;
+    if (t != 0 && std::find(swieta.begin(), swieta.end(), Dzien{rok, miesiac, d}) != swieta.end())
+      godziny -= 8;
+  }
+  return godziny;
+}
+
 Grosze art6_ust2(Osoba o, int r) {
   return o == Osoba::PracownikPierwszyRok ? procent(8000, rok(r).minimalna) : rok(r).minimalna;
 }

@@ -194,6 +194,13 @@ bool ubezpieczenieZdrowotne(Osoba o, const std::string& rodzaj);
 // is paid: the month's pay, not recomputed to full time (docs/law/KEDU.md "the Labour Fund of
 // a part-time employee").
 Grosze art104_ust1(Grosze podstawaER, Grosze placaMiesiaca, Grosze minimalna);
+// Labour code art. 130 § 1 and 2: the working time of a full-timer in a month, in hours: 8 hours
+// a day Monday to Friday, less 8 hours for each public holiday of the month on a day other than
+// Sunday (the holidays of the act on days off work; Easter Monday and Corpus Christi from the
+// Easter Sundays of 2014-2016). An hourly-paid full-timer's pay recomputed to the month, which
+// art. 104 ust. 1 compares, is his rate for these hours (docs/law/KEDU.md "the Labour Fund of an
+// hourly-paid full-timer").
+int art130_kp(int rok, int miesiac);
 // Minimum wage act, art. 6 ust. 2 (in force until 31 December 2016): in the first year of work
 // the pay may not be below 80 % of the minimum wage; that amount is the minimum wage due to him
 // which the Labour Fund compares (docs/law/KEDU.md "the Labour Fund of an employee in his first

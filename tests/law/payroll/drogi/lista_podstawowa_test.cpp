@@ -45,7 +45,24 @@ constexpr const char* kDrogaKedu = "plik KEDU z list, RCA i RSA miesiaca";
 
 // The disagreements of this road before the mends (see ZnanyBlad), emptied as they land.
 std::vector<ZnanyBlad> znaneListy() {
-  return {};
+  // The Labour Fund of one in his first year of work paid below 80 % of the minimum wage is
+  // charged.
+  return {{.droga = kDroga,
+           .osoby = {Osoba::PracownikPierwszyRok},
+           .pola = {"PlatFunPra", "Pracodawca"},
+           .wiersz = wiersze::kFpPierwszyRok,
+           .punkt = "first year's Labour Fund below 80 %",
+           .najwyzej = 0,
+           .wPrzypadku = znaki::kPonizej80},
+          // The Labour Fund of an hourly-paid full-timer compares the month's pay as paid, not
+          // recomputed to the month's working time.
+          {.droga = kDroga,
+           .osoby = {Osoba::Pracownik},
+           .pola = {"PlatFunPra", "Pracodawca"},
+           .wiersz = wiersze::kFpGodzinowy,
+           .punkt = "hourly Labour Fund",
+           .najwyzej = 0,
+           .wPrzypadku = znaki::kGodzinowy}};
 }
 
 core::Date ostatni(int rok, int miesiac) {
@@ -319,204 +336,222 @@ void dodajPremie(int nr, const PrzypadekListy& p, int miesiac, core::Date wyplat
   RC_FAIL("the basic row to compute again is not on the list");
 }
 
+// One case entered by the road and compared.
+void drogaListy(const PrzypadekListy& p, FirmyLat& firmy, Zgodnosc& zgodnosc) {
+  RC_TAG(p.rok);
+  std::ostringstream opis;
+  opis << p;
+  const std::string folder = firmy.firma(p.rok);
+  const int nr = firmy.nowaOsoba();
+  FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
+    t.fieldByName("KosztyPrzy").setAsString(p.kosztyPodwyzszone ? "X" : "_");
+    t.fieldByName("UlgaTakNie").setAsString(p.pit2 ? "X" : "_");
+    for (const char* f : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
+      t.fieldByName(f).setAsString("X");
+    kartaOsoby(t, p);
+  });
+  Grosze uzyta = 0, podstawy = 0;
+  core::Currency podstawaChorobowego;
+  std::map<int, WpisMacierzynski> wpisyMacierzynskie;
+  const WyplacanieZasilkow wyplacanie(p.macierzynskiOd != 0);
+  // The payer's PIT-4R before this person's lists: the case adds his advances to it.
+  const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok);
+  for (std::size_t m = 0; m < p.place.size(); ++m) {
+    const int miesiac = p.odMiesiaca + static_cast<int>(m) + 1;
+    FirmyLat::zmienOsobe(folder, nr, [&](db::Table& t) {
+      t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.place[m]));
+      if (p.stawkaGodzinowa) {
+        // The card's hourly pay: the rate and the month's hours as the user types them.
+        t.fieldByName("GodzinEtat").setAsString("G");
+        t.fieldByName("Lista001M7").setAsCurrency(naWalute(p.stawkaGodzinowa));
+        t.fieldByName("Lista001M8").setAsCurrency(naWalute(zl(p.godziny[m])));
+      }
+    });
+    if (p.dniChoroby && m + 1 == p.place.size())
+      podstawaChorobowego = wpiszChorobowe(folder, nr, p, miesiac);
+    if (const auto [od, doDnia] = dniMacierzynskiegoWMiesiacu(p, miesiac); od)
+      wpisyMacierzynskie[miesiac] = wpiszMacierzynski(nr, p, miesiac, od, doDnia);
+    ParametryListy par;
+    par.D1 = core::Date::fromYmd(p.rok, miesiac, 1);
+    par.D2 = ostatni(p.rok, miesiac);
+    par.W = par.D2;
+    par.T = core::Date::fromYmd(miesiac == 12 ? p.rok + 1 : p.rok, miesiac % 12 + 1, 20);
+    par.S = numerOsoby(nr);
+    const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), par);
+    RC_ASSERT(!w.przerwane);
+    RC_ASSERT(w.utworzonych == 1);
+    if (p.odMiesiaca + p.premiaMiesiac == miesiac) dodajPremie(nr, p, miesiac, par.W, folder);
+  }
+  // The rows in the order they were paid: each month's basic row, then its bonus.
+  const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
+  const bool premia = p.premiaMiesiac >= 1 && p.premiaMiesiac <= static_cast<int>(p.place.size());
+  RC_ASSERT(rows.size() == p.place.size() + (premia ? 1 : 0));
+  std::size_t wiersz = 0;
+  std::vector<Wyplata> wczesniejsze;
+  PolaPit pit;
+  std::map<int, Grosze> zaliczkiMiesiecy;
+  Grosze podstawaMacierzynskiego = 0;
+  for (std::size_t m = 0; m < p.place.size(); ++m) {
+    const int miesiac = p.odMiesiaca + static_cast<int>(m) + 1;
+    MiesiacPracownika mp;
+    mp.wyplata = {p.rok, miesiac, ostatni(p.rok, miesiac).day()};
+    mp.brutto = p.place[m];
+    mp.uzytaPodstawaER = uzyta;
+    mp.wczesniejszaPodstawa = podstawy;
+    mp.kosztyPodwyzszone = p.kosztyPodwyzszone;
+    mp.pit2 = p.pit2;
+    mp.osoba = p.osoba;
+    mp.urodzenia = p.urodzenia;
+    mp.kobieta = p.kobieta;
+    const bool zPremia = premia && p.premiaMiesiac == static_cast<int>(m) + 1;
+    // The Labour Fund compares the month's pay of both lists, an hourly one's recomputed to the
+    // month's working time.
+    const Grosze naMiesiac =
+        p.stawkaGodzinowa ? p.stawkaGodzinowa * art130_kp(p.rok, miesiac) : p.place[m];
+    if (zPremia || p.stawkaGodzinowa) mp.placaMiesiaca = naMiesiac + (zPremia ? p.premia : 0);
+    if (p.stawkaGodzinowa) pokrycie().trafiony(wiersze::kFpGodzinowy, kDroga, nazwa(p.osoba));
+    const bool chory = p.dniChoroby && m + 1 == p.place.size();
+    const std::string przypadek =
+        opis.str() + "; miesiac " + std::to_string(miesiac) +
+        (p.osoba == Osoba::PracownikPierwszyRok && p.place[m] < art6_ust2(p.osoba, p.rok)
+             ? std::string(", ") + znaki::kPonizej80
+             : std::string());
+    if (chory) {
+      mp.dniChoroby = p.dniChoroby;
+      mp.podstawaChorobowego = art36_ust1(wczesniejsze);
+      zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kChorobowe,
+                        zWaluty(podstawaChorobowego), mp.podstawaChorobowego, przypadek);
+    }
+    const auto [odM, doM] = dniMacierzynskiegoWMiesiacu(p, static_cast<int>(m) + 1);
+    if (odM) {
+      // The base of the months before the leave, taken over by the entries continuing it.
+      if (!podstawaMacierzynskiego) podstawaMacierzynskiego = art36_ust1(wczesniejsze);
+      mp.dniMacierzynskiego = doM - odM + 1;
+      mp.podstawaMacierzynskiego = podstawaMacierzynskiego;
+      mp.procentMacierzynskiego = p.procentMacierzynskiego;
+    }
+    const Wyplata o = miesiacPracownika(mp);
+    wczesniejsze.push_back(o);
+    if (odM) {
+      const WpisMacierzynski& wpis = wpisyMacierzynskie.at(static_cast<int>(m) + 1);
+      zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kMacierzynski,
+                        zWaluty(wpis.podstawa), mp.podstawaMacierzynskiego, przypadek);
+      zgodnosc.porownaj(kDroga, p.osoba, "KL4Wyplaty", wiersze::kMacierzynski, zWaluty(wpis.kwota),
+                        o.zasilekMacierzynski, przypadek);
+      const char* kto = nazwa(p.osoba);
+      const bool caly = mp.dniMacierzynskiego == ostatni(p.rok, static_cast<int>(m) + 1).day();
+      pokrycie().trafiony(caly ? wiersze::kMacierzynskiCaly : wiersze::kMacierzynskiCzesc, kDroga,
+                          kto);
+      if (p.procentMacierzynskiego == 80)
+        pokrycie().trafiony(wiersze::kMacierzynski80, kDroga, kto);
+    }
+    dopisz(pit, o);
+    zaliczkiMiesiecy[miesiac] += o.zaliczka;
+    const char* kto = nazwa(p.osoba);
+    if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
+    if (podstawy + o.podstawaPodatku > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDroga, kto);
+    const Grosze minimalna = law::payroll::rok(p.rok).minimalna;
+    if (p.osoba == Osoba::PracownikNiepelnyEtat && mp.brutto < minimalna)
+      pokrycie().trafiony(wiersze::kFpNiepelny, kDroga, kto);
+    if (p.osoba == Osoba::PracownikPierwszyRok && mp.brutto < minimalna)
+      pokrycie().trafiony(wiersze::kFpPierwszyRok, kDroga, kto);
+    if (p.osoba == Osoba::PracownikPoWieku)
+      pokrycie().trafiony(art104b_ust2(mp.urodzenia, mp.kobieta, mp.wyplata)
+                              ? wiersze::kFpWiek
+                              : wiersze::kFpPrzedWiekiem,
+                          kDroga, kto);
+    // The benefit's base counts in the yearly cap with the pay (art. 19 ust. 1).
+    uzyta += o.podstawaER + o.podstawaERZasilku;
+    podstawy += o.podstawaPodatku;
+    std::vector<Pole> pola = polaWyplaty();
+    pola.push_back({"Rozne001M4", &Wyplata::wynagrodzenieChorobowe, wiersze::kChorobowe});
+    pola.push_back({"Rozne004M4", &Wyplata::zasilekMacierzynski, wiersze::kMacierzynski});
+    for (const Pole& f : pola) {
+      zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[wiersz].kwota(f.pole)),
+                        o.*f.wartosc, przypadek);
+      if ((f.wiersz != wiersze::kChorobowe || chory) && (f.wiersz != wiersze::kMacierzynski || odM))
+        pokrycie().trafiony(f.wiersz, kDroga, kto);
+    }
+    if (odM) porownajKedu(zgodnosc, p, nr, static_cast<int>(m) + 1, odM, doM, o, przypadek);
+    ++wiersz;
+    if (!zPremia) continue;
+    // The bonus on the additional list, after the basic row in the cap and the year's base.
+    MiesiacPracownika d = mp;
+    d.brutto = p.premia;
+    d.uzytaPodstawaER = uzyta;
+    d.wczesniejszaPodstawa = podstawy;
+    d.listaDodatkowa = true;
+    const Wyplata od = miesiacPracownika(d);
+    const Grosze minimalnaOsoby = art6_ust2(p.osoba, p.rok);
+    if (p.place[m] < minimalnaOsoby && p.place[m] + p.premia >= minimalnaOsoby)
+      pokrycie().trafiony(wiersze::kFpListyMiesiaca, kDrogaDodatkowa, kto);
+    dopisz(pit, od);
+    zaliczkiMiesiecy[miesiac] += od.zaliczka;
+    uzyta += od.podstawaER;
+    podstawy += od.podstawaPodatku;
+    if (podstawy > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDrogaDodatkowa, kto);
+    for (const Pole& f : polaWyplaty()) {
+      zgodnosc.porownaj(kDrogaDodatkowa, p.osoba, f.pole, f.wiersz,
+                        zWaluty(rows[wiersz].kwota(f.pole)), od.*f.wartosc,
+                        przypadek + ", lista dodatkowa");
+      pokrycie().trafiony(f.wiersz, kDrogaDodatkowa, kto);
+    }
+    ++wiersz;
+  }
+  // The PIT-11 of the year read back from its file: row 1, the contributions deducted.
+  const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, p.rok);
+  const Grosze dochod = pit.przychodPraca - pit.kosztyPraca;
+  const std::pair<int, Grosze> pola11[] = {
+      {29, pit.przychodPraca}, {30, pit.kosztyPraca}, {31, dochod},
+      {33, pit.zaliczkaPraca}, {70, pit.spoleczne},   {72, pit.zdrowotna}};
+  for (const auto& [n, wartosc] : pola11) {
+    zgodnosc.porownaj(kDrogaPit11, p.osoba, "PIT-11 P_" + std::to_string(n), wiersze::kPit11Plik,
+                      pozycja(p11, n), wartosc, opis.str());
+    pokrycie().trafiony(wiersze::kPit11Plik, kDrogaPit11, nazwa(p.osoba));
+  }
+  if (p.macierzynskiOd) pokrycie().trafiony(wiersze::kPit11Zasilek, kDrogaPit11, nazwa(p.osoba));
+  // The PIT-40 of the year read back from its file: the payer's annual computation.
+  const std::map<int, Grosze> p40 = plikPit40Osoby(folder, nr, p.rok);
+  const Pit40 roczne = art37_pit40(pit);
+  const std::pair<int, Grosze> pola40[] = {
+      {29, pit.przychodPraca}, {30, pit.kosztyPraca},  {31, dochod},
+      {32, pit.zaliczkaPraca}, {61, pit.spoleczne},    {66, roczne.podstawa},
+      {67, roczne.podatek},    {70, pit.zdrowotna},    {72, roczne.zdrowotna},
+      {75, roczne.nalezny},    {76, roczne.doZaplaty}, {77, roczne.nadplata}};
+  for (const auto& [n, wartosc] : pola40) {
+    zgodnosc.porownaj(kDrogaPit40, p.osoba, "PIT-40 P_" + std::to_string(n), wiersze::kPit40Plik,
+                      pozycja(p40, n), wartosc, opis.str());
+    pokrycie().trafiony(wiersze::kPit40Plik, kDrogaPit40, nazwa(p.osoba));
+  }
+  if (roczne.podstawa > kProgSkali)
+    pokrycie().trafiony(wiersze::kPit40Prog, kDrogaPit40, nazwa(p.osoba));
+  if (roczne.nadplata) pokrycie().trafiony(wiersze::kPit40Nadplata, kDrogaPit40, nazwa(p.osoba));
+  // The payer's PIT-4R read back from its file: row 1 of each month grew by his advances.
+  const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok);
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const int n = *pozycjaPit4R(1, miesiac);
+    zgodnosc.porownaj(kDrogaPit4R, p.osoba, "PIT-4R P_" + std::to_string(n), wiersze::kPit4RPlik,
+                      pozycja(pit4r, n) - pozycja(pit4rPrzed, n), zaliczkiMiesiecy[miesiac],
+                      opis.str());
+  }
+  pokrycie().trafiony(wiersze::kPit4RPlik, kDrogaPit4R, nazwa(p.osoba));
+}
+
 }  // namespace
 
 TEST(DrogiPlac, ListaPodstawowa) {
   Zgodnosc zgodnosc(znaneListy());
   FirmyLat firmy;
-  const bool ok = rc::check("the basic list of each month is the act's", [&](void) {
-    const PrzypadekListy p = *gen::listy();
-    RC_TAG(p.rok);
-    std::ostringstream opis;
-    opis << p;
-    const std::string folder = firmy.firma(p.rok);
-    const int nr = firmy.nowaOsoba();
-    FirmyLat::dodajOsobe(folder, nr, [&](db::Table& t) {
-      t.fieldByName("KosztyPrzy").setAsString(p.kosztyPodwyzszone ? "X" : "_");
-      t.fieldByName("UlgaTakNie").setAsString(p.pit2 ? "X" : "_");
-      for (const char* f : {"Emerytalne", "Rentowe", "Chorobowe", "Wypadkowe"})
-        t.fieldByName(f).setAsString("X");
-      kartaOsoby(t, p);
-    });
-    Grosze uzyta = 0, podstawy = 0;
-    core::Currency podstawaChorobowego;
-    std::map<int, WpisMacierzynski> wpisyMacierzynskie;
-    const WyplacanieZasilkow wyplacanie(p.macierzynskiOd != 0);
-    // The payer's PIT-4R before this person's lists: the case adds his advances to it.
-    const std::map<int, Grosze> pit4rPrzed = plikPit4RRoku(folder, p.rok);
-    for (std::size_t m = 0; m < p.place.size(); ++m) {
-      const int miesiac = static_cast<int>(m) + 1;
-      FirmyLat::zmienOsobe(folder, nr, [&](db::Table& t) {
-        t.fieldByName("Lista001M4").setAsCurrency(naWalute(p.place[m]));
-      });
-      if (p.dniChoroby && m + 1 == p.place.size())
-        podstawaChorobowego = wpiszChorobowe(folder, nr, p, miesiac);
-      if (const auto [od, doDnia] = dniMacierzynskiegoWMiesiacu(p, miesiac); od)
-        wpisyMacierzynskie[miesiac] = wpiszMacierzynski(nr, p, miesiac, od, doDnia);
-      ParametryListy par;
-      par.D1 = core::Date::fromYmd(p.rok, miesiac, 1);
-      par.D2 = ostatni(p.rok, miesiac);
-      par.W = par.D2;
-      par.T = core::Date::fromYmd(miesiac == 12 ? p.rok + 1 : p.rok, miesiac % 12 + 1, 20);
-      par.S = numerOsoby(nr);
-      const WynikTworzenia w = UtworzNowaListePlac(tabeleListyPlac(), par);
-      RC_ASSERT(!w.przerwane);
-      RC_ASSERT(w.utworzonych == 1);
-      if (p.premiaMiesiac == miesiac) dodajPremie(nr, p, miesiac, par.W, folder);
-    }
-    // The rows in the order they were paid: each month's basic row, then its bonus.
-    const std::vector<Rekord> rows = wierszeListy(folder, p.rok, nr);
-    const bool premia = p.premiaMiesiac >= 1 && p.premiaMiesiac <= static_cast<int>(p.place.size());
-    RC_ASSERT(rows.size() == p.place.size() + (premia ? 1 : 0));
-    std::size_t wiersz = 0;
-    std::vector<Wyplata> wczesniejsze;
-    PolaPit pit;
-    std::map<int, Grosze> zaliczkiMiesiecy;
-    Grosze podstawaMacierzynskiego = 0;
-    for (std::size_t m = 0; m < p.place.size(); ++m) {
-      MiesiacPracownika mp;
-      mp.wyplata = {p.rok, static_cast<int>(m) + 1, ostatni(p.rok, static_cast<int>(m) + 1).day()};
-      mp.brutto = p.place[m];
-      mp.uzytaPodstawaER = uzyta;
-      mp.wczesniejszaPodstawa = podstawy;
-      mp.kosztyPodwyzszone = p.kosztyPodwyzszone;
-      mp.pit2 = p.pit2;
-      mp.osoba = p.osoba;
-      mp.urodzenia = p.urodzenia;
-      mp.kobieta = p.kobieta;
-      const bool zPremia = premia && p.premiaMiesiac == static_cast<int>(m) + 1;
-      // The Labour Fund compares the month's pay of both lists.
-      if (zPremia) mp.placaMiesiaca = p.place[m] + p.premia;
-      const bool chory = p.dniChoroby && m + 1 == p.place.size();
-      const std::string przypadek = opis.str() + "; miesiac " + std::to_string(m + 1);
-      if (chory) {
-        mp.dniChoroby = p.dniChoroby;
-        mp.podstawaChorobowego = art36_ust1(wczesniejsze);
-        zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kChorobowe,
-                          zWaluty(podstawaChorobowego), mp.podstawaChorobowego, przypadek);
-      }
-      const auto [odM, doM] = dniMacierzynskiegoWMiesiacu(p, static_cast<int>(m) + 1);
-      if (odM) {
-        // The base of the months before the leave, taken over by the entries continuing it.
-        if (!podstawaMacierzynskiego) podstawaMacierzynskiego = art36_ust1(wczesniejsze);
-        mp.dniMacierzynskiego = doM - odM + 1;
-        mp.podstawaMacierzynskiego = podstawaMacierzynskiego;
-        mp.procentMacierzynskiego = p.procentMacierzynskiego;
-      }
-      const Wyplata o = miesiacPracownika(mp);
-      wczesniejsze.push_back(o);
-      if (odM) {
-        const WpisMacierzynski& wpis = wpisyMacierzynskie.at(static_cast<int>(m) + 1);
-        zgodnosc.porownaj(kDroga, p.osoba, "LpSred6Mcy", wiersze::kMacierzynski,
-                          zWaluty(wpis.podstawa), mp.podstawaMacierzynskiego, przypadek);
-        zgodnosc.porownaj(kDroga, p.osoba, "KL4Wyplaty", wiersze::kMacierzynski,
-                          zWaluty(wpis.kwota), o.zasilekMacierzynski, przypadek);
-        const char* kto = nazwa(p.osoba);
-        const bool caly = mp.dniMacierzynskiego == ostatni(p.rok, static_cast<int>(m) + 1).day();
-        pokrycie().trafiony(caly ? wiersze::kMacierzynskiCaly : wiersze::kMacierzynskiCzesc, kDroga,
-                            kto);
-        if (p.procentMacierzynskiego == 80)
-          pokrycie().trafiony(wiersze::kMacierzynski80, kDroga, kto);
-      }
-      dopisz(pit, o);
-      zaliczkiMiesiecy[static_cast<int>(m) + 1] += o.zaliczka;
-      const char* kto = nazwa(p.osoba);
-      if (o.podstawaER < o.przychod) pokrycie().trafiony(wiersze::kCapPrzekroczony, kDroga, kto);
-      if (podstawy + o.podstawaPodatku > kProgSkali)
-        pokrycie().trafiony(wiersze::kProg, kDroga, kto);
-      const Grosze minimalna = law::payroll::rok(p.rok).minimalna;
-      if (p.osoba == Osoba::PracownikNiepelnyEtat && mp.brutto < minimalna)
-        pokrycie().trafiony(wiersze::kFpNiepelny, kDroga, kto);
-      if (p.osoba == Osoba::PracownikPierwszyRok && mp.brutto < minimalna)
-        pokrycie().trafiony(wiersze::kFpPierwszyRok, kDroga, kto);
-      if (p.osoba == Osoba::PracownikPoWieku)
-        pokrycie().trafiony(art104b_ust2(mp.urodzenia, mp.kobieta, mp.wyplata)
-                                ? wiersze::kFpWiek
-                                : wiersze::kFpPrzedWiekiem,
-                            kDroga, kto);
-      // The benefit's base counts in the yearly cap with the pay (art. 19 ust. 1).
-      uzyta += o.podstawaER + o.podstawaERZasilku;
-      podstawy += o.podstawaPodatku;
-      std::vector<Pole> pola = polaWyplaty();
-      pola.push_back({"Rozne001M4", &Wyplata::wynagrodzenieChorobowe, wiersze::kChorobowe});
-      pola.push_back({"Rozne004M4", &Wyplata::zasilekMacierzynski, wiersze::kMacierzynski});
-      for (const Pole& f : pola) {
-        zgodnosc.porownaj(kDroga, p.osoba, f.pole, f.wiersz, zWaluty(rows[wiersz].kwota(f.pole)),
-                          o.*f.wartosc, przypadek);
-        if ((f.wiersz != wiersze::kChorobowe || chory) &&
-            (f.wiersz != wiersze::kMacierzynski || odM))
-          pokrycie().trafiony(f.wiersz, kDroga, kto);
-      }
-      if (odM) porownajKedu(zgodnosc, p, nr, static_cast<int>(m) + 1, odM, doM, o, przypadek);
-      ++wiersz;
-      if (!zPremia) continue;
-      // The bonus on the additional list, after the basic row in the cap and the year's base.
-      MiesiacPracownika d = mp;
-      d.brutto = p.premia;
-      d.uzytaPodstawaER = uzyta;
-      d.wczesniejszaPodstawa = podstawy;
-      d.listaDodatkowa = true;
-      const Wyplata od = miesiacPracownika(d);
-      const Grosze minimalnaOsoby = art6_ust2(p.osoba, p.rok);
-      if (p.place[m] < minimalnaOsoby && p.place[m] + p.premia >= minimalnaOsoby)
-        pokrycie().trafiony(wiersze::kFpListyMiesiaca, kDrogaDodatkowa, kto);
-      dopisz(pit, od);
-      zaliczkiMiesiecy[static_cast<int>(m) + 1] += od.zaliczka;
-      uzyta += od.podstawaER;
-      podstawy += od.podstawaPodatku;
-      if (podstawy > kProgSkali) pokrycie().trafiony(wiersze::kProg, kDrogaDodatkowa, kto);
-      for (const Pole& f : polaWyplaty()) {
-        zgodnosc.porownaj(kDrogaDodatkowa, p.osoba, f.pole, f.wiersz,
-                          zWaluty(rows[wiersz].kwota(f.pole)), od.*f.wartosc,
-                          przypadek + ", lista dodatkowa");
-        pokrycie().trafiony(f.wiersz, kDrogaDodatkowa, kto);
-      }
-      ++wiersz;
-    }
-    // The PIT-11 of the year read back from its file: row 1, the contributions deducted.
-    const std::map<int, Grosze> p11 = plikPit11Osoby(folder, nr, p.rok);
-    const Grosze dochod = pit.przychodPraca - pit.kosztyPraca;
-    const std::pair<int, Grosze> pola11[] = {
-        {29, pit.przychodPraca}, {30, pit.kosztyPraca}, {31, dochod},
-        {33, pit.zaliczkaPraca}, {70, pit.spoleczne},   {72, pit.zdrowotna}};
-    for (const auto& [n, wartosc] : pola11) {
-      zgodnosc.porownaj(kDrogaPit11, p.osoba, "PIT-11 P_" + std::to_string(n), wiersze::kPit11Plik,
-                        pozycja(p11, n), wartosc, opis.str());
-      pokrycie().trafiony(wiersze::kPit11Plik, kDrogaPit11, nazwa(p.osoba));
-    }
-    if (p.macierzynskiOd) pokrycie().trafiony(wiersze::kPit11Zasilek, kDrogaPit11, nazwa(p.osoba));
-    // The PIT-40 of the year read back from its file: the payer's annual computation.
-    const std::map<int, Grosze> p40 = plikPit40Osoby(folder, nr, p.rok);
-    const Pit40 roczne = art37_pit40(pit);
-    const std::pair<int, Grosze> pola40[] = {
-        {29, pit.przychodPraca}, {30, pit.kosztyPraca},  {31, dochod},
-        {32, pit.zaliczkaPraca}, {61, pit.spoleczne},    {66, roczne.podstawa},
-        {67, roczne.podatek},    {70, pit.zdrowotna},    {72, roczne.zdrowotna},
-        {75, roczne.nalezny},    {76, roczne.doZaplaty}, {77, roczne.nadplata}};
-    for (const auto& [n, wartosc] : pola40) {
-      zgodnosc.porownaj(kDrogaPit40, p.osoba, "PIT-40 P_" + std::to_string(n), wiersze::kPit40Plik,
-                        pozycja(p40, n), wartosc, opis.str());
-      pokrycie().trafiony(wiersze::kPit40Plik, kDrogaPit40, nazwa(p.osoba));
-    }
-    if (roczne.podstawa > kProgSkali)
-      pokrycie().trafiony(wiersze::kPit40Prog, kDrogaPit40, nazwa(p.osoba));
-    if (roczne.nadplata) pokrycie().trafiony(wiersze::kPit40Nadplata, kDrogaPit40, nazwa(p.osoba));
-    // The payer's PIT-4R read back from its file: row 1 of each month grew by his advances.
-    const std::map<int, Grosze> pit4r = plikPit4RRoku(folder, p.rok);
-    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      const int n = *pozycjaPit4R(1, miesiac);
-      zgodnosc.porownaj(kDrogaPit4R, p.osoba, "PIT-4R P_" + std::to_string(n), wiersze::kPit4RPlik,
-                        pozycja(pit4r, n) - pozycja(pit4rPrzed, n), zaliczkiMiesiecy[miesiac],
-                        opis.str());
-    }
-    pokrycie().trafiony(wiersze::kPit4RPlik, kDrogaPit4R, nazwa(p.osoba));
-  });
+  const bool ok = sprawdzDroge<PrzypadekListy>(
+      "the basic list of each month is the act's", gen::listyKomorek(), gen::listy(),
+      [&](const PrzypadekListy& p) { drogaListy(p, firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDroga, wierszePolWyplaty(), gen::osobyList(),
                   {{wiersze::kCapPrzekroczony, Osoba::Pracownik},
                    {wiersze::kProg, Osoba::Pracownik},
                    {wiersze::kFpNiepelny, Osoba::PracownikNiepelnyEtat},
+                   {wiersze::kFpGodzinowy, Osoba::Pracownik},
                    {wiersze::kFpPierwszyRok, Osoba::PracownikPierwszyRok},
                    {wiersze::kFpWiek, Osoba::PracownikPoWieku},
                    {wiersze::kFpPrzedWiekiem, Osoba::PracownikPoWieku},

@@ -209,30 +209,25 @@ void drogaOkien(const PrzypadekRachunkow& p, Okno okno, FirmyLat& firmy, Zgodnos
   }
 }
 
-// rc::check with the run's parameters but at most `najwyzej` cases.
-bool sprawdzNajwyzej(const std::string& opis, int najwyzej, const std::function<void()>& f) {
-  rc::detail::TestParams par = rc::detail::configuration().testParams;
-  par.maxSuccess = std::min(par.maxSuccess, najwyzej);
-  rc::detail::TestMetadata m;
-  m.id = m.description = opis;
-  std::cerr << "\n- " << opis << "\n";
-  const auto wynik = rc::detail::checkTestable(f, m, par);
-  rc::detail::printResultMessage(wynik, std::cerr);
-  std::cerr << "\n";
-  return wynik.template is<rc::detail::SuccessResult>();
-}
-
 }  // namespace
 
 TEST(DrogiPlac, OknaUmowIRachunku) {
-  Zgodnosc zgodnosc({});
+  Zgodnosc zgodnosc({znanyUbPonad200()});
   FirmyLat firmy;
-  const bool ok = sprawdzNajwyzej(
-      "every bill saved through the grid and its form is the act's", kNajwyzejPrzypadkow, [&] {
-        const Okno okno = *rc::gen::element(Okno::UmowaZRachunkiem, Okno::RachunekDoUmowy,
-                                            Okno::RachunekDoKilkuletniej);
-        drogaOkien(*gen::rachunki(), okno, firmy, zgodnosc);
-      });
+  bool ok = true;
+  for (Okno okno : {Okno::UmowaZRachunkiem, Okno::RachunekDoUmowy, Okno::RachunekDoKilkuletniej})
+    ok = sprawdzPrzypadki<PrzypadekRachunkow>(
+             "the case made for its cells through the window is the act's", gen::rachunkiKomorek(),
+             [&](const PrzypadekRachunkow& p) { drogaOkien(p, okno, firmy, zgodnosc); }) &&
+         ok;
+  ok = sprawdzNajwyzej(
+           "every bill saved through the grid and its form is the act's", kNajwyzejPrzypadkow,
+           [&] {
+             const Okno okno = *rc::gen::element(Okno::UmowaZRachunkiem, Okno::RachunekDoUmowy,
+                                                 Okno::RachunekDoKilkuletniej);
+             drogaOkien(*gen::rachunki(), okno, firmy, zgodnosc);
+           }) &&
+       ok;
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   // The authors' limit and the cap crossed of each window: the cases below.
@@ -248,7 +243,7 @@ TEST(DrogiPlac, OknaUmowIRachunku) {
 // person in June 2015 in either order (art. 22 ust. 9a: 30 000 and 12 764 zł of costs), and
 // the cap of a mandate crossed by two bills of one month entered later-paid first.
 TEST(DrogiPlac, OknaPrzypadkowZgloszenia) {
-  Zgodnosc zgodnosc({});
+  Zgodnosc zgodnosc({znanyUbPonad200()});
   FirmyLat firmy;
   auto przypadek = [](Osoba o, std::vector<RachunekPrzypadku> r, std::vector<int> kolejnosc) {
     PrzypadekRachunkow p;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -68,12 +69,35 @@ struct Pole {
 // kind) in the fields named (or every field), reported as "known fault" and not failed. The
 // list is emptied as the mends land; a disagreement not in it fails.
 struct ZnanyBlad {
-  std::string droga;
+  std::string droga;           // empty: every road
   std::set<Osoba> osoby;       // empty: every kind
   std::set<std::string> pola;  // empty: every field
   std::string wiersz, punkt;
   Grosze najwyzej = 0;  // when not 0: known only for a difference of at most this
+  // When not empty: known only in a case whose description holds this text (the mark its
+  // printout gives the case, e.g. "ponad 200 zl").
+  std::string wPrzypadku;
 };
+
+// The marks the cases' printouts give what a known fault is restricted to.
+namespace znaki {
+inline constexpr const char* kUbPonad200 = "UB ponad 200 zl";
+inline constexpr const char* kPonizej80 = "ponizej 80 % minimalnej";
+inline constexpr const char* kOdliczanaPusta = "stopa zdrowotnej odliczanej pusta";
+inline constexpr const char* kGodzinowy = "stawka godzinowa";
+}  // namespace znaki
+
+// A flat-rate bill above 200 zł is taxed at the flat 18 % as one of at most 200 zł: every
+// figure of its tax, on every road and declaration, differs from the scale's.
+inline ZnanyBlad znanyUbPonad200() {
+  return {.droga = "",
+          .osoby = {Osoba::ZlecenieDo200},
+          .pola = {},
+          .wiersz = "PIT-8AR.md flat tax (art. 30 ust. 1 pkt 5a)",
+          .punkt = "flat-rate bill above 200 zl",
+          .najwyzej = 0,
+          .wPrzypadku = znaki::kUbPonad200};
+}
 
 class Zgodnosc {
  public:
@@ -93,7 +117,8 @@ class Zgodnosc {
                 const std::string& przypadek) {
     if (program == wyrocznia) return;
     for (const ZnanyBlad& z : znane_)
-      if (z.droga == droga && (z.osoby.empty() || z.osoby.count(osoba)) &&
+      if ((z.droga.empty() || z.droga == droga) && (z.osoby.empty() || z.osoby.count(osoba)) &&
+          (z.wPrzypadku.empty() || przypadek.find(z.wPrzypadku) != std::string::npos) &&
           (z.pola.empty() || z.pola.count(pole)) &&
           (!z.najwyzej || std::abs(program - wyrocznia) <= z.najwyzej)) {
         // One line per point and kind: the fields of the first case that showed it.
@@ -158,6 +183,8 @@ inline constexpr const char* kPit11Zasilek =
     "PIT-11.md P_29, the maternity benefit paid by the payer (art. 31, 32 ust. 1)";
 inline constexpr const char* kFpNiepelny =
     "KEDU.md the Labour Fund of a part-time employee (art. 104 ust. 1)";
+inline constexpr const char* kFpGodzinowy =
+    "KEDU.md the Labour Fund of an hourly-paid full-timer (art. 104 ust. 1)";
 inline constexpr const char* kFpPierwszyRok =
     "KEDU.md the Labour Fund of an employee in his first year of work (art. 6 ust. 2)";
 inline constexpr const char* kFpWiek =
@@ -230,18 +257,60 @@ inline Pokrycie& pokrycie() {
 }
 
 // The cells a road's cases must reach: each of its rows for each of its kinds, and the rows
-// of one kind only; printed with the table and checked at the end of the road's test.
+// of one kind only; printed with the table and checked at the end of the road's test. Only the
+// cells named here are checked, so a cell that no case reached fails the test that names it and
+// no other; it is reported apart from the properties' failures.
 inline void sprawdzPokrycie(const std::string& droga, const std::vector<std::string>& wiersze,
                             const std::vector<Osoba>& osoby,
                             const std::vector<std::pair<std::string, Osoba>>& pojedyncze = {}) {
   Pokrycie& p = pokrycie();
+  std::vector<std::pair<std::string, Osoba>> komorki = pojedyncze;
   for (const std::string& w : wiersze)
-    for (Osoba o : osoby) p.oczekuj(w, droga, nazwa(o));
-  for (const auto& [w, o] : pojedyncze) p.oczekuj(w, droga, nazwa(o));
-  std::cout << p.tabela();
+    for (Osoba o : osoby) komorki.emplace_back(w, o);
   std::string braki;
-  for (const std::string& b : p.nieosiagniete()) braki += b + "\n";
-  EXPECT_TRUE(braki.empty()) << braki;
+  for (const auto& [w, o] : komorki) {
+    p.oczekuj(w, droga, nazwa(o));
+    if (!p.ile(w, droga, nazwa(o))) braki += "  " + w + " | " + droga + " | " + nazwa(o) + "\n";
+  }
+  std::cout << p.tabela();
+  EXPECT_TRUE(braki.empty()) << "cells not reached (no case of the road made them):\n" << braki;
+}
+
+// rc::check with the run's parameters but at most `najwyzej` cases.
+inline bool sprawdzNajwyzej(const std::string& opis, int najwyzej, const std::function<void()>& f) {
+  rc::detail::TestParams par = rc::detail::configuration().testParams;
+  par.maxSuccess = std::min(par.maxSuccess, najwyzej);
+  rc::detail::TestMetadata m;
+  m.id = m.description = opis;
+  std::cerr << "\n- " << opis << "\n";
+  const auto wynik = rc::detail::checkTestable(f, m, par);
+  rc::detail::printResultMessage(wynik, std::cerr);
+  std::cerr << "\n";
+  return wynik.template is<rc::detail::SuccessResult>();
+}
+
+// The cases made for the road's cells and limits, whatever the seed: each one a property of its
+// own, so that a failure names its case; every cell the test expects is reached by one of them,
+// and the generated cases of the seed come on top.
+template <class P>
+bool sprawdzPrzypadki(const std::string& opis, const std::vector<P>& przypadki,
+                      const std::function<void(const P&)>& f) {
+  bool ok = true;
+  for (const P& p : przypadki) {
+    std::ostringstream o;
+    o << opis << ": " << p;
+    ok = sprawdzNajwyzej(o.str(), 1, [&] { f(p); }) && ok;
+  }
+  return ok;
+}
+
+// A road's property: the cases made for its cells, then the seed's generated cases of
+// `generator`, each entered by `f`.
+template <class P>
+bool sprawdzDroge(const std::string& wlasnosc, const std::vector<P>& zrobione,
+                  const rc::Gen<P>& generator, const std::function<void(const P&)>& f) {
+  const bool zrobioneOk = sprawdzPrzypadki(wlasnosc + ", the case made for its cells", zrobione, f);
+  return rc::check(wlasnosc, [&](void) { f(*generator); }) && zrobioneOk;
 }
 
 inline std::vector<std::string> wierszePolWyplaty() {

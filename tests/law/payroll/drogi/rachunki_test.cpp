@@ -53,7 +53,7 @@ constexpr const char* kDrogaPit8AR = "PIT-8AR z rachunkow, plik";
 // The disagreements of this road before the mends, each with its issue point; emptied as the
 // mends land.
 std::vector<ZnanyBlad> znaneRachunkow() {
-  return {};
+  return {znanyUbPonad200()};
 }
 
 core::Date ostatni(int rok, int miesiac) {
@@ -353,8 +353,9 @@ std::vector<PrzypadekRachunkow> przypadkiZgloszenia() {
 TEST(DrogiPlac, RachunkiFormularzaUmowy) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const bool ok = rc::check("every bill of the month is the act's",
-                            [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc); });
+  const bool ok = sprawdzDroge<PrzypadekRachunkow>(
+      "every bill of the month is the act's", gen::rachunkiKomorek(), gen::rachunki(),
+      [&](const PrzypadekRachunkow& p) { drogaRachunkow(p, firmy, zgodnosc); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(kDrogaPit, {wiersze::kPit11},
@@ -385,8 +386,9 @@ TEST(DrogiPlac, RachunkiFormularzaUmowy) {
 static void sprawdzWpis(Wpis wpis, const char* droga, const std::string& wlasnosc) {
   Zgodnosc zgodnosc(znaneRachunkow());
   FirmyLat firmy;
-  const bool ok =
-      rc::check(wlasnosc, [&](void) { drogaRachunkow(*gen::rachunki(), firmy, zgodnosc, wpis); });
+  const bool ok = sprawdzDroge<PrzypadekRachunkow>(
+      wlasnosc, gen::rachunkiKomorek(), gen::rachunki(),
+      [&](const PrzypadekRachunkow& p) { drogaRachunkow(p, firmy, zgodnosc, wpis); });
   zgodnosc.wypisz();
   EXPECT_TRUE(ok);
   sprawdzPokrycie(droga, wierszePolWyplaty(), gen::osobyRachunkow(),

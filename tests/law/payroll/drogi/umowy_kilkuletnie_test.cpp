@@ -68,6 +68,8 @@ std::ostream& operator<<(std::ostream& o, const PrzypadekKilkuletni& p) {
     const Dzien w = r.wyplata();
     o << "; rachunek " << r.data.rok << '-' << r.data.miesiac << '-' << r.data.dzien << " wyplata "
       << w.rok << '-' << w.miesiac << '-' << w.dzien << " kwota " << tekst(r.kwota);
+    if (gen::rodzajRachunku(p.osoba) == "UB" && r.kwota > zl(200))
+      o << " (" << znaki::kUbPonad200 << ")";
   }
   return o;
 }
@@ -221,12 +223,16 @@ RokOsoby wyrocznia(const PrzypadekKilkuletni& p, int rok) {
 struct Firma {
   FirmyLat lata{true};
   std::map<int, std::map<int, Grosze>> pit8ar;
+  // A flat-rate bill above 200 zł entered by an earlier case: the company's sums carry its
+  // known fault into the later cases.
+  bool ubPonad200 = false;
 };
 
 void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgodnosc) {
   RC_TAG(nazwa(p.osoba));
   std::ostringstream opis;
   opis << p;
+  if (opis.str().find(znaki::kUbPonad200) != std::string::npos) firma.ubPonad200 = true;
   const int nr = firma.lata.nowaOsoba();
   const std::string rodzaj = rodzajUmowy(p.osoba);
   // A window or message the road does not expect fails the case instead of waiting.
@@ -361,7 +367,9 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
     for (int m = 1; m <= 12; ++m) {
       zgodnosc.porownaj(kDrogaPit8, p.osoba, "PIT-8AR " + nazwaPolaDeklaracji(13, m),
                         wiersze::kRyczalt, zWaluty(d.kwota(nazwaPolaDeklaracji(13, m))),
-                        firma.pit8ar[rok][m], opis.str() + "; PIT-8AR " + std::to_string(rok));
+                        firma.pit8ar[rok][m],
+                        opis.str() + "; PIT-8AR " + std::to_string(rok) +
+                            (firma.ubPonad200 ? std::string("; ") + znaki::kUbPonad200 : ""));
     }
     if (gen::rodzajRachunku(p.osoba) == "UB")
       pokrycie().trafiony(wiersze::kRyczalt, kDrogaPit8, nazwa(p.osoba));
@@ -373,7 +381,10 @@ void drogaKilkuletnia(const PrzypadekKilkuletni& p, Firma& firma, Zgodnosc& zgod
 // The disagreements of this road before the mends, each with its fault; emptied as the mends
 // land.
 std::vector<ZnanyBlad> znaneKilkuletnich() {
-  return {};
+  ZnanyBlad sumy = znanyUbPonad200();
+  sumy.droga = kDrogaPit8;
+  sumy.osoby.clear();
+  return {znanyUbPonad200(), sumy};
 }
 
 TEST(DrogiPlac, UmowyKilkuletnie) {

@@ -289,5 +289,19 @@ TEST(WyroczniaPlac, CzlonekZarzaduLiczonyRecznie) {
   EXPECT_THROW(czlonekZarzadu({{2017, 1, 31}, zl(3000)}), std::out_of_range);
 }
 
+// The working time of a full-timer in a month (art. 130 § 1 and 2 KP), worked by hand from the
+// calendar: January 2015 has 22 weekdays, 1 and 6 January among them (160 hours); May 2015 21,
+// less 1 May (160); August 2015 21 and 15 August on a Saturday, which reduces it too (160);
+// December 2016 22, 25 December a Sunday that does not, 26 December a Monday (168); and the
+// Labour Fund of 84 of 168 hours at 12,50 zł: 2 100 zł recomputed, 2,45 % of 1 050 zł.
+TEST(WyroczniaPlac, CzasPracyGodzinowegoLiczonyRecznie) {
+  EXPECT_EQ(art130_kp(2015, 1), 160);
+  EXPECT_EQ(art130_kp(2015, 5), 160);
+  EXPECT_EQ(art130_kp(2015, 8), 160);
+  EXPECT_EQ(art130_kp(2016, 12), 168);
+  EXPECT_EQ(art104_ust1(zl(1050), zl(12, 50) * 168, rok(2015).minimalna), zl(25, 73));
+  EXPECT_EQ(art104_ust1(zl(1050), zl(1050), rok(2015).minimalna), 0);
+}
+
 }  // namespace
 }  // namespace law::payroll

@@ -376,8 +376,8 @@ void podzielRaty(std::vector<OperacjaSrodka>& wiersze, const std::vector<RataPla
       w.zmUmorzen = zaokraglijDoGroszy(udzial);
       w.zmUmorzen0 = kwota - w.zmUmorzen;
     }
-    udzialy = (udzialy + udzial).rounded(core::kTenThousandth, core::Rounding::HalfAwayFromZero,
-                                         1'000'000);
+    udzialy = (udzialy + udzial)
+                  .rounded(core::kTenThousandth, core::Rounding::HalfAwayFromZero, 1'000'000);
     const bool ostatniaRoku =
         i + 1 == raty.size() || miesiacWiersza(wiersze[raty[i + 1].indeks]).rok != rok;
     if (ostatniaRoku && rok >= od / 12) {
@@ -876,6 +876,12 @@ void poprawionoWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersz
     przelicz(s, wiersze, std::min(miesiacSkutku(w), numerWiersza(wiersze[indeks - 1]) + 1));
     return;
   }
+  // A one-off asset's correction goes with the instalment that wrote it off, not with the last
+  // instalment, so that deleting the correction later takes its own amount away.
+  if (s.metodaAmo == "J" && w.status == "K" && indeks + 1 < static_cast<int>(wiersze.size()) &&
+      wiersze[indeks + 1].status == "A" && numerWiersza(wiersze[indeks + 1]) == numerWiersza(w))
+    wiersze[indeks + 1].zmUmorzen +=
+        (w.zmWartosc - poprzedniaZmWartosc) - (w.zmUmorzen - poprzedniaZmUmorzen);
   w.aktWartosc += w.zmWartosc - poprzedniaZmWartosc;
   w.aktUmorzen += w.zmUmorzen - poprzedniaZmUmorzen;
   for (std::size_t i = indeks + 1; i < wiersze.size(); ++i) {

@@ -32,9 +32,10 @@ struct ZmianaStawki {
 };
 
 struct Srodek {
+  char rodzaj = 'S';   // S a fixed asset, O an investment in a third party's asset, N an intangible
   std::string kst;     // the symbol of the classification (KŚT): "741" a passenger car
   Grosze wartosc = 0;  // the initial value
-  char metoda = 'L';   // L linear, D degressive, J one-off, A / B 30 % in the first year
+  char metoda = 'L';   // L linear, D degressive, J one-off, A / B 30 % in the first year, N none
   int stawka = 0;      // the asset's yearly rate
   int stawkaKst = 0;   // the rate of its group in the act's list of rates
   Dzien przyjecie;     // entry into the register
@@ -52,12 +53,20 @@ struct Odpisy {
 // Art. 22d ust. 1: an asset of an initial value up to 3 500 zł may be written off at once,
 // whatever its group.
 bool art22d_ust1_niskocenny(Grosze wartosc);
-// Art. 22k ust. 7: the one-off write-off is for fixed assets of groups 3-8 of the KŚT except
-// passenger cars.
-bool art22k_ust7_jednorazowaDozwolona(const std::string& kst);
-// Art. 22k ust. 1: the degressive method is for machines and devices of groups 3-6 and 8 and
-// for means of transport (group 7) except passenger cars.
-bool art22k_ust1_degresywnaDozwolona(const std::string& kst);
+// Art. 22k ust. 7 ("środki trwałe zaliczone do grupy 3-8 Klasyfikacji, z wyjątkiem samochodów
+// osobowych"): the one-off write-off is for fixed assets of groups 3-8 of the KŚT except
+// passenger cars; an intangible (kind N) is no fixed asset, whatever its symbol. An investment in
+// a third party's asset (kind O) is judged by its symbol as a fixed asset (art. 22a ust. 2 pkt 1
+// makes it one; the act gives it no group of its own: the program's convention).
+bool art22k_ust7_jednorazowaDozwolona(char rodzaj, const std::string& kst);
+// Art. 22k ust. 1 ("maszyn i urządzeń zaliczonych do grupy 3-6 i 8 Klasyfikacji oraz środków
+// transportu, z wyjątkiem samochodów osobowych"): the degressive method is for machines and
+// devices of groups 3-6 and 8 and for means of transport (group 7) except passenger cars; for
+// no intangible.
+bool art22k_ust1_degresywnaDozwolona(char rodzaj, const std::string& kst);
+// Art. 22c pkt 1 ("amortyzacji nie podlegają grunty"): land, group 0 of the KŚT, has no
+// write-off by any method, the one-off of a low-value asset included.
+bool art22c_pkt1_grunt(char rodzaj, const std::string& kst);
 // Art. 22h ust. 1 pkt 1: the write-offs start in the month after the month of entry.
 int art22h_ust1_pkt1_pierwszyMiesiac(Dzien przyjecie);
 // Art. 22h ust. 1 pkt 1: they end with the month of the sale or liquidation (its month still

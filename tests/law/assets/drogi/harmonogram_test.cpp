@@ -53,6 +53,9 @@ const char* const kZmianaStawki = "rate change from the acceptance month or a Ja
 const char* const kArkusz = "stock-taking sheet at the year's end";
 const char* const kEwidencjaRoku = "the year's register carried into the next year";
 const char* const kPodzial = "split of the write-off (a car above 20 000 euro)";
+const char* const kGrunt = "land is not depreciated";
+const char* const kJednorazowaPoRoku = "improvement of a one-off asset after its year of entry";
+const char* const kDo3500 = "expenses up to 3 500 zł are not an improvement";
 
 const char* const kDrogaRutyny = "harmonogram";
 constexpr std::size_t kNajwiecejMiesiecyTabeli = 84;
@@ -64,6 +67,8 @@ const char* const kDrogaPlanu = "plan roku i bilans otwarcia następnego";
 const char* const kDrogaWiersza = "Popraw i Usuń wpisu korekty";
 
 std::string rodzaj(const Srodek& s) {
+  if (s.metoda == 'N') return "bez amortyzacji";
+  if (art22c_pkt1_grunt(s.rodzaj, s.kst)) return "grunt";
   if (s.kst == "741") return "samochód osobowy";
   switch (s.metoda) {
     case 'L':
@@ -84,9 +89,16 @@ bool metoda30(const Srodek& s) {
 // The rows of docs/law a case exercises.
 std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
   std::vector<std::string> w;
+  if (art22c_pkt1_grunt(s.rodzaj, s.kst)) w.push_back(kGrunt);
   if (s.metoda == 'J' || s.metoda == 'D') w.push_back(kWylaczenia);
-  if (o.odmowa) return w;
-  if (s.metoda != 'J') {
+  if (o.odmowa || s.metoda == 'N') return w;
+  if (s.metoda == 'J') {
+    for (const auto& u : s.ulepszenia)
+      if (u.data.rok > s.przyjecie.rok) {
+        w.push_back(kJednorazowaPoRoku);
+        break;
+      }
+  } else {
     w.push_back(kStart);
     w.push_back(kLiniowe);
     if (!s.ulepszenia.empty()) w.push_back(s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie);
@@ -104,6 +116,7 @@ std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
 std::string wierszDlaMiesiaca(const Srodek& s, int n) {
   if (s.zbycie && n > s.zbycie->numerMiesiaca()) return kSprzedaz;
   if (n <= s.przyjecie.numerMiesiaca()) return kStart;
+  if (s.metoda == 'J') return kJednorazowaPoRoku;
   if (art22i_ust5_stawka(s, n) != s.stawka) return kZmianaStawki;
   for (const auto& u : s.ulepszenia)
     if (n > u.data.numerMiesiaca()) return s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie;
@@ -114,7 +127,7 @@ SrodekTrwaly srodekProgramu(const Srodek& s) {
   SrodekTrwaly p;
   p.systemSro = 1;
   p.nrEwidency = "ST/1";
-  p.rodzajSro = "S";
+  p.rodzajSro = std::string(1, s.rodzaj);
   p.nazwaSro = "Środek";
   p.numerKst = s.kst;
   p.datPrzyjec = data(s.przyjecie);
@@ -223,6 +236,7 @@ class Tabele {
     k.stawkaKst = s.stawkaKst / 100.0;
     k.przyjecie = data(s.przyjecie);
     k.symbolKst = s.kst;
+    k.rodzaj = std::string(1, s.rodzaj);
     return wprowadzSrodek(k);
   }
 
@@ -289,13 +303,13 @@ class Tabele {
   }
 
   // The plan of year `rok` of this asset alone, as the register printouts store it, and
-  // whether the year's stock-taking sheet of fixed assets lists it.
+  // whether the year's stock-taking sheet of its kind lists it.
   struct PlanSrodka {
     EwidencjaRoku ewidencja;
     std::array<Grosze, 12> miesiace{};
     bool arkusz = false;
   };
-  PlanSrodka plan(int numer, int rok) {
+  PlanSrodka plan(int numer, int rok, char rodzaj) {
     const std::string filtr = "System_Sro=" + std::to_string(numer);
     for (db::Table* t : {&e, &a}) {
       t->setFilter(filtr);
@@ -314,7 +328,10 @@ class Tabele {
     p.ewidencja.bzUmorzen = pole(salda[6]);
     p.ewidencja.wEwidencji = core::trim(e.fieldByName("RokPlan").asString()) == std::to_string(rok);
     for (int m = 0; m < 12; ++m) p.miesiace[m] = pole(polaMiesiecyPlanu()[m]);
-    p.arkusz = kryteriumEwidencji(52, std::to_string(rok))->warunek(e);
+    // The sheets of fixed assets, equipment, intangibles, investments in third parties' assets
+    // and investments in progress.
+    const int arkusz = 52 + static_cast<int>(std::string("SWNOT").find(rodzaj));
+    p.arkusz = kryteriumEwidencji(arkusz, std::to_string(rok))->warunek(e);
     for (db::Table* t : {&e, &a}) t->setFiltered(false);
     return p;
   }
@@ -438,10 +455,12 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
       // degressive part keeps the exclusion of art. 22k ust. 1.
       const SrodekTrwaly p = srodekProgramu(s);
       RC_ASSERT(ostrzezenieMetody30(p).empty() == art22k_ust4_metoda30WUstawie(s));
-      const bool wykluczona = s.metoda == 'B' && !art22k_ust1_degresywnaDozwolona(s.kst);
+      const bool grunt = art22c_pkt1_grunt(s.rodzaj, s.kst);
+      const bool wykluczona =
+          grunt || (s.metoda == 'B' && !art22k_ust1_degresywnaDozwolona(s.rodzaj, s.kst));
       RC_ASSERT(metodaNiedozwolona(p).empty() == !wykluczona);
       pokrycie.trafiony(kMetoda30, kDrogaRutyny, k);
-      if (wykluczona) pokrycie.trafiony(kWylaczenia, kDrogaRutyny, k);
+      if (wykluczona) pokrycie.trafiony(grunt ? kGrunt : kWylaczenia, kDrogaRutyny, k);
       return;
     }
     const Odpisy o = odpisy(s);
@@ -515,7 +534,7 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     // opening, and the stock-taking sheet of each year's end.
     if (!t.odmowa) {
       for (int rok = s.przyjecie.rok; rok <= ostatniRok(o, s); ++rok) {
-        blad = porownajPlan(s, o, tabele.plan(numer, rok), rok);
+        blad = porownajPlan(s, o, tabele.plan(numer, rok, s.rodzaj), rok);
         RC_ASSERT(blad == std::string());
       }
       pokrycie.trafiony(kArkusz, kDrogaPlanu, k);

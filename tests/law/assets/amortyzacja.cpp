@@ -48,6 +48,15 @@ bool art22h_ust1_pkt1_poZbyciu(int miesiac, const std::optional<Dzien>& zbycie) 
   return zbycie && miesiac > zbycie->numerMiesiaca();
 }
 
+bool art22g_ust17_wydatekKosztem(const Srodek& s, std::size_t i) {
+  const Ulepszenie& u = s.ulepszenia[i];
+  Grosze suma = 0;
+  for (std::size_t j = 0; j <= i; ++j)
+    if (s.ulepszenia[j].data.rok == u.data.rok && s.ulepszenia[j].kwota > 0)
+      suma += s.ulepszenia[j].kwota;
+  return u.kwota > 0 && suma <= 350000;
+}
+
 int art22g_ust17_miesiacSkutku(const Ulepszenie& u) {
   return u.data.numerMiesiaca() + 1;
 }

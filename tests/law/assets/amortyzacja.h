@@ -3,6 +3,7 @@
 // month by month, written from the act and the rows of docs/law/AMORTYZACJA.md apart from the
 // program. Amounts are whole grosze, rates hundredths of a per cent, months numbered
 // year * 12 + month - 1.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -38,7 +39,10 @@ struct Srodek {
   char metoda = 'L';   // L linear, D degressive, J one-off, A / B 30 % in the first year, N none
   int stawka = 0;      // the asset's yearly rate
   int stawkaKst = 0;   // the rate of its group in the act's list of rates
-  Dzien przyjecie;     // entry into the register
+  // What the rate rests on, for the coverage table alone: 0 the group's rate, 1 lowered
+  // (art. 22i ust. 5), 2 raised (art. 22i ust. 2), 3 individual (art. 22j).
+  int podstawaStawki = 0;
+  Dzien przyjecie;  // entry into the register
   std::vector<Ulepszenie> ulepszenia;
   std::vector<ZmianaStawki> zmianyStawki;  // in the order of their dates
   std::optional<Dzien> zbycie;             // sale or liquidation
@@ -72,6 +76,12 @@ int art22h_ust1_pkt1_pierwszyMiesiac(Dzien przyjecie);
 // Art. 22h ust. 1 pkt 1: they end with the month of the sale or liquidation (its month still
 // has its write-off) or when they equal the value.
 bool art22h_ust1_pkt1_poZbyciu(int miesiac, const std::optional<Dzien>& zbycie);
+// Art. 22g ust. 17 ("środki trwałe uważa się za ulepszone, gdy suma wydatków poniesionych na ich
+// przebudowę, rozbudowę, rekonstrukcję, adaptację lub modernizację w danym roku podatkowym
+// przekracza 3500 zł"): the raise `ulepszenia[i]` is an expense that, with those of the raises
+// before it in the same tax year, does not pass 3 500 zł: no improvement but a cost at once. A
+// lowering of the price is no such expense.
+bool art22g_ust17_wydatekKosztem(const Srodek& s, std::size_t i);
 // Art. 22g ust. 17: an improvement raises the initial value; the write-offs on the raised value
 // start in the month after the improvement's month.
 int art22g_ust17_miesiacSkutku(const Ulepszenie& u);

@@ -30,28 +30,6 @@ inline constexpr Grupa kGrupy[] = {{"010", 250},  {"101", 250},  {"220", 450},  
                                    {"LIC", 5000}, {"WNiP", 2000}};
 inline constexpr std::size_t kGrupa803 = 9, kGrupa741 = 7;
 
-// The field values of the coverage table (tests/law/assets/README.md).
-inline const char* const kRodzajeStawki[] = {"grupy", "obniżona", "podwyższona", "indywidualna"};
-
-// Fields a case must hold; an empty one is drawn.
-struct Wymog {
-  std::optional<char> rodzaj, metoda;
-  std::optional<std::size_t> grupa;  // index into kGrupy
-  std::optional<int> stawka;         // index into kRodzajeStawki
-  std::optional<int> rok;            // of acceptance
-  std::optional<int> wartosc;        // 0 up to 3 500 zł, 1 at its edge, 2 above
-  std::optional<int> ulepszen;       // improvements and price corrections
-  std::optional<bool> ujemne;        // a lowering among them
-  std::optional<bool> poRoku;        // all of them in the years after acceptance
-  std::optional<bool> zmianaStawki, zbycie;
-  std::optional<int> zdarzeniaDo;  // events within this many months of acceptance
-};
-
-template <typename T>
-rc::Gen<T> albo(const std::optional<T>& wymog, rc::Gen<T> los) {
-  return wymog ? rc::gen::just(*wymog) : std::move(los);
-}
-
 inline int ileDni(int rok, int miesiac) {
   static const int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool przestepny = rok % 4 == 0 && (rok % 100 != 0 || rok % 400 == 0);
@@ -62,6 +40,72 @@ inline Dzien dzienMiesiaca(int numer, int dzien) {
   Dzien d{numer / 12, numer % 12 + 1, 1};
   d.dzien = std::clamp(dzien, 1, ileDni(d.rok, d.miesiac));
   return d;
+}
+
+// The field values of the coverage table (tests/law/assets/README.md).
+inline const char* const kRodzajeStawki[] = {"grupy", "obniżona", "podwyższona", "indywidualna"};
+
+// Fields a case must hold; an empty one is drawn.
+struct Wymog {
+  std::optional<char> rodzaj{}, metoda{};
+  std::optional<std::size_t> grupa{};  // index into kGrupy
+  std::optional<int> stawka{};         // index into kRodzajeStawki
+  std::optional<int> rok{};            // of acceptance
+  std::optional<int> wartosc{};        // 0 up to 3 500 zł, 1 at its edge, 2 above
+  std::optional<int> ulepszen{};       // improvements and price corrections
+  std::optional<bool> ujemne{};        // a lowering among them
+  std::optional<bool> poRoku{};        // all of them in the years after acceptance
+  std::optional<bool> zmianaStawki{}, zbycie{};
+  std::optional<int> zdarzeniaDo{};  // events within this many months of acceptance
+  // Exact values of a cell: the initial value, the card's rate, the amount of every raise.
+  std::optional<Grosze> wartoscPoczatkowa{}, kwotaUlepszenia{};
+  std::optional<int> stawkaKarty{};
+  std::optional<int> dzienRoku{};      // acceptance on 1 January (1) or 31 December (2)
+  std::optional<int> rodzajZmiany{};   // the rate change in the month of entry (0), a January
+                                       // (1), another month (2)
+  std::optional<int> latDoZbycia{};    // the sale so many tax years after acceptance
+  std::optional<int> miesiacZbycia{};  // or in the month of acceptance (0) or the next one (1)
+};
+
+inline void bezZdarzenPoZbyciu(Srodek& s) {
+  if (!s.zbycie) return;
+  std::erase_if(s.ulepszenia, [&](const Ulepszenie& x) { return *s.zbycie < x.data; });
+  std::erase_if(s.zmianyStawki, [&](const ZmianaStawki& x) { return *s.zbycie < x.data; });
+}
+
+// The exact values `w` fixes, written into a drawn case: the events keep their order and stay
+// on or after the acceptance and before the sale.
+inline Srodek wymus(const Wymog& w, Srodek s) {
+  if (w.dzienRoku) {
+    s.przyjecie = *w.dzienRoku == 1 ? Dzien{s.przyjecie.rok, 1, 1} : Dzien{s.przyjecie.rok, 12, 31};
+    for (auto& u : s.ulepszenia) u.data = std::max(u.data, s.przyjecie);
+    for (auto& z : s.zmianyStawki) z.data = std::max(z.data, s.przyjecie);
+    if (s.zbycie) s.zbycie = std::max(*s.zbycie, s.przyjecie);
+  }
+  if (w.kwotaUlepszenia)
+    for (auto& u : s.ulepszenia) u.kwota = *w.kwotaUlepszenia;
+  const int n = s.przyjecie.numerMiesiaca();
+  if (w.rodzajZmiany)
+    for (auto& z : s.zmianyStawki) {
+      const int m = *w.rodzajZmiany == 0   ? n
+                    : *w.rodzajZmiany == 1 ? (s.przyjecie.rok + 1) * 12
+                    : (n + 2) % 12 == 0    ? n + 3
+                                           : n + 2;
+      z.data = m == n ? s.przyjecie : dzienMiesiaca(m, 15);
+    }
+  if (w.latDoZbycia)
+    s.zbycie = std::max(s.przyjecie, dzienMiesiaca((s.przyjecie.rok + *w.latDoZbycia) * 12 +
+                                                       s.przyjecie.miesiac - 1,
+                                                   s.przyjecie.dzien));
+  if (w.miesiacZbycia) s.zbycie = dzienMiesiaca(n + *w.miesiacZbycia, 28);
+  if (s.zbycie) s.zbycie = std::max(*s.zbycie, s.przyjecie);
+  bezZdarzenPoZbyciu(s);
+  return s;
+}
+
+template <typename T>
+rc::Gen<T> albo(const std::optional<T>& wymog, rc::Gen<T> los) {
+  return wymog ? rc::gen::just(*wymog) : std::move(los);
 }
 
 // A day `0..dalej` months after `od` (the same month most often, then its December).
@@ -143,7 +187,7 @@ inline rc::Gen<Ulepszenie> ulepszenie(const Srodek& s, int dalej, std::optional<
 }
 
 inline rc::Gen<Srodek> srodek(const Wymog& w = {}) {
-  return rc::gen::mapcat(
+  auto los = rc::gen::mapcat(
       rc::gen::tuple(
           albo<std::size_t>(w.grupa, rc::gen::inRange<std::size_t>(0, std::size(kGrupy))),
           albo<char>(w.metoda, rc::gen::element('L', 'L', 'L', 'D', 'D', 'J', 'J', 'N', 'A', 'B')),
@@ -166,10 +210,12 @@ inline rc::Gen<Srodek> srodek(const Wymog& w = {}) {
         s.kst = kGrupy[g].kst;
         s.stawkaKst = kGrupy[g].stawka;
         s.metoda = metoda;
-        s.wartosc = przedzial == 0   ? std::get<0>(wartosci)
-                    : przedzial == 1 ? std::get<1>(wartosci)
-                                     : std::get<2>(wartosci);
-        s.stawka = stawkaKarty(metoda, kGrupy[g], stawka, krok);
+        s.wartosc = w.wartoscPoczatkowa ? *w.wartoscPoczatkowa
+                    : przedzial == 0    ? std::get<0>(wartosci)
+                    : przedzial == 1    ? std::get<1>(wartosci)
+                                        : std::get<2>(wartosci);
+        s.stawka = w.stawkaKarty.value_or(stawkaKarty(metoda, kGrupy[g], stawka, krok));
+        s.podstawaStawki = metoda == 'L' || metoda == 'A' ? stawka : 0;
         // Methods A and B belong to the years before 2007.
         const int r = (metoda == 'A' || metoda == 'B') && !w.rok && krok % 2 ? 2005 : rok;
         // The year's first and last day have weight: the year of entry at its edge.
@@ -228,17 +274,18 @@ inline rc::Gen<Srodek> srodek(const Wymog& w = {}) {
               std::stable_sort(
                   zs.begin(), zs.end(),
                   [](const ZmianaStawki& a, const ZmianaStawki& b) { return a.data < b.data; });
-              if (zbycie)
-                std::erase_if(zs, [&](const ZmianaStawki& x) { return *zbycie < x.data; });
               w.zmianyStawki = std::move(zs);
               w.zbycie = zbycie;
+              bezZdarzenPoZbyciu(w);
               return w;
             },
             wszystkieUlepszenia, zmiany, zbycie);
       });
+  return rc::gen::map(los, [w](Srodek s) { return wymus(w, s); });
 }
 
 inline std::string zlote(Grosze g) {
+  if (g < 0) return "-" + zlote(-g);
   std::string gr = std::to_string(g % 100);
   return std::to_string(g / 100) + "," + (gr.size() < 2 ? "0" : "") + gr;
 }

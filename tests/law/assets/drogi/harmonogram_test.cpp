@@ -110,7 +110,183 @@ std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
     }
   }
   if (s.zbycie) w.push_back(kSprzedaz);
+  for (std::size_t i = 0; i < s.ulepszenia.size(); ++i)
+    if (art22g_ust17_wydatekKosztem(s, i)) {
+      w.push_back(kDo3500);
+      break;
+    }
   return w;
+}
+
+// The values of the fields a user fills (tests/law/assets/README.md) that a case holds, one
+// coverage cell each.
+std::vector<std::string> polaPrzypadku(const Srodek& s) {
+  std::vector<std::string> p = {std::string("rodzaj ") + s.rodzaj,
+                                std::string("metoda ") + s.metoda};
+  p.push_back(s.kst[0] >= '0' && s.kst[0] <= '9' ? std::string("KŚT grupa ") + s.kst[0]
+                                                 : "symbol wartości niematerialnej");
+  if (s.metoda == 'L' || s.metoda == 'A')
+    p.push_back(std::string("stawka ") + kRodzajeStawki[s.podstawaStawki]);
+  p.push_back(s.przyjecie.rok < 2014 ? "przyjęcie przed 2014"
+                                     : "przyjęcie " + std::to_string(s.przyjecie.rok));
+  if (s.przyjecie.miesiac == 1 && s.przyjecie.dzien == 1) p.push_back("przyjęcie 1 stycznia");
+  if (s.przyjecie.miesiac == 12 && s.przyjecie.dzien == 31) p.push_back("przyjęcie 31 grudnia");
+  p.push_back(s.wartosc >= 349999 && s.wartosc <= 350001 ? "wartość " + zlote(s.wartosc)
+              : s.wartosc < 349999                       ? "wartość do 3 500 zł"
+                                                         : "wartość ponad 3 500 zł");
+  for (std::size_t i = 0; i < s.ulepszenia.size(); ++i) {
+    const Ulepszenie& u = s.ulepszenia[i];
+    p.push_back(u.kwota < 0 ? "obniżka ceny" : "ulepszenie");
+    Grosze suma = 0;
+    for (std::size_t j = 0; j <= i; ++j)
+      if (s.ulepszenia[j].data.rok == u.data.rok && s.ulepszenia[j].kwota > 0)
+        suma += s.ulepszenia[j].kwota;
+    if (u.kwota > 0 && suma >= 349999 && suma <= 350001) p.push_back("wydatki roku " + zlote(suma));
+    if (s.metoda == 'J' && u.data.rok > s.przyjecie.rok)
+      p.push_back("ulepszenie jednorazowego w kolejnym roku");
+  }
+  for (const auto& z : s.zmianyStawki)
+    p.push_back(
+        z.data.numerMiesiaca() == s.przyjecie.numerMiesiaca() ? "zmiana stawki w miesiącu przyjęcia"
+        : z.data.miesiac == 1 && z.data.rok > s.przyjecie.rok ? "zmiana stawki w styczniu"
+                                                              : "zmiana stawki w innym miesiącu");
+  if (s.zbycie) {
+    const int lat = s.zbycie->rok - s.przyjecie.rok;
+    const int miesiecy = s.zbycie->numerMiesiaca() - s.przyjecie.numerMiesiaca();
+    p.push_back(lat == 0  ? "sprzedaż w roku przyjęcia"
+                : lat < 3 ? "sprzedaż w roku 1-2 po przyjęciu"
+                          : "sprzedaż 3 lata po przyjęciu i później");
+    if (miesiecy == 0) p.push_back("sprzedaż w miesiącu przyjęcia");
+    if (miesiecy == 1) p.push_back("sprzedaż w pierwszym miesiącu odpisów");
+  }
+  return p;
+}
+
+// A generator that makes, by construction, a case of the cell it is named for.
+struct Cel {
+  std::string komorka;
+  Wymog wymog;
+};
+
+// The field values' cells with the fields that make them.
+std::vector<Cel> celePol() {
+  std::vector<Cel> c;
+  for (char r : {'S', 'O', 'N'}) c.push_back({std::string("rodzaj ") + r, {.rodzaj = r}});
+  for (std::size_t g = 0; g < std::size(kGrupy); ++g) {
+    const std::string kst = kGrupy[g].kst;
+    c.push_back({kst[0] >= '0' && kst[0] <= '9' ? std::string("KŚT grupa ") + kst[0]
+                                                : "symbol wartości niematerialnej",
+                 {.grupa = g}});
+  }
+  for (char m : {'L', 'D', 'J', 'N', 'A', 'B'})
+    c.push_back({std::string("metoda ") + m, {.metoda = m}});
+  for (int st = 0; st < 4; ++st)
+    c.push_back({std::string("stawka ") + kRodzajeStawki[st], {.metoda = 'L', .stawka = st}});
+  c.push_back({"przyjęcie przed 2014", {.rok = 2012}});
+  for (int rok : {2014, 2015, 2016})
+    c.push_back({"przyjęcie " + std::to_string(rok), {.rok = rok}});
+  c.push_back({"przyjęcie 1 stycznia", {.dzienRoku = 1}});
+  c.push_back({"przyjęcie 31 grudnia", {.dzienRoku = 2}});
+  c.push_back({"wartość do 3 500 zł", {.wartoscPoczatkowa = 100000}});
+  c.push_back({"wartość ponad 3 500 zł", {.wartoscPoczatkowa = 2000000}});
+  for (Grosze g : {349999, 350000, 350001}) {
+    c.push_back({"wartość " + zlote(g), {.wartoscPoczatkowa = g}});
+    c.push_back({"wydatki roku " + zlote(g),
+                 {.metoda = 'L', .ulepszen = 1, .ujemne = false, .kwotaUlepszenia = g}});
+  }
+  c.push_back({"ulepszenie", {.metoda = 'L', .ulepszen = 1, .ujemne = false}});
+  c.push_back({"obniżka ceny", {.metoda = 'L', .ulepszen = 1, .ujemne = true}});
+  c.push_back({"ulepszenie jednorazowego w kolejnym roku",
+               {.rodzaj = 'S', .metoda = 'J', .grupa = kGrupa803, .ulepszen = 1, .poRoku = true}});
+  const char* const zmiany[] = {"zmiana stawki w miesiącu przyjęcia", "zmiana stawki w styczniu",
+                                "zmiana stawki w innym miesiącu"};
+  for (int z = 0; z < 3; ++z)
+    c.push_back(
+        {zmiany[z], {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .rodzajZmiany = z}});
+  c.push_back({"sprzedaż w roku przyjęcia", {.ulepszen = 0, .miesiacZbycia = 0}});
+  c.push_back({"sprzedaż w miesiącu przyjęcia", {.ulepszen = 0, .miesiacZbycia = 0}});
+  c.push_back({"sprzedaż w pierwszym miesiącu odpisów",
+               {.ulepszen = 0, .dzienRoku = 1, .miesiacZbycia = 1}});
+  c.push_back({"sprzedaż w roku 1-2 po przyjęciu", {.ulepszen = 0, .latDoZbycia = 2}});
+  c.push_back({"sprzedaż 3 lata po przyjęciu i później", {.ulepszen = 0, .latDoZbycia = 7}});
+  return c;
+}
+
+// The rows' cells: each of these makes a case whose schedule the table's roads take (a short
+// one, events within a year) and reaches the rows, roads and kinds named beside it.
+std::vector<Cel> celeWierszy() {
+  const Wymog liniowa{.rodzaj = 'S',
+                      .metoda = 'L',
+                      .grupa = kGrupa803,
+                      .stawka = 3,
+                      .wartosc = 2,
+                      .ujemne = false,
+                      .zdarzeniaDo = 12,
+                      .stawkaKarty = 5000};
+  const Wymog degresywna{.rodzaj = 'S',
+                         .metoda = 'D',
+                         .grupa = kGrupa803,
+                         .wartosc = 2,
+                         .ulepszen = 1,
+                         .ujemne = false,
+                         .zdarzeniaDo = 12};
+  Wymog a = liniowa, b = liniowa, c = degresywna, d = degresywna, s = liniowa;
+  a.ulepszen = 2;  // two improvements and a rate change from January, kept to the end
+  a.zmianaStawki = true;
+  a.rodzajZmiany = 1;
+  a.zbycie = false;
+  b.ulepszen = 1;  // an improvement, then the sale
+  b.zmianaStawki = false;
+  b.latDoZbycia = 1;
+  c.zbycie = false;
+  d.latDoZbycia = 1;
+  s.ulepszen = 1;  // an expense of 3 500 zł: asked about
+  s.kwotaUlepszenia = 350000;
+  s.zmianaStawki = s.zbycie = false;
+  return {{"liniowa ulepszona ze zmianą stawki", a},
+          {"liniowa ulepszona i sprzedana", b},
+          {"degresywna ulepszona", c},
+          {"degresywna ulepszona i sprzedana", d},
+          {"liniowa z wydatkiem do 3 500 zł", s},
+          {"jednorazowa ulepszona w kolejnym roku i sprzedana",
+           {.rodzaj = 'S',
+            .metoda = 'J',
+            .grupa = kGrupa803,
+            .rok = 2015,
+            .wartosc = 2,
+            .ulepszen = 1,
+            .poRoku = true,
+            .zbycie = true,
+            .zdarzeniaDo = 12}},
+          {"samochód osobowy jednorazowo",
+           {.rodzaj = 'S', .metoda = 'J', .grupa = kGrupa741, .wartosc = 2}},
+          {"30 % w pierwszym roku", {.rodzaj = 'S', .metoda = 'A', .grupa = kGrupa803}},
+          {"grunt liniowo", {.rodzaj = 'S', .metoda = 'L', .grupa = 0}}};
+}
+
+// One case of each generator of `cele`, at the suite's seed, through `f`; the cells of those
+// whose property failed. Run before the whole generator at the suite's bound, they make every
+// expected cell certain at any seed, and a failure of the property is told apart from a cell
+// no case reached.
+template <typename F>
+std::vector<std::string> sprawdzCele(const std::vector<Cel>& cele, F&& f) {
+  rc::detail::TestParams parametry = rc::detail::configuration().testParams;
+  parametry.maxSuccess = 1;
+  std::vector<std::string> niezgodne;
+  for (const auto& c : cele) {
+    rc::detail::TestMetadata opis;
+    opis.id = opis.description = "przypadek komórki: " + c.komorka;
+    // Drawn at half the largest size: the fields that are not fixed take values of every size.
+    const rc::Gen<Srodek> gen = rc::gen::resize(50, srodek(c.wymog));
+    const auto wynik = rc::detail::checkTestable([&] { f(*gen); }, opis, parametry);
+    if (!wynik.template is<rc::detail::SuccessResult>()) {
+      std::cerr << "- " << opis.description << '\n';
+      rc::detail::printResultMessage(wynik, std::cerr);
+      std::cerr << '\n';
+      niezgodne.push_back(c.komorka);
+    }
+  }
+  return niezgodne;
 }
 
 std::string wierszDlaMiesiaca(const Srodek& s, int n) {
@@ -154,16 +330,20 @@ OperacjaSrodka otwarcie(const SrodekTrwaly& p) {
 // The events in the order of their dates, as the user enters them in the correction panel.
 // A rate change carries its rate (hundredths of a per cent, so that kwota() gives the per cent)
 // and whether the act allows it.
+// A raise of the value is asked about when it is no improvement by art. 22g ust. 17.
 struct Zdarzenie {
   Dzien dzien;
   RodzajZmiany rodzaj;
   Grosze kwota;
   bool dozwolona = true;
+  bool pytanie = false;
 };
 
 std::vector<Zdarzenie> zdarzenia(const Srodek& s) {
   std::vector<Zdarzenie> z;
-  for (const auto& u : s.ulepszenia) z.push_back({u.data, RodzajZmiany::Korekta, u.kwota});
+  for (std::size_t i = 0; i < s.ulepszenia.size(); ++i)
+    z.push_back({s.ulepszenia[i].data, RodzajZmiany::Korekta, s.ulepszenia[i].kwota, true,
+                 art22g_ust17_wydatekKosztem(s, i)});
   for (const auto& r : s.zmianyStawki)
     z.push_back(
         {r.data, RodzajZmiany::ZmianaStawki, r.stawka, art22i_ust5_zmianaDozwolona(s, r.data)});
@@ -271,6 +451,9 @@ class Tabele {
       if (z.rodzaj == RodzajZmiany::ZmianaStawki && powod.empty() != z.dozwolona)
         return "zmiana stawki " + data(z.dzien).toString() + ": " +
                (powod.empty() ? "przyjęta" : powod) + " (wiersz: " + kZmianaStawki + ")";
+      if (z.rodzaj == RodzajZmiany::Korekta && ostrzezenieUlepszenia(e, a).empty() == z.pytanie)
+        return "korekta " + data(z.dzien).toString() + " o " + zl(z.kwota) +
+               (z.pytanie ? ": bez pytania" : ": z pytaniem") + " (wiersz: " + kDo3500 + ")";
       if (powod.empty()) zatwierdzZmiane(e, a, z.rodzaj, [] { return true; });
     }
     return {};
@@ -447,8 +630,18 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
   pokrycie.oczekujWszystkich({kUlepszenie, kKolejnosc}, {kDrogaWiersza}, {"liniowa"});
   pokrycie.oczekuj(kDegresywnaUlepszenie, kDrogaWiersza, "degresywna");
   pokrycie.oczekujWszystkich({kSprzedaz}, {kDrogaPlanu, kDrogaDowodu}, {"jednorazowa"});
+  pokrycie.oczekujWszystkich({kGrunt}, drogi, {"grunt"});
+  pokrycie.oczekujWszystkich({kJednorazowaPoRoku},
+                             {kDrogaRutyny, kDrogaTabeli, kDrogaPonownie, kDrogaInformacji,
+                              kDrogaPlanu, kDrogaDowodu, kDrogaWiersza},
+                             {"jednorazowa"});
+  pokrycie.oczekujWszystkich({kDo3500}, {kDrogaTabeli, kDrogaPonownie}, {"liniowa"});
+  law::Pokrycie pola("pola karty i panelu korekt");
+  const auto celeP = celePol();
+  for (const auto& c : celeP) pola.oczekuj(c.komorka, kDrogaRutyny, "każdy");
 
-  const bool zgodne = rc::check("każda droga daje odpisy ustawy", [&](const Srodek& s) {
+  const auto sprawdz = [&](const Srodek& s) {
+    for (const auto& p : polaPrzypadku(s)) pola.trafiony(p, kDrogaRutyny, "każdy");
     const std::string k = rodzaj(s);
     if (metoda30(s)) {
       // Methods the act of 2014-2016 no longer has: the computation asks first, and the
@@ -488,7 +681,10 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     }
     Wynik t;
     t.odmowa = tabele.nalicz(numer);
-    if (ponadNiskocenna && !t.odmowa) jednorazoweRoku[s.przyjecie.rok] += s.wartosc;
+    // The year's one-off write-offs: the value and the improvements of the year of entry.
+    if (ponadNiskocenna && !t.odmowa)
+      for (const auto& [n, z] : o.miesiace)
+        if (n / 12 == s.przyjecie.rok) jednorazoweRoku[s.przyjecie.rok] += z;
     if (!t.odmowa) {
       blad = tabele.wprowadzZdarzenia(numer, s);
       RC_ASSERT(blad == std::string());
@@ -594,6 +790,8 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
       bez.ulepszenia.erase(bez.ulepszenia.begin());
       tabele.naSrodek(numer);
       RC_ASSERT(usunOperacje(tabele.e, tabele.a, korekty().front()));
+      if (ponadNiskocenna && s.ulepszenia.front().data.rok == s.przyjecie.rok)
+        jednorazoweRoku[s.przyjecie.rok] -= s.ulepszenia.front().kwota;
       blad = porownaj(bez, odpisy(bez), {tabele.odpisy(numer), std::nullopt}, kDrogaWiersza);
       RC_ASSERT(blad == std::string());
       for (const auto& r : w) pokrycie.trafiony(r, kDrogaWiersza, k);
@@ -602,10 +800,15 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     for (const auto& r : w)
       for (const char* d : {kDrogaTabeli, kDrogaPonownie, kDrogaInformacji})
         pokrycie.trafiony(r, d, k);
-  });
-  std::cout << pokrycie.tabela();
-  EXPECT_TRUE(zgodne);
-  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
+  };
+  auto niezgodne = sprawdzCele(celeWierszy(), sprawdz);
+  for (const auto& c : sprawdzCele(celeP, sprawdz)) niezgodne.push_back(c);
+  const bool zgodne = rc::check("każda droga daje odpisy ustawy", sprawdz);
+  std::cout << pokrycie.tabela() << pola.tabela();
+  // A case the program computes against the act, and apart from it a cell no case reached.
+  EXPECT_TRUE(zgodne && niezgodne.empty()) << "niezgodne przypadki komórek: " << niezgodne.size();
+  EXPECT_TRUE(pokrycie.nieosiagniete().empty() && pola.nieosiagniete().empty())
+      << "komórki bez przypadku: " << pokrycie.nieosiagniete().size() + pola.nieosiagniete().size();
 }
 
 namespace {

@@ -54,8 +54,9 @@ struct Odpisy {
   std::optional<std::string> odmowa;  // the article that refuses the method
 };
 
-// Art. 22d ust. 1: an asset of an initial value up to 3 500 zł may be written off at once,
-// whatever its group.
+// Art. 22d ust. 1 ("podatnicy mogą nie dokonywać odpisów amortyzacyjnych od składników majątku
+// ... o wartości początkowej nieprzekraczającej 3500 zł"): an asset of an initial value up to
+// 3 500 zł may be written off at once, whatever its group.
 bool art22d_ust1_niskocenny(Grosze wartosc);
 // Art. 22k ust. 7 ("środki trwałe zaliczone do grupy 3-8 Klasyfikacji, z wyjątkiem samochodów
 // osobowych"): the one-off write-off is for fixed assets of groups 3-8 of the KŚT except
@@ -71,10 +72,14 @@ bool art22k_ust1_degresywnaDozwolona(char rodzaj, const std::string& kst);
 // Art. 22c pkt 1 ("amortyzacji nie podlegają grunty"): land, group 0 of the KŚT, has no
 // write-off by any method, the one-off of a low-value asset included.
 bool art22c_pkt1_grunt(char rodzaj, const std::string& kst);
-// Art. 22h ust. 1 pkt 1: the write-offs start in the month after the month of entry.
+// Art. 22h ust. 1 pkt 1 ("począwszy od pierwszego miesiąca następującego po miesiącu, w którym
+// ten środek lub wartość wprowadzono do ewidencji"): the write-offs start in the month after the
+// month of entry.
 int art22h_ust1_pkt1_pierwszyMiesiac(Dzien przyjecie);
-// Art. 22h ust. 1 pkt 1: they end with the month of the sale or liquidation (its month still
-// has its write-off) or when they equal the value.
+// Art. 22h ust. 1 pkt 1 ("do końca tego miesiąca, w którym następuje zrównanie wysokości odpisów
+// amortyzacyjnych z ich wartością początkową lub w którym postanowiono o ich likwidacji, zbyto je
+// lub stwierdzono ich niedobór"): they end with the month of the sale or liquidation (its month
+// still has its write-off) or when they equal the value.
 bool art22h_ust1_pkt1_poZbyciu(int miesiac, const std::optional<Dzien>& zbycie);
 // Art. 22g ust. 17 ("środki trwałe uważa się za ulepszone, gdy suma wydatków poniesionych na ich
 // przebudowę, rozbudowę, rekonstrukcję, adaptację lub modernizację w danym roku podatkowym
@@ -85,19 +90,28 @@ bool art22g_ust17_wydatekKosztem(const Srodek& s, std::size_t i);
 // Art. 22g ust. 17: an improvement raises the initial value; the write-offs on the raised value
 // start in the month after the improvement's month.
 int art22g_ust17_miesiacSkutku(const Ulepszenie& u);
-// Art. 22i ust. 1: the yearly write-off of the linear method, rounded to the grosz.
+// Art. 22i ust. 1 ("przy zastosowaniu stawek amortyzacyjnych określonych w Wykazie stawek"; the
+// card's rate raised by art. 22i ust. 2 or individual by art. 22j alike): the yearly write-off of
+// the linear method. The act fixes no rounding: to the grosz, half away from zero, as the program
+// rounds (its convention).
 Grosze art22i_ust1_roczny(Grosze wartosc, int stawka);
-// Art. 22k ust. 7 and 8: the one-off write-offs of a year may not pass 50 000 euro at the average
-// rate of the first working day of October of the year before, rounded to 1 000 zł; none for a
-// year whose rate is not written here.
+// Art. 22k ust. 7 and 8 ("do wysokości nieprzekraczającej w roku podatkowym równowartości kwoty
+// 50 000 euro"; "przelicza się na złote według średniego kursu euro ogłaszanego przez NBP
+// obowiązującego na pierwszy dzień roboczy października roku poprzedzającego rok podatkowy, w
+// zaokrągleniu do 1000 zł"): the one-off write-offs of a year may not pass 50 000 euro at the
+// average rate of the first working day of October of the year before, rounded to 1 000 zł; none
+// for a year whose rate is not written here.
 std::optional<Grosze> art22k_ust7_limit(int rok);
 // The first-year 30 % (art. 22k ust. 4-6) ended with 2006: an asset accepted later has no such
 // write-off in the act.
 bool art22k_ust4_metoda30WUstawie(const Srodek& s);
 
-// Art. 22i ust. 5: the taxpayer may change the rate of the linear method from the month in
-// which the asset was entered into the register or from the first month of each following
-// tax year; another month is refused.
+// Art. 22i ust. 5 ("podatnicy mogą obniżać stawki ... Zmiany stawki dokonuje się począwszy od
+// miesiąca, w którym środki te zostały wprowadzone do ewidencji, albo od pierwszego miesiąca
+// każdego następnego roku podatkowego"): the taxpayer may change the rate of the linear method
+// from the month in which the asset was entered into the register or from the first month of
+// each following tax year; another month is refused. The act speaks of lowering; the program
+// takes any rate in those months (its convention, which the oracle follows).
 bool art22i_ust5_zmianaDozwolona(const Srodek& s, Dzien data);
 // The first month whose write-off takes the changed rate: its own month, but never before the
 // first month of write-offs (a change in the month of entry sets the rate of them all).

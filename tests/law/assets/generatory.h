@@ -89,6 +89,8 @@ inline Srodek wymus(const Wymog& w, Srodek s) {
     for (auto& z : s.zmianyStawki) {
       const int m = *w.rodzajZmiany == 0   ? n
                     : *w.rodzajZmiany == 1 ? (s.przyjecie.rok + 1) * 12
+                    : *w.rodzajZmiany == 3 ? (s.przyjecie.rok + 1) * 12 + 1
+                    : *w.rodzajZmiany == 4 ? n + 12
                     : (n + 2) % 12 == 0    ? n + 3
                                            : n + 2;
       z.data = m == n ? s.przyjecie : dzienMiesiaca(m, 15);

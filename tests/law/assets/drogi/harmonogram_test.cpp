@@ -145,6 +145,14 @@ std::vector<std::string> polaPrzypadku(const Srodek& s) {
     if (s.metoda == 'J' && u.data.rok > s.przyjecie.rok)
       p.push_back("ulepszenie jednorazowego w kolejnym roku");
   }
+  if (s.metoda == 'J' && !art22k_ust7_jednorazowaDozwolona(s.rodzaj, s.kst) &&
+      s.wartosc >= 349999 && s.wartosc <= 350001)
+    p.push_back("jednorazowa poza grupami 3-8, wartość " + zlote(s.wartosc));
+  for (const auto& z : s.zmianyStawki)
+    if (z.data.miesiac == 2)
+      p.push_back("zmiana stawki w lutym");
+    else if (z.data.rok > s.przyjecie.rok && z.data.miesiac == s.przyjecie.miesiac)
+      p.push_back("zmiana stawki w miesiącu przyjęcia kolejnego roku");
   for (const auto& z : s.zmianyStawki)
     p.push_back(
         z.data.numerMiesiaca() == s.przyjecie.numerMiesiaca() ? "zmiana stawki w miesiącu przyjęcia"
@@ -190,6 +198,8 @@ std::vector<Cel> celePol() {
   c.push_back({"wartość do 3 500 zł", {.wartoscPoczatkowa = 100000}});
   c.push_back({"wartość ponad 3 500 zł", {.wartoscPoczatkowa = 2000000}});
   for (Grosze g : {349999, 350000, 350001}) {
+    c.push_back({"jednorazowa poza grupami 3-8, wartość " + zlote(g),
+                 {.rodzaj = 'S', .metoda = 'J', .grupa = 1, .wartoscPoczatkowa = g}});
     c.push_back({"wartość " + zlote(g), {.wartoscPoczatkowa = g}});
     c.push_back({"wydatki roku " + zlote(g),
                  {.metoda = 'L', .ulepszen = 1, .ujemne = false, .kwotaUlepszenia = g}});
@@ -200,6 +210,11 @@ std::vector<Cel> celePol() {
                {.rodzaj = 'S', .metoda = 'J', .grupa = kGrupa803, .ulepszen = 1, .poRoku = true}});
   const char* const zmiany[] = {"zmiana stawki w miesiącu przyjęcia", "zmiana stawki w styczniu",
                                 "zmiana stawki w innym miesiącu"};
+  c.push_back({"zmiana stawki w lutym",
+               {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .rodzajZmiany = 3}});
+  c.push_back(
+      {"zmiana stawki w miesiącu przyjęcia kolejnego roku",
+       {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .dzienRoku = 2, .rodzajZmiany = 4}});
   for (int z = 0; z < 3; ++z)
     c.push_back(
         {zmiany[z], {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .rodzajZmiany = z}});
@@ -944,6 +959,51 @@ TEST(AmortyzacjaWedlugUstawy, DegresywnaPoPrzejsciuZostajeLiniowaPoUlepszeniu) {
   EXPECT_EQ(lata[2018], 840000);
   EXPECT_EQ(lata[2019], 1890000);
   EXPECT_EQ(lata[2020], 2240000);
+  EXPECT_EQ(porownaj(s, o, drogaRutyny(s), kDrogaRutyny), "");
+}
+
+}  // namespace law_assets_harmonogram
+
+namespace law_assets_harmonogram {
+
+// Art. 22k ust. 7 and 8 at the edge of each year's limit: a one-off of the limit less a grosz and
+// of the limit itself is not asked about, one of a grosz more is (each year's asset alone in its
+// company's year).
+TEST(AmortyzacjaWedlugUstawy, LimitJednorazowychNaKrawedzi) {
+  for (Grosze roznica : {-1, 0, 1}) {
+    FirmaSrodkow firma;
+    Tabele tabele;
+    for (int rok : {2014, 2015, 2016}) {
+      Srodek s;
+      s.kst = "803";
+      s.stawkaKst = 2000;
+      s.metoda = 'J';
+      s.stawka = 10000;
+      s.przyjecie = {rok, 6, 15};
+      s.wartosc = *art22k_ust7_limit(rok) + roznica;
+      const int numer = tabele.wprowadz(s);
+      tabele.naSrodek(numer);
+      EXPECT_EQ(ostrzezenieJednorazowej(tabele.e, tabele.a).empty(), roznica <= 0) << s;
+    }
+  }
+}
+
+// Art. 22k ust. 1 switches to the linear method in the year the degressive amount is not higher
+// than the linear one, equal amounts included: 9 600,24 zł at 50 % (group 25 %) accepted on
+// 10-12-2014 writes off 4 800,12 in 2015 (12 x 400,01); in 2016 both amounts are 2 400,06, so
+// the year is linear and its December brings it to the yearly amount: 11 x 200,01 + 199,95.
+TEST(AmortyzacjaWedlugUstawy, DegresywnaPrzechodziNaLiniowaPrzyRownychKwotach) {
+  Srodek s;
+  s.kst = "803";
+  s.wartosc = 960024;
+  s.metoda = 'D';
+  s.stawka = 5000;
+  s.stawkaKst = 2500;
+  s.przyjecie = {2014, 12, 10};
+  const Odpisy o = odpisy(s);
+  EXPECT_EQ(o.miesiace.at(2015 * 12), 40001);
+  EXPECT_EQ(o.miesiace.at(2016 * 12), 20001);
+  EXPECT_EQ(o.miesiace.at(2016 * 12 + 11), 19995);
   EXPECT_EQ(porownaj(s, o, drogaRutyny(s), kDrogaRutyny), "");
 }
 

@@ -211,13 +211,28 @@ std::vector<Cel> celePol() {
   const char* const zmiany[] = {"zmiana stawki w miesiącu przyjęcia", "zmiana stawki w styczniu",
                                 "zmiana stawki w innym miesiącu"};
   c.push_back({"zmiana stawki w lutym",
-               {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .rodzajZmiany = 3}});
-  c.push_back(
-      {"zmiana stawki w miesiącu przyjęcia kolejnego roku",
-       {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .dzienRoku = 2, .rodzajZmiany = 4}});
+               {.rodzaj = 'S',
+                .metoda = 'L',
+                .grupa = kGrupa803,
+                .zmianaStawki = true,
+                .zbycie = false,
+                .rodzajZmiany = 3}});
+  c.push_back({"zmiana stawki w miesiącu przyjęcia kolejnego roku",
+               {.rodzaj = 'S',
+                .metoda = 'L',
+                .grupa = kGrupa803,
+                .zmianaStawki = true,
+                .zbycie = false,
+                .dzienRoku = 2,
+                .rodzajZmiany = 4}});
   for (int z = 0; z < 3; ++z)
-    c.push_back(
-        {zmiany[z], {.metoda = 'L', .zmianaStawki = true, .zbycie = false, .rodzajZmiany = z}});
+    c.push_back({zmiany[z],
+                 {.rodzaj = 'S',
+                  .metoda = 'L',
+                  .grupa = kGrupa803,
+                  .zmianaStawki = true,
+                  .zbycie = false,
+                  .rodzajZmiany = z}});
   c.push_back({"sprzedaż w roku przyjęcia", {.ulepszen = 0, .miesiacZbycia = 0}});
   c.push_back({"sprzedaż w miesiącu przyjęcia", {.ulepszen = 0, .miesiacZbycia = 0}});
   c.push_back({"sprzedaż w pierwszym miesiącu odpisów",

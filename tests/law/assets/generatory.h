@@ -181,9 +181,12 @@ inline rc::Gen<Ulepszenie> ulepszenie(const Srodek& s, int dalej, std::optional<
   auto znak = ujemne ? rc::gen::just(*ujemne && mozeUjemne)
                      : rc::gen::map(rc::gen::inRange(0, 5),
                                     [mozeUjemne](int i) { return mozeUjemne && i == 0; });
+  // A lowering within a year of acceptance, so that it never falls below the write-offs made
+  // (the act is silent on such a correction).
+  const Dzien rokPo = dzienMiesiaca(s.przyjecie.numerMiesiaca() + 11, 28);
   return rc::gen::apply(
-      [](Dzien d, Grosze k, Grosze o, bool minus) {
-        return Ulepszenie{d, minus ? std::min<Grosze>(o, -1) : k};
+      [rokPo](Dzien d, Grosze k, Grosze o, bool minus) {
+        return minus ? Ulepszenie{std::min(d, rokPo), std::min<Grosze>(o, -1)} : Ulepszenie{d, k};
       },
       dzien, kwota, obnizka, znak);
 }

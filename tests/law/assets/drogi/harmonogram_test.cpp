@@ -954,19 +954,26 @@ TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
   EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
+// A degressive asset accepted on 10-12-2014, for the cases worked by hand.
+static Srodek degresywnyOd10Grudnia2014(const char* kst, Grosze wartosc, int stawka,
+                                        int stawkaKst) {
+  Srodek s;
+  s.kst = kst;
+  s.wartosc = wartosc;
+  s.metoda = 'D';
+  s.stawka = stawka;
+  s.stawkaKst = stawkaKst;
+  s.przyjecie = {2014, 12, 10};
+  return s;
+}
+
 // Art. 22k ust. 1 keeps the write-offs linear after the switch, an improvement after it too: a
 // press of 60 000,00 zł at 28 % (group 14 %) accepted on 10-12-2014 is linear from 2018 (28 % of
 // 22 394,88 = 6 270,57 < 8 400,00); improved by 100 000,00 on 15-03-2019 it gives
 // 3 x 700,00 + 9/12 of 22 400,00 = 18 900,00 in 2019 and 22 400,00 in 2020, in the oracle and on
 // the routines' road alike.
 TEST(AmortyzacjaWedlugUstawy, DegresywnaPoPrzejsciuZostajeLiniowaPoUlepszeniu) {
-  Srodek s;
-  s.kst = "491";
-  s.wartosc = 6000000;
-  s.metoda = 'D';
-  s.stawka = 2800;
-  s.stawkaKst = 1400;
-  s.przyjecie = {2014, 12, 10};
+  Srodek s = degresywnyOd10Grudnia2014("491", 6000000, 2800, 1400);
   s.ulepszenia = {{{2019, 3, 15}, 10000000}};
   const Odpisy o = odpisy(s);
   std::map<int, Grosze> lata;
@@ -1008,13 +1015,7 @@ TEST(AmortyzacjaWedlugUstawy, LimitJednorazowychNaKrawedzi) {
 // 10-12-2014 writes off 4 800,12 in 2015 (12 x 400,01); in 2016 both amounts are 2 400,06, so
 // the year is linear and its December brings it to the yearly amount: 11 x 200,01 + 199,95.
 TEST(AmortyzacjaWedlugUstawy, DegresywnaPrzechodziNaLiniowaPrzyRownychKwotach) {
-  Srodek s;
-  s.kst = "803";
-  s.wartosc = 960024;
-  s.metoda = 'D';
-  s.stawka = 5000;
-  s.stawkaKst = 2500;
-  s.przyjecie = {2014, 12, 10};
+  const Srodek s = degresywnyOd10Grudnia2014("803", 960024, 5000, 2500);
   const Odpisy o = odpisy(s);
   EXPECT_EQ(o.miesiace.at(2015 * 12), 40001);
   EXPECT_EQ(o.miesiace.at(2016 * 12), 20001);

@@ -376,8 +376,8 @@ void podzielRaty(std::vector<OperacjaSrodka>& wiersze, const std::vector<RataPla
       w.zmUmorzen = zaokraglijDoGroszy(udzial);
       w.zmUmorzen0 = kwota - w.zmUmorzen;
     }
-    udzialy = (udzialy + udzial).rounded(core::kTenThousandth, core::Rounding::HalfAwayFromZero,
-                                         1'000'000);
+    udzialy = (udzialy + udzial)
+                  .rounded(core::kTenThousandth, core::Rounding::HalfAwayFromZero, 1'000'000);
     const bool ostatniaRoku =
         i + 1 == raty.size() || miesiacWiersza(wiersze[raty[i + 1].indeks]).rok != rok;
     if (ostatniaRoku && rok >= od / 12) {
@@ -833,6 +833,31 @@ bool zmianaStawkiDozwolona(const SrodekTrwaly& s, core::Date data) {
          (data.year() == s.datPrzyjec.year() && data.month() == s.datPrzyjec.month());
 }
 
+namespace {
+
+// The instalment that wrote a one-off asset's correction of `kwota` off at once: the instalment
+// of the correction's month of that amount (the rows of one day keep no order of entry, so the
+// one-off of the initial value may stand between them); -1 when there is none.
+int rataKorektyJednorazowej(const std::vector<OperacjaSrodka>& wiersze, int miesiac,
+                            Currency kwota) {
+  for (int i = static_cast<int>(wiersze.size()) - 1; i >= 0; --i)
+    if (wiersze[i].status == "A" && numerWiersza(wiersze[i]) == miesiac &&
+        wiersze[i].zmUmorzen + wiersze[i].zmUmorzen0 == kwota)
+      return i;
+  return -1;
+}
+
+// The values and write-offs through each row from row `od` on, from the changes of the rows.
+void narastajaco(std::vector<OperacjaSrodka>& wiersze, std::size_t od) {
+  for (std::size_t i = std::max<std::size_t>(od, 1); i < wiersze.size(); ++i) {
+    wiersze[i].aktWartosc = wiersze[i - 1].aktWartosc + wiersze[i].zmWartosc;
+    wiersze[i].aktUmorzen =
+        wiersze[i - 1].aktUmorzen + wiersze[i].zmUmorzen + wiersze[i].zmUmorzen0;
+  }
+}
+
+}  // namespace
+
 void usunWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int indeks) {
   if (indeks < 0 || indeks >= static_cast<int>(wiersze.size())) return;
   const OperacjaSrodka usuniety = wiersze[indeks];
@@ -851,18 +876,16 @@ void usunWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int
     przelicz(s, wiersze, miesiacSkutku(usuniety));
     return;
   }
-  Currency zmWartosc = usuniety.zmWartosc;
-  Currency zmUmorzen = usuniety.zmUmorzen + usuniety.zmUmorzen0;
   // A one-off asset's correction goes with the instalment that wrote it off.
-  if (usuniety.status == "K" && s.metodaAmo == "J" && indeks < static_cast<int>(wiersze.size()) &&
-      wiersze[indeks].status == "A" && numerWiersza(wiersze[indeks]) == numerWiersza(usuniety)) {
-    zmUmorzen += wiersze[indeks].zmUmorzen + wiersze[indeks].zmUmorzen0;
-    wiersze.erase(wiersze.begin() + indeks);
+  if (usuniety.status == "K" && s.metodaAmo == "J") {
+    const int rata = rataKorektyJednorazowej(wiersze, numerWiersza(usuniety),
+                                             usuniety.zmWartosc - usuniety.zmUmorzen);
+    if (rata >= 0) {
+      wiersze.erase(wiersze.begin() + rata);
+      indeks = std::min(indeks, rata);
+    }
   }
-  for (std::size_t i = indeks; i < wiersze.size(); ++i) {
-    wiersze[i].aktWartosc -= zmWartosc;
-    wiersze[i].aktUmorzen -= zmUmorzen;
-  }
+  narastajaco(wiersze, indeks);
 }
 
 void poprawionoWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersze, int indeks,
@@ -876,13 +899,21 @@ void poprawionoWiersz(const SrodekTrwaly& s, std::vector<OperacjaSrodka>& wiersz
     przelicz(s, wiersze, std::min(miesiacSkutku(w), numerWiersza(wiersze[indeks - 1]) + 1));
     return;
   }
+  // A one-off asset's correction goes with the instalment that wrote it off, not with the last
+  // instalment, so that deleting the correction later takes its own amount away.
+  std::size_t od = indeks + 1;
+  if (s.metodaAmo == "J" && w.status == "K") {
+    const int rata = rataKorektyJednorazowej(wiersze, numerWiersza(w),
+                                             poprzedniaZmWartosc - poprzedniaZmUmorzen);
+    if (rata >= 0) {
+      wiersze[rata].zmUmorzen +=
+          (w.zmWartosc - poprzedniaZmWartosc) - (w.zmUmorzen - poprzedniaZmUmorzen);
+      od = std::min<std::size_t>(od, rata);
+    }
+  }
   w.aktWartosc += w.zmWartosc - poprzedniaZmWartosc;
   w.aktUmorzen += w.zmUmorzen - poprzedniaZmUmorzen;
-  for (std::size_t i = indeks + 1; i < wiersze.size(); ++i) {
-    wiersze[i].aktWartosc = wiersze[i - 1].aktWartosc + wiersze[i].zmWartosc;
-    wiersze[i].aktUmorzen =
-        wiersze[i - 1].aktUmorzen + wiersze[i].zmUmorzen + wiersze[i].zmUmorzen0;
-  }
+  narastajaco(wiersze, std::min<std::size_t>(od, indeks + 1));
   OperacjaSrodka& ostatni = wiersze.back();
   if (ostatni.status == "A") {
     Currency d = ostatni.aktWartosc - ostatni.aktUmorzen;

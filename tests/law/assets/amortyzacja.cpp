@@ -9,6 +9,7 @@ Grosze zaokraglij(std::int64_t num, std::int64_t den) {
   return (num + den / 2) / den;
 }
 
+// Art. 22d ust. 1: "o wartości początkowej nieprzekraczającej 3500 zł".
 bool art22d_ust1_niskocenny(Grosze wartosc) {
   return wartosc <= 350000;
 }
@@ -25,14 +26,18 @@ int grupa(const std::string& kst) {
 
 }  // namespace
 
-bool art22k_ust7_jednorazowaDozwolona(const std::string& kst) {
+bool art22k_ust7_jednorazowaDozwolona(char rodzaj, const std::string& kst) {
   const int g = grupa(kst);
-  return g >= 3 && g <= 8 && !samochodOsobowy(kst);
+  return rodzaj != 'N' && g >= 3 && g <= 8 && !samochodOsobowy(kst);
 }
 
-bool art22k_ust1_degresywnaDozwolona(const std::string& kst) {
+bool art22k_ust1_degresywnaDozwolona(char rodzaj, const std::string& kst) {
   const int g = grupa(kst);
-  return ((g >= 3 && g <= 6) || g == 8 || g == 7) && !samochodOsobowy(kst);
+  return rodzaj != 'N' && ((g >= 3 && g <= 6) || g == 8 || g == 7) && !samochodOsobowy(kst);
+}
+
+bool art22c_pkt1_grunt(char rodzaj, const std::string& kst) {
+  return rodzaj != 'N' && grupa(kst) == 0;
 }
 
 int art22h_ust1_pkt1_pierwszyMiesiac(Dzien przyjecie) {
@@ -41,6 +46,15 @@ int art22h_ust1_pkt1_pierwszyMiesiac(Dzien przyjecie) {
 
 bool art22h_ust1_pkt1_poZbyciu(int miesiac, const std::optional<Dzien>& zbycie) {
   return zbycie && miesiac > zbycie->numerMiesiaca();
+}
+
+bool art22g_ust17_wydatekKosztem(const Srodek& s, std::size_t i) {
+  const Ulepszenie& u = s.ulepszenia[i];
+  Grosze suma = 0;
+  for (std::size_t j = 0; j <= i; ++j)
+    if (s.ulepszenia[j].data.rok == u.data.rok && s.ulepszenia[j].kwota > 0)
+      suma += s.ulepszenia[j].kwota;
+  return u.kwota > 0 && suma <= 350000;
 }
 
 int art22g_ust17_miesiacSkutku(const Ulepszenie& u) {
@@ -139,24 +153,57 @@ Plan art22k_ust1_planRoku(const Srodek& s, Grosze brutto, Grosze baza, int odMie
 
 }  // namespace
 
+namespace {
+
+// Art. 22k ust. 7: the one-off write-off "w roku podatkowym, w którym zostały wprowadzone do
+// ewidencji"; the act names no month: the month of entry, as the program's register keeps it
+// (its convention), and an improvement of that year in its own month (the same convention). An
+// improvement of a later year is no more a one-off (art. 22g ust. 17 with art. 22i ust. 1): it is
+// depreciated linearly at the group's rate on the improvements of the later years from the
+// month after each, as an asset of their value entered on the first of them.
+Odpisy art22k_ust7_jednorazowe(const Srodek& s) {
+  Odpisy o;
+  o.miesiace[s.przyjecie.numerMiesiaca()] = s.wartosc;
+  Srodek dalej = s;
+  dalej.metoda = 'L';
+  dalej.stawka = s.stawkaKst;
+  dalej.wartosc = 0;
+  dalej.ulepszenia.clear();
+  dalej.zmianyStawki.clear();
+  for (const auto& u : s.ulepszenia)
+    if (u.data.rok == s.przyjecie.rok)
+      o.miesiace[u.data.numerMiesiaca()] += u.kwota;
+    else
+      dalej.ulepszenia.push_back(u);
+  if (dalej.ulepszenia.empty()) return o;
+  dalej.przyjecie = dalej.ulepszenia.front().data;
+  for (const auto& [n, z] : odpisy(dalej).miesiace) o.miesiace[n] += z;
+  return o;
+}
+
+}  // namespace
+
 Odpisy odpisy(const Srodek& s) {
   Odpisy o;
-  const int przyjecie = s.przyjecie.numerMiesiaca();
+  if (s.metoda != 'N' && art22c_pkt1_grunt(s.rodzaj, s.kst)) {
+    o.odmowa = "art. 22c pkt 1";
+    return o;
+  }
+  // Method N (without depreciation) keeps the asset in the register with no write-off.
+  if (s.metoda == 'N') return o;
   if (s.metoda == 'J') {
-    if (!art22d_ust1_niskocenny(s.wartosc) && !art22k_ust7_jednorazowaDozwolona(s.kst)) {
+    if (!art22d_ust1_niskocenny(s.wartosc) && !art22k_ust7_jednorazowaDozwolona(s.rodzaj, s.kst)) {
       o.odmowa = "art. 22k ust. 7";
       return o;
     }
-    // The one-off write-off in the month of entry, as the program's register keeps it.
-    o.miesiace[przyjecie] = s.wartosc;
-    return o;
+    return art22k_ust7_jednorazowe(s);
   }
-  if (s.metoda == 'D' && !art22k_ust1_degresywnaDozwolona(s.kst)) {
+  if (s.metoda == 'D' && !art22k_ust1_degresywnaDozwolona(s.rodzaj, s.kst)) {
     o.odmowa = "art. 22k ust. 1";
     return o;
   }
   const bool degresywna = s.metoda == 'D';
-  int ostatniaZmiana = przyjecie;
+  int ostatniaZmiana = s.przyjecie.numerMiesiaca();
   for (const auto& u : s.ulepszenia)
     ostatniaZmiana = std::max(ostatniaZmiana, u.data.numerMiesiaca());
   Grosze umorzenie = 0, przedRokiem = 0;

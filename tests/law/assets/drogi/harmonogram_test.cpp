@@ -53,6 +53,9 @@ const char* const kZmianaStawki = "rate change from the acceptance month or a Ja
 const char* const kArkusz = "stock-taking sheet at the year's end";
 const char* const kEwidencjaRoku = "the year's register carried into the next year";
 const char* const kPodzial = "split of the write-off (a car above 20 000 euro)";
+const char* const kGrunt = "land is not depreciated";
+const char* const kJednorazowaPoRoku = "improvement of a one-off asset after its year of entry";
+const char* const kDo3500 = "expenses up to 3 500 zł are not an improvement";
 
 const char* const kDrogaRutyny = "harmonogram";
 constexpr std::size_t kNajwiecejMiesiecyTabeli = 84;
@@ -64,6 +67,8 @@ const char* const kDrogaPlanu = "plan roku i bilans otwarcia następnego";
 const char* const kDrogaWiersza = "Popraw i Usuń wpisu korekty";
 
 std::string rodzaj(const Srodek& s) {
+  if (s.metoda == 'N') return "bez amortyzacji";
+  if (art22c_pkt1_grunt(s.rodzaj, s.kst)) return "grunt";
   if (s.kst == "741") return "samochód osobowy";
   switch (s.metoda) {
     case 'L':
@@ -84,9 +89,16 @@ bool metoda30(const Srodek& s) {
 // The rows of docs/law a case exercises.
 std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
   std::vector<std::string> w;
+  if (art22c_pkt1_grunt(s.rodzaj, s.kst)) w.push_back(kGrunt);
   if (s.metoda == 'J' || s.metoda == 'D') w.push_back(kWylaczenia);
-  if (o.odmowa) return w;
-  if (s.metoda != 'J') {
+  if (o.odmowa || s.metoda == 'N') return w;
+  if (s.metoda == 'J') {
+    for (const auto& u : s.ulepszenia)
+      if (u.data.rok > s.przyjecie.rok) {
+        w.push_back(kJednorazowaPoRoku);
+        break;
+      }
+  } else {
     w.push_back(kStart);
     w.push_back(kLiniowe);
     if (!s.ulepszenia.empty()) w.push_back(s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie);
@@ -98,12 +110,219 @@ std::vector<std::string> wiersze(const Srodek& s, const Odpisy& o) {
     }
   }
   if (s.zbycie) w.push_back(kSprzedaz);
+  for (std::size_t i = 0; i < s.ulepszenia.size(); ++i)
+    if (art22g_ust17_wydatekKosztem(s, i)) {
+      w.push_back(kDo3500);
+      break;
+    }
   return w;
+}
+
+// The values of the fields a user fills (tests/law/assets/README.md) that a case holds, one
+// coverage cell each.
+std::vector<std::string> polaPrzypadku(const Srodek& s) {
+  std::vector<std::string> p = {std::string("rodzaj ") + s.rodzaj,
+                                std::string("metoda ") + s.metoda};
+  p.push_back(s.kst[0] >= '0' && s.kst[0] <= '9' ? std::string("KŚT grupa ") + s.kst[0]
+                                                 : "symbol wartości niematerialnej");
+  if (s.metoda == 'L' || s.metoda == 'A')
+    p.push_back(std::string("stawka ") + kRodzajeStawki[s.podstawaStawki]);
+  p.push_back(s.przyjecie.rok < 2014 ? "przyjęcie przed 2014"
+                                     : "przyjęcie " + std::to_string(s.przyjecie.rok));
+  if (s.przyjecie.miesiac == 1 && s.przyjecie.dzien == 1) p.push_back("przyjęcie 1 stycznia");
+  if (s.przyjecie.miesiac == 12 && s.przyjecie.dzien == 31) p.push_back("przyjęcie 31 grudnia");
+  p.push_back(s.wartosc >= 349999 && s.wartosc <= 350001 ? "wartość " + zlote(s.wartosc)
+              : s.wartosc < 349999                       ? "wartość do 3 500 zł"
+                                                         : "wartość ponad 3 500 zł");
+  for (std::size_t i = 0; i < s.ulepszenia.size(); ++i) {
+    const Ulepszenie& u = s.ulepszenia[i];
+    p.push_back(u.kwota < 0 ? "obniżka ceny" : "ulepszenie");
+    Grosze suma = 0;
+    for (std::size_t j = 0; j <= i; ++j)
+      if (s.ulepszenia[j].data.rok == u.data.rok && s.ulepszenia[j].kwota > 0)
+        suma += s.ulepszenia[j].kwota;
+    if (u.kwota > 0 && suma >= 349999 && suma <= 350001) p.push_back("wydatki roku " + zlote(suma));
+    if (s.metoda == 'J' && u.data.rok > s.przyjecie.rok)
+      p.push_back("ulepszenie jednorazowego w kolejnym roku");
+  }
+  if (s.metoda == 'J' && !art22k_ust7_jednorazowaDozwolona(s.rodzaj, s.kst) &&
+      s.wartosc >= 349999 && s.wartosc <= 350001)
+    p.push_back("jednorazowa poza grupami 3-8, wartość " + zlote(s.wartosc));
+  for (const auto& z : s.zmianyStawki)
+    if (z.data.miesiac == 2)
+      p.push_back("zmiana stawki w lutym");
+    else if (z.data.rok > s.przyjecie.rok && z.data.miesiac == s.przyjecie.miesiac)
+      p.push_back("zmiana stawki w miesiącu przyjęcia kolejnego roku");
+  for (const auto& z : s.zmianyStawki)
+    p.push_back(
+        z.data.numerMiesiaca() == s.przyjecie.numerMiesiaca() ? "zmiana stawki w miesiącu przyjęcia"
+        : z.data.miesiac == 1 && z.data.rok > s.przyjecie.rok ? "zmiana stawki w styczniu"
+                                                              : "zmiana stawki w innym miesiącu");
+  if (s.zbycie) {
+    const int lat = s.zbycie->rok - s.przyjecie.rok;
+    const int miesiecy = s.zbycie->numerMiesiaca() - s.przyjecie.numerMiesiaca();
+    p.push_back(lat == 0  ? "sprzedaż w roku przyjęcia"
+                : lat < 3 ? "sprzedaż w roku 1-2 po przyjęciu"
+                          : "sprzedaż 3 lata po przyjęciu i później");
+    if (miesiecy == 0) p.push_back("sprzedaż w miesiącu przyjęcia");
+    if (miesiecy == 1) p.push_back("sprzedaż w pierwszym miesiącu odpisów");
+  }
+  return p;
+}
+
+// A generator that makes, by construction, a case of the cell it is named for.
+struct Cel {
+  std::string komorka;
+  Wymog wymog;
+};
+
+// The field values' cells with the fields that make them.
+std::vector<Cel> celePol() {
+  std::vector<Cel> c;
+  for (char r : {'S', 'O', 'N'}) c.push_back({std::string("rodzaj ") + r, {.rodzaj = r}});
+  for (std::size_t g = 0; g < std::size(kGrupy); ++g) {
+    const std::string kst = kGrupy[g].kst;
+    c.push_back({kst[0] >= '0' && kst[0] <= '9' ? std::string("KŚT grupa ") + kst[0]
+                                                : "symbol wartości niematerialnej",
+                 {.grupa = g}});
+  }
+  for (char m : {'L', 'D', 'J', 'N', 'A', 'B'})
+    c.push_back({std::string("metoda ") + m, {.metoda = m}});
+  for (int st = 0; st < 4; ++st)
+    c.push_back({std::string("stawka ") + kRodzajeStawki[st], {.metoda = 'L', .stawka = st}});
+  c.push_back({"przyjęcie przed 2014", {.rok = 2012}});
+  for (int rok : {2014, 2015, 2016})
+    c.push_back({"przyjęcie " + std::to_string(rok), {.rok = rok}});
+  c.push_back({"przyjęcie 1 stycznia", {.dzienRoku = 1}});
+  c.push_back({"przyjęcie 31 grudnia", {.dzienRoku = 2}});
+  c.push_back({"wartość do 3 500 zł", {.wartoscPoczatkowa = 100000}});
+  c.push_back({"wartość ponad 3 500 zł", {.wartoscPoczatkowa = 2000000}});
+  for (Grosze g : {349999, 350000, 350001}) {
+    c.push_back({"jednorazowa poza grupami 3-8, wartość " + zlote(g),
+                 {.rodzaj = 'S', .metoda = 'J', .grupa = 1, .wartoscPoczatkowa = g}});
+    c.push_back({"wartość " + zlote(g), {.wartoscPoczatkowa = g}});
+    c.push_back({"wydatki roku " + zlote(g),
+                 {.metoda = 'L', .ulepszen = 1, .ujemne = false, .kwotaUlepszenia = g}});
+  }
+  c.push_back({"ulepszenie", {.metoda = 'L', .ulepszen = 1, .ujemne = false}});
+  c.push_back({"obniżka ceny", {.metoda = 'L', .ulepszen = 1, .ujemne = true}});
+  c.push_back({"ulepszenie jednorazowego w kolejnym roku",
+               {.rodzaj = 'S', .metoda = 'J', .grupa = kGrupa803, .ulepszen = 1, .poRoku = true}});
+  const char* const zmiany[] = {"zmiana stawki w miesiącu przyjęcia", "zmiana stawki w styczniu",
+                                "zmiana stawki w innym miesiącu"};
+  c.push_back({"zmiana stawki w lutym",
+               {.rodzaj = 'S',
+                .metoda = 'L',
+                .grupa = kGrupa803,
+                .zmianaStawki = true,
+                .zbycie = false,
+                .rodzajZmiany = 3}});
+  c.push_back({"zmiana stawki w miesiącu przyjęcia kolejnego roku",
+               {.rodzaj = 'S',
+                .metoda = 'L',
+                .grupa = kGrupa803,
+                .zmianaStawki = true,
+                .zbycie = false,
+                .dzienRoku = 2,
+                .rodzajZmiany = 4}});
+  for (int z = 0; z < 3; ++z)
+    c.push_back({zmiany[z],
+                 {.rodzaj = 'S',
+                  .metoda = 'L',
+                  .grupa = kGrupa803,
+                  .zmianaStawki = true,
+                  .zbycie = false,
+                  .rodzajZmiany = z}});
+  c.push_back({"sprzedaż w roku przyjęcia", {.ulepszen = 0, .miesiacZbycia = 0}});
+  c.push_back({"sprzedaż w miesiącu przyjęcia", {.ulepszen = 0, .miesiacZbycia = 0}});
+  c.push_back({"sprzedaż w pierwszym miesiącu odpisów",
+               {.ulepszen = 0, .dzienRoku = 1, .miesiacZbycia = 1}});
+  c.push_back({"sprzedaż w roku 1-2 po przyjęciu", {.ulepszen = 0, .latDoZbycia = 2}});
+  c.push_back({"sprzedaż 3 lata po przyjęciu i później", {.ulepszen = 0, .latDoZbycia = 7}});
+  return c;
+}
+
+// The rows' cells: each of these makes a case whose schedule the table's roads take (a short
+// one, events within a year) and reaches the rows, roads and kinds named beside it.
+std::vector<Cel> celeWierszy() {
+  const Wymog liniowa{.rodzaj = 'S',
+                      .metoda = 'L',
+                      .grupa = kGrupa803,
+                      .stawka = 3,
+                      .wartosc = 2,
+                      .ujemne = false,
+                      .zdarzeniaDo = 12,
+                      .stawkaKarty = 5000};
+  const Wymog degresywna{.rodzaj = 'S',
+                         .metoda = 'D',
+                         .grupa = kGrupa803,
+                         .wartosc = 2,
+                         .ulepszen = 1,
+                         .ujemne = false,
+                         .zdarzeniaDo = 12};
+  Wymog a = liniowa, b = liniowa, c = degresywna, d = degresywna, s = liniowa;
+  a.ulepszen = 2;  // two improvements and a rate change from January, kept to the end
+  a.zmianaStawki = true;
+  a.rodzajZmiany = 1;
+  a.zbycie = false;
+  b.ulepszen = 1;  // an improvement, then the sale
+  b.zmianaStawki = false;
+  b.latDoZbycia = 1;
+  c.zbycie = false;
+  d.latDoZbycia = 1;
+  s.ulepszen = 1;  // an expense of 3 500 zł: asked about
+  s.kwotaUlepszenia = 350000;
+  s.zmianaStawki = s.zbycie = false;
+  return {{"liniowa ulepszona ze zmianą stawki", a},
+          {"liniowa ulepszona i sprzedana", b},
+          {"degresywna ulepszona", c},
+          {"degresywna ulepszona i sprzedana", d},
+          {"liniowa z wydatkiem do 3 500 zł", s},
+          {"jednorazowa ulepszona w kolejnym roku i sprzedana",
+           {.rodzaj = 'S',
+            .metoda = 'J',
+            .grupa = kGrupa803,
+            .rok = 2015,
+            .wartosc = 2,
+            .ulepszen = 1,
+            .poRoku = true,
+            .zbycie = true,
+            .zdarzeniaDo = 12}},
+          {"samochód osobowy jednorazowo",
+           {.rodzaj = 'S', .metoda = 'J', .grupa = kGrupa741, .wartosc = 2}},
+          {"30 % w pierwszym roku", {.rodzaj = 'S', .metoda = 'A', .grupa = kGrupa803}},
+          {"grunt liniowo", {.rodzaj = 'S', .metoda = 'L', .grupa = 0}}};
+}
+
+// One case of each generator of `cele`, at the suite's seed, through `f`; the cells of those
+// whose property failed. Run before the whole generator at the suite's bound, they make every
+// expected cell certain at any seed, and a failure of the property is told apart from a cell
+// no case reached.
+template <typename F>
+std::vector<std::string> sprawdzCele(const std::vector<Cel>& cele, F&& f) {
+  rc::detail::TestParams parametry = rc::detail::configuration().testParams;
+  parametry.maxSuccess = 1;
+  std::vector<std::string> niezgodne;
+  for (const auto& c : cele) {
+    rc::detail::TestMetadata opis;
+    opis.id = opis.description = "przypadek komórki: " + c.komorka;
+    // Drawn at half the largest size: the fields that are not fixed take values of every size.
+    const rc::Gen<Srodek> gen = rc::gen::resize(50, srodek(c.wymog));
+    const auto wynik = rc::detail::checkTestable([&] { f(*gen); }, opis, parametry);
+    if (!wynik.template is<rc::detail::SuccessResult>()) {
+      std::cerr << "- " << opis.description << '\n';
+      rc::detail::printResultMessage(wynik, std::cerr);
+      std::cerr << '\n';
+      niezgodne.push_back(c.komorka);
+    }
+  }
+  return niezgodne;
 }
 
 std::string wierszDlaMiesiaca(const Srodek& s, int n) {
   if (s.zbycie && n > s.zbycie->numerMiesiaca()) return kSprzedaz;
   if (n <= s.przyjecie.numerMiesiaca()) return kStart;
+  if (s.metoda == 'J') return kJednorazowaPoRoku;
   if (art22i_ust5_stawka(s, n) != s.stawka) return kZmianaStawki;
   for (const auto& u : s.ulepszenia)
     if (n > u.data.numerMiesiaca()) return s.metoda == 'D' ? kDegresywnaUlepszenie : kUlepszenie;
@@ -114,7 +333,7 @@ SrodekTrwaly srodekProgramu(const Srodek& s) {
   SrodekTrwaly p;
   p.systemSro = 1;
   p.nrEwidency = "ST/1";
-  p.rodzajSro = "S";
+  p.rodzajSro = std::string(1, s.rodzaj);
   p.nazwaSro = "Środek";
   p.numerKst = s.kst;
   p.datPrzyjec = data(s.przyjecie);
@@ -141,16 +360,20 @@ OperacjaSrodka otwarcie(const SrodekTrwaly& p) {
 // The events in the order of their dates, as the user enters them in the correction panel.
 // A rate change carries its rate (hundredths of a per cent, so that kwota() gives the per cent)
 // and whether the act allows it.
+// A raise of the value is asked about when it is no improvement by art. 22g ust. 17.
 struct Zdarzenie {
   Dzien dzien;
   RodzajZmiany rodzaj;
   Grosze kwota;
   bool dozwolona = true;
+  bool pytanie = false;
 };
 
 std::vector<Zdarzenie> zdarzenia(const Srodek& s) {
   std::vector<Zdarzenie> z;
-  for (const auto& u : s.ulepszenia) z.push_back({u.data, RodzajZmiany::Korekta, u.kwota});
+  for (std::size_t i = 0; i < s.ulepszenia.size(); ++i)
+    z.push_back({s.ulepszenia[i].data, RodzajZmiany::Korekta, s.ulepszenia[i].kwota, true,
+                 art22g_ust17_wydatekKosztem(s, i)});
   for (const auto& r : s.zmianyStawki)
     z.push_back(
         {r.data, RodzajZmiany::ZmianaStawki, r.stawka, art22i_ust5_zmianaDozwolona(s, r.data)});
@@ -223,6 +446,7 @@ class Tabele {
     k.stawkaKst = s.stawkaKst / 100.0;
     k.przyjecie = data(s.przyjecie);
     k.symbolKst = s.kst;
+    k.rodzaj = std::string(1, s.rodzaj);
     return wprowadzSrodek(k);
   }
 
@@ -257,6 +481,9 @@ class Tabele {
       if (z.rodzaj == RodzajZmiany::ZmianaStawki && powod.empty() != z.dozwolona)
         return "zmiana stawki " + data(z.dzien).toString() + ": " +
                (powod.empty() ? "przyjęta" : powod) + " (wiersz: " + kZmianaStawki + ")";
+      if (z.rodzaj == RodzajZmiany::Korekta && ostrzezenieUlepszenia(e, a).empty() == z.pytanie)
+        return "korekta " + data(z.dzien).toString() + " o " + zl(z.kwota) +
+               (z.pytanie ? ": bez pytania" : ": z pytaniem") + " (wiersz: " + kDo3500 + ")";
       if (powod.empty()) zatwierdzZmiane(e, a, z.rodzaj, [] { return true; });
     }
     return {};
@@ -289,13 +516,13 @@ class Tabele {
   }
 
   // The plan of year `rok` of this asset alone, as the register printouts store it, and
-  // whether the year's stock-taking sheet of fixed assets lists it.
+  // whether the year's stock-taking sheet of its kind lists it.
   struct PlanSrodka {
     EwidencjaRoku ewidencja;
     std::array<Grosze, 12> miesiace{};
     bool arkusz = false;
   };
-  PlanSrodka plan(int numer, int rok) {
+  PlanSrodka plan(int numer, int rok, char rodzaj) {
     const std::string filtr = "System_Sro=" + std::to_string(numer);
     for (db::Table* t : {&e, &a}) {
       t->setFilter(filtr);
@@ -314,7 +541,10 @@ class Tabele {
     p.ewidencja.bzUmorzen = pole(salda[6]);
     p.ewidencja.wEwidencji = core::trim(e.fieldByName("RokPlan").asString()) == std::to_string(rok);
     for (int m = 0; m < 12; ++m) p.miesiace[m] = pole(polaMiesiecyPlanu()[m]);
-    p.arkusz = kryteriumEwidencji(52, std::to_string(rok))->warunek(e);
+    // The sheets of fixed assets, equipment, intangibles, investments in third parties' assets
+    // and investments in progress.
+    const int arkusz = 52 + static_cast<int>(std::string("SWNOT").find(rodzaj));
+    p.arkusz = kryteriumEwidencji(arkusz, std::to_string(rok))->warunek(e);
     for (db::Table* t : {&e, &a}) t->setFiltered(false);
     return p;
   }
@@ -430,18 +660,30 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
   pokrycie.oczekujWszystkich({kUlepszenie, kKolejnosc}, {kDrogaWiersza}, {"liniowa"});
   pokrycie.oczekuj(kDegresywnaUlepszenie, kDrogaWiersza, "degresywna");
   pokrycie.oczekujWszystkich({kSprzedaz}, {kDrogaPlanu, kDrogaDowodu}, {"jednorazowa"});
+  pokrycie.oczekujWszystkich({kGrunt}, drogi, {"grunt"});
+  pokrycie.oczekujWszystkich({kJednorazowaPoRoku},
+                             {kDrogaRutyny, kDrogaTabeli, kDrogaPonownie, kDrogaInformacji,
+                              kDrogaPlanu, kDrogaDowodu, kDrogaWiersza},
+                             {"jednorazowa"});
+  pokrycie.oczekujWszystkich({kDo3500}, {kDrogaTabeli, kDrogaPonownie}, {"liniowa"});
+  law::Pokrycie pola("pola karty i panelu korekt");
+  const auto celeP = celePol();
+  for (const auto& c : celeP) pola.oczekuj(c.komorka, kDrogaRutyny, "każdy");
 
-  const bool zgodne = rc::check("każda droga daje odpisy ustawy", [&](const Srodek& s) {
+  const auto sprawdz = [&](const Srodek& s) {
+    for (const auto& p : polaPrzypadku(s)) pola.trafiony(p, kDrogaRutyny, "każdy");
     const std::string k = rodzaj(s);
     if (metoda30(s)) {
       // Methods the act of 2014-2016 no longer has: the computation asks first, and the
       // degressive part keeps the exclusion of art. 22k ust. 1.
       const SrodekTrwaly p = srodekProgramu(s);
       RC_ASSERT(ostrzezenieMetody30(p).empty() == art22k_ust4_metoda30WUstawie(s));
-      const bool wykluczona = s.metoda == 'B' && !art22k_ust1_degresywnaDozwolona(s.kst);
+      const bool grunt = art22c_pkt1_grunt(s.rodzaj, s.kst);
+      const bool wykluczona =
+          grunt || (s.metoda == 'B' && !art22k_ust1_degresywnaDozwolona(s.rodzaj, s.kst));
       RC_ASSERT(metodaNiedozwolona(p).empty() == !wykluczona);
       pokrycie.trafiony(kMetoda30, kDrogaRutyny, k);
-      if (wykluczona) pokrycie.trafiony(kWylaczenia, kDrogaRutyny, k);
+      if (wykluczona) pokrycie.trafiony(grunt ? kGrunt : kWylaczenia, kDrogaRutyny, k);
       return;
     }
     const Odpisy o = odpisy(s);
@@ -469,7 +711,10 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     }
     Wynik t;
     t.odmowa = tabele.nalicz(numer);
-    if (ponadNiskocenna && !t.odmowa) jednorazoweRoku[s.przyjecie.rok] += s.wartosc;
+    // The year's one-off write-offs: the value and the improvements of the year of entry.
+    if (ponadNiskocenna && !t.odmowa)
+      for (const auto& [n, z] : o.miesiace)
+        if (n / 12 == s.przyjecie.rok) jednorazoweRoku[s.przyjecie.rok] += z;
     if (!t.odmowa) {
       blad = tabele.wprowadzZdarzenia(numer, s);
       RC_ASSERT(blad == std::string());
@@ -515,7 +760,7 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     // opening, and the stock-taking sheet of each year's end.
     if (!t.odmowa) {
       for (int rok = s.przyjecie.rok; rok <= ostatniRok(o, s); ++rok) {
-        blad = porownajPlan(s, o, tabele.plan(numer, rok), rok);
+        blad = porownajPlan(s, o, tabele.plan(numer, rok, s.rodzaj), rok);
         RC_ASSERT(blad == std::string());
       }
       pokrycie.trafiony(kArkusz, kDrogaPlanu, k);
@@ -575,6 +820,8 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
       bez.ulepszenia.erase(bez.ulepszenia.begin());
       tabele.naSrodek(numer);
       RC_ASSERT(usunOperacje(tabele.e, tabele.a, korekty().front()));
+      if (ponadNiskocenna && s.ulepszenia.front().data.rok == s.przyjecie.rok)
+        jednorazoweRoku[s.przyjecie.rok] -= s.ulepszenia.front().kwota;
       blad = porownaj(bez, odpisy(bez), {tabele.odpisy(numer), std::nullopt}, kDrogaWiersza);
       RC_ASSERT(blad == std::string());
       for (const auto& r : w) pokrycie.trafiony(r, kDrogaWiersza, k);
@@ -583,10 +830,15 @@ TEST(AmortyzacjaWedlugUstawy, KazdaDrogaDajeOdpisyUstawy) {
     for (const auto& r : w)
       for (const char* d : {kDrogaTabeli, kDrogaPonownie, kDrogaInformacji})
         pokrycie.trafiony(r, d, k);
-  });
-  std::cout << pokrycie.tabela();
-  EXPECT_TRUE(zgodne);
-  EXPECT_TRUE(pokrycie.nieosiagniete().empty());
+  };
+  auto niezgodne = sprawdzCele(celeWierszy(), sprawdz);
+  for (const auto& c : sprawdzCele(celeP, sprawdz)) niezgodne.push_back(c);
+  const bool zgodne = rc::check("każda droga daje odpisy ustawy", sprawdz);
+  std::cout << pokrycie.tabela() << pola.tabela();
+  // A case the program computes against the act, and apart from it a cell no case reached.
+  EXPECT_TRUE(zgodne && niezgodne.empty()) << "niezgodne przypadki komórek: " << niezgodne.size();
+  EXPECT_TRUE(pokrycie.nieosiagniete().empty() && pola.nieosiagniete().empty())
+      << "komórki bez przypadku: " << pokrycie.nieosiagniete().size() + pola.nieosiagniete().size();
 }
 
 namespace {
@@ -702,19 +954,26 @@ TEST(AmortyzacjaWedlugUstawy, PodzialSamochoduPonadLimit) {
   EXPECT_TRUE(pokrycie.nieosiagniete().empty());
 }
 
+// A degressive asset accepted on 10-12-2014, for the cases worked by hand.
+static Srodek degresywnyOd10Grudnia2014(const char* kst, Grosze wartosc, int stawka,
+                                        int stawkaKst) {
+  Srodek s;
+  s.kst = kst;
+  s.wartosc = wartosc;
+  s.metoda = 'D';
+  s.stawka = stawka;
+  s.stawkaKst = stawkaKst;
+  s.przyjecie = {2014, 12, 10};
+  return s;
+}
+
 // Art. 22k ust. 1 keeps the write-offs linear after the switch, an improvement after it too: a
 // press of 60 000,00 zł at 28 % (group 14 %) accepted on 10-12-2014 is linear from 2018 (28 % of
 // 22 394,88 = 6 270,57 < 8 400,00); improved by 100 000,00 on 15-03-2019 it gives
 // 3 x 700,00 + 9/12 of 22 400,00 = 18 900,00 in 2019 and 22 400,00 in 2020, in the oracle and on
 // the routines' road alike.
 TEST(AmortyzacjaWedlugUstawy, DegresywnaPoPrzejsciuZostajeLiniowaPoUlepszeniu) {
-  Srodek s;
-  s.kst = "491";
-  s.wartosc = 6000000;
-  s.metoda = 'D';
-  s.stawka = 2800;
-  s.stawkaKst = 1400;
-  s.przyjecie = {2014, 12, 10};
+  Srodek s = degresywnyOd10Grudnia2014("491", 6000000, 2800, 1400);
   s.ulepszenia = {{{2019, 3, 15}, 10000000}};
   const Odpisy o = odpisy(s);
   std::map<int, Grosze> lata;
@@ -722,6 +981,45 @@ TEST(AmortyzacjaWedlugUstawy, DegresywnaPoPrzejsciuZostajeLiniowaPoUlepszeniu) {
   EXPECT_EQ(lata[2018], 840000);
   EXPECT_EQ(lata[2019], 1890000);
   EXPECT_EQ(lata[2020], 2240000);
+  EXPECT_EQ(porownaj(s, o, drogaRutyny(s), kDrogaRutyny), "");
+}
+
+}  // namespace law_assets_harmonogram
+
+namespace law_assets_harmonogram {
+
+// Art. 22k ust. 7 and 8 at the edge of each year's limit: a one-off of the limit less a grosz and
+// of the limit itself is not asked about, one of a grosz more is (each year's asset alone in its
+// company's year).
+TEST(AmortyzacjaWedlugUstawy, LimitJednorazowychNaKrawedzi) {
+  for (Grosze roznica : {-1, 0, 1}) {
+    FirmaSrodkow firma;
+    Tabele tabele;
+    for (int rok : {2014, 2015, 2016}) {
+      Srodek s;
+      s.kst = "803";
+      s.stawkaKst = 2000;
+      s.metoda = 'J';
+      s.stawka = 10000;
+      s.przyjecie = {rok, 6, 15};
+      s.wartosc = *art22k_ust7_limit(rok) + roznica;
+      const int numer = tabele.wprowadz(s);
+      tabele.naSrodek(numer);
+      EXPECT_EQ(ostrzezenieJednorazowej(tabele.e, tabele.a).empty(), roznica <= 0) << s;
+    }
+  }
+}
+
+// Art. 22k ust. 1 switches to the linear method in the year the degressive amount is not higher
+// than the linear one, equal amounts included: 9 600,24 zł at 50 % (group 25 %) accepted on
+// 10-12-2014 writes off 4 800,12 in 2015 (12 x 400,01); in 2016 both amounts are 2 400,06, so
+// the year is linear and its December brings it to the yearly amount: 11 x 200,01 + 199,95.
+TEST(AmortyzacjaWedlugUstawy, DegresywnaPrzechodziNaLiniowaPrzyRownychKwotach) {
+  const Srodek s = degresywnyOd10Grudnia2014("803", 960024, 5000, 2500);
+  const Odpisy o = odpisy(s);
+  EXPECT_EQ(o.miesiace.at(2015 * 12), 40001);
+  EXPECT_EQ(o.miesiace.at(2016 * 12), 20001);
+  EXPECT_EQ(o.miesiace.at(2016 * 12 + 11), 19995);
   EXPECT_EQ(porownaj(s, o, drogaRutyny(s), kDrogaRutyny), "");
 }
 

@@ -53,16 +53,7 @@ std::vector<ZnanyBlad> znaneListy() {
            .wiersz = wiersze::kFpPierwszyRok,
            .punkt = "first year's Labour Fund below 80 %",
            .najwyzej = 0,
-           .wPrzypadku = znaki::kPonizej80},
-          // The Labour Fund of an hourly-paid full-timer compares the month's pay as paid, not
-          // recomputed to the month's working time.
-          {.droga = kDroga,
-           .osoby = {Osoba::Pracownik},
-           .pola = {"PlatFunPra", "Pracodawca"},
-           .wiersz = wiersze::kFpGodzinowy,
-           .punkt = "hourly Labour Fund",
-           .najwyzej = 0,
-           .wPrzypadku = znaki::kGodzinowy}};
+           .wPrzypadku = znaki::kPonizej80}};
 }
 
 core::Date ostatni(int rok, int miesiac) {

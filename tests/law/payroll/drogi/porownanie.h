@@ -87,8 +87,9 @@ inline constexpr const char* kOdliczanaPusta = "stopa zdrowotnej odliczanej pust
 inline constexpr const char* kGodzinowy = "stawka godzinowa";
 }  // namespace znaki
 
-// A flat-rate bill above 200 zł is taxed at the flat 18 % as one of at most 200 zł: every
-// figure of its tax, on every road and declaration, differs from the scale's.
+// A flat-rate bill above 200 zł whose contract states at most 200 zł: the program judges the
+// flat tax by the contract's amount (art. 30 ust. 1 pkt 5a: "kwota należności określona w
+// umowie"), the oracle by the bill's; which of them the act means for such a bill is not settled.
 inline ZnanyBlad znanyUbPonad200() {
   return {.droga = "",
           .osoby = {Osoba::ZlecenieDo200},

@@ -23,15 +23,7 @@ constexpr const char* kDroga = "DRA wlasciciela i PIT-5";
 
 // The disagreements of this road before the mends, each with its issue point.
 std::vector<ZnanyBlad> znaneWlasciciela() {
-  // A card of his own or the preferential bases that leaves the deductible health rate empty: no
-  // health deduction.
-  return {{.droga = kDroga,
-           .osoby = {Osoba::WlascicielPreferencyjny, Osoba::WlascicielWlasne},
-           .pola = {"PIT-5 zdrowotna"},
-           .wiersz = wiersze::kPit5Zdr,
-           .punkt = "owner's empty deductible health rate",
-           .najwyzej = 0,
-           .wPrzypadku = znaki::kOdliczanaPusta}};
+  return {};
 }
 
 // The amount of tag `p` inside the first block `blok` of `xml` after `od`, in grosze; -1 when

@@ -583,12 +583,13 @@ std::string metodaNiedozwolona(const SrodekTrwaly& s) {
   const bool grupy3do8 = !niematerialna && grupa >= 3 && grupa <= 8 && !samochodOsobowy;
   const std::string symbol =
       kst.empty() ? "" : std::string("(symbol ") + (grupa < 0 ? "" : "KŚT ") + kst + ") ";
-  const std::string dla =
+  const std::string kto =
       std::string(niematerialna ? "Wartość niematerialna i prawna  " : "Środek trwały  ") +
-      wNazwie(s) + "  " + symbol + "nie może być amortyzowan" + (niematerialna ? "a" : "y");
+      wNazwie(s) + "  " + symbol;
+  const std::string dla = kto + "nie może być amortyzowan" + (niematerialna ? "a" : "y");
   const std::string zmien = "\nZmień metodę amortyzacji na karcie środka trwałego ...";
   if (grupa == 0 && !niematerialna && s.metodaAmo != "N")
-    return "Środek trwały  " + wNazwie(s) + "  " + symbol +
+    return kto +
            "jest gruntem, a grunty nie podlegają amortyzacji (art. 22c pkt 1 ustawy o podatku "
            "dochodowym od osób fizycznych).\nZmień metodę amortyzacji na \"N - bez amortyzacji\" "
            "na karcie środka trwałego ...";
